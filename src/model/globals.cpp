@@ -1,0 +1,69 @@
+#include "model/globals.h"
+
+#include <cmath>
+
+GlobalsModule globalsModule;
+
+QString effektiveSchulform()
+{
+    const QString& s = globalsModule.Schulform;
+    if (s == QStringLiteral("AGy") || s == QStringLiteral("HaK"))
+        return s;
+    return QStringLiteral("Gy");
+}
+
+Integer note1(const QString& t)
+{
+    const QString trimmed = text::trim(t);
+    if (trimmed.isEmpty())
+        return KeinWert;
+    if (t == QStringLiteral("--"))
+        return ZusatzNichtMoeglich;
+    if (t == QStringLiteral("-"))
+        return ZusatzVerzicht;
+    if (text::isNumeric(trimmed))
+        return text::intVal(trimmed);
+    return 0;
+}
+
+QString note2(Integer v)
+{
+    if (v < -5)
+        return QStringLiteral("--");
+    if (v < -1)
+        return QStringLiteral("-");
+    if (v == -1)
+        return {};
+    return text::str(v);
+}
+
+QString note3(const QString& t)
+{
+    if (text::trim(t).isEmpty() || text::val(t) == -100.0)
+        return {};
+    return text::str(text::toInteger(std::fabs(text::val(t))));
+}
+
+Integer note4(const QString& t)
+{
+    if (text::isNumeric(t))
+        return text::intVal(t);
+    return KeineNote;
+}
+
+QString note5(Integer v)
+{
+    if (v < -20)
+        return {};
+    return text::str(v < 0 ? -v : v);
+}
+
+QString FachKurz(const QString& name)
+{
+    const QString l = text::left(name, 3);
+    if (text::same(l, QStringLiteral("Pol")))
+        return QStringLiteral("Pol./Ges./Wirtsch.");
+    if (text::same(l, QStringLiteral("Dar")))
+        return QStringLiteral("Darstell. Spiel");
+    return name;
+}

@@ -1,0 +1,139 @@
+#pragma once
+// The program's shared state: the current year group and its subject list with the area
+// boundaries, the one student's record (grade matrix, examinations, results), the hand-over
+// between the Abitur and the FHR window, the print settings and the preferences. It is the
+// only channel between the windows; every part of the program reads and writes it directly.
+// Also the conversions between cell texts and stored values, and the list splitting.
+
+#include "platform/arrays.h"
+#include "platform/text.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+// Sentinels of the cell values. No valid grade (0 to 15) takes them.
+constexpr Integer KeineNote = -100;          // no entry in a semester cell
+constexpr Integer KeinWert = -1;             // an empty examination, entry or result field
+constexpr Integer ZusatzVerzicht = -5;       // "-": the additional oral examination is waived
+constexpr Integer ZusatzNichtMoeglich = -10; // "--": no additional oral examination possible
+
+// How a course counts in Block 1, as its selection mark shows it.
+constexpr Integer WertungKeine = 0;
+constexpr Integer WertungEinfach = 1;
+constexpr Integer WertungDoppelt = 2;
+
+// The grade matrix and the windows hold at most this many subjects.
+constexpr Integer MaxFaecher = 30;
+
+// One directive line of the preferences file: "#name value".
+struct directiveClass {
+    QString name;  // lower case
+    QString text;
+};
+
+struct GlobalsModule {
+    // Year group and subject list
+    QString Jhrg;
+    QStringList jg;
+    QString Fachfolge;
+    BoundedArray<QString, 35> Faechernam;
+    Integer fachanzahl = 0;
+    bool ok_faecher = false;
+    Integer FSP = 0, NFS = 0, KUM = 0, GSW = 0, NTW = 0, SPO = 0;
+
+    // Grade matrix: rows are subjects 1..30, columns 1-4 semesters, 5-6 first pass of a
+    // repeated year, 7 weekly hours, 8-9 carried through the grade file, 10-12 level codes.
+    BoundedMatrix<Integer, 30, 13> daten;
+    BoundedMatrix<Integer, 30, 8> Wertung;
+
+    // Examinations 1..4
+    BoundedArray<QString, 5> PF;
+    BoundedArray<Integer, 5> PFs;
+    BoundedArray<Integer, 5> PFm;
+    BoundedArray<Integer, 5> PFErg;
+    BoundedArray<QString, 5> PFPro;
+    BoundedArray<Integer, 5> PFprkt1;
+    BoundedArray<Integer, 5> PFprkt2;
+
+    // Results and the special learning achievement
+    Integer AHRT1 = 0;
+    Integer AHRT2 = 0;
+    QString AHRErgebn;
+    Integer FHRT1 = 0;
+    Integer FHRT2 = 0;
+    QString FHRErgebn;
+    QString BLThema;
+    Integer BL = 0;
+    Integer BLBlock = 0;
+
+    // Student and options
+    QString Name;
+    QString Schulform;
+    QString SpracheKernf;
+    bool FrSpr2 = false;
+    bool whl = false;
+    bool nFrSpr = false;
+
+    // Window hand-over and grade-file references (paths; empty = no file)
+    bool zurueck = false;
+    QString f;
+    QString pfad;
+
+    // Printing and preview
+    QString gThePrintSettings;
+    bool gPrintOkay = false;
+    Integer factor = 1;
+    QString FontName;
+    Integer FontSize = 0;
+    Integer RaOb = 0;
+    Integer RaLi = 0;
+    Integer RaOb1 = 0;
+    bool vorschau = false;
+
+    // Preferences and update check; element 0 of gDirectives holds no record.
+    std::vector<std::shared_ptr<directiveClass>> gDirectives{nullptr};
+    bool updatesuchen = false;
+    bool start = false;
+    QString DownloadPfad;
+};
+
+extern GlobalsModule globalsModule;
+
+// Number of subject rows the grade matrix and the windows use: fachanzahl, at most 30.
+inline Integer faecherZeilen() { return std::min<Integer>(std::max<Integer>(globalsModule.fachanzahl, 0), MaxFaecher); }
+
+// The school form with the empty text read as "Gy".
+QString effektiveSchulform();
+
+// Entry text to value: "" -> KeinWert, "--" -> ZusatzNichtMoeglich, "-" -> ZusatzVerzicht,
+// a number -> its whole value, anything else -> 0.
+Integer note1(const QString& t);
+// Value to entry text, the inverse of note1 for the sentinels.
+QString note2(Integer v);
+// Stored value (as text) to print text: empty for KeineNote, else the absolute value.
+QString note3(const QString& t);
+// Grade-file field to value: a number -> its whole value, anything else -> KeineNote.
+Integer note4(const QString& t);
+// Semester cell to grid text: empty below -20, else the absolute value.
+QString note5(Integer v);
+
+// Splits s at sep into arr(1)..arr(n), each field trimmed; an empty last field is dropped
+// once. Fields beyond the array's upper bound raise OutOfBoundsException after the fields
+// that fit were written and n holds the full field count.
+template <std::size_t U>
+void zerlege(const QString& s, const QString& sep, BoundedArray<QString, U>& arr, Integer& n)
+{
+    n = text::countFields(s, sep);
+    const QStringList parts = sep.isEmpty() ? QStringList{s} : s.split(sep, Qt::KeepEmptyParts, Qt::CaseSensitive);
+    for (Integer i = 1; i <= n; ++i)
+        arr[i] = text::trim(parts[static_cast<qsizetype>(i - 1)]);
+    if (arr[n].isEmpty())
+        n = n - 1;
+}
+
+// Short print form of a full subject name.
+QString FachKurz(const QString& name);

@@ -1,0 +1,68 @@
+#pragma once
+// The catalogue database: one SQLite connection for the whole run, opened at start-up.
+// Every statement is prepared and takes its values as bound parameters; a select returns
+// its rows with every field as text, read by column number counted from 1.
+
+#include "platform/text.h"
+
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+
+#include <optional>
+#include <vector>
+
+class RecordSet {
+public:
+    explicit RecordSet(std::vector<QStringList> rows = {}) : m_rows(std::move(rows)) {}
+    Integer RecordCount() const { return static_cast<Integer>(m_rows.size()); }
+    bool empty() const { return m_rows.empty(); }
+    // Field of column col (from 1) in row row (from 0); the empty text outside the result.
+    QString field(Integer row, Integer col) const;
+    // Field of column col (from 1) in the first row.
+    QString IdxField(Integer col) const { return field(0, col); }
+    const std::vector<QStringList>& rows() const { return m_rows; }
+
+private:
+    std::vector<QStringList> m_rows;
+};
+
+class Database {
+public:
+    explicit Database(QString connectionName);
+    ~Database();
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    // Opens the SQLite file, creating an empty file when there is none. False on failure,
+    // with the reason in ErrorCode()/ErrorMessage().
+    bool open(const QString& path);
+    void close();
+    bool isOpen() const;
+    QString path() const { return m_path; }
+
+    // Runs one SELECT; no result set when the database rejects the statement.
+    std::optional<RecordSet> SQLSelect(const QString& sql, const QVariantList& values = {});
+    // Runs one statement that returns no rows; false when the database rejects it.
+    bool SQLExecute(const QString& sql, const QVariantList& values = {});
+
+    // The last statement's failure; 0 and empty after a success.
+    bool Error() const { return m_errorCode != 0 || !m_errorMessage.isEmpty(); }
+    int ErrorCode() const { return m_errorCode; }
+    QString ErrorMessage() const { return m_errorMessage; }
+
+    QSqlDatabase handle() const;
+
+private:
+    void setError(const class QSqlError& e);
+    void clearError();
+
+    QString m_connection;
+    QString m_path;
+    int m_errorCode = 0;
+    QString m_errorMessage;
+};
+
+// The program's one connection to the catalogue database.
+Database& MarulDB();

@@ -1,0 +1,127 @@
+#include "platform/text.h"
+
+#include <QStringList>
+
+#include <cmath>
+#include <limits>
+
+namespace text {
+
+namespace {
+
+bool isTrimChar(QChar c)
+{
+    return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n' || c == QChar(0x0B) || c == QChar(0x0C)
+           || c == QChar(0x2028) || c == QChar(0x2029) || c == QChar(0x0085);
+}
+
+bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+
+// Length of the plain decimal number starting at pos (sign, digits, optional point and digits);
+// 0 when none starts there.
+qsizetype numberLength(const QString& s, qsizetype pos)
+{
+    qsizetype i = pos;
+    if (i < s.size() && (s[i] == u'+' || s[i] == u'-'))
+        ++i;
+    const qsizetype digitsStart = i;
+    while (i < s.size() && isDigit(s[i]))
+        ++i;
+    if (i == digitsStart)
+        return 0;
+    if (i + 1 < s.size() && s[i] == u'.' && isDigit(s[i + 1])) {
+        ++i;
+        while (i < s.size() && isDigit(s[i]))
+            ++i;
+    }
+    return i - pos;
+}
+
+}  // namespace
+
+QString trim(const QString& s)
+{
+    qsizetype b = 0;
+    qsizetype e = s.size();
+    while (b < e && isTrimChar(s[b]))
+        ++b;
+    while (e > b && isTrimChar(s[e - 1]))
+        --e;
+    return s.mid(b, e - b);
+}
+
+bool isNumeric(const QString& s)
+{
+    return !s.isEmpty() && numberLength(s, 0) == s.size();
+}
+
+double val(const QString& s)
+{
+    qsizetype i = 0;
+    while (i < s.size() && (s[i] == u' ' || s[i] == u'\t'))
+        ++i;
+    const qsizetype n = numberLength(s, i);
+    if (n == 0)
+        return 0.0;
+    bool ok = false;
+    const double v = s.mid(i, n).toDouble(&ok);
+    return ok ? v : 0.0;
+}
+
+Integer toInteger(double v)
+{
+    if (std::isnan(v))
+        return 0;
+    constexpr double maxI = 9.2233720368547748e18;
+    if (v >= maxI)
+        return std::numeric_limits<Integer>::max();
+    if (v <= -maxI)
+        return std::numeric_limits<Integer>::min();
+    return static_cast<Integer>(std::trunc(v));
+}
+
+Integer round(double v) { return toInteger(std::round(v)); }
+
+QString str(Integer v) { return QString::number(v); }
+
+Integer countFields(const QString& s, const QString& sep)
+{
+    if (sep.isEmpty())
+        return 1;
+    return s.count(sep, Qt::CaseSensitive) + 1;
+}
+
+QString nthField(const QString& s, const QString& sep, Integer i)
+{
+    if (i < 1)
+        return {};
+    if (sep.isEmpty())
+        return i == 1 ? s : QString();
+    const QStringList parts = s.split(sep, Qt::KeepEmptyParts, Qt::CaseSensitive);
+    return i <= parts.size() ? parts[static_cast<qsizetype>(i - 1)] : QString();
+}
+
+QString left(const QString& s, Integer k) { return k <= 0 ? QString() : s.left(static_cast<qsizetype>(k)); }
+
+QString right(const QString& s, Integer k) { return k <= 0 ? QString() : s.right(static_cast<qsizetype>(k)); }
+
+QString mid(const QString& s, Integer start, Integer count)
+{
+    if (start < 1)
+        start = 1;
+    if (start > s.size())
+        return {};
+    return count < 0 ? s.mid(static_cast<qsizetype>(start - 1))
+                     : s.mid(static_cast<qsizetype>(start - 1), static_cast<qsizetype>(count));
+}
+
+bool same(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+
+Integer inStr(const QString& s, const QString& needle)
+{
+    if (needle.isEmpty())
+        return s.isEmpty() ? 0 : 1;
+    return s.indexOf(needle, 0, Qt::CaseInsensitive) + 1;
+}
+
+}  // namespace text

@@ -1,0 +1,35 @@
+#include "app/app.h"
+#include "platform/failures.h"
+#include "platform/ui_service.h"
+
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+TEST(UnhandledFailures, ReachTheHandlerAndTheProgramGoesOn)
+{
+    RecordingUi rec;
+    ScopedUi scope(rec);
+    QPushButton button;
+    int presses = 0;
+    QObject::connect(&button, &QPushButton::clicked, &button, [&] {
+        ++presses;
+        if (presses == 1)
+            throw IOException(QStringLiteral("not shown"));
+        throw 42;
+    });
+    QTest::mouseClick(&button, Qt::LeftButton);
+    QTest::mouseClick(&button, Qt::LeftButton);
+    EXPECT_EQ(presses, 2);
+    ASSERT_EQ(rec.messages().size(), 2U);
+    EXPECT_EQ(rec.messages()[0], QStringLiteral("IOException in Hauptprogramm"));
+    EXPECT_EQ(rec.messages()[1], QStringLiteral("RuntimeException in Hauptprogramm"));
+}
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    App app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
