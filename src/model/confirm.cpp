@@ -1,0 +1,29 @@
+#include "model/confirm.h"
+
+#include "platform/ui_service.h"
+
+namespace {
+
+bool confirm(const QString& question, const QString& actionCaption)
+{
+    MessageDialog d;
+    d.message = question;
+    d.explanation = QStringLiteral("Dieser Vorgang kann nicht rückgängig gemacht werden.");
+    d.actionCaption = actionCaption;
+    d.cancelCaption = QStringLiteral("Abbruch");
+    return ui().ask(d) == DialogButton::Action;
+}
+
+} // namespace
+
+bool ConfirmDelete(const QString& what)
+{
+    return confirm(QStringLiteral("Soll") + what + QStringLiteral(" wirklich gelöscht werden?"),
+                   QStringLiteral("Löschen"));
+}
+
+bool ConfirmImport(const QString& what)
+{
+    return confirm(QStringLiteral("Sollen ") + what + QStringLiteral("daten wirklich importiert werden?"),
+                   QStringLiteral("Import"));
+}

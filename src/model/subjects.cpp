@@ -1,0 +1,203 @@
+#include "model/subjects.h"
+
+#include "model/globals.h"
+#include "platform/database.h"
+#include "platform/ui_service.h"
+
+#include <algorithm>
+#include <initializer_list>
+#include <optional>
+
+namespace {
+
+// The rows of Faecher whose code equals code exactly; nothing when there is none or the
+// database rejects the statement.
+std::optional<RecordSet> lookup(const char* columns, const QString& code)
+{
+    const QString sql =
+        QStringLiteral("SELECT ") + QLatin1String(columns) + QStringLiteral(" FROM Faecher WHERE FachKuerzel = ?");
+    std::optional<RecordSet> rs = MarulDB().SQLSelect(sql, {code});
+    if (!rs || rs->RecordCount() < 1)
+        return std::nullopt;
+    return rs;
+}
+
+// Number of list positions that can hold a code.
+Integer listLength()
+{
+    return std::clamp<Integer>(globalsModule.fachanzahl, 0, 35);
+}
+
+// The code at list position p; the empty text beyond the list.
+QString codeAt(Integer p)
+{
+    if (p < 1 || p > listLength())
+        return {};
+    return globalsModule.Faechernam[p];
+}
+
+bool isOneOf(const QString& code, std::initializer_list<const char*> codes)
+{
+    for (const char* c : codes)
+        if (text::same(code, QString::fromUtf8(c)))
+            return true;
+    return false;
+}
+
+bool endsInN(const QString& code)
+{
+    return code.endsWith(QLatin1Char('n'), Qt::CaseInsensitive);
+}
+
+// First position from p on whose code satisfies found; listLength() + 1 when none (or p itself
+// when p already lies beyond the list).
+template <typename Pred> Integer scan(Integer p, Pred found)
+{
+    const Integer n = listLength();
+    while (p <= n && !found(codeAt(p)))
+        ++p;
+    return p;
+}
+
+} // namespace
+
+QString Fachname(const QString& code)
+{
+    if (code.toUcs4().size() != 3)
+        return code;
+    const std::optional<RecordSet> rs = lookup("FachName, FachZusatz", code);
+    if (!rs) {
+        ui().message(QStringLiteral("Datenfehler\n\nKonnte den Fachnamen zu '") + code +
+                     QStringLiteral("' nicht finden."));
+        return code;
+    }
+    const bool neu = text::same(text::left(rs->IdxField(2), 3), QStringLiteral("neu"));
+    return rs->IdxField(1) + (neu ? QStringLiteral(" (neu)") : QString());
+}
+
+Integer AufgFeld(Integer i)
+{
+    const std::optional<RecordSet> rs = lookup("FachAufgfeld", globalsModule.Faechernam[i]);
+    return rs ? text::intVal(rs->IdxField(1)) : 0;
+}
+
+QString HoleZusatz(const QString& code)
+{
+    const std::optional<RecordSet> rs = lookup("FachZusatz", code);
+    return rs ? rs->IdxField(1) : QString();
+}
+
+void Fachbereiche()
+{
+    GlobalsModule& g = globalsModule;
+    const Integer n = listLength();
+
+    // Continued languages end before the first code ending in n (a new language, or "Kun").
+    Integer p = scan(2, endsInN);
+    g.FSP = p - 1;
+
+    p = scan(p, [](const QString& c) { return isOneOf(c, {"Kun", "Mus", "DSp", "The"}); });
+    if (p <= n) {
+        g.NFS = p - 1;
+    } else {
+        ui().message(QStringLiteral("Kunst, Musik,Darst. Spiel fehlt in der Fächerliste"));
+        g.NFS = g.FSP;
+    }
+
+    p = scan(g.NFS + 1, [](const QString& c) { return text::same(c, QStringLiteral("PGW")); });
+    if (p <= n) {
+        g.KUM = p - 1;
+    } else {
+        ui().message(QStringLiteral("PGW fehlt in der Fächerliste"));
+        g.KUM = g.NFS;
+    }
+
+    p = scan(g.KUM + 1, [](const QString& c) { return text::same(c, QStringLiteral("Mat")); });
+    if (p <= n) {
+        g.GSW = p - 1;
+    } else {
+        ui().message(QStringLiteral("Mathematik fehlt in der Fächerliste"));
+        g.GSW = g.KUM;
+    }
+
+    // A missing sport or seminar lets the area before it run to the end of the list.
+    p = scan(g.GSW + 1, [](const QString& c) { return text::same(c, QStringLiteral("Spo")); });
+    g.NTW = p - 1;
+    p = scan(g.NTW + 1, [](const QString& c) { return isOneOf(c, {"Sem", "Prj"}); });
+    g.SPO = p - 1;
+
+    if (!text::same(codeAt(1), QStringLiteral("Deu")))
+        ui().message(QStringLiteral("Deu muss erstes Fach in der Fächerliste sein."));
+
+    for (Integer q = 2; q <= n; ++q) {
+        const Integer t = AufgFeld(q);
+        bool fits;
+        if (q <= g.KUM)
+            fits = t == 1;
+        else if (q <= g.GSW)
+            fits = t == 2;
+        else if (q <= g.NTW)
+            fits = t == 3;
+        else
+            fits = t >= 4;
+        const QString code = codeAt(q);
+        if (!fits)
+            ui().message(
+                code + QStringLiteral(" hat das falsche Aufgabenfeld oder ist in der Fächerliste falsch eingeordnet."));
+        if (q > g.NTW && text::same(code, QStringLiteral("SPT")))
+            ui().message(QStringLiteral("Bitte Sport und Sporttheorie zu einem Fach und einer Note zusammenfassen."));
+    }
+}
+
+void pruefeFachfolge()
+{
+    Fachbereiche();
+    const GlobalsModule& g = globalsModule;
+    const Integer n = listLength();
+
+    for (Integer p = 1; p <= n; ++p)
+        Fachname(codeAt(p));
+
+    auto fail = [](const QString& text) { ui().message(text); };
+
+    if (!text::same(codeAt(1), QStringLiteral("Deu")))
+        return fail(QStringLiteral("Fehler: Deutsch muss erstes Fach in der Fächerliste sein."));
+    if (!text::same(codeAt(g.KUM + 1), QStringLiteral("PGW")))
+        return fail(
+            QStringLiteral("Fehler: PGW muss erstes gesellschaftswissenschaftliches Fach in der Fächerliste sein."));
+    if (!text::same(codeAt(g.GSW + 1), QStringLiteral("Mat")))
+        return fail(
+            QStringLiteral("Fehler: Mathematik muss erstes Fach im mathem.-naturw. Bereich in der Fächerliste sein."));
+
+    // The first subject of a range whose task field is neither the range's nor 0.
+    auto misplaced = [](Integer from, Integer to, Integer field) -> std::optional<QString> {
+        for (Integer p = from; p <= to; ++p) {
+            const Integer t = AufgFeld(p);
+            if (t != field && t != 0)
+                return codeAt(p);
+        }
+        return std::nullopt;
+    };
+    auto wrongRange = [](const QString& code, const char* area) {
+        return QStringLiteral("Fehler: Fach ") + code +
+               QStringLiteral(" ist falsch eingereiht, (gehört nicht in den ") + QString::fromUtf8(area) +
+               QStringLiteral(").");
+    };
+
+    if (auto code = misplaced(2, std::min(g.KUM, n), 1))
+        return fail(wrongRange(*code, "sprachlich-künstlerischen Bereich"));
+
+    for (Integer p = g.FSP + 1; p <= std::min(g.NFS, n); ++p) {
+        if (!endsInN(codeAt(p)))
+            return fail(QStringLiteral("Ist Fach ") + codeAt(p) +
+                        QStringLiteral(" eine neuaufgenommene Fremdsprache?\nBitte Reihenfolge der weitergeführten "
+                                       "und neu aufgenommenen Fremdsprachen prüfen."));
+    }
+
+    if (auto code = misplaced(g.KUM + 1, std::min(g.GSW, n), 2))
+        return fail(wrongRange(*code, "gesellschaftswissenschaftlichen Bereich"));
+    if (auto code = misplaced(g.GSW + 1, std::min(g.NTW, n), 3))
+        return fail(wrongRange(*code, "naturw.-technischen Bereich"));
+    if (auto code = misplaced(g.NTW + 1, std::min(g.SPO, n), 4))
+        return fail(wrongRange(*code, "Sportbereich"));
+}
