@@ -128,6 +128,10 @@ bool Database::SQLExecute(const QString& sql, const QVariantList& values)
 
 Database& MarulDB()
 {
+    // Qt's registry of connections must be built before this object, so that it is destroyed
+    // after it at exit; the object's destructor still asks the registry.
+    static const bool registryFirst = QSqlDatabase::contains(QString());
+    Q_UNUSED(registryFirst);
     static Database db(QStringLiteral("MarulDB"));
     return db;
 }
