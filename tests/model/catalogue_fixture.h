@@ -64,7 +64,6 @@ protected:
             {"Txt", "Textfeld", "drei", ""},
             {"O'N", "Oberstufe Nord", "2", ""},
         };
-        ASSERT_TRUE(MarulDB().SQLExecute(QStringLiteral("BEGIN")));
         int number = 1;
         for (const Row& r : rows)
             ASSERT_TRUE(MarulDB().SQLExecute(
@@ -72,7 +71,6 @@ protected:
                                "VALUES (?, ?, ?, ?, ?)"),
                 {number++, QString::fromUtf8(r.name), QString::fromUtf8(r.code), QString::fromUtf8(r.field),
                  QString::fromUtf8(r.note)}));
-        ASSERT_TRUE(MarulDB().SQLExecute(QStringLiteral("COMMIT")));
     }
 
     void TearDown() override

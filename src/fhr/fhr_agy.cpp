@@ -1,0 +1,162 @@
+// The Abendgymnasium calculation: Teil 1 is both courses of one raised-level subject and the
+// second-semester course of another (three courses, weight 3), chosen directly from one or two
+// usable subjects or by trying six arrangements of the first three; Teil 2 is Deutsch,
+// Mathematik, a language and one social science or science, filled up to five courses
+// (weight 2).
+
+#include "fhr/fhr_intern.h"
+#include "fhr/fhr_rechnung.h"
+
+namespace {
+
+// Both-semester entry and single-course entry (1-based list entries) of the six variants.
+constexpr Integer Varianten[7][2] = {{0, 0}, {1, 2}, {1, 3}, {2, 1}, {2, 3}, {3, 1}, {3, 2}};
+
+} // namespace
+
+void FHRRechnung::nimmAGyTeil1(Integer zeileA, Integer zeileB)
+{
+    noten(zeileA, 1) = 0;
+    noten(zeileA, 2) = 0;
+    bereich(zeileA);
+    markiere(zeileA, 1, Marke::Rose);
+    markiere(zeileA, 2, Marke::Rose);
+    if (zeileB >= 0) {
+        noten(zeileB, 2) = -1; // its first semester stays available to Teil 2
+        bereich(zeileB);
+        markiere(zeileB, 2, Marke::Rose);
+    }
+}
+
+void FHRRechnung::FHRAGyTeil1(Integer& punkte, Integer& unterkurse)
+{
+    std::vector<AGyEintrag> liste;
+    for (Integer r = 0; r < fhr::zeilen(); ++r) {
+        const Integer p1 = noten(r, 1), p2 = noten(r, 2);
+        if (noten(r, 0) == 1 && (p1 >= 5 || p2 >= 5))
+            liste.push_back({r, p1 + p2, p2, (p1 < 5 || p2 < 5) ? 1 : 0});
+    }
+    if (liste.empty()) {
+        punkte = 0;
+        meldung(QStringLiteral("Es fehlen brauchbare Noten auf erhötem Niveau."));
+        return;
+    }
+    if (liste.size() >= 3) {
+        FHRAGyTest(liste, punkte, unterkurse);
+        return;
+    }
+
+    // Which subject gives both semesters: the arrangement with more points, the earlier
+    // subject on equality.
+    std::size_t wahl = 0;
+    for (std::size_t k = 1; k < liste.size(); ++k) {
+        if (liste[k].summe + liste[wahl].zweites > liste[wahl].summe + liste[k].zweites)
+            wahl = k;
+    }
+    const AGyEintrag* einzel = nullptr;
+    for (std::size_t k = 0; k < liste.size(); ++k) {
+        if (k != wahl && liste[k].zweites > 0 && (!einzel || liste[k].zweites > einzel->zweites))
+            einzel = &liste[k];
+    }
+    nimmAGyTeil1(liste[wahl].zeile, einzel ? einzel->zeile : -1);
+    punkte = liste[wahl].summe + (einzel ? einzel->zweites : 0);
+    unterkurse = liste[wahl].unterkurs + ((einzel && einzel->zweites < 5) ? 1 : 0);
+}
+
+void FHRRechnung::FHRAGyTest(const std::vector<AGyEintrag>& liste, Integer& punkte, Integer& unterkurse)
+{
+    AGyVarianten ergebnis;
+    ergebnis.fill(0);
+    Integer beste = 0;
+    for (Integer v = 1; v <= 6; ++v) {
+        FHRTabelle kopie = noten;
+        FHRAGyTestBerechne(Varianten[v][0], Varianten[v][1], v, ergebnis, liste, kopie);
+        if (ergebnis(v, 0) > ergebnis(beste, 0) && ergebnis(v, 4) >= 45 && ergebnis(v, 5) >= 50)
+            beste = v;
+    }
+    if (beste == 0) {
+        punkte = 0;
+        return;
+    }
+    const Integer zeileA = ergebnis(beste, 1), zeileB = ergebnis(beste, 2);
+    const AGyEintrag& a = liste[static_cast<std::size_t>(Varianten[beste][0] - 1)];
+    const AGyEintrag& b = liste[static_cast<std::size_t>(Varianten[beste][1] - 1)];
+    nimmAGyTeil1(zeileA, zeileB);
+    punkte = ergebnis(beste, 3);
+    unterkurse = a.unterkurs + (b.zweites < 5 ? 1 : 0);
+}
+
+void FHRRechnung::FHRAGyTestBerechne(Integer a, Integer b, Integer variante, AGyVarianten& ergebnis,
+                                     const std::vector<AGyEintrag>& liste, FHRTabelle& kopie)
+{
+    const AGyEintrag& ea = liste.at(static_cast<std::size_t>(a - 1));
+    const AGyEintrag& eb = liste.at(static_cast<std::size_t>(b - 1));
+    const Integer teil1 = ea.summe + eb.zweites;
+    kopie(ea.zeile, 1) = 0;
+    kopie(ea.zeile, 2) = 0;
+    kopie(eb.zeile, 2) = -1;
+
+    bool deu = false, spr = false, gw = false, mat = false, nw = false;
+    bereichAGy1(ea.zeile, deu, spr, gw, mat, nw);
+    bereichAGy1(eb.zeile, deu, spr, gw, mat, nw);
+
+    Integer punkte = 0, kurse = 0, unterkurse = 0;
+    if (!deu)
+        Check(0, punkte, kurse, false, unterkurse, kopie);
+    if (!mat)
+        Check(globalsModule.GSW, punkte, kurse, false, unterkurse, kopie);
+    if (!spr) {
+        Integer zeile = 0;
+        FHRCheckSpr(punkte, kurse, false, unterkurse, zeile, kopie);
+        if (zeile >= 0) {
+            kopie(zeile, 1) = 0;
+            kopie(zeile, 2) = 0;
+        }
+    }
+    if (!gw && !nw)
+        FHRCheckGwNw(punkte, kurse, false, unterkurse, kopie);
+    if (kurse <= 4)
+        FHRCheck11Alle(punkte, kurse, false, unterkurse, kopie);
+
+    ergebnis(variante, 0) = 3 * teil1 + 2 * punkte;
+    ergebnis(variante, 1) = ea.zeile;
+    ergebnis(variante, 2) = eb.zeile;
+    ergebnis(variante, 3) = teil1;
+    ergebnis(variante, 4) = 3 * teil1;
+    ergebnis(variante, 5) = 2 * punkte;
+}
+
+void FHRRechnung::FHRBerAGy()
+{
+    datenlesen();
+    Integer punkte1 = 0, unterkurse1 = 0;
+    FHRAGyTeil1(punkte1, unterkurse1);
+    punkte1 *= 3;
+
+    Integer punkte2 = 0, kurse = 0, unterkurse2 = 0;
+    if (!flDeu)
+        Check(0, punkte2, kurse, true, unterkurse2, noten);
+    if (!flMat)
+        Check(globalsModule.GSW, punkte2, kurse, true, unterkurse2, noten);
+    if (!flSpr) {
+        Integer zeile = 0;
+        FHRCheckSpr(punkte2, kurse, true, unterkurse2, zeile, noten);
+        if (zeile >= 0) {
+            noten(zeile, 1) = 0;
+            noten(zeile, 2) = 0;
+        }
+    }
+    if (!flGw && !flNw)
+        FHRCheckGwNw(punkte2, kurse, true, unterkurse2, noten);
+    if (kurse < 5)
+        FHRCheck11Alle(punkte2, kurse, true, unterkurse2, noten);
+    punkte2 *= 2;
+    const Integer gesamt = punkte1 + punkte2;
+
+    Kurse1 = text::str(punkte1);
+    Kurse2 = text::str(punkte2);
+    FHRSum = text::str(gesamt);
+    const bool durchgefallen =
+        unterkurse1 > 2 || unterkurse2 > 4 || punkte1 < fhr::MindestTeil1 || punkte2 < fhr::MindestTeil2;
+    FHRErg = durchgefallen ? QStringLiteral("---") : FHRBerSchnitt(gesamt);
+}

@@ -1,0 +1,189 @@
+// Teil 1 on the raised level (Gymnasium and Hansa-Kolleg) and the Gymnasium/Stadtteilschule
+// calculation: one pass per Teil 1 choice, the better pass stands.
+
+#include "fhr/fhr_intern.h"
+#include "fhr/fhr_rechnung.h"
+
+#include <optional>
+
+namespace {
+
+struct Kandidat {
+    Integer zeile = 0;
+    Integer summe = 0;
+    Integer unter5 = 0; // courses below 5 points
+};
+
+Integer summeVon(const std::optional<Kandidat>& k)
+{
+    return k ? k->summe : 0;
+}
+
+} // namespace
+
+void FHRRechnung::FHRCheckNiveauGym(Integer& punkte, Integer& unterkurse, Integer& anzahl, bool zweitbester)
+{
+    std::vector<Kandidat> kandidaten;
+    for (Integer r = 0; r < fhr::zeilen(); ++r) {
+        if (noten(r, 0) != 1)
+            continue;
+        const Integer p1 = noten(r, 1), p2 = noten(r, 2);
+        kandidaten.push_back({r, p1 + p2, (p1 < 5 ? 1 : 0) + (p2 < 5 ? 1 : 0)});
+    }
+    anzahl = static_cast<Integer>(kandidaten.size());
+
+    // Ties go to the later subject for the first two places, not for the third.
+    std::optional<Kandidat> erster, zweiter, dritter;
+    for (const Kandidat& k : kandidaten) {
+        if (k.summe >= summeVon(erster)) {
+            dritter = zweiter;
+            zweiter = erster;
+            erster = k;
+        } else if (k.summe >= summeVon(zweiter)) {
+            dritter = zweiter;
+            zweiter = k;
+        } else if (k.summe > summeVon(dritter)) {
+            dritter = k;
+        }
+    }
+
+    punkte = 0;
+    unterkurse = 0;
+    for (const std::optional<Kandidat>& k : {erster, zweitbester ? zweiter : dritter}) {
+        if (!k)
+            continue;
+        noten(k->zeile, 1) = 0;
+        noten(k->zeile, 2) = 0;
+        bereich(k->zeile);
+        markiere(k->zeile, 1, Marke::Rose);
+        markiere(k->zeile, 2, Marke::Rose);
+        punkte += k->summe;
+        unterkurse += k->unter5;
+    }
+}
+
+void FHRRechnung::Durchlauf(bool zweitbester, Integer& unterkurse1, Integer& unterkurse2, Integer& punkte1,
+                            Integer& punkte2, Integer& anzahl)
+{
+    datenlesen();
+    Integer kurse = 0;
+    punkte2 = 0;
+    unterkurse2 = 0;
+    anzahl = 0;
+    unterkurse1 = 0;
+    punkte1 = 0;
+    nullPunkte = false;
+
+    FHRCheckNiveauGym(punkte1, unterkurse1, anzahl, zweitbester);
+    punkte1 *= 2;
+
+    // After every Teil 2 step: a 0-point course (+50 on the counter) ends the pass.
+    auto halt = [&](const char* text) {
+        if (unterkurse2 <= 40)
+            return false;
+        meldung(QString::fromUtf8(text));
+        nullPunkte = true;
+        return true;
+    };
+
+    const Integer gsw = globalsModule.GSW;
+    if (!flDeu) {
+        Check(0, punkte2, kurse, true, unterkurse2, noten);
+        if (halt("0-Punkte-Kurs in Deutsch = FHR nicht erreicht. "))
+            return;
+    }
+    if (!flMat) {
+        Check(gsw, punkte2, kurse, true, unterkurse2, noten);
+        if (halt("0-Punkte-Kurs in Mathematik = FHR nicht erreicht. "))
+            return;
+    }
+    Integer zeile = 0;
+    auto leere = [&] {
+        if (zeile >= 0) {
+            noten(zeile, 1) = 0;
+            noten(zeile, 2) = 0;
+        }
+    };
+    if (!flNw) {
+        FHRCheckNw(punkte2, kurse, true, unterkurse2, zeile, noten);
+        leere();
+        if (halt("0-Punkte-Kurs in der Naturwissenschaft = FHR nicht erreicht. "))
+            return;
+    }
+    if (!flSpr) {
+        FHRCheckSpr(punkte2, kurse, true, unterkurse2, zeile, noten);
+        leere();
+        if (halt("0-Punkte-Kurs in der Sprache = FHR nicht erreicht. "))
+            return;
+    }
+    if (!flGw) {
+        FHRCheckGw(punkte2, kurse, true, unterkurse2, zeile, noten);
+        leere();
+        if (halt("0-Punkte-Kurs im gesellschaftsw. Fach = FHR nicht erreicht. "))
+            return;
+    }
+    if (kurse < 11) {
+        FHRCheck11Alle(punkte2, kurse, true, unterkurse2, noten);
+        if (halt("0-Punkte-Kurs = FHR nicht erreicht. "))
+            return;
+    }
+    Kurse2 = text::str(punkte2);
+    Kurse1 = text::str(punkte1);
+    FHRSum = text::str(punkte1 + punkte2);
+}
+
+void FHRRechnung::FHRBerGym()
+{
+    struct Ergebnis {
+        Integer unterkurse1 = 0, unterkurse2 = 0, punkte1 = 0, punkte2 = 0, anzahl = 0;
+        bool null = false;
+        Integer gesamt() const { return punkte1 + punkte2; }
+        bool bestanden() const
+        {
+            return unterkurse1 <= 2 && unterkurse2 <= 4 && punkte1 >= fhr::MindestTeil1 &&
+                   punkte2 >= fhr::MindestTeil2 && !null;
+        }
+    };
+    auto lauf = [this](bool zweitbester) {
+        Ergebnis e;
+        Durchlauf(zweitbester, e.unterkurse1, e.unterkurse2, e.punkte1, e.punkte2, e.anzahl);
+        e.null = nullPunkte;
+        return e;
+    };
+
+    const Ergebnis a = lauf(true);
+    Ergebnis ergebnis = a;
+    if (a.anzahl > 2) {
+        const Ergebnis b = lauf(false);
+        if (a.bestanden() && (!b.bestanden() || b.gesamt() < a.gesamt())) {
+            // Pass A again, so that the window shows its marks and sums.
+            const Ergebnis c = lauf(true);
+            FHRErg = FHRBerSchnitt(c.gesamt());
+            return;
+        }
+        ergebnis = b;
+    }
+
+    if (ergebnis.bestanden()) {
+        FHRErg = FHRBerSchnitt(ergebnis.gesamt());
+        return;
+    }
+    QString text;
+    if (ergebnis.null) {
+        Kurse2 = Kurse1 = FHRSum = QStringLiteral("-");
+        text = QStringLiteral("! ");
+    } else if (ergebnis.unterkurse1 > 2) {
+        text = QStringLiteral("Anzahl der Unterkurse auf oberem Niveau ist > 2. ");
+    } else if (ergebnis.punkte1 < fhr::MindestTeil1) {
+        text = QStringLiteral("Punktsumme in Teil 1 nicht erreicht. ");
+    } else if (ergebnis.punkte2 < fhr::MindestTeil2) {
+        text = QStringLiteral("Punktsumme in Teil 2 nicht erreicht. ");
+    } else if (ergebnis.unterkurse2 > 4) {
+        text = QStringLiteral("Anzahl der Unterkurse ist > 4. ");
+    }
+    if (!text.isEmpty()) {
+        text += QStringLiteral("Keine Fachhochschulreife möglich.");
+        meldung(text);
+    }
+    FHRErg = QStringLiteral("---");
+}

@@ -1,0 +1,46 @@
+#pragma once
+// Helpers shared by the FHR calculation's source files; not part of its interface.
+
+#include "model/globals.h"
+#include "platform/text.h"
+
+namespace fhr {
+
+// Pass minimums of the weighted part sums, for every school form.
+constexpr Integer MindestTeil1 = 40;
+constexpr Integer MindestTeil2 = 55;
+
+// Subject area of a window row by the boundaries of the current subject list.
+enum class Bereich { Deutsch, Sprache, Gesellschaft, Mathematik, Natur, Keiner };
+Bereich bereichVon(Integer zeile);
+
+// The school form decides the calculation; its letter case does not matter.
+inline bool istHansa()
+{
+    return text::same(globalsModule.Schulform, QStringLiteral("HaK"));
+}
+inline bool istAbend()
+{
+    return text::same(globalsModule.Schulform, QStringLiteral("AGy"));
+}
+
+// Window rows that hold subjects of the current list (0 .. zeilen() - 1), at most 30.
+inline Integer zeilen()
+{
+    return faecherZeilen();
+}
+
+// A row the calculation may read: a subject of the list.
+inline bool gueltigeZeile(Integer zeile)
+{
+    return zeile >= 0 && zeile < zeilen();
+}
+
+// Number of 0-point courses behind a rise of the Unterkurs counter: each adds 50, every other
+// Unterkurs 1, and no step takes 50 courses.
+inline Integer nullKurse(Integer vorher, Integer nachher)
+{
+    return (nachher - vorher) / 50;
+}
+
+} // namespace fhr

@@ -1,0 +1,155 @@
+#pragma once
+// The school part of the Fachhochschulreife (FHR): from two consecutive semesters of one
+// student it selects the Teil 1 courses (subjects on the raised level, counted with the higher
+// weight) and the Teil 2 courses (Deutsch, Mathematik, a foreign language, a science, a social
+// science, filled up with the best remaining single courses), tests the pass limits and grades
+// the total, by the rules of the Gymnasium/Stadtteilschule, the Hansa-Kolleg and the
+// Abendgymnasium. It also sums a selection the user marked by hand.
+//
+// The calculation knows no widget. FHRRechnung holds, as plain values, exactly what the FHR
+// window's controls hold (grade captions and selection marks, level markers, the semester-pair
+// boxes, the result fields) together with the window's calculation properties (sem1, the table
+// noten, the area flags). The window copies its controls in, calls one of the entry points and
+// copies the marks and result texts back; the messages the calculation raised are in
+// Meldungen, in the order the user must see them. The subject list, its area boundaries and
+// the school form come from the shared state (globalsModule); the catalogue notes that bar a
+// language from Teil 2 come from the catalogue database.
+
+#include "platform/arrays.h"
+#include "platform/text.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+// Selection mark of a course: the picture of a grade button (weiss, grau, rose) or the
+// background colour of a first-pass field (&hFFFFFF, &hA8A8A8, &hFFCBCB). Keine stands for
+// a button without a picture or a field of any other colour; it counts as unmarked.
+enum class Marke { Weiss, Grau, Rose, Keine };
+
+// Picture of a level marker: Kugelweiss1 (standard level), Kugelblau1 (raised level),
+// Kugelblauweis (raised in S1 only), Kugelweissblau (raised in S2 only); the last two occur on
+// the markers of S1 and S2 only.
+enum class Kugel { Weiss1, Blau1, Blauweis, Weissblau };
+
+// One course control: a grade button (Caption, Icon) or a first-pass field (Text, BackColor).
+struct Kursfeld {
+    QString Text;
+    Marke Auswahl = Marke::Weiss;
+    bool operator==(const Kursfeld&) const = default;
+};
+
+// The FHR calculation table: rows 0..29 are the window rows (subject r + 1), column 0 the
+// raised-level flag of the pair, columns 1 and 2 the points of its first and second semester.
+using FHRTabelle = BoundedMatrix<Integer, 30, 13>;
+
+// One usable raised-level subject of the Abendgymnasium's Teil 1.
+struct AGyEintrag {
+    Integer zeile = 0;     // window row
+    Integer summe = 0;     // points of both semesters
+    Integer zweites = 0;   // points of the second semester
+    Integer unterkurs = 0; // 1 when one of the two courses has fewer than 5 points
+};
+
+// Results of the Abendgymnasium's trial of one Teil 1 variant, row v for variant v (row 0: none).
+// Columns: 0 total, 1 row of the both-semester subject, 2 row of the single course, 3 Teil 1
+// points, 4 weighted Teil 1, 5 weighted Teil 2.
+using AGyVarianten = BoundedMatrix<Integer, 7, 7>;
+
+class FHRRechnung {
+public:
+    // ---- What the FHR window's controls hold -------------------------------------------
+    // Grade buttons of the semesters S1 to S4, member r for window row r.
+    BoundedArray<Kursfeld, 29> NS1, NS2, NS3, NS4;
+    // The two semesters of a repeated year's first pass.
+    BoundedArray<Kursfeld, 29> SW1, SW2;
+    // Level markers: niv(r) for S1 and S2 of row r, niv(r + 30) for S3 and S4.
+    BoundedArray<Kugel, 59> niv;
+    // Level markers of the first pass.
+    BoundedArray<Kugel, 29> nivW;
+    // Semester-pair boxes: 0..3 over S1..S4, 4 and 5 over the two first-pass semesters.
+    BoundedArray<bool, 5> FHRSem;
+    // Result fields: weighted Teil 1, weighted Teil 2, total, result text.
+    QString Kurse1, Kurse2, FHRSum, FHRErg;
+
+    // ---- The window's calculation properties --------------------------------------------
+    Integer sem1 = 0; // semester pair: 1 S1+S2, 2 S2+S3, 3 S3+S4, 5 first pass, 0 none
+    FHRTabelle noten;
+    bool flDeu = false, flSpr = false, flMat = false, flNw = false, flGw = false;
+    bool nullPunkte = false; // the last Gymnasium pass stopped at a 0-point course
+
+    // Messages of the last entry call, in order; each is one modal message box.
+    QStringList Meldungen;
+
+    FHRRechnung();
+
+    // ---- Entry points of the window -----------------------------------------------------
+    // The calculation button: finds the ticked pair, clears the marks, runs the school form's
+    // calculation. Clears Meldungen first.
+    void BerFHR_Action();
+    // The sum button: sums the rose and grey marks as they stand. Clears Meldungen first.
+    void FHRSumme_Action();
+    // Every course gets the white mark.
+    void auswahlloesch();
+
+    // Average grade text of a weighted total: "---" below 95, "1,0" above 260, else the grade
+    // cut to one decimal with a decimal comma. Used by the window and the confirmation sheet.
+    static QString FHRBerSchnitt(Integer gesamt);
+
+    // ---- Calculation table, marks and area flags ----------------------------------------
+    void datenlesen();
+    void bereich(Integer zeile);
+    static void bereichAGy1(Integer zeile, bool& deu, bool& spr, bool& gw, bool& mat, bool& nw);
+
+    // ---- Teil 2 steps ---------------------------------------------------------------------
+    // Each adds the taken courses to the Teil 2 points, the course count and the Unterkurs
+    // counter (+1 for 1 to 4 points, +50 for 0 points) and, with markieren, gives them the grey
+    // mark. The pickers report the taken row in zeile, -1 when their area offers no course:
+    // then they count two 0-point courses (+100) and take, mark and clear nothing.
+    void Check(Integer zeile, Integer& punkte, Integer& kurse, bool markieren, Integer& unterkurse,
+               FHRTabelle& tabelle);
+    void FHRCheckNw(Integer& punkte, Integer& kurse, bool markieren, Integer& unterkurse, Integer& zeile,
+                    FHRTabelle& tabelle);
+    void FHRCheckSpr(Integer& punkte, Integer& kurse, bool markieren, Integer& unterkurse, Integer& zeile,
+                     FHRTabelle& tabelle);
+    void FHRCheckGw(Integer& punkte, Integer& kurse, bool markieren, Integer& unterkurse, Integer& zeile,
+                    FHRTabelle& tabelle);
+    void FHRCheckGwNw(Integer& punkte, Integer& kurse, bool markieren, Integer& unterkurse, FHRTabelle& tabelle);
+    void FHRCheck11Alle(Integer& punkte, Integer& kurse, bool markieren, Integer& unterkurse, FHRTabelle& tabelle);
+    // "---" when the catalogue note of the code bars the language from Teil 2, else "".
+    static QString HoleZeugnisfach(const QString& code);
+
+    // ---- Gymnasium and Hansa-Kolleg ---------------------------------------------------------
+    void FHRCheckNiveauGym(Integer& punkte, Integer& unterkurse, Integer& anzahl, bool zweitbester);
+    void Durchlauf(bool zweitbester, Integer& unterkurse1, Integer& unterkurse2, Integer& punkte1, Integer& punkte2,
+                   Integer& anzahl);
+    void FHRBerGym();
+    void FHRHansaSucheBest(Integer& fach, Integer& spalte) const;
+    void FHRHansaSpr(Integer& punkte, Integer& kurse, Integer& unterkurse, Integer& fach, Integer spalte);
+    void FHRBerHansa();
+
+    // ---- Abendgymnasium -----------------------------------------------------------------------
+    void FHRAGyTeil1(Integer& punkte, Integer& unterkurse);
+    void FHRAGyTest(const std::vector<AGyEintrag>& liste, Integer& punkte, Integer& unterkurse);
+    void FHRAGyTestBerechne(Integer a, Integer b, Integer variante, AGyVarianten& ergebnis,
+                            const std::vector<AGyEintrag>& liste, FHRTabelle& kopie);
+    void FHRBerAGy();
+
+    // The course control of a table cell for the pair in sem1 (column 1 or 2); nullptr for
+    // another pair or a row outside 0..29.
+    Kursfeld* kursfeld(Integer zeile, Integer spalte);
+
+private:
+    void markiere(Integer zeile, Integer spalte, Marke marke);
+    void meldung(const QString& text) { Meldungen << text; }
+    void waehleFach(Integer von, Integer bis, bool (*test)(const QString& code), Integer& punkte, Integer& kurse,
+                    bool markieren, Integer& unterkurse, Integer& zeile, FHRTabelle& tabelle);
+    // Takes the Abendgymnasium's Teil 1 out of the table: both courses of row a, the second
+    // course of row b (none when b is negative); records the areas and gives the rose mark.
+    void nimmAGyTeil1(Integer zeileA, Integer zeileB);
+};
+
+// Adds one taken Teil 2 course of value v: the points, and +50 (0 points) or +1 (below 5)
+// on the Unterkurs counter.
+void nimmKurs(Integer v, Integer& punkte, Integer& unterkurse);

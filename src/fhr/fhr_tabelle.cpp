@@ -1,0 +1,245 @@
+// The ground every FHR calculation stands on: the calculation table built from the window's
+// controls for the chosen semester pair, the course marks, the area flags, the grade text of
+// a total, and the two entry points of the window (automatic calculation, sum of the user's
+// own marks).
+
+#include "fhr/fhr_intern.h"
+#include "fhr/fhr_rechnung.h"
+
+#include "model/globals.h"
+
+namespace {
+
+// The decimal text the result fields show.
+QString zahl(Integer v)
+{
+    return text::str(v);
+}
+
+} // namespace
+
+FHRRechnung::FHRRechnung()
+{
+    niv.fill(Kugel::Weiss1);
+    nivW.fill(Kugel::Weiss1);
+    FHRSem.fill(false);
+    noten.fill(0);
+}
+
+void nimmKurs(Integer v, Integer& punkte, Integer& unterkurse)
+{
+    punkte += v;
+    if (v == 0)
+        unterkurse += 50;
+    else if (v < 5)
+        unterkurse += 1;
+}
+
+Kursfeld* FHRRechnung::kursfeld(Integer zeile, Integer spalte)
+{
+    if (zeile < 0 || zeile > 29 || (spalte != 1 && spalte != 2))
+        return nullptr;
+    const bool erstes = spalte == 1;
+    switch (sem1) {
+    case 1:
+        return erstes ? &NS1[zeile] : &NS2[zeile];
+    case 2:
+        return erstes ? &NS2[zeile] : &NS3[zeile];
+    case 3:
+        return erstes ? &NS3[zeile] : &NS4[zeile];
+    case 5:
+        return erstes ? &SW1[zeile] : &SW2[zeile];
+    default:
+        return nullptr;
+    }
+}
+
+void FHRRechnung::markiere(Integer zeile, Integer spalte, Marke marke)
+{
+    if (Kursfeld* k = kursfeld(zeile, spalte))
+        k->Auswahl = marke;
+}
+
+void FHRRechnung::auswahlloesch()
+{
+    for (Integer r = 0; r <= 29; ++r) {
+        NS1[r].Auswahl = Marke::Weiss;
+        NS2[r].Auswahl = Marke::Weiss;
+        NS3[r].Auswahl = Marke::Weiss;
+        NS4[r].Auswahl = Marke::Weiss;
+    }
+    for (Integer r = 0; r <= 29; ++r) {
+        SW1[r].Auswahl = Marke::Weiss;
+        SW2[r].Auswahl = Marke::Weiss;
+    }
+}
+
+void FHRRechnung::datenlesen()
+{
+    flDeu = flSpr = flMat = flNw = flGw = false;
+    for (Integer r = 0; r <= 29; ++r) {
+        NS1[r].Auswahl = NS2[r].Auswahl = NS3[r].Auswahl = NS4[r].Auswahl = Marke::Weiss;
+        SW1[r].Auswahl = SW2[r].Auswahl = Marke::Weiss;
+
+        bool erhoeht = false;
+        const Kursfeld* erstes = nullptr;
+        const Kursfeld* zweites = nullptr;
+        switch (sem1) {
+        case 1:
+            erhoeht = niv[r] == Kugel::Blau1;
+            erstes = &NS1[r];
+            zweites = &NS2[r];
+            break;
+        case 2:
+            erhoeht = (niv[r] == Kugel::Blau1 || niv[r] == Kugel::Weissblau) && niv[r + 30] == Kugel::Blau1;
+            erstes = &NS2[r];
+            zweites = &NS3[r];
+            break;
+        case 3:
+            erhoeht = niv[r + 30] == Kugel::Blau1;
+            erstes = &NS3[r];
+            zweites = &NS4[r];
+            break;
+        case 5:
+            erhoeht = nivW[r] == Kugel::Blau1;
+            erstes = &SW1[r];
+            zweites = &SW2[r];
+            break;
+        default:
+            continue;
+        }
+        noten(r, 0) = erhoeht ? 1 : 0;
+        if (sem1 == 1 || sem1 == 2)
+            noten(r, 11) = noten(r, 0);
+        noten(r, 1) = text::intVal(erstes->Text);
+        noten(r, 2) = text::intVal(zweites->Text);
+    }
+}
+
+fhr::Bereich fhr::bereichVon(Integer zeile)
+{
+    const GlobalsModule& g = globalsModule;
+    if (zeile == 0)
+        return Bereich::Deutsch;
+    if (zeile >= 1 && zeile <= g.FSP - 1)
+        return Bereich::Sprache;
+    if (zeile >= g.KUM && zeile <= g.GSW - 1)
+        return Bereich::Gesellschaft;
+    if (zeile == g.GSW)
+        return Bereich::Mathematik;
+    if (zeile >= g.GSW + 1 && zeile <= g.NTW - 1)
+        return Bereich::Natur;
+    return Bereich::Keiner;
+}
+
+void FHRRechnung::bereich(Integer zeile)
+{
+    bereichAGy1(zeile, flDeu, flSpr, flGw, flMat, flNw);
+}
+
+void FHRRechnung::bereichAGy1(Integer zeile, bool& deu, bool& spr, bool& gw, bool& mat, bool& nw)
+{
+    switch (fhr::bereichVon(zeile)) {
+    case fhr::Bereich::Deutsch:
+        deu = true;
+        break;
+    case fhr::Bereich::Sprache:
+        spr = true;
+        break;
+    case fhr::Bereich::Gesellschaft:
+        gw = true;
+        break;
+    case fhr::Bereich::Mathematik:
+        mat = true;
+        break;
+    case fhr::Bereich::Natur:
+        nw = true;
+        break;
+    case fhr::Bereich::Keiner:
+        break;
+    }
+}
+
+QString FHRRechnung::FHRBerSchnitt(Integer gesamt)
+{
+    if (gesamt < 95)
+        return QStringLiteral("---");
+    if (gesamt > 260)
+        return QStringLiteral("1,0");
+    // (323 - total) / 57 cut, never rounded, to one decimal: n has four digits in this range.
+    const QString n = text::str(text::toInteger(static_cast<double>(323 - gesamt) * 1000.0 / 57.0));
+    return n.left(1) + QLatin1Char(',') + n.mid(1, 1);
+}
+
+void FHRRechnung::BerFHR_Action()
+{
+    Meldungen.clear();
+    sem1 = 0;
+    for (Integer i : {0, 1, 2, 4}) {
+        if (FHRSem[i] && FHRSem[i + 1])
+            sem1 = i + 1;
+    }
+    if (sem1 == 0) {
+        meldung(QStringLiteral("Bitte zwei aufeinanderfolgende Semester für die Berechnung wählen"));
+        return;
+    }
+    auswahlloesch();
+    if (fhr::istHansa())
+        FHRBerHansa();
+    else if (fhr::istAbend())
+        FHRBerAGy();
+    else
+        FHRBerGym();
+}
+
+void FHRRechnung::FHRSumme_Action()
+{
+    Meldungen.clear();
+    const bool abend = fhr::istAbend();
+    const double gewicht1 = abend ? 3 : 2;
+    const double gewicht2 = abend ? 2 : 1;
+    Integer punkte1 = 0, punkte2 = 0, rose = 0, grau = 0, rose5 = 0, grau5 = 0;
+
+    for (Integer r = 0; r <= 29; ++r) {
+        for (const Kursfeld* k : {&NS1[r], &NS2[r], &NS3[r], &NS4[r], &SW1[r], &SW2[r]}) {
+            const double p = text::val(k->Text);
+            if (k->Auswahl == Marke::Rose) {
+                ++rose;
+                punkte1 = text::toInteger(static_cast<double>(punkte1) + p * gewicht1);
+                if (p < 5)
+                    ++rose5;
+            } else if (k->Auswahl == Marke::Grau) {
+                ++grau;
+                punkte2 = text::toInteger(static_cast<double>(punkte2) + p * gewicht2);
+                if (p < 5)
+                    ++grau5;
+            }
+        }
+    }
+
+    const Integer soll1 = abend ? 3 : 4;
+    const Integer soll2 = abend ? 5 : 11;
+    if (rose < soll1)
+        meldung(QStringLiteral("Es sind nicht genügend doppelt gewertete Kurse ausgewählt."));
+    if (grau < soll2)
+        meldung(QStringLiteral("Es sind nicht genügend auf grundlegendem Niveau Kurse ausgewählt."));
+    if (rose > soll1)
+        meldung(QStringLiteral("Es sind zu viele doppelt gewertete Kurse ausgewählt."));
+    if (grau > soll2)
+        meldung(QStringLiteral("Es sind zu viele Kurse auf grundlegendem Niveau ausgewählt."));
+    if (grau5 > (abend ? 3 : 4))
+        meldung(
+            QStringLiteral("Es sind zu viele Kurse auf grundlegendem Niveau mit weniger als 5 Punkten ausgewählt."));
+    if (rose5 > (abend ? 1 : 2))
+        meldung(QStringLiteral("Es sind zu viele doppelt zu zählende Kurse mit weniger als 5 Punkten ausgewählt."));
+
+    if (punkte1 >= 0)
+        Kurse1 = zahl(punkte1);
+    if (punkte2 >= 0)
+        Kurse2 = zahl(punkte2);
+    FHRSum = zahl(punkte1 + punkte2);
+    if (punkte1 < fhr::MindestTeil1 || punkte2 < fhr::MindestTeil2)
+        FHRErg = QStringLiteral("---");
+    else
+        FHRErg = FHRBerSchnitt(punkte1 + punkte2);
+}

@@ -1,0 +1,227 @@
+// Average grade text, calculation table, area flags, the calculation entry and the sum of
+// the user's own selection.
+
+#include "fhr_fixture.h"
+
+namespace fhrtest {
+namespace {
+
+TEST(FHRBerSchnitt, CutsTheGradeToOneDecimalWithinItsRange)
+{
+    const struct {
+        Integer gesamt;
+        const char* text;
+    } faelle[] = {{-5, "---"},  {0, "---"},   {94, "---"},  {95, "4,0"},  {96, "3,9"},  {100, "3,9"}, {101, "3,8"},
+                  {146, "3,1"}, {147, "3,0"}, {150, "3,0"}, {152, "3,0"}, {153, "2,9"}, {200, "2,1"}, {204, "2,0"},
+                  {209, "2,0"}, {210, "1,9"}, {255, "1,1"}, {260, "1,1"}, {261, "1,0"}, {285, "1,0"}};
+    for (const auto& c : faelle)
+        EXPECT_EQ(FHRRechnung::FHRBerSchnitt(c.gesamt), QString::fromUtf8(c.text)) << c.gesamt;
+}
+
+// Which pair the boxes give, which controls fill the table and when a row counts as raised.
+TEST_F(FhrTest, DatenlesenTakesPointsAndRaisedLevelFromThePairsControls)
+{
+    const struct {
+        Integer sem1;
+        Kugel niv12, niv34, nivW;
+        Integer flag;
+        Integer p1, p2;
+    } faelle[] = {
+        {1, Kugel::Blau1, Kugel::Weiss1, Kugel::Weiss1, 1, 11, 12},
+        {1, Kugel::Weissblau, Kugel::Blau1, Kugel::Blau1, 0, 11, 12},
+        {1, Kugel::Blauweis, Kugel::Weiss1, Kugel::Weiss1, 0, 11, 12},
+        {2, Kugel::Weissblau, Kugel::Blau1, Kugel::Weiss1, 1, 12, 13},
+        {2, Kugel::Blau1, Kugel::Blau1, Kugel::Weiss1, 1, 12, 13},
+        {2, Kugel::Blauweis, Kugel::Blau1, Kugel::Weiss1, 0, 12, 13},
+        {2, Kugel::Blau1, Kugel::Weiss1, Kugel::Weiss1, 0, 12, 13},
+        {3, Kugel::Weiss1, Kugel::Blau1, Kugel::Weiss1, 1, 13, 0},
+        {3, Kugel::Blau1, Kugel::Weiss1, Kugel::Blau1, 0, 13, 0},
+        {5, Kugel::Blau1, Kugel::Blau1, Kugel::Blau1, 1, 7, 8},
+        {5, Kugel::Blau1, Kugel::Blau1, Kugel::Weiss1, 0, 7, 8},
+    };
+    const Integer r = 4;
+    for (const auto& c : faelle) {
+        FHRRechnung g;
+        g.NS1[r].Text = "11";
+        g.NS2[r].Text = "12";
+        g.NS3[r].Text = "13";
+        g.NS4[r].Text = ""; // an empty field reads as 0
+        g.SW1[r].Text = "7";
+        g.SW2[r].Text = "8x";
+        g.niv[r] = c.niv12;
+        g.niv[r + 30] = c.niv34;
+        g.nivW[r] = c.nivW;
+        g.sem1 = c.sem1;
+        g.datenlesen();
+        EXPECT_EQ(g.noten(r, 0), c.flag) << "sem1 " << c.sem1;
+        EXPECT_EQ(g.noten(r, 1), c.p1) << "sem1 " << c.sem1;
+        EXPECT_EQ(g.noten(r, 2), c.p2) << "sem1 " << c.sem1;
+    }
+}
+
+TEST_F(FhrTest, DatenlesenResetsEveryMarkAndFlagButLeavesTheTableForNoPair)
+{
+    for (Integer r = 0; r <= 29; ++r) {
+        f.NS1[r].Auswahl = f.NS4[r].Auswahl = Marke::Rose;
+        f.SW2[r].Auswahl = Marke::Grau;
+    }
+    f.flDeu = f.flSpr = f.flMat = f.flNw = f.flGw = true;
+    f.noten(3, 1) = 9;
+    f.sem1 = 0;
+    f.datenlesen();
+    EXPECT_EQ(marken(), QString());
+    EXPECT_FALSE(f.flDeu || f.flSpr || f.flMat || f.flNw || f.flGw);
+    EXPECT_EQ(f.noten(3, 1), 9);
+}
+
+TEST_F(FhrTest, BereichSetsTheFlagOfTheRowsArea)
+{
+    const struct {
+        const char* code;
+        bool FHRRechnung::*flag; // nullptr: no flag
+    } faelle[] = {{"Deu", &FHRRechnung::flDeu},
+                  {"Eng", &FHRRechnung::flSpr},
+                  {"Fra", &FHRRechnung::flSpr},
+                  {"Spn", nullptr},
+                  {"Kun", nullptr},
+                  {"PGW", &FHRRechnung::flGw},
+                  {"Geo", &FHRRechnung::flGw},
+                  {"Mat", &FHRRechnung::flMat},
+                  {"Bio", &FHRRechnung::flNw},
+                  {"Inf", &FHRRechnung::flNw},
+                  {"Spo", nullptr},
+                  {"Sem", nullptr}};
+    for (const auto& c : faelle) {
+        FHRRechnung g;
+        g.bereich(zeileVon(c.code));
+        for (bool FHRRechnung::*fl :
+             {&FHRRechnung::flDeu, &FHRRechnung::flSpr, &FHRRechnung::flMat, &FHRRechnung::flNw, &FHRRechnung::flGw})
+            EXPECT_EQ(g.*fl, fl == c.flag) << c.code;
+    }
+}
+
+TEST_F(FhrTest, BerFHRTakesTheLastTickedPairOfNeighbours)
+{
+    const struct {
+        std::initializer_list<int> boxen;
+        Integer sem1;
+    } faelle[] = {{{0, 1}, 1},   {{1, 2}, 2}, {{2, 3}, 3}, {{0, 1, 2}, 2}, {{4, 5}, 5}, {{0, 1, 2, 3, 4, 5}, 5},
+                  {{2, 3, 4}, 3}};
+    for (const auto& c : faelle) {
+        FHRRechnung g;
+        for (int b : c.boxen)
+            g.FHRSem[b] = true;
+        g.BerFHR_Action();
+        EXPECT_EQ(g.sem1, c.sem1);
+        EXPECT_FALSE(g.Meldungen.contains("Bitte zwei aufeinanderfolgende Semester für die Berechnung wählen"));
+        EXPECT_EQ(g.FHRErg, "---") << "the calculation ran";
+    }
+}
+
+TEST_F(FhrTest, BerFHRWithoutAPairOnlyAsksForOne)
+{
+    for (std::initializer_list<int> boxen : {std::initializer_list<int>{}, {3, 4}, {0, 2}, {1, 3, 5}}) {
+        FHRRechnung g;
+        for (int b : boxen)
+            g.FHRSem[b] = true;
+        g.sem1 = 2;
+        g.NS1[0].Auswahl = Marke::Rose;
+        g.Kurse1 = "80";
+        g.FHRErg = "2,5";
+        g.BerFHR_Action();
+        EXPECT_EQ(g.sem1, 0);
+        EXPECT_EQ(g.Meldungen, QStringList{"Bitte zwei aufeinanderfolgende Semester für die Berechnung wählen"});
+        EXPECT_EQ(g.NS1[0].Auswahl, Marke::Rose);
+        EXPECT_EQ(g.Kurse1, "80");
+        EXPECT_EQ(g.FHRErg, "2,5");
+    }
+}
+
+TEST_F(FhrTest, BerFHRRunsTheCalculationOfTheSchoolForm)
+{
+    // Two raised subjects and nothing else: each school form fails in its own way.
+    paar("Eng", 12, 13, true);
+    paar("Bio", 11, 10, true);
+    const struct {
+        const char* schulform;
+        const char* kurse1;
+    } faelle[] = {{"", "-"}, {"Gy", "-"}, {"xyz", "-"}, {"HaK", "92"}, {"AGy", "105"}};
+    for (const auto& c : faelle) {
+        globalsModule.Schulform = QString::fromUtf8(c.schulform);
+        rechneS1S2();
+        EXPECT_EQ(f.Kurse1, QString::fromUtf8(c.kurse1)) << c.schulform;
+        EXPECT_EQ(f.FHRErg, "---") << c.schulform;
+    }
+}
+
+// The sum button over the user's own marks.
+struct Auswahl {
+    const char* name;
+    const char* schulform;
+    int rose, roseP, grau, grauP; // number of marks and their points
+    QStringList meldungen;
+    QStringList ergebnis;
+};
+
+class FHRSumme : public FhrTest, public ::testing::WithParamInterface<Auswahl> {};
+
+TEST_P(FHRSumme, WeightsCountsAndJudgesTheMarks)
+{
+    const Auswahl& c = GetParam();
+    globalsModule.Schulform = QString::fromUtf8(c.schulform);
+    // Marks spread over every semester and the first pass; a first-pass field counts like a button.
+    int n = 0;
+    auto setze = [&](int anzahl, int punkte, Marke m) {
+        for (int i = 0; i < anzahl; ++i, ++n) {
+            Kursfeld& k = (n % 3 == 0) ? f.SW1[n / 3] : (n % 3 == 1) ? f.NS3[n / 3] : f.NS4[n / 3];
+            k.Text = punkteText(punkte);
+            k.Auswahl = m;
+        }
+    };
+    setze(c.rose, c.roseP, Marke::Rose);
+    setze(c.grau, c.grauP, Marke::Grau);
+    f.NS1[20].Text = "15"; // unmarked courses do not count
+    f.NS2[20] = {"15", Marke::Keine};
+    f.FHRSumme_Action();
+    EXPECT_EQ(f.Meldungen, c.meldungen);
+    EXPECT_EQ(ergebnis(), c.ergebnis);
+}
+
+const QString M1 = "Es sind nicht genügend doppelt gewertete Kurse ausgewählt.";
+const QString M2 = "Es sind nicht genügend auf grundlegendem Niveau Kurse ausgewählt.";
+const QString M3 = "Es sind zu viele doppelt gewertete Kurse ausgewählt.";
+const QString M4 = "Es sind zu viele Kurse auf grundlegendem Niveau ausgewählt.";
+const QString M5 = "Es sind zu viele Kurse auf grundlegendem Niveau mit weniger als 5 Punkten ausgewählt.";
+const QString M6 = "Es sind zu viele doppelt zu zählende Kurse mit weniger als 5 Punkten ausgewählt.";
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, FHRSumme,
+    ::testing::Values(Auswahl{"nothing", "Gy", 0, 0, 0, 0, {M1, M2}, {"0", "0", "0", "---"}},
+                      Auswahl{"gymFull", "Gy", 4, 15, 11, 15, {}, {"120", "165", "285", "1,0"}},
+                      Auswahl{"abendFull", "AGy", 3, 15, 5, 15, {}, {"135", "150", "285", "1,0"}},
+                      Auswahl{"weakTeil1", "", 4, 4, 11, 5, {M6}, {"32", "55", "87", "---"}},
+                      Auswahl{"edges", "HaK", 4, 5, 11, 5, {}, {"40", "55", "95", "4,0"}},
+                      Auswahl{"teil2Short", "Gy", 4, 5, 9, 6, {M2}, {"40", "54", "94", "---"}},
+                      Auswahl{"emptyMarked", "Gy", 4, 10, 11, -1, {M5}, {"80", "0", "80", "---"}},
+                      Auswahl{"tooMany", "Gy", 5, 4, 12, 4, {M3, M4, M5, M6}, {"40", "48", "88", "---"}},
+                      Auswahl{"abendTooMany", "AGy", 4, 4, 6, 4, {M3, M4, M5, M6}, {"48", "48", "96", "---"}},
+                      Auswahl{"abendLimits", "AGy", 3, 5, 5, 4, {M5}, {"45", "40", "85", "---"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FhrTest, FHRSummeCountsAHansaSelectionLikeTheGymnasium)
+{
+    // Four Teil 1 courses, nine single and one doubled Teil 2 course: the doubled course carries
+    // the rose mark and so counts as a fifth Teil 1 course.
+    globalsModule.Schulform = "HaK";
+    for (int r = 0; r < 4; ++r)
+        f.NS1[r] = {"10", Marke::Rose};
+    f.NS2[0] = {"12", Marke::Rose};
+    for (int r = 0; r < 9; ++r)
+        f.NS3[r] = {"6", Marke::Grau};
+    f.FHRSumme_Action();
+    EXPECT_EQ(f.Meldungen, (QStringList{M2, M3}));
+    EXPECT_EQ(ergebnis(), (QStringList{"104", "54", "158", "---"}));
+}
+
+} // namespace
+} // namespace fhrtest

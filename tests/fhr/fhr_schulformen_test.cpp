@@ -1,0 +1,302 @@
+// Whole calculations of the three school forms: grades of S1 and S2 in, marks, sums, result
+// and messages out. Every expectation below was worked out by hand from the rules.
+
+#include "fhr_fixture.h"
+
+#include <vector>
+
+namespace fhrtest {
+namespace {
+
+struct Note {
+    const char* code;
+    int p1, p2; // -1: empty field
+    bool erhoeht = false;
+};
+
+struct Fall {
+    const char* name;
+    const char* schulform;
+    std::vector<Note> noten;
+    QStringList ergebnis; // Kurse1, Kurse2, FHRSum, FHRErg
+    const char* marken;
+    QStringList meldungen;
+};
+
+void PrintTo(const Fall& f, std::ostream* os)
+{
+    *os << f.name;
+}
+
+const std::vector<Note> Grund = {{"Deu", 9, 8}, {"Eng", 12, 13, true}, {"Fra", 7, 6},  {"Kun", 10, 9},
+                                 {"PGW", 8, 9}, {"Ges", 7, 7},         {"Mat", 6, 7},  {"Bio", 11, 10, true},
+                                 {"Phy", 9, 9}, {"Che", 5, 6},         {"Spo", 14, 13}};
+
+// Grund with some subjects changed or added.
+std::vector<Note> mit(std::vector<Note> basis, std::initializer_list<Note> aenderungen)
+{
+    for (const Note& a : aenderungen) {
+        bool ersetzt = false;
+        for (Note& n : basis) {
+            if (QLatin1String(n.code) == QLatin1String(a.code)) {
+                n = a;
+                ersetzt = true;
+            }
+        }
+        if (!ersetzt)
+            basis.push_back(a);
+    }
+    return basis;
+}
+
+// Teil 1 of 40 points with two Unterkurse and a Teil 2 of exactly 55 points with four.
+const std::vector<Note> Kante = {{"Eng", 4, 6, true}, {"Bio", 4, 6, true}, {"Deu", 4, 4}, {"Mat", 4, 4},
+                                 {"PGW", 6, 5},       {"Fra", 6, 5},       {"Kun", 6, 6}, {"Ges", 5, 0}};
+// Teil 2 of 48 points with eight Unterkurse.
+const std::vector<Note> Schwach = mit(Kante, {{"Fra", 4, 4}, {"Kun", 4, 4}});
+
+const std::vector<Note> Gleich10 = {{"Deu", 10, 10}, {"Mat", 10, 10}, {"Bio", 10, 10}, {"Fra", 10, 10},
+                                    {"Kun", 10, 10}, {"Phy", 10, 10}, {"Che", 10, 10}, {"Spo", 10, 10}};
+
+const QString Keine = "Keine Fachhochschulreife möglich.";
+
+class Schulformen : public FhrTest, public ::testing::WithParamInterface<Fall> {};
+
+TEST_P(Schulformen, MarksSumsResultAndMessages)
+{
+    const Fall& c = GetParam();
+    globalsModule.Schulform = c.schulform;
+    for (const Note& n : c.noten)
+        paar(n.code, n.p1, n.p2, n.erhoeht);
+    rechneS1S2();
+    EXPECT_EQ(ergebnis(), c.ergebnis);
+    EXPECT_EQ(marken(), QString::fromUtf8(c.marken));
+    EXPECT_EQ(f.Meldungen, c.meldungen);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Gymnasium, Schulformen,
+    ::testing::Values(
+        Fall{"pass",
+             "Gy",
+             Grund,
+             {"92", "102", "194", "2,2"},
+             "Deu1g Deu2g Eng1r Eng2r Kun1g Kun2g PGW1g PGW2g Mat1g Mat2g Bio1r Bio2r Phy1g Spo1g Spo2g",
+             {}},
+        Fall{"limitsExactly",
+             "Gy",
+             Kante,
+             {"40", "55", "95", "4,0"},
+             "Deu1g Deu2g Eng1r Eng2r Fra1g Fra2g Kun1g Kun2g PGW1g PGW2g Ges1g Mat1g Mat2g Bio1r Bio2r",
+             {}},
+        Fall{"fiveUnterkurse",
+             "Gy",
+             mit(Kante, {{"PGW", 6, 6}, {"Ges", 4, 0}}),
+             {"40", "55", "95", "---"},
+             "Deu1g Deu2g Eng1r Eng2r Fra1g Fra2g Kun1g Kun2g PGW1g PGW2g Ges1g Mat1g Mat2g Bio1r Bio2r",
+             {"Anzahl der Unterkurse ist > 4. " + Keine}},
+        Fall{"teil2Short",
+             "Gy",
+             Schwach,
+             {"40", "48", "88", "---"},
+             "Deu1g Deu2g Eng1r Eng2r Fra1g Fra2g Kun1g Kun2g PGW1g PGW2g Ges1g Mat1g Mat2g Bio1r Bio2r",
+             {"Punktsumme in Teil 2 nicht erreicht. " + Keine}},
+        Fall{"teil1Short",
+             "Gy",
+             mit(Schwach, {{"Eng", 4, 5, true}}),
+             {"38", "48", "86", "---"},
+             "Deu1g Deu2g Eng1r Eng2r Fra1g Fra2g Kun1g Kun2g PGW1g PGW2g Ges1g Mat1g Mat2g Bio1r Bio2r",
+             {"Punktsumme in Teil 1 nicht erreicht. " + Keine}},
+        Fall{"teil1Unterkurse",
+             "Gy",
+             mit(Schwach, {{"Eng", 3, 4, true}}),
+             {"34", "48", "82", "---"},
+             "Deu1g Deu2g Eng1r Eng2r Fra1g Fra2g Kun1g Kun2g PGW1g PGW2g Ges1g Mat1g Mat2g Bio1r Bio2r",
+             {"Anzahl der Unterkurse auf oberem Niveau ist > 2. " + Keine}},
+        // A 0-point course in the chosen science stops the pass: no later step, "-" in the sums.
+        Fall{"zeroPointScience",
+             "Gy",
+             {{"Deu", 9, 8}, {"Eng", 12, 13, true}, {"Fra", 11, 12, true}, {"Mat", 6, 7}, {"Bio", 8, 0}, {"Phy", 3, 2}},
+             {"-", "-", "-", "---"},
+             "Deu1g Deu2g Eng1r Eng2r Fra1r Fra2r Mat1g Mat2g Bio1g Bio2g",
+             {"0-Punkte-Kurs in der Naturwissenschaft = FHR nicht erreicht. ", "! " + Keine}},
+        // No science at all: the step counts two 0-point courses and stops the pass.
+        Fall{"noScience",
+             "Gy",
+             mit(Grund, {{"Bio", -1, -1}, {"Phy", -1, -1}, {"Che", -1, -1}, {"Ges", 7, 7, true}}),
+             {"-", "-", "-", "---"},
+             "Deu1g Deu2g Eng1r Eng2r Ges1r Ges2r Mat1g Mat2g",
+             {"0-Punkte-Kurs in der Naturwissenschaft = FHR nicht erreicht. ", "! " + Keine}},
+        // Three raised subjects: pass A (best and second best) beats pass B and is run again.
+        Fall{"passAStands",
+             "Gy",
+             mit(Grund, {{"Ges", 7, 7, true}}),
+             {"92", "102", "194", "2,2"},
+             "Deu1g Deu2g Eng1r Eng2r Kun1g Kun2g PGW1g PGW2g Mat1g Mat2g Bio1r Bio2r Phy1g Spo1g Spo2g",
+             {}},
+        Fall{"equalTotalsTakeB",
+             "Gy",
+             mit(Gleich10, {{"Eng", 10, 10, true}, {"PGW", 8, 8, true}, {"Ges", 8, 8, true}}),
+             {"72", "110", "182", "2,4"},
+             "Deu1g Deu2g Eng1r Eng2r Fra1g Fra2g Kun1g Kun2g PGW1r PGW2r Mat1g Mat2g Bio1g Bio2g Phy1g",
+             {}},
+        Fall{"failedATakesB",
+             "Gy",
+             mit(Gleich10, {{"Eng", 15, 4, true}, {"PGW", 4, 4, true}, {"Ges", 7, 0, true}}),
+             {"52", "110", "162", "2,8"},
+             "Deu1g Deu2g Eng1r Eng2r Fra1g Fra2g Kun1g Kun2g Ges1r Ges2r Mat1g Mat2g Bio1g Bio2g Phy1g",
+             {}},
+        // Pass B stops at a 0-point course; its message stays although pass A is the result.
+        Fall{"stopInBKeepsA",
+             "Gy",
+             mit(Grund, {{"Kun", 7, 7, true}, {"Ges", 15, 0, true}, {"PGW", -1, -1}, {"Bio", 11, 10, false}}),
+             {"80", "103", "183", "2,4"},
+             "Deu1g Deu2g Eng1r Eng2r Fra1g Ges1r Ges2r Mat1g Mat2g Bio1g Bio2g Phy1g Phy2g Spo1g Spo2g",
+             {"0-Punkte-Kurs im gesellschaftsw. Fach = FHR nicht erreicht. "}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(
+    HansaKolleg, Schulformen,
+    ::testing::Values(
+        // The best course left after Teil 1 (Sport, S1: 14) counts twice.
+        Fall{"pass",
+             "HaK",
+             Grund,
+             {"92", "107", "199", "2,1"},
+             "Deu1g Deu2g Eng1r Eng2r Kun1g Kun2g PGW1g PGW2g Mat1g Mat2g Bio1r Bio2r Spo1r Spo2g",
+             {}},
+        // The doubled course lies in the science the picker takes: two courses, 15 once more.
+        Fall{"doubledInScience",
+             "HaK",
+             mit(Grund, {{"PGW", 8, 9, true}, {"Bio", 11, 15, false}}),
+             {"84", "117", "201", "2,1"},
+             "Deu1g Deu2g Eng1r Eng2r Kun1g Kun2g PGW1r PGW2r Mat1g Mat2g Bio1g Bio2r Spo1g Spo2g",
+             {}},
+        // Two raised languages: only the better Deutsch course.
+        Fall{"reducedDeutsch",
+             "HaK",
+             mit(Grund, {{"Fra", 11, 12, true}, {"Bio", 11, 10, false}, {"Deu", 10, 12}}),
+             {"96", "114", "210", "1,9"}, // the fill takes the other Deutsch course (10, before Kunst)
+             "Deu1g Deu2g Eng1r Eng2r Fra1r Fra2r PGW1g PGW2g Mat1g Mat2g Bio1g Bio2g Spo1r Spo2g",
+             {}},
+        // Equal Deutsch courses that are the best left: S1 is the doubled course, S2 the reduced one.
+        Fall{"reducedDeutschDoubled",
+             "HaK",
+             mit(Grund, {{"Fra", 11, 12, true}, {"Bio", 11, 10, false}, {"Deu", 15, 15}}),
+             {"96", "123", "219", "1,8"},
+             "Deu1r Deu2g Eng1r Eng2r Fra1r Fra2r PGW1g PGW2g Mat1g Mat2g Bio1g Bio2g Spo1g Spo2g",
+             {}},
+        // The single Deutsch course with 0 points is a 0-point course like any other.
+        Fall{"reducedDeutschZero",
+             "HaK",
+             mit(Grund, {{"Fra", 11, 12, true}, {"Bio", 11, 10, false}, {"Deu", -1, -1}}),
+             {"96", "102", "198", "---"},
+             "Deu2g Eng1r Eng2r Fra1r Fra2r Kun1g PGW1g PGW2g Mat1g Mat2g Bio1g Bio2g Spo1r Spo2g",
+             {"0-Punkte-Kurs in Deutsch. Anzahl der Unterkurse ist > 3. " + Keine}},
+        // Four Unterkurse already fail at the Hansa-Kolleg.
+        Fall{"fourUnterkurse",
+             "HaK",
+             mit(Grund, {{"Deu", 4, 4}, {"Mat", 4, 4}}),
+             {"92", "93", "185", "---"},
+             "Deu1g Deu2g Eng1r Eng2r Kun1g Kun2g PGW1g PGW2g Mat1g Mat2g Bio1r Bio2r Spo1r Spo2g",
+             {"Anzahl der Unterkurse ist > 3. " + Keine}},
+        // 0-point courses do not stop the calculation; their messages come in the order of the steps.
+        Fall{"zeroPointMessages",
+             "HaK",
+             mit(Grund, {{"Mat", -1, -1}, {"Ges", -1, -1}, {"PGW", 8, 0}}),
+             {"92", "85", "177", "---"},
+             "Deu1g Deu2g Eng1r Eng2r Kun1g Kun2g PGW1g PGW2g Mat1g Mat2g Bio1r Bio2r Spo1r Spo2g",
+             {"0-Punkte-Kurs in Mathematik. 0-Punkte-Kurs in einem gesellschaftsw. Fach. "
+              "Anzahl der Unterkurse ist > 3. " +
+              Keine}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(
+    Abendgymnasium, Schulformen,
+    ::testing::Values(
+        // Two usable subjects: English gives both semesters, Biology its second.
+        Fall{"pass", "AGy", Grund, {"105", "88", "193", "2,2"}, "Deu1g Deu2g Eng1r Eng2r Mat1g Mat2g Bio2r Spo1g", {}},
+        // 26 + 6 against 18 + 10: the later subject gives both semesters.
+        Fall{"directChoice",
+             "AGy",
+             {{"Deu", 9, 9}, {"Eng", 10, 10, true}, {"Fra", 12, 6, true}, {"Mat", 8, 8}, {"PGW", 7, 7}},
+             {"84", "96", "180", "2,5"},
+             "Deu1g Deu2g Eng2r Fra1r Fra2r PGW1g PGW2g Mat1g Mat2g",
+             {}},
+        Fall{"noUsableSubject",
+             "AGy",
+             {{"Deu", 9, 9}, {"Eng", 4, 4, true}, {"Mat", 8, 8}, {"PGW", 7, 7}},
+             {"0", "112", "112", "---"},
+             "Deu1g Deu2g Eng1g Eng2g PGW1g PGW2g Mat1g Mat2g",
+             {"Es fehlen brauchbare Noten auf erhötem Niveau."}},
+        // Three or more usable subjects: the best of six arrangements of the first three;
+        // Sport, the fourth, takes no part although it has the most points.
+        Fall{"variantSearch",
+             "AGy",
+             {{"Deu", 9, 9},
+              {"Eng", 10, 10, true},
+              {"Fra", 7, 7},
+              {"PGW", 12, 6, true},
+              {"Mat", 8, 8},
+              {"Bio", 8, 14, true},
+              {"Spo", 15, 15, true}},
+             {"96", "108", "204", "2,0"},
+             "Deu1g Deu2g Eng1g Eng2g PGW1r PGW2r Mat1g Mat2g Bio2r",
+             {}},
+        // No arrangement reaches 45 and 50: no Teil 1, Teil 2 from every subject.
+        Fall{"noVariantAccepted",
+             "AGy",
+             {{"Deu", 9, 9},
+              {"Eng", 5, 4, true},
+              {"Fra", 7, 7},
+              {"PGW", 5, 4, true},
+              {"Mat", 8, 8},
+              {"Bio", 5, 4, true}},
+             {"0", "114", "114", "---"},
+             "Deu1g Deu2g Fra1g Fra2g PGW1g PGW2g Mat1g Mat2g",
+             {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The same worked example in the two semesters of a repeated year's first pass.
+TEST_F(FhrTest, FirstPassSemestersMarkTheFirstPassFields)
+{
+    for (const char* schulform : {"Gy", "HaK", "AGy"}) {
+        globalsModule.Schulform = schulform;
+        FHRRechnung s12;
+        FHRRechnung w;
+        for (const Note& n : Grund) {
+            const Integer r = zeileVon(n.code);
+            s12.NS1[r].Text = w.SW1[r].Text = punkteText(n.p1);
+            s12.NS2[r].Text = w.SW2[r].Text = punkteText(n.p2);
+            s12.niv[r] = w.nivW[r] = n.erhoeht ? Kugel::Blau1 : Kugel::Weiss1;
+        }
+        s12.FHRSem[0] = s12.FHRSem[1] = true;
+        w.FHRSem[4] = w.FHRSem[5] = true;
+        s12.BerFHR_Action();
+        w.BerFHR_Action();
+        EXPECT_EQ(w.sem1, 5);
+        EXPECT_EQ((QStringList{w.Kurse1, w.Kurse2, w.FHRSum, w.FHRErg}),
+                  (QStringList{s12.Kurse1, s12.Kurse2, s12.FHRSum, s12.FHRErg}));
+        for (Integer r = 0; r <= 29; ++r) {
+            EXPECT_EQ(w.SW1[r].Auswahl, s12.NS1[r].Auswahl) << schulform << " row " << r;
+            EXPECT_EQ(w.SW2[r].Auswahl, s12.NS2[r].Auswahl) << schulform << " row " << r;
+            EXPECT_EQ(w.NS1[r].Auswahl, Marke::Weiss);
+            EXPECT_EQ(w.NS2[r].Auswahl, Marke::Weiss);
+        }
+    }
+}
+
+// Deutsch on the raised level and in Teil 1: Teil 2 has no Deutsch step.
+TEST_F(FhrTest, DeutschInTeil1SkipsTheDeutschStep)
+{
+    for (const Note& n : mit(Grund, {{"Deu", 14, 14, true}, {"Bio", 11, 10, false}}))
+        paar(n.code, n.p1, n.p2, n.erhoeht);
+    rechneS1S2();
+    EXPECT_TRUE(f.flDeu);
+    EXPECT_EQ(f.NS1[0].Auswahl, Marke::Rose);
+    EXPECT_EQ(f.NS2[0].Auswahl, Marke::Rose);
+    EXPECT_EQ(f.Kurse1, "106");
+}
+
+} // namespace
+} // namespace fhrtest
