@@ -1,0 +1,108 @@
+#include "abitur/block1.h"
+
+#include "model/globals.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class ManuelleSumme : public ::testing::Test {
+protected:
+    void SetUp() override { globalsModule = GlobalsModule{}; }
+    void TearDown() override { globalsModule = GlobalsModule{}; }
+
+    // Marks n fields in row order, the first `rose` of them rose, all holding `punkte`.
+    static AbiturEingabe markiert(Integer n, Integer rose, const QString& punkte = QStringLiteral("10"))
+    {
+        AbiturEingabe ein;
+        for (Integer i = 0; i < n; ++i) {
+            const Integer r = i / 4;
+            const Integer k = i % 4 + 1;
+            ein.N(r, k) = punkte;
+            ein.Auswahl(r, k) = i < rose ? Markierung::Rose : Markierung::Grau;
+        }
+        return ein;
+    }
+};
+
+TEST_F(ManuelleSumme, TooFewCoursesForTheSchoolForm)
+{
+    const struct {
+        const char* schulform;
+        Integer markiert;
+        bool bll;
+        const char* meldung;
+    } faelle[] = {
+        {"Gy", 31, false, "Es fehlt noch 1 Pflichtkurs (32 sind erforderlich)."},
+        {"", 30, false, "Es fehlen noch 2 Pflichtkurse (32 sind erforderlich)."},
+        {"Gy", 31, true, "Es fehlt noch 1 Pflichtkurs (32 sind erforderlich)."},  // the achievement comes later
+        {"HaK", 27, false, "Es fehlt noch 1 Pflichtkurs (28 sind erforderlich)."},
+        {"AGy", 0, false, "Es fehlen noch 20 Pflichtkurse (20 sind erforderlich)."},
+    };
+    for (const auto& f : faelle) {
+        globalsModule.Schulform = QString::fromUtf8(f.schulform);
+        AbiturEingabe ein = markiert(f.markiert, 0);
+        ein.BLLBl1 = f.bll;
+        ein.BLLPunkte = QStringLiteral("12");
+        ein.AHRPruef = QStringLiteral("300");
+        const AbiturAusgabe aus = BevelButton1_Action(ein);
+        ASSERT_EQ(aus.Meldungen.size(), 1u);
+        EXPECT_EQ(aus.Meldungen[0], QString::fromUtf8(f.meldung));
+        EXPECT_EQ(aus.Block1Text, QStringLiteral("Block 1 (%1 Kurse)").arg(f.markiert));
+        EXPECT_EQ(aus.AHRGk, QString());
+        EXPECT_EQ(aus.AHRPunkte, QString());
+        EXPECT_EQ(aus.AHRErg, QString());
+        EXPECT_FALSE(aus.inclBL.has_value());
+        EXPECT_FALSE(aus.Canvas22.has_value());
+    }
+}
+
+TEST_F(ManuelleSumme, SumsRoseTwiceAndGreyOnce)
+{
+    const struct {
+        const char* schulform;
+        Integer markiert, rose;
+        bool bll;
+        const char* pruef;
+        const char* E;
+        const char* kurse;
+        std::optional<QString> punkte, erg, inclBL;
+    } faelle[] = {
+        {"Gy", 32, 8, false, "", "400", "32", std::nullopt, std::nullopt, std::nullopt},
+        {"Gy", 32, 8, true, "", "402", "33", std::nullopt, std::nullopt, QStringLiteral("incl.BL: 12")},
+        {"Gy", 32, 8, false, "250", "400", "32", QStringLiteral("650"), QStringLiteral("2,0"), std::nullopt},
+        {"AGy", 20, 0, false, "0", "400", "20", QStringLiteral("400"), QStringLiteral("3,4"), std::nullopt},
+        {"HaK", 28, 28, false, "", "400", "28", std::nullopt, std::nullopt, std::nullopt},
+    };
+    for (const auto& f : faelle) {
+        globalsModule.Schulform = QString::fromUtf8(f.schulform);
+        AbiturEingabe ein = markiert(f.markiert, f.rose);
+        ein.BLLBl1 = f.bll;
+        ein.BLLPunkte = QStringLiteral("12");
+        ein.AHRPruef = QString::fromUtf8(f.pruef);
+        const AbiturAusgabe aus = BevelButton1_Action(ein);
+        EXPECT_TRUE(aus.Meldungen.empty());
+        EXPECT_EQ(aus.AHRGk, QString::fromUtf8(f.E)) << f.schulform << f.markiert;
+        EXPECT_EQ(aus.Block1Text, QStringLiteral("Block 1 (%1 Kurse)").arg(QString::fromUtf8(f.kurse)));
+        EXPECT_EQ(aus.AHRPunkte, f.punkte);
+        EXPECT_EQ(aus.AHRErg, f.erg);
+        EXPECT_EQ(aus.inclBL, f.inclBL);
+        EXPECT_FALSE(aus.inclBLSichtbar.has_value());
+        EXPECT_FALSE(aus.Canvas22.has_value());  // the lamp keeps its state
+    }
+}
+
+TEST_F(ManuelleSumme, EmptyMarkedFieldCountsAsZeroPointsAndRowsBeyondTheListCount)
+{
+    globalsModule.fachanzahl = 3;  // hidden rows are summed too
+    AbiturEingabe ein = markiert(32, 0);
+    ein.N(0, 1).clear();
+    ein.Auswahl(29, 4) = Markierung::Weiss;
+    const AbiturAusgabe aus = BevelButton1_Action(ein);
+    EXPECT_EQ(aus.AHRGk, QStringLiteral("388"));  // 310 / 32
+    ein.Auswahl(29, 4) = Markierung::Grau;
+    ein.N(29, 4) = QStringLiteral("15");
+    EXPECT_EQ(BevelButton1_Action(ein).AHRGk, QStringLiteral("394"));  // 325 / 33
+}
+
+}  // namespace

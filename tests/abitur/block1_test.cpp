@@ -1,0 +1,273 @@
+#include "abitur/block1.h"
+#include "block1_fixture.h"
+
+#include <map>
+#include <string>
+
+namespace {
+
+using Marken = std::map<std::string, std::array<Markierung, 4>>;
+constexpr Markierung W = Markierung::Weiss;
+constexpr Markierung G = Markierung::Grau;
+constexpr Markierung R = Markierung::Rose;
+
+class Block1Test : public AbiturTest {
+protected:
+    void SetUp() override
+    {
+        AbiturTest::SetUp();
+        standardListe();
+    }
+
+    // German on the raised level as examination 1, a profile-giving Biology as examination 2,
+    // Mathematics and the core language English on the standard level as examinations 3 and 4.
+    static AbiturEingabe hauptweg()
+    {
+        AbiturEingabe ein;
+        ein.Fremdspr = QStringLiteral("Eng: Englisch");
+        pruefung(ein, 1, "Deu");
+        pruefung(ein, 2, "Bio", true);
+        pruefung(ein, 3, "Mat");
+        pruefung(ein, 4, "Eng");
+        ein.Niv[zeile("Deu")] = true;
+        ein.Niv[zeile("Bio")] = true;
+        noten(ein, "Deu", {10, 10, 10, 10});
+        noten(ein, "Bio", {9, 9, 9, 9});
+        noten(ein, "Mat", {8, 8, 8, 8});
+        noten(ein, "Eng", {7, 7, 7, 7});
+        noten(ein, "Kun", {6, 6, 6, 6});
+        noten(ein, "Mus", {5, 5, 5, 5});
+        noten(ein, "PGW", {12, 12, 12, 12});
+        noten(ein, "Ges", {11, 11, 11, 11});
+        noten(ein, "Phy", {3, 3, 3, 3});
+        noten(ein, "Spo", {13, 13, 13, 13});
+        noten(ein, "Sem", {15, 15, 14, 14});
+        return ein;
+    }
+
+    // Every subject of the list with the same grade g in all four semesters.
+    static AbiturEingabe gleichmaessig(int g)
+    {
+        AbiturEingabe ein = hauptweg();
+        for (Integer i = 1; i <= globalsModule.fachanzahl; ++i)
+            noten(ein, globalsModule.Faechernam[i].toUtf8().constData(), {g, g, g, g});
+        return ein;
+    }
+
+    static void erwarteMarken(const Block1Ergebnis& erg, const Marken& marken)
+    {
+        ASSERT_TRUE(erg.fenster.Auswahl.has_value());
+        const MarkenRaster& m = *erg.fenster.Auswahl;
+        for (Integer r = 0; r < AbiturZeilen; ++r) {
+            const std::string code =
+                r < globalsModule.fachanzahl ? globalsModule.Faechernam[r + 1].toStdString() : std::string();
+            const auto it = marken.find(code);
+            for (Integer k = 1; k <= 4; ++k) {
+                const Markierung soll = it == marken.end() ? W : it->second[static_cast<std::size_t>(k - 1)];
+                EXPECT_EQ(m(r, k), soll) << "row " << r << " (" << code << ") semester " << k;
+                // The marks are the grids' picture.
+                EXPECT_EQ(erg.courseSelected(r, k), soll != W);
+                EXPECT_EQ(erg.courseFixed(r, k), soll == R);
+            }
+        }
+    }
+};
+
+struct Hauptweg {
+    const char* schulform;
+    bool bim;
+    Integer E, kurse, P;
+    const char* durchschnitt;
+    Marken marken;
+};
+
+class Block1Hauptweg : public Block1Test, public ::testing::WithParamInterface<Hauptweg> {};
+
+TEST_P(Block1Hauptweg, MarksResultAndGreenLamp)
+{
+    const Hauptweg& f = GetParam();
+    globalsModule.Schulform = QString::fromUtf8(f.schulform);
+    AbiturEingabe ein = hauptweg();
+    ein.BIM = f.bim;
+
+    const Block1Ergebnis erg = Block1(ein);
+
+    EXPECT_EQ(erg.E, f.E);
+    EXPECT_EQ(erg.Kurse, f.kurse);
+    EXPECT_EQ(erg.S, f.kurse + 8);
+    EXPECT_EQ(erg.P, f.P);
+    EXPECT_EQ(erg.Z, 0);
+    erwarteMarken(erg, f.marken);
+    const AbiturAusgabe& aus = erg.fenster;
+    EXPECT_EQ(aus.AHRGk, text::str(f.E));
+    EXPECT_EQ(aus.Block1Text, QStringLiteral("Block 1 (%1 Kurse)").arg(f.kurse));
+    EXPECT_EQ(aus.AHRPunkte, text::str(f.E));  // no Block 2 yet
+    EXPECT_EQ(aus.AHRErg, QString::fromUtf8(f.durchschnitt));
+    EXPECT_EQ(aus.Canvas22, LampeGruen);
+    EXPECT_EQ(aus.inclBLSichtbar, false);
+    EXPECT_TRUE(aus.Meldungen.empty());
+}
+
+// Gy and HaK: Deu and Bio doubled, Mat and Eng once, Kun for the arts and PGW for the social
+// sciences, filled up to 32 with Sem and Spo, then Ges raises E course by course to 398.
+// BIM: no arts subject; the fill takes Ges instead, and no search finds a better course.
+// AGy: two single social-science courses instead of whole subjects; the fill stops at 20
+// courses, the single search and then a pair of Ges raise E to 414.
+const Marken gyMarken = {{"Deu", {R, R, R, R}}, {"Bio", {R, R, R, R}}, {"Mat", {G, G, G, G}},
+                         {"Eng", {G, G, G, G}}, {"Kun", {G, G, G, G}}, {"PGW", {G, G, G, G}},
+                         {"Sem", {G, G, G, G}}, {"Spo", {G, G, G, G}}, {"Ges", {G, G, G, G}}};
+const Marken bimMarken = {{"Deu", {R, R, R, R}}, {"Bio", {R, R, R, R}}, {"Mat", {G, G, G, G}},
+                          {"Eng", {G, G, G, G}}, {"PGW", {G, G, G, G}}, {"Sem", {G, G, G, G}},
+                          {"Spo", {G, G, G, G}}, {"Ges", {G, G, G, G}}};
+
+INSTANTIATE_TEST_SUITE_P(
+    Schulformen, Block1Hauptweg,
+    ::testing::Values(Hauptweg{"Gy", false, 398, 36, 438, "3,4", gyMarken},
+                      Hauptweg{"", false, 398, 36, 438, "3,4", gyMarken},
+                      Hauptweg{"HaK", false, 398, 36, 438, "3,4", gyMarken},
+                      Hauptweg{"HaK", true, 414, 32, 414, "3,3", bimMarken},
+                      Hauptweg{"AGy", false, 414, 32, 414, "3,3", bimMarken}));
+
+TEST_F(Block1Test, TotalAddsBlockTwo)
+{
+    AbiturEingabe ein = hauptweg();
+    ein.AHRPruef = QStringLiteral("250");
+    const Block1Ergebnis erg = Block1(ein);
+    EXPECT_EQ(erg.fenster.AHRPunkte, QStringLiteral("648"));
+    EXPECT_EQ(erg.fenster.AHRErg, QStringLiteral("2,0"));  // (1020 - 648) / 18 = 20.67
+}
+
+TEST_F(Block1Test, FailingRunCollectsProblemsThenJudges)
+{
+    AbiturEingabe ein = hauptweg();
+    pruefung(ein, 1, "Eng");
+    pruefung(ein, 2, "Mat");  // no profile-giving subject
+    pruefung(ein, 3, "PGW");
+    pruefung(ein, 4, "Bio");
+    ein.Niv[zeile("Deu")] = false;
+    ein.Niv[zeile("Bio")] = false;
+    ein.Niv[zeile("Eng")] = true;
+    noten(ein, "Eng", {10, 10, 10, 10});
+    noten(ein, "Deu", {10, -1, 0, 10});  // two German semesters without points
+    noten(ein, "Spn", {6, 6, 0, 7});
+    noten(ein, "Sem", {4, 4, 4, 4});
+    ein.CheckSpr = true;
+    ein.BLLBl1 = true;  // no points entered
+
+    const Block1Ergebnis erg = Block1(ein);
+
+    const AbiturAusgabe& aus = erg.fenster;
+    ASSERT_EQ(aus.Meldungen.size(), 2u);
+    EXPECT_EQ(aus.Meldungen[0], QStringLiteral("Fehler:\n"
+                                               "Ein Profil gebendes Fach (Prüfungsfach) fehlt.\n"
+                                               "Fehlende Note oder 0-Punkte-Kurs in Deutsch.\n"
+                                               "Fehlende Note oder 0-Punkte-Kurs in Deutsch.\n"
+                                               "Fehlende Noten oder 0-Punkte-Kurse im Pflichtfach neuaufgen. "
+                                               "Fremdsprache.\n"
+                                               "Die Note in der Besonderen Lernleistung fehlt noch."));
+    EXPECT_EQ(aus.Meldungen[1], QStringLiteral("0-Punkte-Kurs: Kein Abschluss möglich."));
+    EXPECT_EQ(erg.Z, 300);
+    EXPECT_EQ(erg.P, 342);
+    EXPECT_EQ(erg.E, 318);
+    EXPECT_EQ(erg.Kurse, 35);
+    EXPECT_EQ(aus.AHRGk, QStringLiteral("318"));
+    EXPECT_EQ(aus.Block1Text, QStringLiteral("Block 1 (35 Kurse)"));
+    EXPECT_EQ(aus.AHRErg, QStringLiteral("---"));
+    EXPECT_EQ(aus.Canvas22, LampeRot);
+    EXPECT_EQ(aus.inclBL, QStringLiteral("incl.BL: "));
+    EXPECT_EQ(aus.inclBLSichtbar, true);
+    erwarteMarken(erg, {{"Eng", {R, R, R, R}}, {"Mat", {G, G, G, G}}, {"PGW", {G, G, G, G}},
+                        {"Bio", {G, G, G, G}}, {"Deu", {G, G, G, G}}, {"Spn", {W, W, G, G}},
+                        {"Kun", {G, G, G, G}}, {"Spo", {G, G, G, G}}, {"Ges", {G, G, G, G}}});
+}
+
+TEST_F(Block1Test, JudgementMessages)
+{
+    const struct {
+        int g;
+        bool bllOhnePunkte;
+        Integer E, kurse, Z;
+        Lampe lampe;
+        const char* meldung;  // the judgement, empty when passed
+    } faelle[] = {
+        // Uniform 5 points: E = 200 passes; the courses that leave E equal stop at 40.
+        {5, false, 200, 40, 0, LampeGruen, ""},
+        // Uniform 4 points: deficits fail before the points.
+        {4, false, 160, 25, 25, LampeRot, "Mehr als 1/5 der Noten ist nicht ausreichend!"},
+        // A special learning achievement without points lowers E below 200.
+        {5, true, 196, 38, 0, LampeRot, "Notwendige Punktzahl in Block 1 ist nicht erreicht!"},
+    };
+    for (const auto& f : faelle) {
+        AbiturEingabe ein = gleichmaessig(f.g);
+        ein.BLLBl1 = f.bllOhnePunkte;
+        const Block1Ergebnis erg = Block1(ein);
+        EXPECT_EQ(erg.E, f.E) << f.g;
+        EXPECT_EQ(erg.Kurse, f.kurse) << f.g;
+        EXPECT_EQ(erg.Z, f.Z) << f.g;
+        EXPECT_EQ(erg.fenster.Canvas22, f.lampe) << f.g;
+        const std::vector<QString>& m = erg.fenster.Meldungen;
+        if (*f.meldung == 0) {
+            EXPECT_TRUE(m.empty()) << f.g;
+            EXPECT_EQ(erg.fenster.AHRErg, QStringLiteral("---"));  // a total below 300
+        } else {
+            ASSERT_FALSE(m.empty());
+            EXPECT_EQ(m.back(), QString::fromUtf8(f.meldung)) << f.g;
+        }
+    }
+}
+
+TEST_F(Block1Test, SpecialAchievementWhereTheQuotientEndsInHalf)
+{
+    // Uniform 10 points and 13 points for the achievement: 40 courses (the achievement one of
+    // them), P = 483, S = 48, 40 · 483 / 48 = 402.5, which rounds up.
+    AbiturEingabe ein = gleichmaessig(10);
+    ein.BLLBl1 = true;
+    ein.BLLPunkte = QStringLiteral("13");
+    const Block1Ergebnis erg = Block1(ein);
+    EXPECT_EQ(erg.P, 483);
+    EXPECT_EQ(erg.S, 48);
+    EXPECT_EQ(erg.E, 403);
+    EXPECT_EQ(erg.fenster.Block1Text, QStringLiteral("Block 1 (40 Kurse)"));
+    EXPECT_EQ(erg.fenster.inclBL, QStringLiteral("incl.BL: 13"));
+    EXPECT_EQ(erg.fenster.inclBLSichtbar, true);
+    EXPECT_EQ(erg.fenster.Canvas22, LampeGruen);
+    EXPECT_TRUE(erg.fenster.Meldungen.empty());
+}
+
+TEST_F(Block1Test, ExaminationSubjectOutsideTheListCountsAsMissing)
+{
+    for (const char* form : {"Gy", "AGy"}) {
+        globalsModule.Schulform = QString::fromUtf8(form);
+        AbiturEingabe ein = hauptweg();
+        pruefung(ein, 4, "Xyz");  // a grade file of another year group
+        const Block1Ergebnis erg = Block1(ein);
+        EXPECT_EQ(erg.Z, 400) << form;
+        ASSERT_EQ(erg.fenster.Meldungen.size(), 2u) << form;
+        EXPECT_EQ(erg.fenster.Meldungen[0],
+                  QStringLiteral("Fehler:\nFehlende Note oder 0-Punkte-Kurs in einem Prüfungsfach."));
+        EXPECT_EQ(erg.fenster.Meldungen[1], QStringLiteral("0-Punkte-Kurs: Kein Abschluss möglich."));
+        // English is still taken as the core language.
+        EXPECT_TRUE(erg.courseSelected(zeile("Eng"), 1)) << form;
+    }
+}
+
+TEST_F(Block1Test, FullListOfThirtySubjectsStaysInsideTheGrid)
+{
+    liste({"Deu", "Eng", "Frz", "Spn", "Kun", "Mus", "The", "PGW", "Ges", "Geo", "Mat", "Bio", "Phy", "Che", "Spo",
+           "S01", "S02", "S03", "S04", "S05", "S06", "S07", "S08", "S09", "S10", "S11", "S12", "S13", "S14", "Sem"},
+          3, 4, 7, 10, 14);
+    AbiturEingabe ein = hauptweg();
+    pruefung(ein, 4, "Xyz");
+    for (Integer r = 0; r < AbiturZeilen; ++r)
+        for (Integer k = 1; k <= 4; ++k)
+            ein.N(r, k) = QStringLiteral("9");
+    globalsModule.Schulform = QStringLiteral("AGy");
+    const Block1Ergebnis agy = Block1(ein);
+    EXPECT_EQ(agy.Z, 400);
+    globalsModule.Schulform = QStringLiteral("Gy");
+    const Block1Ergebnis gy = Block1(ein);
+    EXPECT_EQ(gy.Z, 400);
+    EXPECT_LE(gy.S, 48);
+}
+
+}  // namespace
