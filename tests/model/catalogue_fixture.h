@@ -64,6 +64,7 @@ protected:
             {"Txt", "Textfeld", "drei", ""},
             {"O'N", "Oberstufe Nord", "2", ""},
         };
+        ASSERT_TRUE(MarulDB().SQLExecute(QStringLiteral("BEGIN")));
         int number = 1;
         for (const Row& r : rows)
             ASSERT_TRUE(MarulDB().SQLExecute(
@@ -71,6 +72,7 @@ protected:
                                "VALUES (?, ?, ?, ?, ?)"),
                 {number++, QString::fromUtf8(r.name), QString::fromUtf8(r.code), QString::fromUtf8(r.field),
                  QString::fromUtf8(r.note)}));
+        ASSERT_TRUE(MarulDB().SQLExecute(QStringLiteral("COMMIT")));
     }
 
     void TearDown() override

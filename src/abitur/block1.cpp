@@ -1,0 +1,610 @@
+#include "abitur/block1.h"
+
+#include "abitur/durchschnitt.h"
+#include "model/globals.h"
+
+namespace {
+
+// One run of a course selection: the working set, the exam list, the flags and the collected
+// problems. Subject i (1-based list position) is row i - 1.
+class Auswahl {
+public:
+    Auswahl(const AbiturEingabe& ein, Integer& S, Integer& P, Integer& Z, KursRaster& sel, KursRaster& fix,
+            NotenfeldMatrix& M)
+        : ein(ein), S(S), P(P), Z(Z), sel(sel), fix(fix), M(M), kernsprache(text::left(ein.Fremdspr, 3))
+    {
+    }
+
+    const AbiturEingabe& ein;
+    Integer& S;
+    Integer& P;
+    Integer& Z;
+    KursRaster& sel;
+    KursRaster& fix;
+    NotenfeldMatrix& M;
+    const QString kernsprache;
+
+    BoundedArray<QString, 4> pruefliste;  // slots 1..4
+    QString meldung = QStringLiteral("Fehler:");
+    bool deutschErledigt = false;
+    bool matheErledigt = false;
+    bool kernspracheErledigt = false;
+    bool nwAbgedeckt = false;
+    bool gwAbgedeckt = false;
+    bool kuAbgedeckt = false;
+    bool neueSpracheOffen = false;
+    bool nullFlag = false;
+    Integer musicCount = 0;
+    bool stopSearch = false;
+
+    void vorbereiten()
+    {
+        Z = 0;
+        P = 0;
+        S = 0;
+        Notenfeld(ein, M);
+        for (Integer j = 1; j <= 4; ++j)
+            pruefliste[j] = globalsModule.PF[j];
+    }
+
+    void melde(const QString& satz) { meldung += QLatin1Char('\n') + satz; }
+
+    static Integer zeilen() { return faecherZeilen(); }
+    QString code(Integer i) const { return globalsModule.Faechernam[i]; }
+    static bool hatZeile(Integer i) { return i >= 1 && i <= AbiturZeilen; }
+
+    bool inPruefliste(const QString& c) const
+    {
+        for (Integer j = 1; j <= 4; ++j)
+            if (!pruefliste[j].isEmpty() && text::same(pruefliste[j], c))
+                return true;
+        return false;
+    }
+    void ausPruefliste(const QString& c)
+    {
+        for (Integer j = 1; j <= 4; ++j)
+            if (text::same(pruefliste[j], c))
+                pruefliste[j].clear();
+    }
+
+    // The grade of subject i in semester k; KeinWert for a position without a row.
+    Integer note(Integer i, Integer k) const { return hatZeile(i) ? M(i - 1, k) : KeinWert; }
+
+    void nimm(Integer i, Integer k, bool doppelt)
+    {
+        if (!hatZeile(i))
+            return;
+        sel(i - 1, k) = true;
+        if (doppelt)
+            fix(i - 1, k) = true;
+        M(i - 1, k) = KeinWert;
+    }
+
+    void setzeBereichFlags(Integer i, bool mitKunst)
+    {
+        const Integer bereich = M(i - 1, NotenSpalteBereich);
+        if (mitKunst && bereich == BereichKU)
+            kuAbgedeckt = true;
+        if (bereich == BereichGW)
+            gwAbgedeckt = true;
+        if (bereich == BereichNW)
+            nwAbgedeckt = true;
+    }
+
+    // The core subject on the raised level that is an examination subject, counted twice.
+    void doppeltesKernfach()
+    {
+        bool kandidat = false;
+        Integer gewaehlt = 0;
+        Integer besteSumme = 0;
+        Integer defizite = 0;
+        for (Integer i = 1; i <= zeilen(); ++i) {
+            const Integer rolle = M(i - 1, NotenSpalteRolle);
+            if ((rolle != RolleKernfach && rolle != RolleKernfach + RollePruefungsfach)
+                || M(i - 1, NotenSpalteEA) != 1 || !inPruefliste(code(i)))
+                continue;
+            kandidat = true;
+            Integer summe = 0;
+            Integer anzahl = 0;
+            Integer unter5 = 0;
+            for (Integer k = 1; k <= 4; ++k) {
+                const Integer g = M(i - 1, k);
+                if (g > 0) {
+                    summe += g;
+                    ++anzahl;
+                    if (g < 5)
+                        ++unter5;
+                }
+            }
+            if (anzahl == 4 && summe > besteSumme) {
+                gewaehlt = i;
+                besteSumme = summe;
+                defizite = unter5;
+            }
+        }
+        if (!kandidat) {
+            melde(QStringLiteral("Ein Kernfach mit erhöhtem Anforderungsniveau (Prüfungsfach) fehlt."));
+            return;
+        }
+        if (gewaehlt == 0) {
+            melde(QStringLiteral(
+                "Noten fehlen bzw. 0-Punkte-Kurs in Kernfach mit erhöhtem Anforderungsniveau (Prüfungsfach)"));
+            return;
+        }
+        P = 2 * besteSumme;
+        Z += defizite;
+        const QString c = code(gewaehlt);
+        if (text::same(c, QStringLiteral("Deu")))
+            deutschErledigt = true;
+        else if (text::same(c, QStringLiteral("Mat")))
+            matheErledigt = true;
+        else if (text::same(c, kernsprache))
+            kernspracheErledigt = true;
+        ausPruefliste(c);
+        for (Integer k = 1; k <= 4; ++k)
+            nimm(gewaehlt, k, true);
+    }
+
+    // The profile-giving examination subject, counted twice.
+    void doppeltesProfilfach(bool mitKunst)
+    {
+        nullFlag = false;
+        Integer gewaehlt = 0;
+        for (Integer i = 1; i <= zeilen() && gewaehlt == 0; ++i)
+            if (M(i - 1, NotenSpalteRolle) == RolleProfilfach && inPruefliste(code(i)))
+                gewaehlt = i;
+        if (gewaehlt == 0) {
+            melde(QStringLiteral("Ein Profil gebendes Fach (Prüfungsfach) fehlt."));
+            return;
+        }
+        for (Integer k = 1; k <= 4; ++k) {
+            const Integer g = note(gewaehlt, k);
+            P += 2 * g;
+            if (g < 5)
+                Z += 1;
+            if (g < 1) {
+                Z += 100;
+                nullFlag = true;
+            }
+            nimm(gewaehlt, k, true);
+        }
+        ausPruefliste(code(gewaehlt));
+        setzeBereichFlags(gewaehlt, mitKunst);
+        if (mitKunst)
+            M(gewaehlt - 1, NotenSpalteBereich) = 0;
+        if (nullFlag)
+            melde(QStringLiteral("Fehlende Noten bzw. 0-Punkte-Kurse im Profil gebenden Fach (Prüfungsfach)."));
+    }
+
+    // The other examination subjects, counted once. An examination subject that is not in the
+    // subject list (a grade file of another year group) takes no course and counts as four
+    // missing courses.
+    void weiterePruefungsfaecher(bool gymnasium)
+    {
+        nullFlag = false;
+        for (Integer j = 1; j <= 4; ++j) {
+            const QString c = pruefliste[j];
+            if (c.isEmpty())
+                continue;
+            Integer i = 0;
+            for (Integer n = 1; n <= zeilen() && i == 0; ++n)
+                if (text::same(code(n), c))
+                    i = n;
+            pruefliste[j].clear();
+            if (i == 0) {
+                Z += 400;
+                nullFlag = true;
+                continue;
+            }
+            for (Integer k = 1; k <= 4; ++k) {
+                const Integer g = note(i, k);
+                P += g;
+                if (g < 1) {
+                    Z += 100;
+                    nullFlag = true;
+                } else if (g < 5) {
+                    Z += 1;
+                }
+                nimm(i, k, false);
+            }
+            if (text::same(c, QStringLiteral("Deu")))
+                deutschErledigt = true;
+            else if (text::same(c, QStringLiteral("Mat")))
+                matheErledigt = true;
+            else if (i >= 2 && i <= globalsModule.FSP && text::same(c, kernsprache))
+                kernspracheErledigt = true;
+            else if (neueSpracheOffen && i > globalsModule.FSP && i <= globalsModule.NFS)
+                neueSpracheOffen = false;
+            setzeBereichFlags(i, gymnasium);
+            if (gymnasium)
+                M(i - 1, NotenSpalteBereich) = 0;
+        }
+        if (nullFlag)
+            melde(QStringLiteral("Fehlende Note oder 0-Punkte-Kurs in einem Prüfungsfach."));
+    }
+
+    // All four semesters of an obligatory subject, counted once; one sentence per semester
+    // with 0 points or no grade.
+    void pflichtfach(Integer i, const QString& satz)
+    {
+        for (Integer k = 1; k <= 4; ++k) {
+            const Integer g = note(i, k);
+            P += g;
+            if (g < 1) {
+                melde(satz);
+                Z += 100;
+            } else if (g < 5) {
+                Z += 1;
+            }
+            nimm(i, k, false);
+        }
+    }
+
+    void deutschMatheKernsprache()
+    {
+        if (!deutschErledigt)
+            pflichtfach(1, QStringLiteral("Fehlende Note oder 0-Punkte-Kurs in Deutsch."));
+        if (!matheErledigt)
+            pflichtfach(globalsModule.GSW + 1, QStringLiteral("Fehlende Note oder 0-Punkte-Kurs in Mathematik."));
+        if (!kernspracheErledigt) {
+            Integer i = 0;
+            const Integer bis = std::min(globalsModule.FSP, zeilen());
+            for (Integer n = 2; n <= bis && i == 0; ++n)
+                if (M(n - 1, NotenSpalteRolle) == RolleKernfach)
+                    i = n;
+            if (i == 0)
+                melde(QStringLiteral("Das Kernfach Fremdsprache fehlt."));
+            else
+                pflichtfach(i, QStringLiteral("Fehlende Note oder 0-Punkte-Kurs im Kernfach Fremdsprache."));
+        }
+    }
+
+    // The first newly begun language of the list (area BereichNSpr); 0 when none.
+    Integer neueSprache() const
+    {
+        const Integer bis = std::min(globalsModule.NFS, zeilen());
+        for (Integer i = globalsModule.FSP + 1; i <= bis; ++i)
+            if (i >= 1 && M(i - 1, NotenSpalteBereich) == BereichNSpr)
+                return i;
+        return 0;
+    }
+
+    void besondereLernleistung(AbiturAusgabe& aus)
+    {
+        S = 0;
+        if (ein.BLLBl1) {
+            const double punkte = text::val(ein.BLLPunkte);
+            if (punkte <= 0)
+                melde(QStringLiteral("Die Note in der Besonderen Lernleistung fehlt noch."));
+            P = text::toInteger(static_cast<double>(P) + punkte);
+            S = 1;
+            aus.inclBL = QStringLiteral("incl.BL: ") + ein.BLLPunkte;
+            aus.inclBLSichtbar = true;
+        } else {
+            aus.inclBLSichtbar = false;
+        }
+    }
+
+    void zaehleKurse()
+    {
+        for (Integer r = 0; r < AbiturZeilen; ++r)
+            for (Integer k = 1; k <= 4; ++k)
+                if (sel(r, k))
+                    ++S;
+    }
+
+    void berichte(AbiturAusgabe& aus) const
+    {
+        if (meldung.size() > 8)
+            aus.Meldungen.push_back(meldung);
+    }
+};
+
+// The two best single courses of a list range (most points, first among equals), for the
+// Abendgymnasium's social sciences and sciences.
+bool nimmBestenKursImBereich(Auswahl& a, Integer von, Integer bis)
+{
+    bis = std::min(bis, Auswahl::zeilen());
+    Integer best = 0;
+    Integer bi = 0;
+    Integer bk = 0;
+    for (Integer i = std::max<Integer>(von, 1); i <= bis; ++i)
+        for (Integer k = 1; k <= 4; ++k)
+            if (a.M(i - 1, k) > best) {
+                best = a.M(i - 1, k);
+                bi = i;
+                bk = k;
+            }
+    if (bi == 0)
+        return false;
+    a.P += best;
+    if (best < 5)
+        a.Z += 1;
+    a.nimm(bi, bk, false);
+    return true;
+}
+
+}  // namespace
+
+void berechneBlock1(const AbiturEingabe& ein, Integer& S, Integer& P, Integer& Z, KursRaster& courseSelected,
+                    KursRaster& courseFixed, NotenfeldMatrix& M, AbiturAusgabe& aus)
+{
+    Auswahl a(ein, S, P, Z, courseSelected, courseFixed, M);
+    a.kuAbgedeckt = ein.BIM;
+    a.neueSpracheOffen = ein.CheckSpr;
+    a.vorbereiten();
+
+    a.doppeltesKernfach();
+    a.doppeltesProfilfach(true);
+    a.weiterePruefungsfaecher(true);
+    a.deutschMatheKernsprache();
+
+    if (a.neueSpracheOffen) {
+        a.nullFlag = false;
+        const Integer i = a.neueSprache();
+        if (i == 0) {
+            a.nullFlag = true;
+        } else {
+            for (Integer k = 3; k <= 4; ++k) {
+                const Integer g = a.note(i, k);
+                P += g;
+                if (g < 1) {
+                    Z += 100;
+                    a.nullFlag = true;
+                } else if (g < 5) {
+                    Z += 1;
+                }
+                a.nimm(i, k, false);
+            }
+        }
+        if (a.nullFlag)
+            a.melde(QStringLiteral("Fehlende Noten oder 0-Punkte-Kurse im Pflichtfach neuaufgen. Fremdsprache."));
+    }
+
+    const std::pair<Integer, bool> bereiche[] = {
+        {BereichNW, a.nwAbgedeckt}, {BereichKU, a.kuAbgedeckt}, {BereichGW, a.gwAbgedeckt}};
+    for (const auto& [bereich, abgedeckt] : bereiche) {
+        if (abgedeckt)
+            continue;
+        QString satz;
+        HoleNotenBereich(bereich, M, courseSelected, P, Z, satz);
+        if (!satz.isEmpty())
+            a.melde(satz);
+    }
+
+    a.besondereLernleistung(aus);
+    a.zaehleKurse();
+
+    while (S < 32) {
+        suchemax(S, P, Z, courseSelected, M, a.neueSpracheOffen, a.musicCount);
+        if (Z > 11)
+            break;
+    }
+    while (S < 5 * Z && Z < 11 && S < 40) {
+        suchemax(S, P, Z, courseSelected, M, a.neueSpracheOffen, a.musicCount);
+        if (Z > 11)
+            break;
+    }
+
+    S += 8;
+
+    // Improvement passes; none takes S past 48 (40 courses with the doubled ones twice).
+    auto einzeln = [&] {
+        a.stopSearch = false;
+        if (S < 48) {
+            do {
+                suchebest(S, P, courseSelected, M, a.stopSearch, a.musicCount);
+            } while (!a.stopSearch && S < 48);
+        }
+    };
+    auto gruppen = [&] {
+        a.stopSearch = false;
+        if (S < 47) {
+            do {
+                suchebest2(S, P, courseSelected, M, a.stopSearch, a.musicCount);
+            } while (!a.stopSearch && S < 48);
+        }
+    };
+    einzeln();
+    gruppen();
+    einzeln();
+    a.stopSearch = false;
+    if (S < 48)
+        suchebestalle(S, P, courseSelected, M, a.musicCount, 48);
+    gruppen();
+
+    a.berichte(aus);
+}
+
+void berechneBlock1AGy(const AbiturEingabe& ein, Integer& S, Integer& P, Integer& Z, KursRaster& courseSelected,
+                       KursRaster& courseFixed, NotenfeldMatrix& M, AbiturAusgabe& aus)
+{
+    Auswahl a(ein, S, P, Z, courseSelected, courseFixed, M);
+    a.neueSpracheOffen = ein.CheckSpr;
+    a.vorbereiten();
+
+    a.doppeltesKernfach();
+    a.doppeltesProfilfach(false);
+    a.weiterePruefungsfaecher(false);
+    a.deutschMatheKernsprache();
+
+    // Two single courses each of the social sciences and the sciences (without mathematics).
+    if (!a.gwAbgedeckt) {
+        if (!nimmBestenKursImBereich(a, globalsModule.KUM + 1, globalsModule.GSW))
+            a.melde(QStringLiteral("Es fehlen Kurse in einer Gesellschaftswissenschaft."));
+        nimmBestenKursImBereich(a, globalsModule.KUM + 1, globalsModule.GSW);
+    }
+    if (!a.nwAbgedeckt) {
+        if (!nimmBestenKursImBereich(a, globalsModule.GSW + 2, globalsModule.NTW))
+            a.melde(QStringLiteral("Es fehlen Kurse in einer Naturwissenschaft."));
+        nimmBestenKursImBereich(a, globalsModule.GSW + 2, globalsModule.NTW);
+    }
+
+    // The owed newly begun language: its best semester.
+    if (a.neueSpracheOffen) {
+        a.nullFlag = false;
+        const Integer i = a.neueSprache();
+        if (i == 0) {
+            a.nullFlag = true;
+        } else {
+            Integer best = 0;
+            Integer bk = 0;
+            for (Integer k = 1; k <= 4; ++k)
+                if (a.note(i, k) > best) {
+                    best = a.note(i, k);
+                    bk = k;
+                }
+            if (bk == 0) {
+                Z += 100;
+                a.nullFlag = true;
+            } else {
+                P += best;
+                if (best < 5)
+                    Z += 1;
+                a.nimm(i, bk, false);
+            }
+        }
+        if (a.nullFlag)
+            a.melde(QStringLiteral("Fehlende Noten oder 0-Punkte-Kurse im Pflichtfach neuaufgen. Fremdsprache."));
+    }
+
+    a.besondereLernleistung(aus);
+    a.zaehleKurse();
+
+    while (S < 20) {
+        suchemax(S, P, Z, courseSelected, M, a.neueSpracheOffen, a.musicCount);
+        if (Z > 11)
+            break;
+    }
+    // Share of deficits above a fifth; S = 0 (nothing to count at all) has no share to lower.
+    while (Z < 11 && S > 0 && static_cast<double>(Z) / static_cast<double>(S) > 0.2) {
+        suchemax(S, P, Z, courseSelected, M, a.neueSpracheOffen, a.musicCount);
+        if (Z > 11)
+            break;
+    }
+
+    S += 8;
+
+    a.stopSearch = false;
+    while (!a.stopSearch)
+        suchebest(S, P, courseSelected, M, a.stopSearch, a.musicCount);
+    a.stopSearch = false;
+    while (!a.stopSearch)
+        suchebest2(S, P, courseSelected, M, a.stopSearch, a.musicCount);
+    suchebestalle(S, P, courseSelected, M, a.musicCount);
+
+    a.berichte(aus);
+}
+
+Block1Ergebnis Block1(const AbiturEingabe& ein)
+{
+    Block1Ergebnis erg;
+    Block1Arbeitsmenge w;
+    AbiturAusgabe& aus = erg.fenster;
+    Auswahlloesch(aus);
+
+    if (text::same(globalsModule.Schulform, QStringLiteral("AGy")))
+        berechneBlock1AGy(ein, w.S, w.P, w.Z, w.courseSelected, w.courseFixed, w.M, aus);
+    else
+        berechneBlock1(ein, w.S, w.P, w.Z, w.courseSelected, w.courseFixed, w.M, aus);
+
+    MarkenRaster marken;
+    marken.fill(Markierung::Weiss);
+    for (Integer r = 0; r < AbiturZeilen; ++r)
+        for (Integer k = 1; k <= 4; ++k) {
+            if (w.courseFixed(r, k))
+                marken(r, k) = Markierung::Rose;
+            else if (w.courseSelected(r, k))
+                marken(r, k) = Markierung::Grau;
+        }
+    aus.Auswahl = marken;
+
+    const Integer E = RundeE(w.P, w.S);
+    aus.AHRGk = text::str(E);
+    const Integer kurse = w.S - 8;
+    aus.Block1Text = QStringLiteral("Block 1 (") + text::str(kurse) + QStringLiteral(" Kurse)");
+    const Integer gesamt = text::toInteger(text::val(ein.AHRPruef) + static_cast<double>(E));
+    aus.AHRPunkte = text::str(gesamt);
+
+    if (5 * w.Z <= kurse && E > 199) {
+        aus.Canvas22 = LampeGruen;
+        aus.AHRErg = BerechneAHR(gesamt);
+    } else {
+        aus.Canvas22 = LampeRot;
+        aus.AHRErg = QStringLiteral("---");
+        if (w.Z > 99)
+            aus.Meldungen.push_back(QStringLiteral("0-Punkte-Kurs: Kein Abschluss möglich."));
+        else if (static_cast<double>(w.Z) > static_cast<double>(kurse) / 5.0)
+            aus.Meldungen.push_back(QStringLiteral("Mehr als 1/5 der Noten ist nicht ausreichend!"));
+        else
+            aus.Meldungen.push_back(QStringLiteral("Notwendige Punktzahl in Block 1 ist nicht erreicht!"));
+    }
+
+    erg.E = E;
+    erg.Kurse = kurse;
+    erg.S = w.S;
+    erg.P = w.P;
+    erg.Z = w.Z;
+    erg.courseSelected = w.courseSelected;
+    erg.courseFixed = w.courseFixed;
+    return erg;
+}
+
+AbiturAusgabe BevelButton1_Action(const AbiturEingabe& ein)
+{
+    AbiturAusgabe aus;
+    Integer kurse = 0;
+    Integer doppelt = 0;
+    Integer punkteDoppelt = 0;
+    Integer punkteEinfach = 0;
+    for (Integer r = 0; r < AbiturZeilen; ++r)
+        for (Integer k = 1; k <= 4; ++k) {
+            const Integer punkte = text::intVal(ein.N(r, k));
+            if (ein.Auswahl(r, k) == Markierung::Rose) {
+                ++kurse;
+                ++doppelt;
+                punkteDoppelt += 2 * punkte;
+            } else if (ein.Auswahl(r, k) == Markierung::Grau) {
+                ++kurse;
+                punkteEinfach += punkte;
+            }
+        }
+
+    const QString form = globalsModule.Schulform;
+    const Integer minimum = text::same(form, QStringLiteral("AGy"))   ? 20
+                            : text::same(form, QStringLiteral("HaK")) ? 28
+                                                                      : 32;
+    auto kursText = [](Integer n) { return QStringLiteral("Block 1 (") + text::str(n) + QStringLiteral(" Kurse)"); };
+
+    if (kurse < minimum) {
+        aus.AHRGk = QString();
+        aus.Block1Text = kursText(kurse);
+        if (minimum - kurse == 1)
+            aus.Meldungen.push_back(QStringLiteral("Es fehlt noch 1 Pflichtkurs (") + text::str(minimum)
+                                    + QStringLiteral(" sind erforderlich)."));
+        else
+            aus.Meldungen.push_back(QStringLiteral("Es fehlen noch ") + text::str(minimum - kurse)
+                                    + QStringLiteral(" Pflichtkurse (") + text::str(minimum)
+                                    + QStringLiteral(" sind erforderlich)."));
+        aus.AHRPunkte = QString();
+        aus.AHRErg = QString();
+        return aus;
+    }
+
+    if (ein.BLLBl1) {
+        punkteEinfach = text::toInteger(static_cast<double>(punkteEinfach) + text::val(ein.BLLPunkte));
+        ++kurse;
+        aus.inclBL = QStringLiteral("incl.BL: ") + ein.BLLPunkte;
+    }
+    aus.Block1Text = kursText(kurse);
+    const Integer S = kurse + doppelt;
+    const Integer P = punkteDoppelt + punkteEinfach;
+    const Integer E = RundeE(P, S);
+    aus.AHRGk = text::str(E);
+    if (!ein.AHRPruef.isEmpty()) {
+        const Integer T = text::toInteger(text::val(ein.AHRPruef) + static_cast<double>(E));
+        aus.AHRPunkte = text::str(T);
+        aus.AHRErg = BerechneAHR(T);
+    }
+    return aus;
+}

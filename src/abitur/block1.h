@@ -1,0 +1,58 @@
+#pragma once
+// Block 1 of the Abitur: which semester courses count, and how often, by the rules of the
+// school form, and the Block 1 points E = Round(40 · P / S), where P is the point sum and S
+// the number of courses with the eight doubled courses counted twice.
+//
+// Block1 is what the button "Block 1 : Kurse" runs: it clears the marks, lets the selection
+// of the school form (berechneBlock1 for "Gy", "HaK" and the empty school form,
+// berechneBlock1AGy for "AGy") fill a fresh working set, marks the chosen courses (rose for
+// doubled, grey for single), writes E, the course count, the total and the average grade and
+// sets the Block 1 lamp; on failure it adds one message after the selection's own.
+// BevelButton1_Action sums the courses the user marked by hand.
+//
+// Input: the window's data (AbiturEingabe) and the shared state (Faechernam, fachanzahl, the
+// area boundaries, PF, Schulform). Output: what to write into the window (AbiturAusgabe).
+
+#include "abitur/abitur_input.h"
+#include "abitur/notenfeld.h"
+#include "abitur/searches.h"
+
+// The working set of one Block 1 run.
+struct Block1Arbeitsmenge {
+    KursRaster courseSelected{};  // counted courses
+    KursRaster courseFixed{};     // doubled courses (also in courseSelected)
+    NotenfeldMatrix M{};          // the grade matrix, used up by the selection
+    Integer S = 0;                // course count, doubled courses twice (+8 on return)
+    Integer P = 0;                // point sum, doubled courses twice
+    Integer Z = 0;                // deficit counter; above 99: a missing or 0-point obligatory course
+};
+
+// Course selection for the Gymnasium and the Hansa-Kolleg ("BIM" counts the arts as covered).
+// Sets S, P, Z afresh, fills M, marks the grids; S includes the 8 of the doubled courses on
+// return. Writes the label inclBL and, when a problem was found, one message ("Fehler:" and
+// one line per problem) into aus.
+void berechneBlock1(const AbiturEingabe& ein, Integer& S, Integer& P, Integer& Z, KursRaster& courseSelected,
+                    KursRaster& courseFixed, NotenfeldMatrix& M, AbiturAusgabe& aus);
+
+// Course selection for the Abendgymnasium; same contract.
+void berechneBlock1AGy(const AbiturEingabe& ein, Integer& S, Integer& P, Integer& Z, KursRaster& courseSelected,
+                       KursRaster& courseFixed, NotenfeldMatrix& M, AbiturAusgabe& aus);
+
+// The outcome of one Block 1 run: what to write into the window, and the figures behind it.
+struct Block1Ergebnis {
+    AbiturAusgabe fenster;  // marks, AHRGk, Block1Text, AHRPunkte, AHRErg, Canvas22, inclBL, messages
+    Integer E = 0;          // Block 1 points
+    Integer Kurse = 0;      // distinct courses (the special learning achievement included)
+    Integer S = 0;          // divisor of E: Kurse + 8
+    Integer P = 0;
+    Integer Z = 0;
+    KursRaster courseSelected{};
+    KursRaster courseFixed{};
+};
+
+// One press of "Block 1 : Kurse".
+Block1Ergebnis Block1(const AbiturEingabe& ein);
+
+// The sum over the courses the user marked (rose twice, grey once), for the sigma button.
+// Checks only the minimum number of courses (AGy 20, HaK 28, otherwise 32); leaves the lamp.
+AbiturAusgabe BevelButton1_Action(const AbiturEingabe& ein);

@@ -1,0 +1,28 @@
+#include "abitur/durchschnitt.h"
+
+QString BerechneAHR(Integer punkte)
+{
+    if (punkte < 300)
+        return QStringLiteral("---");
+    if (punkte >= 823)
+        return QStringLiteral("1,0");
+    // (1020 - punkte) / 18 lies from 11 to 40 here; its whole part has two digits, and the
+    // grade is those digits with a comma between them (the decimal is cut, never rounded).
+    const QString ganz = text::str((1020 - punkte) / 18);
+    return ganz.left(1) + QLatin1Char(',') + ganz.mid(1, 1);
+}
+
+void Auswahlloesch(AbiturAusgabe& aus)
+{
+    MarkenRaster weiss;
+    weiss.fill(Markierung::Weiss);
+    aus.Auswahl = weiss;
+    aus.Canvas22 = LampeRot;
+}
+
+Integer RundeE(Integer P, Integer S)
+{
+    if (S == 0)
+        return 0;
+    return text::round(static_cast<double>(40 * P) / static_cast<double>(S));
+}

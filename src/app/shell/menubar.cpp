@@ -1,0 +1,367 @@
+#include "app/shell/menubar.h"
+
+#include "model/globals.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+
+namespace {
+
+MenuBar1* g_instance = nullptr;
+bool g_postRoutineAdded = false;
+
+const char* const kIndexProperty = "quendoraIndex";
+
+QString key(const QString& name) { return name.toLower(); }
+
+bool isEditItem(const QString& name)
+{
+    static const QStringList names{QStringLiteral("editcut"), QStringLiteral("editcopy"), QStringLiteral("editpaste"),
+                                   QStringLiteral("editclear"), QStringLiteral("editselectall")};
+    return names.contains(key(name));
+}
+
+QAction* findIn(const QMenu* menu, const QString& name, int index, bool anyIndex)
+{
+    for (QAction* a : menu->actions()) {
+        if (a->objectName().compare(name, Qt::CaseInsensitive) == 0
+            && (anyIndex || MenuBar1::indexOf(a) == index))
+            return a;
+        if (QMenu* sub = a->menu()) {
+            if (QAction* found = findIn(sub, name, index, anyIndex))
+                return found;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+MenuBar1& MenuBar1::instance()
+{
+    if (!g_instance) {
+        g_instance = new MenuBar1;
+        if (!g_postRoutineAdded) {
+            // Widgets must go before the application object does.
+            qAddPostRoutine(&MenuBar1::destroyInstance);
+            g_postRoutineAdded = true;
+        }
+    }
+    return *g_instance;
+}
+
+void MenuBar1::destroyInstance()
+{
+    delete g_instance;
+    g_instance = nullptr;
+}
+
+void MenuBar1::resetForTests() { destroyInstance(); }
+
+MenuBar1::MenuBar1()
+{
+    // Menu 1: year groups, catalogue, About, quit.
+    QMenu* file = addMenu(QStringLiteral("FileMenu"), QStringLiteral("&Dateien"));
+    QMenu* years = addSubmenu(file, QStringLiteral("DateienJhrg"), QStringLiteral("Jahrgangsdaten laden"));
+    addArrayMember(years, QStringLiteral("jahrgang"), QStringLiteral("??"), 0);
+    addItem(file, QStringLiteral("FileFaecherdatei"), QStringLiteral("Jahrgang / Fächer des Jahrgangs"),
+            QStringLiteral("Ctrl+J"));
+    addSeparator(file, QStringLiteral("UntitledSeparator5"));
+    addItem(file, QStringLiteral("AppleAboutMarul"), QStringLiteral("Über \"Velmarista\""));
+    addItem(file, QStringLiteral("FileQuit"), QStringLiteral("&Ende"), QStringLiteral("Ctrl+Q"));
+
+    // Menu 2: the calculation windows.
+    QMenu* calc = addMenu(QStringLiteral("EingabenBerechnungenMenu"), QStringLiteral("Eingaben/Berechnungen"));
+    addItem(calc, QStringLiteral("AufgabenAbschluss"), QStringLiteral("AHR-Abschluss"), QStringLiteral("Ctrl+A"));
+    addSeparator(calc, QStringLiteral("UntitledSeparator"));
+    addItem(calc, QStringLiteral("FHRBerechn"), QStringLiteral("FHR-Abschluss"), QStringLiteral("Ctrl+F"));
+
+    // Menu 3: text editing, performed by the text field that has the focus.
+    QMenu* edit = addMenu(QStringLiteral("EditMenu"), QStringLiteral("Textbearbeitung"));
+    connect(addItem(edit, QStringLiteral("EditCut"), QStringLiteral("Ausschneiden"), QStringLiteral("Ctrl+X")),
+            &QAction::triggered, this, [this] { runEditCommand("cut"); });
+    connect(addItem(edit, QStringLiteral("EditCopy"), QStringLiteral("Kopieren"), QStringLiteral("Ctrl+C")),
+            &QAction::triggered, this, [this] { runEditCommand("copy"); });
+    connect(addItem(edit, QStringLiteral("EditPaste"), QStringLiteral("Einfügen"), QStringLiteral("Ctrl+V")),
+            &QAction::triggered, this, [this] { runEditCommand("paste"); });
+    connect(addItem(edit, QStringLiteral("EditClear"), QStringLiteral("Löschen")), &QAction::triggered, this,
+            [this] { runEditCommand("del"); });
+    addSeparator(edit, QStringLiteral("UntitledSeparator7"));
+    connect(addItem(edit, QStringLiteral("EditSelectAll"), QStringLiteral("Alles auswählen")), &QAction::triggered,
+            this, [this] { runEditCommand("selectAll"); });
+    connect(edit, &QMenu::aboutToShow, this, [this] { updateEditItems(); });
+
+    // Menu 4: print font and size, paper format, window snapshots, update check at start.
+    QMenu* settings = addMenu(QStringLiteral("Schrift"), QStringLiteral("Einstellungen ..."));
+    QMenu* fonts = addSubmenu(settings, QStringLiteral("SchriftFonts"), QStringLiteral("Fonts"));
+    addArrayMember(fonts, QStringLiteral("FontsFont"), QStringLiteral("Font"), 0);
+    QMenu* sizes = addSubmenu(settings, QStringLiteral("Fontgroesse"), QStringLiteral("Fontgröße"));
+    addArrayMember(sizes, QStringLiteral("FSize"), QStringLiteral("9"), 0);
+    addItem(settings, QStringLiteral("DruckPageSetup"), QStringLiteral("Papierformat"));
+    addItem(settings, QStringLiteral("Druckeinst"), QStringLiteral("Druckereinstellungen"));
+    addSeparator(settings, QStringLiteral("UntitledSeparator1"));
+    addItem(settings, QStringLiteral("BildschSpeichern"), QStringLiteral("Fenster speichern"));
+    addItem(settings, QStringLiteral("BildschDruck"), QStringLiteral("Fenster drucken"));
+    addSeparator(settings, QStringLiteral("UntitledSeparator6"));
+    addItem(settings, QStringLiteral("Updatesuche"), QString());
+
+    // Menu 5: help.
+    QMenu* help = addMenu(QStringLiteral("HilfeMenu"), QStringLiteral("Hilfe"));
+    addItem(help, QStringLiteral("HilfeAnleitung"), QStringLiteral("Bedienungsanleitung"));
+    addItem(help, QStringLiteral("FileCheckForUpdates"), QStringLiteral("Nach Update suchen"));
+
+    for (QMenu* m : m_menus)
+        connect(m, &QMenu::aboutToShow, this, [this] { updateEnabled(); });
+    updateEnabled();
+}
+
+MenuBar1::~MenuBar1()
+{
+    for (QMenu* m : m_menus)
+        delete m;
+}
+
+QMenu* MenuBar1::addMenu(const QString& name, const QString& text)
+{
+    auto* m = new QMenu(text);
+    m->setObjectName(name);
+    m->menuAction()->setObjectName(name);
+    m_menus.push_back(m);
+    return m;
+}
+
+QMenu* MenuBar1::addSubmenu(QMenu* parent, const QString& name, const QString& text)
+{
+    QMenu* m = parent->addMenu(text);
+    m->setObjectName(name);
+    m->menuAction()->setObjectName(name);
+    connect(m, &QMenu::aboutToShow, this, [this] { updateEnabled(); });
+    return m;
+}
+
+QAction* MenuBar1::addItem(QMenu* parent, const QString& name, const QString& text, const QString& shortcut)
+{
+    QAction* a = parent->addAction(text);
+    a->setObjectName(name);
+    if (!shortcut.isEmpty())
+        a->setShortcut(QKeySequence(shortcut));
+    if (!isEditItem(name))
+        connect(a, &QAction::triggered, this, [this, a] { choose(a); });
+    return a;
+}
+
+QAction* MenuBar1::addArrayMember(QMenu* parent, const QString& name, const QString& text, int index)
+{
+    m_arrayMenu[key(name)] = parent;
+    m_arrayText[key(name)] = text;
+    QAction* a = addItem(parent, name, text);
+    a->setProperty(kIndexProperty, index);
+    return a;
+}
+
+void MenuBar1::addSeparator(QMenu* parent, const QString& name) { parent->addSeparator()->setObjectName(name); }
+
+QMenuBar* MenuBar1::createBarFor(QWidget* window)
+{
+    auto* bar = new QMenuBar(window);
+    for (QMenu* m : m_menus)
+        bar->addMenu(m);
+    return bar;
+}
+
+QAction* MenuBar1::item(const QString& name) const
+{
+    for (QMenu* m : m_menus) {
+        if (m->objectName().compare(name, Qt::CaseInsensitive) == 0)
+            return m->menuAction();
+        if (QAction* a = findIn(m, name, 0, true))
+            return a;
+    }
+    return nullptr;
+}
+
+QAction* MenuBar1::item(const QString& name, int index) const
+{
+    for (QMenu* m : m_menus) {
+        if (QAction* a = findIn(m, name, index, false))
+            return a;
+    }
+    return nullptr;
+}
+
+QMenu* MenuBar1::menu(const QString& name) const
+{
+    QAction* a = item(name);
+    return a ? a->menu() : nullptr;
+}
+
+QAction* MenuBar1::addMember(const QString& arrayName)
+{
+    const auto it = m_arrayMenu.find(key(arrayName));
+    if (it == m_arrayMenu.end())
+        return nullptr;
+    int next = 0;
+    for (QAction* a : members(arrayName))
+        next = std::max(next, indexOf(a) + 1);
+    QAction* a = addItem(it->second, item(arrayName) ? item(arrayName)->objectName() : arrayName,
+                         m_arrayText[key(arrayName)]);
+    a->setProperty(kIndexProperty, next);
+    updateEnabled();
+    return a;
+}
+
+std::vector<QAction*> MenuBar1::members(const QString& arrayName) const
+{
+    std::vector<QAction*> out;
+    const auto it = m_arrayMenu.find(key(arrayName));
+    if (it == m_arrayMenu.end())
+        return out;
+    for (QAction* a : it->second->actions()) {
+        if (a->objectName().compare(arrayName, Qt::CaseInsensitive) == 0)
+            out.push_back(a);
+    }
+    return out;
+}
+
+void MenuBar1::removeMember(QAction* member)
+{
+    if (!member)
+        return;
+    for (auto& [name, menu] : m_arrayMenu) {
+        if (menu->actions().contains(member)) {
+            menu->removeAction(member);
+            member->deleteLater();
+            return;
+        }
+    }
+}
+
+void MenuBar1::setHandler(const QString& name, Handler handler)
+{
+    m_handlers[key(name)] = std::move(handler);
+    updateEnabled();
+}
+
+bool MenuBar1::hasHandler(const QString& name) const { return m_handlers.count(key(name)) > 0; }
+
+void MenuBar1::choose(QAction* action)
+{
+    if (!action)
+        return;
+    const auto it = m_handlers.find(key(action->objectName()));
+    if (it == m_handlers.end())
+        return;
+    // A copy: the handler may replace its own registration.
+    const Handler handler = it->second;
+    const bool claimed = handler(indexOf(action));
+    if (!claimed && key(action->objectName()) == QStringLiteral("filequit"))
+        QCoreApplication::quit();
+    updateEnabled();
+}
+
+void MenuBar1::updateEnabled()
+{
+    const std::function<void(QMenu*)> walk = [&](QMenu* menu) {
+        for (QAction* a : menu->actions()) {
+            if (a->isSeparator())
+                continue;
+            if (QMenu* sub = a->menu()) {
+                walk(sub);
+                continue;
+            }
+            const QString name = key(a->objectName());
+            if (isEditItem(name))
+                continue;
+            bool on = hasHandler(name);
+            if (name == QStringLiteral("aufgabenabschluss") || name == QStringLiteral("fhrberechn"))
+                on = on && globalsModule.ok_faecher;
+            a->setEnabled(on);
+        }
+    };
+    for (QMenu* m : m_menus)
+        walk(m);
+}
+
+void MenuBar1::runEditCommand(const char* slot)
+{
+    QWidget* w = QApplication::focusWidget();
+    if (!w)
+        return;
+    if (qobject_cast<QLineEdit*>(w) || qobject_cast<QTextEdit*>(w) || qobject_cast<QPlainTextEdit*>(w)) {
+        if (qstrcmp(slot, "del") == 0) {
+            if (auto* line = qobject_cast<QLineEdit*>(w))
+                line->del();
+            else if (auto* te = qobject_cast<QTextEdit*>(w))
+                te->textCursor().removeSelectedText();
+            else if (auto* pe = qobject_cast<QPlainTextEdit*>(w))
+                pe->textCursor().removeSelectedText();
+            return;
+        }
+        QMetaObject::invokeMethod(w, slot);
+    }
+}
+
+void MenuBar1::updateEditItems()
+{
+    QWidget* w = QApplication::focusWidget();
+    const bool text = qobject_cast<QLineEdit*>(w) || qobject_cast<QTextEdit*>(w) || qobject_cast<QPlainTextEdit*>(w);
+    for (const char* name : {"EditCut", "EditCopy", "EditPaste", "EditClear", "EditSelectAll"}) {
+        if (QAction* a = item(QString::fromLatin1(name)))
+            a->setEnabled(text);
+    }
+}
+
+QString MenuBar1::text(const QAction* action)
+{
+    if (!action)
+        return {};
+    const QString raw = action->text();
+    QString out;
+    out.reserve(raw.size());
+    for (qsizetype i = 0; i < raw.size(); ++i) {
+        if (raw[i] == QLatin1Char('&')) {
+            if (i + 1 < raw.size() && raw[i + 1] == QLatin1Char('&')) {
+                out += QLatin1Char('&');
+                ++i;
+            }
+            continue;
+        }
+        out += raw[i];
+    }
+    return out;
+}
+
+void MenuBar1::setText(QAction* action, const QString& literal)
+{
+    if (!action)
+        return;
+    QString escaped = literal;
+    escaped.replace(QLatin1Char('&'), QStringLiteral("&&"));
+    action->setText(escaped);
+}
+
+int MenuBar1::indexOf(const QAction* action)
+{
+    if (!action)
+        return -1;
+    const QVariant v = action->property(kIndexProperty);
+    return v.isValid() ? v.toInt() : -1;
+}
+
+QAction* FileMenu() { return MenuBar1::instance().item(QStringLiteral("FileMenu")); }
+QAction* DateienJhrg() { return MenuBar1::instance().item(QStringLiteral("DateienJhrg")); }
+QAction* jahrgang(int index) { return MenuBar1::instance().item(QStringLiteral("jahrgang"), index); }
+QAction* AufgabenAbschluss() { return MenuBar1::instance().item(QStringLiteral("AufgabenAbschluss")); }
+QAction* FHRBerechn() { return MenuBar1::instance().item(QStringLiteral("FHRBerechn")); }
+QAction* SchriftFonts() { return MenuBar1::instance().item(QStringLiteral("SchriftFonts")); }
+QAction* FontsFont(int index) { return MenuBar1::instance().item(QStringLiteral("FontsFont"), index); }
+QAction* Fontgroesse() { return MenuBar1::instance().item(QStringLiteral("Fontgroesse")); }
+QAction* FSize(int index) { return MenuBar1::instance().item(QStringLiteral("FSize"), index); }
+QAction* DruckPageSetup() { return MenuBar1::instance().item(QStringLiteral("DruckPageSetup")); }
+QAction* Updatesuche() { return MenuBar1::instance().item(QStringLiteral("Updatesuche")); }

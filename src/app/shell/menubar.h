@@ -1,0 +1,102 @@
+#pragma once
+// The program's one menu bar, MenuBar1: five menus (files and year groups, the calculation
+// windows, text editing, print settings and window snapshots, help) and three item arrays that
+// grow at start-up (year groups, installed fonts, font sizes). On Linux every main window needs
+// its own QMenuBar widget; all of them show the very same QMenu and QAction objects, so a text
+// or enabled state changed here shows in every window.
+//
+// Items are reached by name (letter case ignored) and, for array members, by index. The
+// application registers one handler per item name; choosing an item calls it with the member's
+// index (-1 for items that are no array member). An item without a registered handler is
+// disabled, so a command whose window does not exist yet cannot be chosen.
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <map>
+#include <vector>
+
+class QAction;
+class QMenu;
+class QMenuBar;
+class QWidget;
+
+class MenuBar1 : public QObject {
+    Q_OBJECT
+public:
+    // Answers whether it claimed the choice; only the quit item acts on false (it ends the program).
+    using Handler = std::function<bool(int index)>;
+
+    // The one menu bar, built on first use.
+    static MenuBar1& instance();
+
+    // A menu bar widget for window showing the shared menus; owned by window.
+    QMenuBar* createBarFor(QWidget* window);
+
+    // The item of that name anywhere in the bar (a menu's own item for a menu), or nullptr.
+    QAction* item(const QString& name) const;
+    // The array member of that name and index, or nullptr.
+    QAction* item(const QString& name, int index) const;
+    // The menu of that name, or nullptr.
+    QMenu* menu(const QString& name) const;
+
+    // Appends a member to the array of that name ("jahrgang", "FontsFont", "FSize") with the
+    // array's design text and the next index, and returns it.
+    QAction* addMember(const QString& arrayName);
+    // Members of an array in index order.
+    std::vector<QAction*> members(const QString& arrayName) const;
+    // Takes a member out of its submenu (the catalogue window, when it deletes a year group).
+    void removeMember(QAction* member);
+
+    void setHandler(const QString& name, Handler handler);
+    bool hasHandler(const QString& name) const;
+    // Chooses an item as the user would: runs its handler and, for the unclaimed quit item,
+    // ends the program. Items without a handler do nothing.
+    void choose(QAction* action);
+
+    // Brings the enabled states up to date: items with a handler are enabled, the others not;
+    // "AHR-Abschluss" and "FHR-Abschluss" only while a subject list is loaded (ok_faecher).
+    void updateEnabled();
+
+    // The text an item shows, without access-key marks; and setting a text the program
+    // makes (a name, a font), shown literally.
+    static QString text(const QAction* action);
+    static void setText(QAction* action, const QString& literal);
+
+    // Array index of a member, -1 for other items.
+    static int indexOf(const QAction* action);
+
+    // Builds a fresh bar with design texts and no run-time members (tests).
+    static void resetForTests();
+
+private:
+    MenuBar1();
+    ~MenuBar1() override;
+    QMenu* addMenu(const QString& name, const QString& text);
+    QMenu* addSubmenu(QMenu* parent, const QString& name, const QString& text);
+    QAction* addItem(QMenu* parent, const QString& name, const QString& text, const QString& shortcut = {});
+    QAction* addArrayMember(QMenu* parent, const QString& name, const QString& text, int index);
+    void addSeparator(QMenu* parent, const QString& name);
+    void runEditCommand(const char* slot);
+    void updateEditItems();
+
+    std::vector<QMenu*> m_menus;           // top-level menus in bar order
+    std::map<QString, QMenu*> m_arrayMenu;  // lower-case array name -> its submenu
+    std::map<QString, QString> m_arrayText; // lower-case array name -> design text
+    std::map<QString, Handler> m_handlers;  // lower-case item name -> handler
+    static void destroyInstance();
+};
+
+// Global item accessors (nullptr when the bar has no such item).
+QAction* FileMenu();
+QAction* DateienJhrg();
+QAction* jahrgang(int index);
+QAction* AufgabenAbschluss();
+QAction* FHRBerechn();
+QAction* SchriftFonts();
+QAction* FontsFont(int index);
+QAction* Fontgroesse();
+QAction* FSize(int index);
+QAction* DruckPageSetup();
+QAction* Updatesuche();

@@ -1,0 +1,36 @@
+#pragma once
+// The preferences file "Quendora.pref" beside the program: the update check at start, the
+// download folder (written, never read back), the print font and size, the top and left print
+// margins and the page setup string. Each directive is a line "#name value"; a line that does
+// not begin with "#" continues the value of the directive before it. The file is read once at
+// start and written whole whenever one of these settings changes.
+
+#include <QString>
+
+inline const QString kPrefsFileName = QStringLiteral("Quendora.pref");
+
+// Splits the file at path into directives appended to globalsModule.gDirectives. False when
+// path is empty or the file cannot be read. Lines before the first directive are ignored.
+bool extractDirectives(const QString& path);
+
+// What reading the preferences set, for the menu texts that show them.
+struct PrefsRead {
+    bool fontSet = false;      // a Font directive was applied
+    bool sizeSet = false;      // a Size directive was applied
+    bool pageSetup = false;    // a non-empty page setup is stored (gThePrintSettings)
+};
+
+// Sets the print font "Arial" and size 10, then applies the directives of the preferences file
+// beside the program: Update, Font, Size, RaOben, RaLinks, Seitenformat (names in any case, a
+// later directive overriding an earlier one). Sets vorschau when a page setup was found. Shows
+// no message and touches no menu; the caller does both.
+PrefsRead readPrefs();
+
+// Replaces the first "MarginLeft=2500" by "MarginLeft=0", then the first "MarginTop=2500" by
+// "MarginTop=0", in the page setup string itself.
+void zeroDefaultMargins(QString& setup);
+
+// Writes the whole preferences file beside the program from the current settings (replacing the
+// margins in gThePrintSettings first, see zeroDefaultMargins). A file that cannot be written is
+// left as it was, without a message.
+void prefspeichern();

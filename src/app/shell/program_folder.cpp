@@ -1,0 +1,14 @@
+#include "app/shell/program_folder.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+namespace {
+QString g_folder;
+}
+
+QString programFolder() { return g_folder.isEmpty() ? QCoreApplication::applicationDirPath() : g_folder; }
+
+void setProgramFolder(const QString& folder) { g_folder = folder; }
+
+QString besideProgram(const QString& fileName) { return QDir(programFolder()).filePath(fileName); }

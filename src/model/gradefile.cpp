@@ -1,0 +1,366 @@
+#include "model/gradefile.h"
+
+#include "model/blowfish.h"
+#include "model/globals.h"
+#include "model/subjects.h"
+#include "platform/failures.h"
+#include "platform/ui_service.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStringDecoder>
+
+#include <array>
+#include <optional>
+
+namespace {
+
+const QString kHeaderWord = QStringLiteral("Prüfungsfächer");
+const QString kNoName = QStringLiteral("Schülername fehlt.");
+const QString kBadName = QStringLiteral("Der Schülername darf kein '/' enthalten und nicht '.' oder '..' lauten.");
+const QString kSaveFailed = QStringLiteral("Die Notendatei konnte nicht gespeichert werden.");
+const QString kWrongKey = QStringLiteral("Die Notendatei kann mit diesem Schlüssel nicht gelesen werden.");
+const QString kNotAGradeFile = QStringLiteral("Die Datei ist keine Notendatei.");
+const QString kPlace = QStringLiteral("Hauptprogramm");
+
+// A grade file holds at most a few kilobytes; anything far larger is no grade file and is not
+// read into memory.
+constexpr qint64 kMaxGradeFileBytes = 1024 * 1024;
+
+// The lines a reader needs: the header up to the special learning achievement.
+constexpr qsizetype kMinLines = 13;
+
+// A free text travels in one field: a ";" in it would shift the fields after it.
+QString freeText(const QString& s)
+{
+    return QString(s).replace(QLatin1Char(';'), QLatin1Char(','));
+}
+
+// The fields 1 to 14 of the line being read. A split writes piece i into field i and leaves the
+// fields after the line's last piece as they were; pieces after the 14th are ignored.
+class FieldBuffer {
+public:
+    void split(const QString& line)
+    {
+        const QStringList pieces = line.split(QLatin1Char(';'));
+        for (qsizetype i = 0; i < pieces.size() && i < 14; ++i)
+            m_fields[static_cast<std::size_t>(i + 1)] = text::trim(pieces[i]);
+    }
+    void clear(int upTo)
+    {
+        for (int i = 1; i <= upTo; ++i)
+            m_fields[static_cast<std::size_t>(i)].clear();
+    }
+    const QString& operator()(int i) const { return m_fields[static_cast<std::size_t>(i)]; }
+
+private:
+    std::array<QString, 15> m_fields;
+};
+
+QString gradeFileFolder()
+{
+    const QString& pfad = globalsModule.pfad;
+    return pfad.isEmpty() ? QCoreApplication::applicationDirPath() : QFileInfo(pfad).absolutePath();
+}
+
+// Shows the message for a name that cannot become a file name; false then.
+bool checkName()
+{
+    const QString& name = globalsModule.Name;
+    if (name.isEmpty()) {
+        ui().message(kNoName);
+        return false;
+    }
+    if (name.contains(QLatin1Char('/')) || name == QStringLiteral(".") || name == QStringLiteral("..")) {
+        ui().message(kBadName);
+        return false;
+    }
+    return true;
+}
+
+SaveResult save(const QString& fileName, const std::optional<QString>& key)
+{
+    if (!checkName())
+        return SaveResult::Refused;
+    FileDialogRequest request;
+    request.acceptCaption = QStringLiteral("Auswählen");
+    const QString folder = ui().selectFolder(request);
+    if (folder.isEmpty())
+        return SaveResult::Cancelled;
+
+    globalsModule.f = QDir(folder).filePath(fileName);
+    globalsModule.pfad = globalsModule.f;
+
+    QByteArray bytes;
+    try {
+        bytes = NotendateiText().toUtf8();
+        if (key) {
+            Blowfish cipher;
+            cipher.setKey(key->toUtf8());
+            cipher.Mode = 0;
+            cipher.Encrypt(bytes);
+        }
+    } catch (const std::exception& e) {
+        HandleException(e, kPlace);
+        return SaveResult::Failed;
+    }
+
+    QSaveFile file(globalsModule.f);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        ui().message(kSaveFailed + QLatin1Char('\n') + reason);
+        return SaveResult::Failed;
+    }
+    return SaveResult::Saved;
+}
+
+QString choose(const QString& filter)
+{
+    FileDialogRequest request;
+    request.title = QStringLiteral("Wählen Sie Ihre Notendatei");
+    request.folder = gradeFileFolder();
+    request.filter = filter;
+    const QString path = ui().openFile(request);
+    globalsModule.f = path;
+    return path;
+}
+
+GradeFileLoad refuse(const QString& message)
+{
+    ui().message(message);
+    return {GradeFileLoad::Status::Refused, message};
+}
+
+// All bytes of a chosen file, opened for reading only; nothing after a message was shown.
+std::optional<QByteArray> readBytes(const QString& path, const QString& refusal, GradeFileLoad& failure)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        const IOException e(file.errorString());
+        HandleException(e, kPlace);
+        failure = {GradeFileLoad::Status::ReadFailed, failureClassName(e) + QStringLiteral(" in ") + kPlace};
+        return std::nullopt;
+    }
+    if (file.size() > kMaxGradeFileBytes) {
+        failure = refuse(refusal);
+        return std::nullopt;
+    }
+    return file.readAll();
+}
+
+// The bytes as UTF-8 text; nothing when they are not valid UTF-8.
+std::optional<QString> decodeUtf8(const QByteArray& bytes)
+{
+    QStringDecoder decoder(QStringConverter::Utf8);
+    QString s = decoder.decode(bytes);
+    if (decoder.hasError())
+        return std::nullopt;
+    return s;
+}
+
+// The text's lines at LF; the empty piece after a final LF is no line.
+QStringList splitLines(const QString& s)
+{
+    QStringList lines = s.split(QLatin1Char('\n'));
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+bool isGradeFile(const QStringList& lines)
+{
+    return lines.size() >= kMinLines &&
+           text::same(text::trim(text::nthField(lines[0], QStringLiteral(";"), 1)), kHeaderWord);
+}
+
+GradeFileLoad apply(const QString& path, const QString& name, const QStringList& lines)
+{
+    NotendateiUebernehmen(lines);
+    globalsModule.f = path;
+    globalsModule.pfad = path;
+    globalsModule.Name = name;
+    return {GradeFileLoad::Status::Loaded, QString()};
+}
+
+} // namespace
+
+QStringList NotendateiZeilen()
+{
+    const GlobalsModule& g = globalsModule;
+    QStringList lines;
+    lines << kHeaderWord + QLatin1Char(';') + effektiveSchulform() + QLatin1Char(';') +
+                 (g.FrSpr2 ? QStringLiteral("2") : QString()) + QLatin1Char(';') +
+                 (g.whl ? QStringLiteral("w") : QString());
+    for (Integer k = 1; k <= 4; ++k)
+        lines << QStringList{g.PF[k],    text::str(g.PFs[k]),     text::str(g.PFm[k]),    text::str(g.PFErg[k]),
+                             g.PFPro[k], text::str(g.PFprkt1[k]), text::str(g.PFprkt2[k])}
+                     .join(QLatin1Char(';'));
+    lines << QStringLiteral("Kernfach Fremdsprache") << g.SpracheKernf;
+    lines << QStringLiteral("Abitur")
+          << QStringList{freeText(g.AHRErgebn), note2(g.AHRT1), note2(g.AHRT2)}.join(QLatin1Char(';'));
+    lines << QStringLiteral("FHR")
+          << QStringList{freeText(g.FHRErgebn), note2(g.FHRT1), note2(g.FHRT2)}.join(QLatin1Char(';'));
+    lines << QStringLiteral("besondere Lernleistung")
+          << QStringList{freeText(g.BLThema), text::str(g.BL), text::str(g.BLBlock)}.join(QLatin1Char(';'));
+    lines << QStringLiteral("Noten");
+    for (Integer j = 1; j <= g.fachanzahl; ++j) {
+        QString line = Fachname(g.Faechernam[j]);
+        for (Integer c = 1; c <= 12; ++c)
+            line += QLatin1Char(';') + text::str(g.daten(j, c));
+        lines << line;
+    }
+    return lines;
+}
+
+QString NotendateiText()
+{
+    QString s;
+    for (const QString& line : NotendateiZeilen())
+        s += line + QLatin1Char('\n');
+    return s;
+}
+
+void NotendateiUebernehmen(const QStringList& lines)
+{
+    GlobalsModule& g = globalsModule;
+    const auto line = [&](qsizetype k) { return k < lines.size() ? lines[k] : QString(); };
+    FieldBuffer field;
+
+    field.split(line(0));
+    if (text::same(field(2), QStringLiteral("AGy")))
+        g.Schulform = QStringLiteral("AGy");
+    else if (text::same(field(2), QStringLiteral("HaK")))
+        g.Schulform = QStringLiteral("HaK");
+    else
+        g.Schulform = QStringLiteral("Gy");
+    g.FrSpr2 = text::same(field(3), QStringLiteral("2"));
+    g.whl = text::same(text::left(field(4), 1), QStringLiteral("w"));
+
+    // The examination lines share the buffer with the header: a short line keeps the fields
+    // after its last piece from the line before.
+    for (Integer k = 1; k <= 4; ++k) {
+        field.split(line(k));
+        g.PF[k] = field(1);
+        g.PFs[k] = note4(field(2));
+        g.PFm[k] = note4(field(3));
+        g.PFErg[k] = note4(field(4));
+        g.PFPro[k] = field(5);
+        g.PFprkt1[k] = note4(field(6));
+        g.PFprkt2[k] = note4(field(7));
+    }
+
+    g.SpracheKernf = line(6);
+
+    field.clear(3);
+    field.split(line(8));
+    g.AHRErgebn = field(1);
+    g.AHRT1 = note4(field(2));
+    g.AHRT2 = note4(field(3));
+
+    field.clear(3);
+    field.split(line(10));
+    g.FHRErgebn = field(1);
+    g.FHRT1 = note4(field(2));
+    g.FHRT2 = note4(field(3));
+
+    field.clear(3);
+    field.split(line(12));
+    g.BLThema = field(1);
+    g.BL = note4(field(2));
+    g.BLBlock = text::intVal(field(3));
+
+    for (qsizetype k = 14; k < lines.size(); ++k) {
+        field.clear(13);
+        field.split(lines[k]);
+        for (Integer j = 1; j <= faecherZeilen(); ++j) {
+            if (!text::same(Fachname(g.Faechernam[j]), field(1)))
+                continue;
+            for (int c = 1; c <= 6; ++c)
+                g.daten(j, c) = note4(field(c + 1));
+            for (int c = 7; c <= 12; ++c)
+                g.daten(j, c) = text::intVal(field(c + 1));
+        }
+    }
+}
+
+SaveResult SchSpeichere()
+{
+    return save(globalsModule.Name + QStringLiteral(".txt"), std::nullopt);
+}
+
+SaveResult SchSpeichere1(const QString& key)
+{
+    return save(globalsModule.Name, key);
+}
+
+QString waehleNotendatei()
+{
+    return choose(QStringLiteral("Textdateien (*.txt)"));
+}
+
+QString waehleNotendatei1()
+{
+    return choose(QString());
+}
+
+GradeFileLoad leseNotendatei(const QString& path)
+{
+    GradeFileLoad failure;
+    const std::optional<QByteArray> bytes = readBytes(path, kNotAGradeFile, failure);
+    if (!bytes)
+        return failure;
+    std::optional<QString> s = decodeUtf8(*bytes);
+    if (!s)
+        return refuse(kNotAGradeFile);
+    // Files edited elsewhere may end their lines with CR LF or CR alone.
+    s->replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    const QStringList lines = splitLines(*s);
+    if (!isGradeFile(lines))
+        return refuse(kNotAGradeFile);
+
+    QString name = QFileInfo(path).fileName();
+    if (name.endsWith(QStringLiteral(".txt")))
+        name.chop(4);
+    return apply(path, name, lines);
+}
+
+GradeFileLoad leseNotendatei1(const QString& path, const QString& key)
+{
+    GradeFileLoad failure;
+    std::optional<QByteArray> bytes = readBytes(path, kWrongKey, failure);
+    if (!bytes)
+        return failure;
+    if (bytes->size() % 8 != 0)
+        return refuse(kWrongKey);
+    Blowfish cipher;
+    cipher.setKey(key.toUtf8());
+    cipher.Mode = 0;
+    cipher.Decrypt(*bytes);
+    const std::optional<QString> s = decodeUtf8(*bytes);
+    if (!s)
+        return refuse(kWrongKey);
+    QStringList lines;
+    for (const QString& l : s->split(QLatin1Char('\n')))
+        lines << text::trim(l);
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    if (!isGradeFile(lines))
+        return refuse(kWrongKey);
+    return apply(path, QFileInfo(path).fileName(), lines);
+}
+
+bool Datenladen()
+{
+    const QString path = waehleNotendatei();
+    return !path.isEmpty() && leseNotendatei(path).ok();
+}
+
+bool Datenladen1(const QString& key)
+{
+    const QString path = waehleNotendatei1();
+    return !path.isEmpty() && leseNotendatei1(path, key).ok();
+}

@@ -1,0 +1,63 @@
+#pragma once
+// The student's grade file: one text of fourteen fixed lines (header, four examinations, core
+// language, Abitur and FHR results, special learning achievement, "Noten") and one line per
+// subject of the current list, fields separated by ";", UTF-8, every line ended by LF. It is
+// stored plain as "<Name>.txt" or enciphered with Blowfish under the user's key as "<Name>".
+//
+// Saving composes the whole text from the shared state first and writes it atomically. Loading
+// is split in two, so that a window clears its inputs only once a file was chosen: choose the
+// file (a cancelled dialog changes nothing), then read it. A file that is not a grade file, or
+// that the key does not open, is refused with a message and leaves the shared state unchanged.
+// Every message and dialog goes through the UI service; nothing here throws to the caller.
+
+#include <QString>
+#include <QStringList>
+
+// The lines of the grade file from the shared state, without line ends. Asks Fachname once per
+// subject. A list of more than 30 subjects raises OutOfBoundsException.
+QStringList NotendateiZeilen();
+// The same lines, each followed by LF.
+QString NotendateiText();
+
+// Takes the lines of a grade file over into the shared state: header, examinations, results,
+// special learning achievement, and the grade-matrix rows of every subject whose full name a
+// subject line carries (lines 14 on). Rows of subjects without a line keep their values.
+// Fields after the 14th of a line are ignored; a missing line reads as empty.
+void NotendateiUebernehmen(const QStringList& lines);
+
+enum class SaveResult {
+    Saved,
+    Cancelled, // the folder dialog was cancelled
+    Refused,   // no usable student name; the message was shown
+    Failed,    // composing or writing failed; the message was shown, no file was changed
+};
+
+// Plain form: "<Name>.txt" in a folder the user picks.
+SaveResult SchSpeichere();
+// Enciphered form: "<Name>" in a folder the user picks, under the UTF-8 bytes of key.
+SaveResult SchSpeichere1(const QString& key);
+
+// The open dialogs ("Wählen Sie Ihre Notendatei"), starting in the folder of the grade file last
+// saved or loaded, else the program's folder. The chosen path, or empty when cancelled.
+QString waehleNotendatei();  // plain grade files (*.txt)
+QString waehleNotendatei1(); // enciphered grade files: every file
+
+struct GradeFileLoad {
+    enum class Status {
+        Loaded,
+        Refused,    // not a grade file, or the key does not open it
+        ReadFailed, // the file could not be read
+    };
+    Status status = Status::Refused;
+    QString message; // the message that was shown; empty after a load
+    bool ok() const { return status == Status::Loaded; }
+};
+
+// Reads a chosen grade file into the shared state and sets Name, f and pfad from its path.
+// On refusal or read failure shows the message and changes nothing.
+GradeFileLoad leseNotendatei(const QString& path);
+GradeFileLoad leseNotendatei1(const QString& path, const QString& key);
+
+// Choose and read in one step: true when a file was chosen and loaded.
+bool Datenladen();
+bool Datenladen1(const QString& key);

@@ -1,0 +1,111 @@
+#include "shell_fixture.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QWidget>
+
+using Menus = ShellTest;
+
+namespace {
+QStringList itemTexts(QMenu* menu)
+{
+    QStringList out;
+    for (QAction* a : menu->actions())
+        out.append(a->isSeparator() ? QStringLiteral("-") : a->text() + QLatin1Char('|') + a->shortcut().toString());
+    return out;
+}
+}  // namespace
+
+TEST_F(Menus, TheFiveMenusStandWithTheirItemsAndShortcuts)
+{
+    QWidget window;
+    QMenuBar* bar = MenuBar1::instance().createBarFor(&window);
+    QStringList titles;
+    for (QAction* a : bar->actions())
+        titles.append(a->text());
+    EXPECT_EQ(titles, (QStringList{QStringLiteral("&Dateien"), QStringLiteral("Eingaben/Berechnungen"),
+                                   QStringLiteral("Textbearbeitung"), QStringLiteral("Einstellungen ..."),
+                                   QStringLiteral("Hilfe")}));
+    MenuBar1& m = MenuBar1::instance();
+    EXPECT_EQ(itemTexts(m.menu(QStringLiteral("FileMenu"))),
+              (QStringList{QStringLiteral("Jahrgangsdaten laden|"), QStringLiteral("Jahrgang / Fächer des Jahrgangs|Ctrl+J"),
+                           QStringLiteral("-"), QStringLiteral("Über \"Velmarista\"|"), QStringLiteral("&Ende|Ctrl+Q")}));
+    EXPECT_EQ(itemTexts(m.menu(QStringLiteral("EingabenBerechnungenMenu"))),
+              (QStringList{QStringLiteral("AHR-Abschluss|Ctrl+A"), QStringLiteral("-"), QStringLiteral("FHR-Abschluss|Ctrl+F")}));
+    EXPECT_EQ(itemTexts(m.menu(QStringLiteral("EditMenu"))),
+              (QStringList{QStringLiteral("Ausschneiden|Ctrl+X"), QStringLiteral("Kopieren|Ctrl+C"),
+                           QStringLiteral("Einfügen|Ctrl+V"), QStringLiteral("Löschen|"), QStringLiteral("-"),
+                           QStringLiteral("Alles auswählen|")}));
+    EXPECT_EQ(itemTexts(m.menu(QStringLiteral("Schrift"))),
+              (QStringList{QStringLiteral("Fonts|"), QStringLiteral("Fontgröße|"), QStringLiteral("Papierformat|"),
+                           QStringLiteral("Druckereinstellungen|"), QStringLiteral("-"), QStringLiteral("Fenster speichern|"),
+                           QStringLiteral("Fenster drucken|"), QStringLiteral("-"), QStringLiteral("|")}));
+    EXPECT_EQ(itemTexts(m.menu(QStringLiteral("HilfeMenu"))),
+              (QStringList{QStringLiteral("Bedienungsanleitung|"), QStringLiteral("Nach Update suchen|")}));
+    EXPECT_EQ(MenuBar1::text(jahrgang(0)), QStringLiteral("??"));
+    EXPECT_EQ(MenuBar1::text(FontsFont(0)), QStringLiteral("Font"));
+    EXPECT_EQ(MenuBar1::text(FSize(0)), QStringLiteral("9"));
+}
+
+TEST_F(Menus, ItemsAreFoundByNameInAnyCaseAndMembersByIndex)
+{
+    MenuBar1& m = MenuBar1::instance();
+    EXPECT_EQ(m.item(QStringLiteral("druckpagesetup")), DruckPageSetup());
+    EXPECT_EQ(m.item(QStringLiteral("UPDATESUCHE")), Updatesuche());
+    EXPECT_EQ(m.item(QStringLiteral("Gibtsnicht")), nullptr);
+    EXPECT_EQ(jahrgang(1), nullptr);
+    QAction* second = m.addMember(QStringLiteral("jahrgang"));
+    QAction* third = m.addMember(QStringLiteral("JAHRGANG"));
+    EXPECT_EQ(jahrgang(1), second);
+    EXPECT_EQ(jahrgang(2), third);
+    EXPECT_EQ(MenuBar1::text(third), QStringLiteral("??"));
+    EXPECT_EQ(MenuBar1::indexOf(third), 2);
+    EXPECT_EQ(m.members(QStringLiteral("jahrgang")).size(), 3U);
+    EXPECT_EQ(DateienJhrg()->menu()->actions().size(), 3);
+
+    int chosen = -99;
+    m.setHandler(QStringLiteral("jahrgang"), [&](int i) {
+        chosen = i;
+        return true;
+    });
+    third->trigger();
+    EXPECT_EQ(chosen, 2);
+
+    m.removeMember(second);
+    EXPECT_EQ(jahrgang(1), nullptr);
+    EXPECT_EQ(jahrgang(2), third);
+}
+
+TEST_F(Menus, OnlyItemsWithAHandlerAreEnabledAndTheCalculationsNeedASubjectList)
+{
+    MenuBar1& m = MenuBar1::instance();
+    EXPECT_FALSE(m.item(QStringLiteral("FileFaecherdatei"))->isEnabled());
+    EXPECT_TRUE(DateienJhrg()->isEnabled());
+    int opened = 0;
+    m.setHandler(QStringLiteral("AufgabenAbschluss"), [&](int) {
+        ++opened;
+        return false;
+    });
+    EXPECT_FALSE(AufgabenAbschluss()->isEnabled());
+    globalsModule.ok_faecher = true;
+    m.updateEnabled();
+    EXPECT_TRUE(AufgabenAbschluss()->isEnabled());
+    EXPECT_FALSE(FHRBerechn()->isEnabled());  // no handler yet
+    AufgabenAbschluss()->trigger();
+    EXPECT_EQ(opened, 1);
+    globalsModule.ok_faecher = false;
+    m.updateEnabled();
+    AufgabenAbschluss()->trigger();  // a disabled action does not fire
+    EXPECT_EQ(opened, 1);
+}
+
+TEST_F(Menus, EveryWindowShowsTheSameMenusAndTitles)
+{
+    QWidget a, b;
+    QMenuBar* barA = MenuBar1::instance().createBarFor(&a);
+    QMenuBar* barB = MenuBar1::instance().createBarFor(&b);
+    MenuBar1::setText(FileMenu(), QStringLiteral("Jahrgang 2026"));
+    EXPECT_EQ(barA->actions().first(), barB->actions().first());
+    EXPECT_EQ(barB->actions().first()->text(), QStringLiteral("Jahrgang 2026"));
+}

@@ -1,0 +1,64 @@
+#pragma once
+// A fresh program folder, shared state, menu bar and recorded UI for each test.
+
+#include "app/shell/menubar.h"
+#include "app/shell/program_folder.h"
+#include "model/catalogue_schema.h"
+#include "model/globals.h"
+#include "platform/database.h"
+#include "platform/ui_service.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+class ShellTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(folder.isValid());
+        setProgramFolder(folder.path());
+        globalsModule = GlobalsModule{};
+        MenuBar1::resetForTests();
+    }
+    void TearDown() override
+    {
+        MarulDB().close();
+        setProgramFolder({});
+        MenuBar1::resetForTests();
+    }
+
+    QString path(const QString& name) const { return folder.filePath(name); }
+
+    void writeFile(const QString& name, const QByteArray& bytes) const
+    {
+        QFile f(path(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+
+    QByteArray readFile(const QString& name) const
+    {
+        QFile f(path(name));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    // An open catalogue with the program's tables and these year groups (name, subject list).
+    void catalogue(const std::vector<std::pair<QString, QString>>& yearGroups,
+                   const std::vector<std::pair<QString, QString>>& subjects = {})
+    {
+        ASSERT_TRUE(MarulDB().open(path(QStringLiteral("Quendora.sqlite"))));
+        ASSERT_TRUE(createCatalogueTables(MarulDB()));
+        int n = 0;
+        for (const auto& [name, list] : yearGroups)
+            ASSERT_TRUE(MarulDB().SQLExecute(QStringLiteral("INSERT INTO Jahrgaenge VALUES (?, ?, ?)"), {++n, name, list}));
+        n = 0;
+        for (const auto& [code, field] : subjects)
+            ASSERT_TRUE(MarulDB().SQLExecute(QStringLiteral("INSERT INTO Faecher VALUES (?, ?, ?, ?, '')"),
+                                             {++n, code, code, field}));
+    }
+
+    QTemporaryDir folder;
+    RecordingUi rec;
+    ScopedUi scope{rec};
+};

@@ -1,0 +1,123 @@
+#include "app/shell/year_group.h"
+#include "shell_fixture.h"
+
+#include <QAction>
+
+namespace {
+// The default list of the Profiloberstufe: every area present, German first.
+const QString kListe = QStringLiteral("Deu, Eng, Fra, Spa, Kun, Mus, PGW, Ges, Geo, Mat, Phy, Che, Bio, Spo, Sem");
+const std::vector<std::pair<QString, QString>> kFaecher{
+    {QStringLiteral("Deu"), QStringLiteral("1")}, {QStringLiteral("Eng"), QStringLiteral("1")},
+    {QStringLiteral("Fra"), QStringLiteral("1")}, {QStringLiteral("Spa"), QStringLiteral("1")},
+    {QStringLiteral("Kun"), QStringLiteral("1")}, {QStringLiteral("Mus"), QStringLiteral("1")},
+    {QStringLiteral("PGW"), QStringLiteral("2")}, {QStringLiteral("Ges"), QStringLiteral("2")},
+    {QStringLiteral("Geo"), QStringLiteral("2")}, {QStringLiteral("Mat"), QStringLiteral("3")},
+    {QStringLiteral("Phy"), QStringLiteral("3")}, {QStringLiteral("Che"), QStringLiteral("3")},
+    {QStringLiteral("Bio"), QStringLiteral("3")}, {QStringLiteral("Spo"), QStringLiteral("4")},
+    {QStringLiteral("Sem"), QStringLiteral("5")}};
+}  // namespace
+
+using YearGroup = ShellTest;
+
+TEST_F(YearGroup, AListBecomesCurrentWithItsBoundariesAndTheMenuTitle)
+{
+    catalogue({{QStringLiteral("2026"), kListe}}, kFaecher);
+    EXPECT_EQ(makeYearGroupCurrent(QStringLiteral("2026")), YearGroupResult::Loaded);
+    const auto& g = globalsModule;
+    EXPECT_TRUE(rec.calls.empty());
+    EXPECT_EQ(g.Jhrg, QStringLiteral("2026"));
+    EXPECT_EQ(g.Fachfolge, kListe);
+    EXPECT_EQ(g.fachanzahl, 15);
+    EXPECT_EQ(g.Faechernam[1], QStringLiteral("Deu"));
+    EXPECT_EQ(g.Faechernam[15], QStringLiteral("Sem"));
+    EXPECT_EQ(g.FSP, 4);
+    EXPECT_EQ(g.NFS, 4);
+    EXPECT_EQ(g.KUM, 6);
+    EXPECT_EQ(g.GSW, 9);
+    EXPECT_EQ(g.NTW, 13);
+    EXPECT_EQ(g.SPO, 14);
+    EXPECT_TRUE(g.ok_faecher);
+    EXPECT_EQ(MenuBar1::text(FileMenu()), QStringLiteral("Jahrgang 2026"));
+}
+
+TEST_F(YearGroup, ATrailingCommaIsDroppedAndAQuoteInTheNameIsLookedUpExactly)
+{
+    catalogue({{QStringLiteral("O'Neill & Co"), QStringLiteral(" Deu , Eng,Mat,")}});
+    EXPECT_EQ(makeYearGroupCurrent(QStringLiteral("O'Neill & Co")), YearGroupResult::Loaded);
+    const auto& g = globalsModule;
+    EXPECT_EQ(g.fachanzahl, 3);
+    EXPECT_EQ(g.Faechernam[1], QStringLiteral("Deu"));
+    EXPECT_EQ(g.Faechernam[2], QStringLiteral("Eng"));
+    EXPECT_EQ(g.Faechernam[3], QStringLiteral("Mat"));
+    EXPECT_EQ(g.Fachfolge, QStringLiteral(" Deu , Eng,Mat,"));
+    // The file menu shows the name literally, the ampersand included.
+    EXPECT_EQ(MenuBar1::text(FileMenu()), QStringLiteral("Jahrgang O'Neill & Co"));
+    // Fachbereiche reports what the short list lacks; the activation completes anyway.
+    EXPECT_FALSE(rec.messages().empty());
+    EXPECT_TRUE(g.ok_faecher);
+}
+
+TEST_F(YearGroup, AnEmptyListOrAMissingRowKeepsThePreviousYearGroup)
+{
+    catalogue({{QStringLiteral("A"), kListe}, {QStringLiteral("Leer"), QString()}}, kFaecher);
+    ASSERT_EQ(makeYearGroupCurrent(QStringLiteral("A")), YearGroupResult::Loaded);
+    auto& g = globalsModule;
+
+    EXPECT_EQ(makeYearGroupCurrent(QStringLiteral("Leer")), YearGroupResult::EmptyList);
+    EXPECT_EQ(g.Jhrg, QStringLiteral("Leer"));
+    EXPECT_EQ(g.Fachfolge, QString());
+    EXPECT_FALSE(g.ok_faecher);
+    EXPECT_EQ(g.fachanzahl, 15);
+    EXPECT_EQ(MenuBar1::text(FileMenu()), QStringLiteral("Jahrgang A"));
+
+    g.ok_faecher = true;
+    EXPECT_EQ(makeYearGroupCurrent(QStringLiteral("a")), YearGroupResult::NotFound);  // exact match
+    EXPECT_EQ(g.Jhrg, QStringLiteral("a"));
+    EXPECT_TRUE(g.ok_faecher);
+    EXPECT_EQ(g.Fachfolge, QString());
+    EXPECT_EQ(MenuBar1::text(FileMenu()), QStringLiteral("Jahrgang A"));
+}
+
+TEST_F(YearGroup, ALaterShorterListLeavesTheEntriesAboveIt)
+{
+    catalogue({{QStringLiteral("A"), kListe}, {QStringLiteral("B"), QStringLiteral("Deu,Mat")}}, kFaecher);
+    makeYearGroupCurrent(QStringLiteral("A"));
+    makeYearGroupCurrent(QStringLiteral("B"));
+    EXPECT_EQ(globalsModule.fachanzahl, 2);
+    EXPECT_EQ(globalsModule.Faechernam[2], QStringLiteral("Mat"));
+    EXPECT_EQ(globalsModule.Faechernam[3], QStringLiteral("Fra"));
+}
+
+TEST_F(YearGroup, MoreThanThirtySubjectsAreCutToTheFirstThirtyAfterAMessage)
+{
+    struct Case {
+        int codes;
+        bool trailingComma;
+        bool message;
+        Integer count;
+    };
+    const Case cases[] = {{30, false, false, 30}, {30, true, false, 30}, {31, false, true, 30},
+                          {31, true, true, 30},   {40, false, true, 30}, {120, true, true, 30}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.codes);
+        QStringList codes{QStringLiteral("Deu")};
+        for (int i = 2; i <= c.codes; ++i)
+            codes.append(QStringLiteral("F%1").arg(i));
+        QString list = codes.join(QLatin1Char(','));
+        if (c.trailingComma)
+            list += QLatin1Char(',');
+        MarulDB().close();
+        QFile::remove(path(QStringLiteral("Quendora.sqlite")));
+        globalsModule = GlobalsModule{};
+        catalogue({{QStringLiteral("Lang"), list}});
+        rec.clear();
+        EXPECT_EQ(makeYearGroupCurrent(QStringLiteral("Lang")), YearGroupResult::Loaded);
+        const auto msgs = rec.messages();
+        ASSERT_FALSE(msgs.empty());  // Fachbereiche has its say about these codes
+        EXPECT_EQ(msgs.front() == kMehrAls30Faecher, c.message);
+        EXPECT_EQ(globalsModule.fachanzahl, c.count);
+        EXPECT_EQ(globalsModule.Faechernam[30], QStringLiteral("F30"));
+        EXPECT_EQ(globalsModule.Faechernam[31], QString());
+        EXPECT_TRUE(globalsModule.ok_faecher);
+    }
+}

@@ -1,0 +1,452 @@
+#include "catalogue_fixture.h"
+#include "model/blowfish.h"
+#include "model/gradefile.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+
+namespace {
+
+// A small record of three subjects, and its grade-file text.
+const char* const kRecordText = "Prüfungsfächer;AGy;2;\n"
+                                "Deu;12;-1;12;P;-1;-1\n"
+                                "Mat;9;-10;9;;-1;-1\n"
+                                "Eng;5;-5;7;;-1;-1\n"
+                                "Spo;-1;11;11;;8;10\n"
+                                "Kernfach Fremdsprache\n"
+                                "Eng\n"
+                                "Abitur\n"
+                                ";400;\n"
+                                "FHR\n"
+                                "FHR 2,3;0;-\n"
+                                "besondere Lernleistung\n"
+                                "Energie, Wende;13;2\n"
+                                "Noten\n"
+                                "Deutsch;10;11;12;13;-100;-100;4;0;0;0;1;0\n"
+                                "Englisch;8;9;-100;-100;-100;-100;3;0;0;1;0;0\n"
+                                "Mathematik;15;14;13;12;7;6;4;5;6;3;1;1\n";
+
+const Integer kRows[3][12] = {
+    {10, 11, 12, 13, -100, -100, 4, 0, 0, 0, 1, 0},
+    {8, 9, -100, -100, -100, -100, 3, 0, 0, 1, 0, 0},
+    {15, 14, 13, 12, 7, 6, 4, 5, 6, 3, 1, 1},
+};
+
+struct Exam {
+    const char* pf;
+    Integer s, m, erg;
+    const char* pro;
+    Integer prkt1, prkt2;
+};
+const Exam kExams[4] = {
+    {"Deu", 12, -1, 12, "P", -1, -1},
+    {"Mat", 9, -10, 9, "", -1, -1},
+    {"Eng", 5, -5, 7, "", -1, -1},
+    {"Spo", -1, 11, 11, "", 8, 10},
+};
+
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+QByteArray encipher(QByteArray bytes, const QString& key)
+{
+    Blowfish bf;
+    bf.setKey(key.toUtf8());
+    bf.Encrypt(bytes);
+    return bytes;
+}
+
+class GradeFiles : public CatalogueTest {
+protected:
+    void SetUp() override
+    {
+        CatalogueTest::SetUp();
+        setList("Deu, Eng, Mat");
+    }
+
+    static void fillRecord()
+    {
+        GlobalsModule& g = globalsModule;
+        g.Name = QStringLiteral("Anna Beispiel");
+        g.Schulform = QStringLiteral("AGy");
+        g.FrSpr2 = true;
+        for (Integer k = 1; k <= 4; ++k) {
+            const Exam& e = kExams[k - 1];
+            g.PF[k] = QString::fromUtf8(e.pf);
+            g.PFs[k] = e.s;
+            g.PFm[k] = e.m;
+            g.PFErg[k] = e.erg;
+            g.PFPro[k] = QString::fromUtf8(e.pro);
+            g.PFprkt1[k] = e.prkt1;
+            g.PFprkt2[k] = e.prkt2;
+        }
+        g.SpracheKernf = QStringLiteral("Eng");
+        g.AHRT1 = 400;
+        g.AHRT2 = KeinWert;
+        g.FHRErgebn = QStringLiteral("FHR 2,3");
+        g.FHRT2 = ZusatzVerzicht;
+        g.BLThema = QStringLiteral("Energie; Wende");
+        g.BL = 13;
+        g.BLBlock = 2;
+        for (Integer j = 1; j <= 3; ++j)
+            for (Integer c = 1; c <= 12; ++c)
+                g.daten(j, c) = kRows[j - 1][c - 1];
+    }
+
+    // What a window does before it reads a file: keep the list, clear the record.
+    static void clearRecord()
+    {
+        const auto list = globalsModule.Faechernam;
+        const Integer n = globalsModule.fachanzahl;
+        const QString pfad = globalsModule.pfad;
+        globalsModule = GlobalsModule{};
+        globalsModule.Faechernam = list;
+        globalsModule.fachanzahl = n;
+        globalsModule.pfad = pfad;
+        globalsModule.daten.fill(KeineNote);
+    }
+
+    static void expectRecordLoaded()
+    {
+        const GlobalsModule& g = globalsModule;
+        EXPECT_EQ(g.Schulform, QStringLiteral("AGy"));
+        EXPECT_TRUE(g.FrSpr2);
+        EXPECT_FALSE(g.whl);
+        for (Integer k = 1; k <= 4; ++k) {
+            SCOPED_TRACE(k);
+            const Exam& e = kExams[k - 1];
+            EXPECT_EQ(g.PF[k], QString::fromUtf8(e.pf));
+            EXPECT_EQ((std::vector<Integer>{g.PFs[k], g.PFm[k], g.PFErg[k], g.PFprkt1[k], g.PFprkt2[k]}),
+                      (std::vector<Integer>{e.s, e.m, e.erg, e.prkt1, e.prkt2}));
+            EXPECT_EQ(g.PFPro[k], QString::fromUtf8(e.pro));
+        }
+        EXPECT_EQ(g.SpracheKernf, QStringLiteral("Eng"));
+        EXPECT_EQ(g.AHRErgebn, QString());
+        EXPECT_EQ(g.AHRT1, 400);
+        EXPECT_EQ(g.AHRT2, KeineNote); // an empty result comes back as "no grade"
+        EXPECT_EQ(g.FHRErgebn, QStringLiteral("FHR 2,3"));
+        EXPECT_EQ(g.FHRT1, 0);
+        EXPECT_EQ(g.FHRT2, KeineNote);
+        EXPECT_EQ(g.BLThema, QStringLiteral("Energie, Wende"));
+        EXPECT_EQ(g.BL, 13);
+        EXPECT_EQ(g.BLBlock, 2);
+        for (Integer j = 1; j <= 3; ++j)
+            for (Integer c = 1; c <= 12; ++c)
+                EXPECT_EQ(g.daten(j, c), kRows[j - 1][c - 1]) << "daten(" << j << ", " << c << ")";
+    }
+
+    QString path(const char* name) const { return files.filePath(QString::fromUtf8(name)); }
+
+    QTemporaryDir files; // the grade files, apart from the catalogue
+};
+
+TEST_F(GradeFiles, PlainFileIsTheExactTextAndLoadsBack)
+{
+    fillRecord();
+    rec.paths = {files.path()};
+    EXPECT_EQ(SchSpeichere(), SaveResult::Saved);
+    const QString file = path("Anna Beispiel.txt");
+    EXPECT_EQ(readAll(file), QByteArray(kRecordText));
+    EXPECT_EQ(globalsModule.pfad, file);
+    ASSERT_EQ(rec.calls.size(), 1u);
+    EXPECT_EQ(rec.calls[0].kind, QStringLiteral("folder"));
+    EXPECT_EQ(rec.calls[0].request.acceptCaption, QStringLiteral("Auswählen"));
+    EXPECT_TRUE(rec.calls[0].request.title.isEmpty());
+    EXPECT_TRUE(rec.calls[0].request.folder.isEmpty());
+
+    clearRecord();
+    rec.clear();
+    rec.paths = {file};
+    EXPECT_TRUE(Datenladen());
+    expectRecordLoaded();
+    EXPECT_EQ(globalsModule.Name, QStringLiteral("Anna Beispiel"));
+    EXPECT_EQ(globalsModule.pfad, file);
+    ASSERT_EQ(rec.calls.size(), 1u);
+    EXPECT_EQ(rec.calls[0].kind, QStringLiteral("open"));
+    EXPECT_EQ(rec.calls[0].request.title, QStringLiteral("Wählen Sie Ihre Notendatei"));
+    EXPECT_EQ(rec.calls[0].request.folder, files.path()); // the folder of the last grade file
+    EXPECT_TRUE(rec.calls[0].request.filter.contains(QStringLiteral("*.txt")));
+}
+
+TEST_F(GradeFiles, EncipheredFileIsTheEncipheredTextAndLoadsBack)
+{
+    fillRecord();
+    const QString key = QStringLiteral("Schlüssel ");
+    rec.paths = {files.path()};
+    EXPECT_EQ(SchSpeichere1(key), SaveResult::Saved);
+    const QString file = path("Anna Beispiel");
+    const QByteArray stored = readAll(file);
+    EXPECT_EQ(stored, encipher(QByteArray(kRecordText), key));
+    EXPECT_EQ(stored.size() % 8, 0);
+    EXPECT_NE(stored, encipher(QByteArray(kRecordText), key.trimmed()));
+    EXPECT_EQ(stored, encipher(QByteArray(kRecordText), key + key)); // key bytes repeat anyway
+
+    clearRecord();
+    rec.clear();
+    rec.paths = {file};
+    EXPECT_TRUE(Datenladen1(key));
+    expectRecordLoaded();
+    EXPECT_EQ(globalsModule.Name, QStringLiteral("Anna Beispiel"));
+    ASSERT_EQ(rec.calls.size(), 1u);
+    EXPECT_TRUE(rec.calls[0].request.filter.isEmpty());
+}
+
+TEST_F(GradeFiles, DialogsStartInTheProgramFolderAndCancellingChangesNothing)
+{
+    fillRecord();
+    const QString before = NotendateiText();
+    EXPECT_TRUE(waehleNotendatei().isEmpty());
+    EXPECT_TRUE(waehleNotendatei1().isEmpty());
+    EXPECT_EQ(SchSpeichere(), SaveResult::Cancelled);
+    EXPECT_EQ(SchSpeichere1(QStringLiteral("k")), SaveResult::Cancelled);
+    EXPECT_FALSE(Datenladen());
+    EXPECT_FALSE(Datenladen1(QStringLiteral("k")));
+    ASSERT_EQ(rec.calls.size(), 6u);
+    EXPECT_EQ(rec.calls[0].request.folder, QCoreApplication::applicationDirPath());
+    EXPECT_TRUE(rec.messages().empty());
+    EXPECT_TRUE(globalsModule.pfad.isEmpty());
+    EXPECT_EQ(globalsModule.Name, QStringLiteral("Anna Beispiel"));
+    EXPECT_EQ(NotendateiText(), before);
+    EXPECT_TRUE(QDir(files.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot));
+}
+
+TEST_F(GradeFiles, StudentNamesThatCannotBeAFileNameAreRefused)
+{
+    struct Case {
+        const char* name;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"", "Schülername fehlt."},
+        {"../Anna", "Der Schülername darf kein '/' enthalten und nicht '.' oder '..' lauten."},
+        {".", "Der Schülername darf kein '/' enthalten und nicht '.' oder '..' lauten."},
+        {"..", "Der Schülername darf kein '/' enthalten und nicht '.' oder '..' lauten."},
+    };
+    for (const Case& c : cases) {
+        for (bool enciphered : {false, true}) {
+            SCOPED_TRACE(c.name);
+            rec.clear();
+            rec.paths = {files.path()};
+            globalsModule.Name = QString::fromUtf8(c.name);
+            EXPECT_EQ(enciphered ? SchSpeichere1(QStringLiteral("k")) : SchSpeichere(), SaveResult::Refused);
+            EXPECT_EQ(messagesOf(rec), QStringList{QString::fromUtf8(c.message)});
+            EXPECT_EQ(rec.calls.size(), 1u); // no folder dialog
+        }
+    }
+    EXPECT_TRUE(QDir(files.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot));
+}
+
+TEST_F(GradeFiles, AFailedSaveNamesTheReasonAndKeepsWhatWasThere)
+{
+    fillRecord();
+    ASSERT_TRUE(QDir(files.path()).mkdir(QStringLiteral("Anna Beispiel.txt"))); // in the way of the file
+    const QString missing = path("fehlt");
+    rec.paths = {missing, files.path()};
+    EXPECT_EQ(SchSpeichere1(QStringLiteral("k")), SaveResult::Failed);
+    EXPECT_EQ(SchSpeichere(), SaveResult::Failed);
+    const std::vector<QString> messages = rec.messages();
+    ASSERT_EQ(messages.size(), 2u);
+    for (const QString& m : messages) {
+        EXPECT_TRUE(m.startsWith(QStringLiteral("Die Notendatei konnte nicht gespeichert werden.\n")))
+            << m.toStdString();
+        EXPECT_GT(m.size(), 50) << "the system's reason follows";
+    }
+    EXPECT_FALSE(QFileInfo::exists(missing));
+    EXPECT_TRUE(QFileInfo(path("Anna Beispiel.txt")).isDir());
+    EXPECT_EQ(QDir(files.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              QStringList{QStringLiteral("Anna Beispiel.txt")});
+
+    // More subjects than the grade matrix holds: nothing is written.
+    rec.clear();
+    setList("Deu, Eng, Mat, Bio, Che, Phy, Inf, Spo, Sem, Kun, Mus, The, Mpr, PGW, Geo, Ges, Wir, Rel, Phi, Päd, "
+            "Frz, Spa, Spn, Lat, SpT, Sek, Deu, Eng, Mat, Bio, Che");
+    globalsModule.Name = QStringLiteral("Zu viele");
+    rec.paths = {files.path()};
+    EXPECT_EQ(SchSpeichere(), SaveResult::Failed);
+    EXPECT_EQ(messagesOf(rec), QStringList{QStringLiteral("OutOfBoundsException in Hauptprogramm")});
+    EXPECT_FALSE(QFileInfo::exists(path("Zu viele.txt")));
+}
+
+TEST_F(GradeFiles, FilesThatAreNoGradeFilesOrNeedAnotherKeyAreRefused)
+{
+    const QString notGrade = QStringLiteral("Die Datei ist keine Notendatei.");
+    const QString wrongKey = QStringLiteral("Die Notendatei kann mit diesem Schlüssel nicht gelesen werden.");
+    const QByteArray record(kRecordText);
+    const QByteArray twelveLines = record.left(record.indexOf("Energie"));
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+        bool enciphered;
+        QString message;
+    };
+    const Case cases[] = {
+        {"plain text", "Hallo\nWelt\n", false, notGrade},
+        {"no header word", QByteArray(kRecordText).replace("Prüfungsfächer", "Pruefungsfaecher"), false, notGrade},
+        {"too few lines", twelveLines, false, notGrade},
+        {"empty", QByteArray(), false, notGrade},
+        {"not UTF-8", QByteArray(kRecordText).replace("Wende", "W\xe9nde"), false, notGrade},
+        {"enciphered file read as plain", encipher(record, QStringLiteral("k")), false, notGrade},
+        {"wrong key", encipher(record, QStringLiteral("anders")), true, wrongKey},
+        {"length not a multiple of 8", encipher(record, QStringLiteral("k")).left(20), true, wrongKey},
+        {"plain file read with a key", record, true, wrongKey},
+        {"too few lines enciphered", encipher(twelveLines, QStringLiteral("k")), true, wrongKey},
+        {"empty enciphered", QByteArray(), true, wrongKey},
+    };
+    fillRecord();
+    globalsModule.pfad = QStringLiteral("/vorher/Notendatei.txt");
+    const QString before = NotendateiText();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        rec.clear();
+        const QString file = path("Kandidat");
+        writeFile(file, c.bytes);
+        const GradeFileLoad r = c.enciphered ? leseNotendatei1(file, QStringLiteral("k")) : leseNotendatei(file);
+        EXPECT_EQ(r.status, GradeFileLoad::Status::Refused);
+        EXPECT_EQ(r.message, c.message);
+        EXPECT_EQ(messagesOf(rec), QStringList{c.message});
+        EXPECT_EQ(NotendateiText(), before);
+        EXPECT_EQ(globalsModule.Name, QStringLiteral("Anna Beispiel"));
+        EXPECT_EQ(globalsModule.pfad, QStringLiteral("/vorher/Notendatei.txt"));
+    }
+
+    rec.clear();
+    const GradeFileLoad missing = leseNotendatei(path("gibt es nicht.txt"));
+    EXPECT_EQ(missing.status, GradeFileLoad::Status::ReadFailed);
+    EXPECT_EQ(messagesOf(rec), QStringList{QStringLiteral("IOException in Hauptprogramm")});
+    EXPECT_EQ(NotendateiText(), before);
+}
+
+TEST_F(GradeFiles, NamesComeFromTheFileName)
+{
+    fillRecord();
+    globalsModule.Name = QStringLiteral("Dr. Müller");
+    rec.paths = {files.path(), files.path()};
+    ASSERT_EQ(SchSpeichere(), SaveResult::Saved);
+    ASSERT_EQ(SchSpeichere1(QStringLiteral("k")), SaveResult::Saved);
+
+    globalsModule.Name.clear();
+    ASSERT_TRUE(leseNotendatei(path("Dr. Müller.txt")).ok());
+    EXPECT_EQ(globalsModule.Name, QStringLiteral("Dr. Müller"));
+    globalsModule.Name.clear();
+    ASSERT_TRUE(leseNotendatei1(path("Dr. Müller"), QStringLiteral("k")).ok());
+    EXPECT_EQ(globalsModule.Name, QStringLiteral("Dr. Müller"));
+    EXPECT_EQ(globalsModule.f, path("Dr. Müller"));
+
+    // Saving again writes the same file.
+    rec.paths = {files.path()};
+    ASSERT_EQ(SchSpeichere(), SaveResult::Saved);
+    EXPECT_EQ(QDir(files.path()).entryList(QDir::Files),
+              (QStringList{QStringLiteral("Dr. Müller"), QStringLiteral("Dr. Müller.txt")}));
+}
+
+TEST_F(GradeFiles, EncipheredFilesOfMoreThan25SubjectsLoad)
+{
+    setList("Deu, Eng, Frz, Spa, Spn, Lat, Kun, Mus, The, Mpr, PGW, Geo, Ges, Wir, Rel, Phi, Päd, Mat, Bio, Che, "
+            "Phy, Inf, Spo, SpT, Sem, Sek, O'N");
+    ASSERT_EQ(globalsModule.fachanzahl, 27);
+    globalsModule.Name = QStringLiteral("Viele Fächer");
+    for (Integer j = 1; j <= 27; ++j)
+        globalsModule.daten(j, 1) = j % 16;
+    rec.paths = {files.path()};
+    ASSERT_EQ(SchSpeichere1(QStringLiteral("k")), SaveResult::Saved);
+    clearRecord();
+    ASSERT_TRUE(leseNotendatei1(path("Viele Fächer"), QStringLiteral("k")).ok());
+    for (Integer j = 1; j <= 27; ++j)
+        EXPECT_EQ(globalsModule.daten(j, 1), j % 16) << j;
+    EXPECT_TRUE(rec.messages().empty());
+}
+
+// Texts written by hand: how the reader takes lines over.
+TEST_F(GradeFiles, TakingOverFollowsTheFieldBuffer)
+{
+    setList("Deu, Eng, Deu, Mat");
+    const QString fixed = QStringLiteral("prüfungsfächer;hak;02;Wiederholer\n"
+                                         "Deu;12;3;12;P;1;2\n"
+                                         "Mat;9\n" // short lines keep the fields after their last piece
+                                         "\n"
+                                         "Spo;;-\n"
+                                         "Kernfach Fremdsprache\n"
+                                         "  Frz  \n"
+                                         "Abitur\n"
+                                         "  Ergebnis ;--;abc\n"
+                                         "FHR\n"
+                                         "\n"
+                                         "besondere Lernleistung\n"
+                                         "Thema;7;1;x;y\n"
+                                         "Noten\n");
+    const QString subjects = QStringLiteral("Deutsch;10;11;12;13\n"
+                                            "Unbekannt;1;1;1;1\n"
+                                            "Mathematik;1;2;3;4;5;6;7;8;9;10;11;12;13;14;15;16\n"
+                                            "mathematik;15;14;13;12;11;10;9;8;7;6;5;4\n");
+    for (bool enciphered : {false, true}) {
+        SCOPED_TRACE(enciphered ? "enciphered" : "plain");
+        clearRecord();
+        const QString file = path(enciphered ? "Hand" : "Hand.txt");
+        const QByteArray bytes = (fixed + subjects).toUtf8();
+        writeFile(file, enciphered ? encipher(bytes, QStringLiteral("k")) : bytes);
+        ASSERT_TRUE(enciphered ? leseNotendatei1(file, QStringLiteral("k")).ok() : leseNotendatei(file).ok());
+        const GlobalsModule& g = globalsModule;
+        EXPECT_EQ(g.Schulform, QStringLiteral("HaK"));
+        EXPECT_FALSE(g.FrSpr2); // "02" is not "2"
+        EXPECT_TRUE(g.whl);
+        EXPECT_EQ(g.PF[2], QStringLiteral("Mat"));
+        EXPECT_EQ(g.PFs[2], 9);
+        EXPECT_EQ(g.PFm[2], 3);
+        EXPECT_EQ(g.PFPro[2], QStringLiteral("P"));
+        EXPECT_EQ(g.PF[3], QString());
+        EXPECT_EQ(g.PFs[3], 9);
+        EXPECT_EQ((std::vector<Integer>{g.PFs[4], g.PFm[4], g.PFErg[4]}),
+                  (std::vector<Integer>{KeineNote, KeineNote, 12}));
+        EXPECT_EQ(g.SpracheKernf, enciphered ? QStringLiteral("Frz") : QStringLiteral("  Frz  "));
+        EXPECT_EQ(g.AHRErgebn, QStringLiteral("Ergebnis"));
+        EXPECT_EQ(g.AHRT1, KeineNote);
+        EXPECT_EQ(g.AHRT2, KeineNote);
+        EXPECT_EQ(g.FHRErgebn, QString());
+        EXPECT_EQ(g.BLThema, QStringLiteral("Thema"));
+        EXPECT_EQ(g.BL, 7);
+        EXPECT_EQ(g.BLBlock, 1);
+        // Both subjects named Deutsch take the line; short lines give -100 and 0 for what they lack.
+        for (Integer j : {1, 3})
+            EXPECT_EQ(
+                (std::vector<Integer>{g.daten(j, 1), g.daten(j, 4), g.daten(j, 5), g.daten(j, 7), g.daten(j, 12)}),
+                (std::vector<Integer>{10, 13, KeineNote, 0, 0}));
+        EXPECT_EQ(g.daten(2, 1), KeineNote); // no line for Englisch
+        // The later line of the same name wins; fields after the 14th were ignored before.
+        EXPECT_EQ(g.daten(4, 1), 15);
+        EXPECT_EQ(g.daten(4, 12), 4);
+    }
+    EXPECT_TRUE(rec.messages().empty());
+
+    // Thirteen lines are enough; without subject lines no row changes.
+    clearRecord();
+    const QString file = path("Kurz.txt");
+    writeFile(file, fixed.left(fixed.indexOf(QStringLiteral("Noten"))).toUtf8());
+    EXPECT_TRUE(leseNotendatei(file).ok());
+    EXPECT_EQ(globalsModule.daten(1, 1), KeineNote);
+    EXPECT_EQ(globalsModule.Name, QStringLiteral("Kurz"));
+}
+
+TEST_F(GradeFiles, HeaderOfAGymnasiumStudent)
+{
+    globalsModule.Schulform.clear();
+    const QStringList lines = NotendateiZeilen();
+    ASSERT_EQ(lines.size(), 17);
+    EXPECT_EQ(lines[0], QStringLiteral("Prüfungsfächer;Gy;;"));
+    EXPECT_EQ((lines[0] + QLatin1Char('\n')).toUtf8().size(), 22);
+    globalsModule.whl = true;
+    globalsModule.Schulform = QStringLiteral("HaK");
+    EXPECT_EQ(NotendateiZeilen()[0], QStringLiteral("Prüfungsfächer;HaK;;w"));
+}
+
+} // namespace
