@@ -23,13 +23,13 @@ struct Umgebung {
 
     Umgebung()
     {
-        if (!dir.isValid() || !MarulDB().open(dir.filePath(QStringLiteral("Quendora.sqlite")))
-            || !createCatalogueTables(MarulDB()))
+        if (!dir.isValid() || !MarulDB().open(dir.filePath(QStringLiteral("Quendora.sqlite"))) ||
+            !createCatalogueTables(MarulDB()))
             std::abort();
         // Variants name their main subject, so the area predicates have to ask the catalogue.
-        const char* const notes[30] = {"", "", "", "", "neu", "", "", "", "Musikpraxis", "Kun",
-                                       "", "", "", "PGW", "Ges", "", "", "", "", "Bio",
-                                       "Che", "Phy", "", "", "", "", "", "", "", ""};
+        const char* const notes[30] = {"", "", "",    "",    "neu", "", "", "", "Musikpraxis", "Kun", "",
+                                       "", "", "PGW", "Ges", "",    "", "", "", "Bio",         "Che", "Phy",
+                                       "", "", "",    "",    "",    "", "", ""};
         for (int i = 0; i < 30; ++i)
             MarulDB().SQLExecute(QStringLiteral("INSERT INTO Faecher (FachNummer, FachName, FachKuerzel, "
                                                 "FachAufgfeld, FachZusatz) VALUES (?, ?, ?, ?, ?)"),
@@ -86,10 +86,16 @@ void block1(benchmark::State& state, const char* schulform)
     }
 }
 
-void BM_Block1_Gy(benchmark::State& state) { block1(state, "Gy"); }
-void BM_Block1_AGy(benchmark::State& state) { block1(state, "AGy"); }
+void BM_Block1_Gy(benchmark::State& state)
+{
+    block1(state, "Gy");
+}
+void BM_Block1_AGy(benchmark::State& state)
+{
+    block1(state, "AGy");
+}
 
-}  // namespace
+} // namespace
 
 BENCHMARK(BM_Block1_Gy)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Block1_AGy)->Unit(benchmark::kMicrosecond);

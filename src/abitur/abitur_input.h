@@ -40,14 +40,14 @@ struct AbiturEingabe {
     BoundedArray<QString, 29> wost;
 
     // Examinations 1..4 in members 0..3.
-    BoundedArray<QString, 3> PFFach;   // chooser captions; a chosen subject's caption begins with its code
-    BoundedArray<bool, 3> prof{};      // profile toggles
-    BoundedArray<QString, 3> Ps;       // written points
-    BoundedArray<QString, 3> Pm;       // oral points ("-" waived, "--" not possible)
-    BoundedArray<QString, 3> PG;       // weighted result points
-    BoundedArray<QString, 3> prkt1;    // first practical part
-    BoundedArray<QString, 3> prkt2;    // second practical part
-    BoundedArray<bool, 3> prkt1Sichtbar{};  // prkt1(j - 1) shown: examination j is a sport examination
+    BoundedArray<QString, 3> PFFach;       // chooser captions; a chosen subject's caption begins with its code
+    BoundedArray<bool, 3> prof{};          // profile toggles
+    BoundedArray<QString, 3> Ps;           // written points
+    BoundedArray<QString, 3> Pm;           // oral points ("-" waived, "--" not possible)
+    BoundedArray<QString, 3> PG;           // weighted result points
+    BoundedArray<QString, 3> prkt1;        // first practical part
+    BoundedArray<QString, 3> prkt2;        // second practical part
+    BoundedArray<bool, 3> prkt1Sichtbar{}; // prkt1(j - 1) shown: examination j is a sport examination
     BoundedArray<bool, 3> prkt2Sichtbar{};
 
     // Core foreign language chooser caption; its first three characters are the language's code.
@@ -60,35 +60,40 @@ struct AbiturEingabe {
     bool BIM = false;
 
     // Toggles
-    bool CheckSpr = false;  // "2. Fremdsprache Pflicht"
-    bool BLLBl1 = false;    // the special learning achievement counts in Block 1
-    bool BLLBl2 = false;    // ... in Block 2
+    bool CheckSpr = false; // "2. Fremdsprache Pflicht"
+    bool BLLBl1 = false;   // the special learning achievement counts in Block 1
+    bool BLLBl2 = false;   // ... in Block 2
 
     // Special learning achievement
-    QString BLLPunkte;   // its points
-    QString BLLPunkte1;  // its points counted in Block 2
+    QString BLLPunkte;  // its points
+    QString BLLPunkte1; // its points counted in Block 2
 
     // Result fields
-    QString AHRGk;      // Block 1 points
-    QString AHRPruef;   // Block 2 points
-    QString AHRPunkte;  // total
-    QString AHRErg;     // average grade text
+    QString AHRGk;     // Block 1 points
+    QString AHRPruef;  // Block 2 points
+    QString AHRPunkte; // total
+    QString AHRErg;    // average grade text
     QString Block1Text;
     QString inclBL;
 
     // Lamps
-    Lampe Canvas22 = LampeRot;  // Block 1
-    Lampe CanvasPr = LampeRot;  // Block 2
+    Lampe Canvas22 = LampeRot; // Block 1
+    Lampe CanvasPr = LampeRot; // Block 2
 
     // The grade field of row r (0..29) and semester k (1..4).
     const QString& N(Integer r, Integer k) const
     {
         switch (k) {
-        case 1: return N1[r];
-        case 2: return N2[r];
-        case 3: return N3[r];
-        case 4: return N4[r];
-        default: throw OutOfBoundsException(QStringLiteral("Halbjahr %1 außerhalb 1..4").arg(k));
+        case 1:
+            return N1[r];
+        case 2:
+            return N2[r];
+        case 3:
+            return N3[r];
+        case 4:
+            return N4[r];
+        default:
+            throw OutOfBoundsException(QStringLiteral("Halbjahr %1 außerhalb 1..4").arg(k));
         }
     }
     QString& N(Integer r, Integer k) { return const_cast<QString&>(static_cast<const AbiturEingabe&>(*this).N(r, k)); }
@@ -96,13 +101,13 @@ struct AbiturEingabe {
 
 // What a calculation writes into the window. An empty optional leaves the control unchanged.
 struct AbiturAusgabe {
-    std::optional<MarkenRaster> Auswahl;  // new selection marks of all grade fields
+    std::optional<MarkenRaster> Auswahl; // new selection marks of all grade fields
     std::optional<QString> AHRGk;
     std::optional<QString> Block1Text;
     std::optional<QString> AHRPunkte;
     std::optional<QString> AHRErg;
     std::optional<Lampe> Canvas22;
-    std::optional<QString> inclBL;         // new text of the label beside the Block 1 result
-    std::optional<bool> inclBLSichtbar;    // new visibility of that label
-    std::vector<QString> Meldungen;        // message boxes, in order
+    std::optional<QString> inclBL;      // new text of the label beside the Block 1 result
+    std::optional<bool> inclBLSichtbar; // new visibility of that label
+    std::vector<QString> Meldungen;     // message boxes, in order
 };

@@ -24,7 +24,7 @@ public:
     NotenfeldMatrix& M;
     const QString kernsprache;
 
-    BoundedArray<QString, 4> pruefliste;  // slots 1..4
+    BoundedArray<QString, 4> pruefliste; // slots 1..4
     QString meldung = QStringLiteral("Fehler:");
     bool deutschErledigt = false;
     bool matheErledigt = false;
@@ -100,8 +100,8 @@ public:
         Integer defizite = 0;
         for (Integer i = 1; i <= zeilen(); ++i) {
             const Integer rolle = M(i - 1, NotenSpalteRolle);
-            if ((rolle != RolleKernfach && rolle != RolleKernfach + RollePruefungsfach)
-                || M(i - 1, NotenSpalteEA) != 1 || !inPruefliste(code(i)))
+            if ((rolle != RolleKernfach && rolle != RolleKernfach + RollePruefungsfach) ||
+                M(i - 1, NotenSpalteEA) != 1 || !inPruefliste(code(i)))
                 continue;
             kandidat = true;
             Integer summe = 0;
@@ -324,7 +324,7 @@ bool nimmBestenKursImBereich(Auswahl& a, Integer von, Integer bis)
     return true;
 }
 
-}  // namespace
+} // namespace
 
 void berechneBlock1(const AbiturEingabe& ein, Integer& S, Integer& P, Integer& Z, KursRaster& courseSelected,
                     KursRaster& courseFixed, NotenfeldMatrix& M, AbiturAusgabe& aus)
@@ -580,12 +580,12 @@ AbiturAusgabe BevelButton1_Action(const AbiturEingabe& ein)
         aus.AHRGk = QString();
         aus.Block1Text = kursText(kurse);
         if (minimum - kurse == 1)
-            aus.Meldungen.push_back(QStringLiteral("Es fehlt noch 1 Pflichtkurs (") + text::str(minimum)
-                                    + QStringLiteral(" sind erforderlich)."));
+            aus.Meldungen.push_back(QStringLiteral("Es fehlt noch 1 Pflichtkurs (") + text::str(minimum) +
+                                    QStringLiteral(" sind erforderlich)."));
         else
-            aus.Meldungen.push_back(QStringLiteral("Es fehlen noch ") + text::str(minimum - kurse)
-                                    + QStringLiteral(" Pflichtkurse (") + text::str(minimum)
-                                    + QStringLiteral(" sind erforderlich)."));
+            aus.Meldungen.push_back(QStringLiteral("Es fehlen noch ") + text::str(minimum - kurse) +
+                                    QStringLiteral(" Pflichtkurse (") + text::str(minimum) +
+                                    QStringLiteral(" sind erforderlich)."));
         aus.AHRPunkte = QString();
         aus.AHRErg = QString();
         return aus;

@@ -19,12 +19,12 @@
 
 // The working set of one Block 1 run.
 struct Block1Arbeitsmenge {
-    KursRaster courseSelected{};  // counted courses
-    KursRaster courseFixed{};     // doubled courses (also in courseSelected)
-    NotenfeldMatrix M{};          // the grade matrix, used up by the selection
-    Integer S = 0;                // course count, doubled courses twice (+8 on return)
-    Integer P = 0;                // point sum, doubled courses twice
-    Integer Z = 0;                // deficit counter; above 99: a missing or 0-point obligatory course
+    KursRaster courseSelected{}; // counted courses
+    KursRaster courseFixed{};    // doubled courses (also in courseSelected)
+    NotenfeldMatrix M{};         // the grade matrix, used up by the selection
+    Integer S = 0;               // course count, doubled courses twice (+8 on return)
+    Integer P = 0;               // point sum, doubled courses twice
+    Integer Z = 0;               // deficit counter; above 99: a missing or 0-point obligatory course
 };
 
 // Course selection for the Gymnasium and the Hansa-Kolleg ("BIM" counts the arts as covered).
@@ -40,10 +40,10 @@ void berechneBlock1AGy(const AbiturEingabe& ein, Integer& S, Integer& P, Integer
 
 // The outcome of one Block 1 run: what to write into the window, and the figures behind it.
 struct Block1Ergebnis {
-    AbiturAusgabe fenster;  // marks, AHRGk, Block1Text, AHRPunkte, AHRErg, Canvas22, inclBL, messages
-    Integer E = 0;          // Block 1 points
-    Integer Kurse = 0;      // distinct courses (the special learning achievement included)
-    Integer S = 0;          // divisor of E: Kurse + 8
+    AbiturAusgabe fenster; // marks, AHRGk, Block1Text, AHRPunkte, AHRErg, Canvas22, inclBL, messages
+    Integer E = 0;         // Block 1 points
+    Integer Kurse = 0;     // distinct courses (the special learning achievement included)
+    Integer S = 0;         // divisor of E: Kurse + 8
     Integer P = 0;
     Integer Z = 0;
     KursRaster courseSelected{};

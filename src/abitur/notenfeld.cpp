@@ -21,8 +21,7 @@ Integer bereichVon(const QString& code)
 }
 
 // Fills rows 0..29, columns 0..7 of any matrix with at least 30 rows and 8 columns.
-template <class Matrix>
-void fuelle(const AbiturEingabe& ein, Matrix& M, bool& eASport)
+template <class Matrix> void fuelle(const AbiturEingabe& ein, Matrix& M, bool& eASport)
 {
     eASport = false;
     for (Integer c = 0; c <= 7; ++c)
@@ -61,11 +60,17 @@ void fuelle(const AbiturEingabe& ein, Matrix& M, bool& eASport)
     }
 }
 
-}  // namespace
+} // namespace
 
-void Notenfeld(const AbiturEingabe& ein, NotenfeldMatrix& M, bool& eASport) { fuelle(ein, M, eASport); }
+void Notenfeld(const AbiturEingabe& ein, NotenfeldMatrix& M, bool& eASport)
+{
+    fuelle(ein, M, eASport);
+}
 
-void Notenfeld(const AbiturEingabe& ein, NotenMatrix30& M, bool& eASport) { fuelle(ein, M, eASport); }
+void Notenfeld(const AbiturEingabe& ein, NotenMatrix30& M, bool& eASport)
+{
+    fuelle(ein, M, eASport);
+}
 
 void Notenfeld(const AbiturEingabe& ein, NotenfeldMatrix& M)
 {

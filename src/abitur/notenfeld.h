@@ -8,11 +8,11 @@
 #include "platform/arrays.h"
 
 // Columns of a NotenfeldMatrix.
-constexpr Integer NotenSpalteEA = 0;       // 1: raised level (and at least one grade), else -1
+constexpr Integer NotenSpalteEA = 0; // 1: raised level (and at least one grade), else -1
 // columns 1..4: points of semesters 1 to 4, KeinWert (-1) for no grade
-constexpr Integer NotenSpalteRolle = 5;    // role code
-constexpr Integer NotenSpalteBereich = 6;  // area code, -1 for none
-constexpr Integer NotenSpalteStunden = 7;  // weekly hours, at most 4, -1 without a grade
+constexpr Integer NotenSpalteRolle = 5;   // role code
+constexpr Integer NotenSpalteBereich = 6; // area code, -1 for none
+constexpr Integer NotenSpalteStunden = 7; // weekly hours, at most 4, -1 without a grade
 
 // Role codes: a core subject adds RolleKernfach, every examination chooser naming the subject
 // adds RollePruefungsfach; a profile-giving examination subject holds RolleProfilfach instead.
@@ -21,11 +21,11 @@ constexpr Integer RollePruefungsfach = 10;
 constexpr Integer RolleProfilfach = 12;
 
 // Area codes.
-constexpr Integer BereichKU = 1;     // arts
-constexpr Integer BereichGW = 2;     // social sciences
-constexpr Integer BereichNW = 3;     // sciences
-constexpr Integer BereichNSpr = 4;   // newly begun foreign language
-constexpr Integer BereichMusPr = 5;  // music practice
+constexpr Integer BereichKU = 1;    // arts
+constexpr Integer BereichGW = 2;    // social sciences
+constexpr Integer BereichNW = 3;    // sciences
+constexpr Integer BereichNSpr = 4;  // newly begun foreign language
+constexpr Integer BereichMusPr = 5; // music practice
 
 // The Block 1 matrix (rows 0..29) and the window property `noten` / the grade overview's
 // matrix (rows 0..30, row 30 untouched).

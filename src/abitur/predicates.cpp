@@ -39,7 +39,7 @@ bool bereichMitHauptfach(const QString& code, Integer von, Integer bis, std::ini
     return false;
 }
 
-}  // namespace
+} // namespace
 
 QString HoleHauptfach(const QString& code)
 {

@@ -7,10 +7,13 @@ namespace {
 
 constexpr Integer letzteZeile = AbiturZeilen - 1;
 
-bool istMusikpraxis(const NotenfeldMatrix& M, Integer r) { return M(r, NotenSpalteBereich) == BereichMusPr; }
+bool istMusikpraxis(const NotenfeldMatrix& M, Integer r)
+{
+    return M(r, NotenSpalteBereich) == BereichMusPr;
+}
 
 struct Kurs {
-    Integer punkte = 0;  // 0: nothing found
+    Integer punkte = 0; // 0: nothing found
     Integer zeile = -1;
     Integer halbjahr = 0;
     bool gefunden() const { return zeile >= 0; }
@@ -50,7 +53,7 @@ void zaehle(const Kurs& kurs, Integer& S, Integer& P, KursRaster& courseSelected
     courseSelected(kurs.zeile, kurs.halbjahr) = true;
 }
 
-}  // namespace
+} // namespace
 
 void suchemax(Integer& S, Integer& P, Integer& Z, KursRaster& courseSelected, NotenfeldMatrix& M,
               bool& /*neueSpracheOffen*/, Integer& musicCount)

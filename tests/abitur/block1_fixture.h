@@ -14,7 +14,10 @@
 #include <initializer_list>
 #include <ostream>
 
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+inline void PrintTo(const QString& s, std::ostream* os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
 
 // Grades of one subject's four semesters; -1 leaves the field blank.
 using Noten4 = std::array<int, 4>;
@@ -39,10 +42,11 @@ protected:
             {"BiV", "Bio"},              // variant of Biology
             {"Mpx", "Musikpraxis Band"}, // music practice by its note
             {"Mpy", "musikpraxis"},
-            {"Mu6", "Musik"},            // six letters only
-            {"ReV", "Rel"},              // variant of Religion
+            {"Mu6", "Musik"}, // six letters only
+            {"ReV", "Rel"},   // variant of Religion
             {"Mat", ""},
         };
+        ASSERT_TRUE(MarulDB().SQLExecute(QStringLiteral("BEGIN")));
         int number = 1;
         for (const Row& r : rows)
             ASSERT_TRUE(MarulDB().SQLExecute(
@@ -50,6 +54,7 @@ protected:
                                "VALUES (?, ?, ?, ?, ?)"),
                 {number++, QString::fromUtf8(r.code), QString::fromUtf8(r.code), QStringLiteral("1"),
                  QString::fromUtf8(r.note)}));
+        ASSERT_TRUE(MarulDB().SQLExecute(QStringLiteral("COMMIT")));
     }
 
     void TearDown() override
@@ -77,8 +82,8 @@ protected:
     // Deu, Eng, Frz | Spn | Kun, Mus | PGW, Ges | Mat, Bio, Phy | Spo, Sem
     static void standardListe()
     {
-        liste({"Deu", "Eng", "Frz", "Spn", "Kun", "Mus", "PGW", "Ges", "Mat", "Bio", "Phy", "Spo", "Sem"}, 3, 4, 6,
-              8, 11);
+        liste({"Deu", "Eng", "Frz", "Spn", "Kun", "Mus", "PGW", "Ges", "Mat", "Bio", "Phy", "Spo", "Sem"}, 3, 4, 6, 8,
+              11);
     }
 
     // Grid row of a code in the current list.

@@ -35,7 +35,7 @@ TEST_F(ManuelleSumme, TooFewCoursesForTheSchoolForm)
     } faelle[] = {
         {"Gy", 31, false, "Es fehlt noch 1 Pflichtkurs (32 sind erforderlich)."},
         {"", 30, false, "Es fehlen noch 2 Pflichtkurse (32 sind erforderlich)."},
-        {"Gy", 31, true, "Es fehlt noch 1 Pflichtkurs (32 sind erforderlich)."},  // the achievement comes later
+        {"Gy", 31, true, "Es fehlt noch 1 Pflichtkurs (32 sind erforderlich)."}, // the achievement comes later
         {"HaK", 27, false, "Es fehlt noch 1 Pflichtkurs (28 sind erforderlich)."},
         {"AGy", 0, false, "Es fehlen noch 20 Pflichtkurse (20 sind erforderlich)."},
     };
@@ -88,21 +88,21 @@ TEST_F(ManuelleSumme, SumsRoseTwiceAndGreyOnce)
         EXPECT_EQ(aus.AHRErg, f.erg);
         EXPECT_EQ(aus.inclBL, f.inclBL);
         EXPECT_FALSE(aus.inclBLSichtbar.has_value());
-        EXPECT_FALSE(aus.Canvas22.has_value());  // the lamp keeps its state
+        EXPECT_FALSE(aus.Canvas22.has_value()); // the lamp keeps its state
     }
 }
 
 TEST_F(ManuelleSumme, EmptyMarkedFieldCountsAsZeroPointsAndRowsBeyondTheListCount)
 {
-    globalsModule.fachanzahl = 3;  // hidden rows are summed too
+    globalsModule.fachanzahl = 3; // hidden rows are summed too
     AbiturEingabe ein = markiert(32, 0);
     ein.N(0, 1).clear();
     ein.Auswahl(29, 4) = Markierung::Weiss;
     const AbiturAusgabe aus = BevelButton1_Action(ein);
-    EXPECT_EQ(aus.AHRGk, QStringLiteral("388"));  // 310 / 32
+    EXPECT_EQ(aus.AHRGk, QStringLiteral("388")); // 310 / 32
     ein.Auswahl(29, 4) = Markierung::Grau;
     ein.N(29, 4) = QStringLiteral("15");
-    EXPECT_EQ(BevelButton1_Action(ein).AHRGk, QStringLiteral("394"));  // 325 / 33
+    EXPECT_EQ(BevelButton1_Action(ein).AHRGk, QStringLiteral("394")); // 325 / 33
 }
 
-}  // namespace
+} // namespace

@@ -101,7 +101,7 @@ TEST_P(Block1Hauptweg, MarksResultAndGreenLamp)
     const AbiturAusgabe& aus = erg.fenster;
     EXPECT_EQ(aus.AHRGk, text::str(f.E));
     EXPECT_EQ(aus.Block1Text, QStringLiteral("Block 1 (%1 Kurse)").arg(f.kurse));
-    EXPECT_EQ(aus.AHRPunkte, text::str(f.E));  // no Block 2 yet
+    EXPECT_EQ(aus.AHRPunkte, text::str(f.E)); // no Block 2 yet
     EXPECT_EQ(aus.AHRErg, QString::fromUtf8(f.durchschnitt));
     EXPECT_EQ(aus.Canvas22, LampeGruen);
     EXPECT_EQ(aus.inclBLSichtbar, false);
@@ -116,17 +116,65 @@ TEST_P(Block1Hauptweg, MarksResultAndGreenLamp)
 const Marken gyMarken = {{"Deu", {R, R, R, R}}, {"Bio", {R, R, R, R}}, {"Mat", {G, G, G, G}},
                          {"Eng", {G, G, G, G}}, {"Kun", {G, G, G, G}}, {"PGW", {G, G, G, G}},
                          {"Sem", {G, G, G, G}}, {"Spo", {G, G, G, G}}, {"Ges", {G, G, G, G}}};
-const Marken bimMarken = {{"Deu", {R, R, R, R}}, {"Bio", {R, R, R, R}}, {"Mat", {G, G, G, G}},
-                          {"Eng", {G, G, G, G}}, {"PGW", {G, G, G, G}}, {"Sem", {G, G, G, G}},
-                          {"Spo", {G, G, G, G}}, {"Ges", {G, G, G, G}}};
+const Marken bimMarken = {{"Deu", {R, R, R, R}}, {"Bio", {R, R, R, R}}, {"Mat", {G, G, G, G}}, {"Eng", {G, G, G, G}},
+                          {"PGW", {G, G, G, G}}, {"Sem", {G, G, G, G}}, {"Spo", {G, G, G, G}}, {"Ges", {G, G, G, G}}};
 
-INSTANTIATE_TEST_SUITE_P(
-    Schulformen, Block1Hauptweg,
-    ::testing::Values(Hauptweg{"Gy", false, 398, 36, 438, "3,4", gyMarken},
-                      Hauptweg{"", false, 398, 36, 438, "3,4", gyMarken},
-                      Hauptweg{"HaK", false, 398, 36, 438, "3,4", gyMarken},
-                      Hauptweg{"HaK", true, 414, 32, 414, "3,3", bimMarken},
-                      Hauptweg{"AGy", false, 414, 32, 414, "3,3", bimMarken}));
+INSTANTIATE_TEST_SUITE_P(Schulformen, Block1Hauptweg,
+                         ::testing::Values(Hauptweg{"Gy", false, 398, 36, 438, "3,4", gyMarken},
+                                           Hauptweg{"", false, 398, 36, 438, "3,4", gyMarken},
+                                           Hauptweg{"HaK", false, 398, 36, 438, "3,4", gyMarken},
+                                           Hauptweg{"HaK", true, 414, 32, 414, "3,3", bimMarken},
+                                           Hauptweg{"AGy", false, 414, 32, 414, "3,3", bimMarken}));
+
+TEST_F(Block1Test, EveningSchoolTakesSingleCoursesAndReportsMissingSocialSciences)
+{
+    globalsModule.Schulform = QStringLiteral("AGy");
+    AbiturEingabe ein = hauptweg();
+    noten(ein, "PGW", {-1, -1, -1, -1});
+    noten(ein, "Ges", {-1, -1, -1, -1});
+    noten(ein, "Spn", {3, 0, -1, 2}); // the owed new language: its best semester only
+    ein.CheckSpr = true;
+
+    const Block1Ergebnis erg = Block1(ein);
+
+    // A missing social science raises no deficit of its own; the run passes.
+    ASSERT_EQ(erg.fenster.Meldungen.size(), 1u);
+    EXPECT_EQ(erg.fenster.Meldungen[0], QStringLiteral("Fehler:\nEs fehlen Kurse in einer Gesellschaftswissenschaft."));
+    EXPECT_EQ(erg.Z, 1);
+    EXPECT_EQ(erg.P, 325);
+    EXPECT_EQ(erg.E, 394);
+    EXPECT_EQ(erg.Kurse, 25);
+    EXPECT_EQ(erg.fenster.Canvas22, LampeGruen);
+    EXPECT_EQ(erg.fenster.AHRErg, QStringLiteral("3,4"));
+    erwarteMarken(erg, {{"Deu", {R, R, R, R}},
+                        {"Bio", {R, R, R, R}},
+                        {"Mat", {G, G, G, G}},
+                        {"Eng", {G, G, G, G}},
+                        {"Spn", {G, W, W, W}},
+                        {"Sem", {G, G, G, G}},
+                        {"Spo", {G, G, G, G}}});
+}
+
+TEST_F(Block1Test, EveningSchoolDilutesDeficitsToOneFifth)
+{
+    // Eight deficit courses: the share loop adds the best courses until 8 / 40 is no longer
+    // above a fifth, and 5 · Z = S still passes.
+    globalsModule.Schulform = QStringLiteral("AGy");
+    AbiturEingabe ein = hauptweg();
+    noten(ein, "Mat", {4, 4, 4, 4});
+    noten(ein, "Eng", {4, 4, 4, 4});
+
+    const Block1Ergebnis erg = Block1(ein);
+
+    EXPECT_EQ(erg.Z, 8);
+    EXPECT_EQ(erg.Kurse, 40);
+    EXPECT_EQ(erg.P, 430);
+    EXPECT_EQ(erg.E, 358);
+    EXPECT_EQ(erg.fenster.Canvas22, LampeGruen);
+    EXPECT_EQ(erg.fenster.AHRErg, QStringLiteral("3,6"));
+    EXPECT_TRUE(erg.fenster.Meldungen.empty());
+    EXPECT_FALSE(erg.courseSelected(zeile("Phy"), 1));
+}
 
 TEST_F(Block1Test, TotalAddsBlockTwo)
 {
@@ -134,25 +182,25 @@ TEST_F(Block1Test, TotalAddsBlockTwo)
     ein.AHRPruef = QStringLiteral("250");
     const Block1Ergebnis erg = Block1(ein);
     EXPECT_EQ(erg.fenster.AHRPunkte, QStringLiteral("648"));
-    EXPECT_EQ(erg.fenster.AHRErg, QStringLiteral("2,0"));  // (1020 - 648) / 18 = 20.67
+    EXPECT_EQ(erg.fenster.AHRErg, QStringLiteral("2,0")); // (1020 - 648) / 18 = 20.67
 }
 
 TEST_F(Block1Test, FailingRunCollectsProblemsThenJudges)
 {
     AbiturEingabe ein = hauptweg();
     pruefung(ein, 1, "Eng");
-    pruefung(ein, 2, "Mat");  // no profile-giving subject
+    pruefung(ein, 2, "Mat"); // no profile-giving subject
     pruefung(ein, 3, "PGW");
     pruefung(ein, 4, "Bio");
     ein.Niv[zeile("Deu")] = false;
     ein.Niv[zeile("Bio")] = false;
     ein.Niv[zeile("Eng")] = true;
     noten(ein, "Eng", {10, 10, 10, 10});
-    noten(ein, "Deu", {10, -1, 0, 10});  // two German semesters without points
+    noten(ein, "Deu", {10, -1, 0, 10}); // two German semesters without points
     noten(ein, "Spn", {6, 6, 0, 7});
     noten(ein, "Sem", {4, 4, 4, 4});
     ein.CheckSpr = true;
-    ein.BLLBl1 = true;  // no points entered
+    ein.BLLBl1 = true; // no points entered
 
     const Block1Ergebnis erg = Block1(ein);
 
@@ -176,9 +224,15 @@ TEST_F(Block1Test, FailingRunCollectsProblemsThenJudges)
     EXPECT_EQ(aus.Canvas22, LampeRot);
     EXPECT_EQ(aus.inclBL, QStringLiteral("incl.BL: "));
     EXPECT_EQ(aus.inclBLSichtbar, true);
-    erwarteMarken(erg, {{"Eng", {R, R, R, R}}, {"Mat", {G, G, G, G}}, {"PGW", {G, G, G, G}},
-                        {"Bio", {G, G, G, G}}, {"Deu", {G, G, G, G}}, {"Spn", {W, W, G, G}},
-                        {"Kun", {G, G, G, G}}, {"Spo", {G, G, G, G}}, {"Ges", {G, G, G, G}}});
+    erwarteMarken(erg, {{"Eng", {R, R, R, R}},
+                        {"Mat", {G, G, G, G}},
+                        {"PGW", {G, G, G, G}},
+                        {"Bio", {G, G, G, G}},
+                        {"Deu", {G, G, G, G}},
+                        {"Spn", {W, W, G, G}},
+                        {"Kun", {G, G, G, G}},
+                        {"Spo", {G, G, G, G}},
+                        {"Ges", {G, G, G, G}}});
 }
 
 TEST_F(Block1Test, JudgementMessages)
@@ -188,7 +242,7 @@ TEST_F(Block1Test, JudgementMessages)
         bool bllOhnePunkte;
         Integer E, kurse, Z;
         Lampe lampe;
-        const char* meldung;  // the judgement, empty when passed
+        const char* meldung; // the judgement, empty when passed
     } faelle[] = {
         // Uniform 5 points: E = 200 passes; the courses that leave E equal stop at 40.
         {5, false, 200, 40, 0, LampeGruen, ""},
@@ -208,7 +262,7 @@ TEST_F(Block1Test, JudgementMessages)
         const std::vector<QString>& m = erg.fenster.Meldungen;
         if (*f.meldung == 0) {
             EXPECT_TRUE(m.empty()) << f.g;
-            EXPECT_EQ(erg.fenster.AHRErg, QStringLiteral("---"));  // a total below 300
+            EXPECT_EQ(erg.fenster.AHRErg, QStringLiteral("---")); // a total below 300
         } else {
             ASSERT_FALSE(m.empty());
             EXPECT_EQ(m.back(), QString::fromUtf8(f.meldung)) << f.g;
@@ -239,7 +293,7 @@ TEST_F(Block1Test, ExaminationSubjectOutsideTheListCountsAsMissing)
     for (const char* form : {"Gy", "AGy"}) {
         globalsModule.Schulform = QString::fromUtf8(form);
         AbiturEingabe ein = hauptweg();
-        pruefung(ein, 4, "Xyz");  // a grade file of another year group
+        pruefung(ein, 4, "Xyz"); // a grade file of another year group
         const Block1Ergebnis erg = Block1(ein);
         EXPECT_EQ(erg.Z, 400) << form;
         ASSERT_EQ(erg.fenster.Meldungen.size(), 2u) << form;
@@ -270,4 +324,4 @@ TEST_F(Block1Test, FullListOfThirtySubjectsStaysInsideTheGrid)
     EXPECT_LE(gy.S, 48);
 }
 
-}  // namespace
+} // namespace

@@ -10,9 +10,8 @@ TEST(BerechneAHR, AverageGradeTextIsCutToOneDecimalAtItsEdges)
         Integer punkte;
         const char* text;
     } faelle[] = {
-        {-5, "---"}, {0, "---"}, {299, "---"}, {300, "4,0"}, {301, "3,9"}, {317, "3,9"}, {318, "3,9"},
-        {319, "3,8"}, {450, "3,1"}, {555, "2,5"}, {700, "1,7"}, {804, "1,2"}, {805, "1,1"}, {822, "1,1"},
-        {823, "1,0"}, {900, "1,0"},
+        {-5, "---"},  {0, "---"},   {299, "---"}, {300, "4,0"}, {301, "3,9"}, {317, "3,9"}, {318, "3,9"}, {319, "3,8"},
+        {450, "3,1"}, {555, "2,5"}, {700, "1,7"}, {804, "1,2"}, {805, "1,1"}, {822, "1,1"}, {823, "1,0"}, {900, "1,0"},
     };
     for (const auto& f : faelle)
         EXPECT_EQ(BerechneAHR(f.punkte), QString::fromUtf8(f.text)) << f.punkte;
@@ -20,12 +19,12 @@ TEST(BerechneAHR, AverageGradeTextIsCutToOneDecimalAtItsEdges)
 
 TEST(RundeE, HalvesRoundAwayFromZero)
 {
-    EXPECT_EQ(RundeE(443, 44), 403);  // 402.73
-    EXPECT_EQ(RundeE(1, 16), 3);      // 2.5
-    EXPECT_EQ(RundeE(483, 48), 403);  // 402.5
-    EXPECT_EQ(RundeE(237, 47), 202);  // 201.70
-    EXPECT_EQ(RundeE(243, 48), 203);  // 202.5
-    EXPECT_EQ(RundeE(-1, 16), -3);    // -2.5
+    EXPECT_EQ(RundeE(443, 44), 403); // 402.73
+    EXPECT_EQ(RundeE(1, 16), 3);     // 2.5
+    EXPECT_EQ(RundeE(483, 48), 403); // 402.5
+    EXPECT_EQ(RundeE(237, 47), 202); // 201.70
+    EXPECT_EQ(RundeE(243, 48), 203); // 202.5
+    EXPECT_EQ(RundeE(-1, 16), -3);   // -2.5
 }
 
 TEST(Auswahlloesch, WhitensEveryFieldAndTurnsTheLampRed)
@@ -44,4 +43,4 @@ TEST(Auswahlloesch, WhitensEveryFieldAndTurnsTheLampRed)
     EXPECT_EQ(aus.Canvas22, LampeRot);
 }
 
-}  // namespace
+} // namespace

@@ -17,7 +17,7 @@ TEST_F(Praedikate, AreaFollowsListRangeAndMainSubject)
         bool gw, ku, nw, nspr, musPr;
     } faelle[] = {
         {"PGW", true, false, false, false, false},
-        {"PGV", true, false, false, false, false},  // variant of PGW in the social sciences
+        {"PGV", true, false, false, false, false}, // variant of PGW in the social sciences
         {"Ges", true, false, false, false, false},
         {"GeW", false, false, false, false, false}, // note with further words
         {"GeV", false, false, false, false, false}, // in the arts part, note with a leading blank
@@ -31,7 +31,7 @@ TEST_F(Praedikate, AreaFollowsListRangeAndMainSubject)
         {"Mat", false, false, false, false, false},
         {"Spn", false, false, false, true, false},
         {"Eng", false, false, false, false, false},
-        {"Lat", false, false, false, false, false},  // not in the list
+        {"Lat", false, false, false, false, false}, // not in the list
     };
     for (const auto& f : faelle) {
         const QString c = QString::fromUtf8(f.code);
@@ -58,15 +58,15 @@ TEST_F(Praedikate, SubjectOutsideItsRangeIsNotInTheArea)
 TEST_F(Praedikate, ReligionAndMainSubjects)
 {
     liste({"Deu"}, 1, 1, 1, 1, 1);
-    EXPECT_TRUE(RePhiFach(QStringLiteral("Rel")));  // not even in the list
+    EXPECT_TRUE(RePhiFach(QStringLiteral("Rel"))); // not even in the list
     EXPECT_TRUE(RePhiFach(QStringLiteral("Phi")));
     EXPECT_TRUE(RePhiFach(QStringLiteral("ReV")));
     EXPECT_FALSE(RePhiFach(QStringLiteral("PGV")));
     EXPECT_EQ(HoleHauptfach(QStringLiteral("PGV")), QStringLiteral("PGW"));
     EXPECT_EQ(HoleHauptfach(QStringLiteral("GeV")), QStringLiteral(" Ges"));
-    EXPECT_EQ(HoleHauptfach(QStringLiteral("Mat")), QStringLiteral("Mat"));  // empty note
-    EXPECT_EQ(HoleHauptfach(QStringLiteral("Xyz")), QStringLiteral("Xyz"));  // no row
-    EXPECT_EQ(HoleHauptfach(QStringLiteral("O'N")), QStringLiteral("O'N"));  // apostrophe is bound, not pasted
+    EXPECT_EQ(HoleHauptfach(QStringLiteral("Mat")), QStringLiteral("Mat")); // empty note
+    EXPECT_EQ(HoleHauptfach(QStringLiteral("Xyz")), QStringLiteral("Xyz")); // no row
+    EXPECT_EQ(HoleHauptfach(QStringLiteral("O'N")), QStringLiteral("O'N")); // apostrophe is bound, not pasted
 }
 
 class NotenfeldTest : public AbiturTest {
@@ -109,27 +109,22 @@ TEST_F(NotenfeldTest, RowsCarryGradesLevelRoleAreaAndHours)
     noten(ein, "Bio", {-1, -1, 7, -1});
     ein.Niv[zeile("Bio")] = true;
     ein.wost[zeile("Bio")] = QStringLiteral("3");
-    noten(ein, "Kun", {5, 5, 5, 5});  // hours field empty: 0
-    ein.Niv[zeile("Phy")] = true;     // raised, but no grade
+    noten(ein, "Kun", {5, 5, 5, 5}); // hours field empty: 0
+    ein.Niv[zeile("Phy")] = true;    // raised, but no grade
     ein.wost[zeile("Phy")] = QStringLiteral("4");
-    ein.N1[zeile("Mus")] = QStringLiteral("  ");  // blanks only
+    ein.N1[zeile("Mus")] = QStringLiteral("  "); // blanks only
     NotenfeldMatrix M;
     Notenfeld(ein, M);
 
     const struct {
         const char* code;
-        std::array<Integer, 8> erwartet;  // columns 0..7
+        std::array<Integer, 8> erwartet; // columns 0..7
     } faelle[] = {
-        {"Deu", {1, 10, 11, 12, 13, 11, -1, 4}},
-        {"Eng", {-1, -1, -1, -1, -1, 1, -1, -1}},
-        {"Spn", {-1, -1, -1, -1, -1, 0, BereichNSpr, -1}},
-        {"Kun", {-1, 5, 5, 5, 5, 0, BereichKU, 0}},
-        {"Mus", {-1, -1, -1, -1, -1, 0, BereichKU, -1}},
-        {"PGW", {-1, -1, -1, -1, -1, 0, BereichGW, -1}},
-        {"Ges", {-1, -1, -1, -1, -1, 20, BereichGW, -1}},
-        {"Mat", {-1, -1, -1, -1, -1, 1, -1, -1}},
-        {"Bio", {1, -1, -1, 7, -1, 12, BereichNW, 3}},
-        {"Phy", {-1, -1, -1, -1, -1, 0, BereichNW, -1}},
+        {"Deu", {1, 10, 11, 12, 13, 11, -1, 4}},           {"Eng", {-1, -1, -1, -1, -1, 1, -1, -1}},
+        {"Spn", {-1, -1, -1, -1, -1, 0, BereichNSpr, -1}}, {"Kun", {-1, 5, 5, 5, 5, 0, BereichKU, 0}},
+        {"Mus", {-1, -1, -1, -1, -1, 0, BereichKU, -1}},   {"PGW", {-1, -1, -1, -1, -1, 0, BereichGW, -1}},
+        {"Ges", {-1, -1, -1, -1, -1, 20, BereichGW, -1}},  {"Mat", {-1, -1, -1, -1, -1, 1, -1, -1}},
+        {"Bio", {1, -1, -1, 7, -1, 12, BereichNW, 3}},     {"Phy", {-1, -1, -1, -1, -1, 0, BereichNW, -1}},
     };
     for (const auto& f : faelle)
         for (Integer c = 0; c <= 7; ++c)
@@ -151,7 +146,7 @@ TEST_F(NotenfeldTest, RoleCodes)
         {{"Mat", "Mat", "", ""}, {false, false, false, false}, "Mat", 21},
         {{"Ges", "Ges", "", ""}, {false, true, false, false}, "Ges", 12},
         {{"", "", "", ""}, {true, true, true, true}, "Kun", 0},
-        {{"eng", "", "", ""}, {false, false, false, false}, "Eng", 11},  // letter case ignored
+        {{"eng", "", "", ""}, {false, false, false, false}, "Eng", 11}, // letter case ignored
     };
     for (const auto& f : faelle) {
         AbiturEingabe ein;
@@ -183,4 +178,4 @@ TEST_F(NotenfeldTest, RaisedSportNeedsASemesterOneGrade)
     EXPECT_TRUE(eASport);
 }
 
-}  // namespace
+} // namespace

@@ -50,7 +50,7 @@ TEST(Suchemax, TakesTheFirstBestCourseAndCountsDeficits)
     p.zeile(2, {0, 4, -1, 4}).zeile(5, {4, 4});
     bool neu = true;
     suchemax(p.S, p.P, p.Z, p.sel, p.M, neu, p.musik);
-    EXPECT_TRUE(p.sel(2, 2));  // equal points: lower row, earlier semester
+    EXPECT_TRUE(p.sel(2, 2)); // equal points: lower row, earlier semester
     EXPECT_EQ(p.M(2, 2), KeinWert);
     EXPECT_EQ(p.S, 11);
     EXPECT_EQ(p.P, 104);
@@ -63,7 +63,7 @@ TEST(Suchemax, NothingAdmissibleAddsTwentyTwo)
     Pool p;
     p.S = 31;
     p.P = 300;
-    p.zeile(0, {0, 0, 0, 0}).zeile(3, {15, 15}, BereichMusPr);  // music practice before 32 courses
+    p.zeile(0, {0, 0, 0, 0}).zeile(3, {15, 15}, BereichMusPr); // music practice before 32 courses
     bool neu = false;
     suchemax(p.S, p.P, p.Z, p.sel, p.M, neu, p.musik);
     EXPECT_EQ(p.Z, 22);
@@ -100,10 +100,10 @@ TEST(Suchebest, CountsOnlyWhenTheRoundedResultRises)
         Integer beste;
         bool gezaehlt;
     } faelle[] = {
-        {40, 400, 11, true},   // 400.98 -> 401
-        {40, 400, 10, false},  // stays 400
-        {47, 237, 6, true},    // 201.70 -> 202, then 202.5 -> 203
-        {40, 400, 0, false},   // nothing free
+        {40, 400, 11, true},  // 400.98 -> 401
+        {40, 400, 10, false}, // stays 400
+        {47, 237, 6, true},   // 201.70 -> 202, then 202.5 -> 203
+        {40, 400, 0, false},  // nothing free
     };
     for (const auto& f : faelle) {
         Pool p;
@@ -152,20 +152,20 @@ TEST(Suchebest, SkipsMusicPracticeRowsOnceThreeAreTaken)
 
 TEST(Suchebestalle, TakesCoursesWhileTheResultStaysEqual)
 {
-    Pool p;  // S 40, P 400: twelve courses of exactly the average
+    Pool p; // S 40, P 400: twelve courses of exactly the average
     p.zeile(0, {10, 10, 10, 10}).zeile(1, {10, 10, 10, 10}).zeile(2, {10, 10, 10, 10}).zeile(3, {4, 4});
     suchebestalle(p.S, p.P, p.sel, p.M, p.musik);
     EXPECT_EQ(p.S, 52);
     EXPECT_EQ(p.P, 520);
-    EXPECT_FALSE(p.sel(3, 1));  // 4 points never
+    EXPECT_FALSE(p.sel(3, 1)); // 4 points never
 
-    Pool q;  // the same pool, limited to 48
+    Pool q; // the same pool, limited to 48
     q.zeile(0, {10, 10, 10, 10}).zeile(1, {10, 10, 10, 10}).zeile(2, {10, 10, 10, 10});
     suchebestalle(q.S, q.P, q.sel, q.M, q.musik, 48);
     EXPECT_EQ(q.S, 48);
     EXPECT_EQ(q.gewaehlt(), 8);
 
-    Pool r;  // a course that would raise E ends it
+    Pool r; // a course that would raise E ends it
     r.zeile(0, {11, 10});
     suchebestalle(r.S, r.P, r.sel, r.M, r.musik);
     EXPECT_EQ(r.S, 40);
@@ -213,7 +213,7 @@ TEST(Suchebest2, MusicPracticePicksCountTowardsTheLimit)
     EXPECT_FALSE(p.sel(1, 1));
     EXPECT_EQ(p.musik, 3);
 
-    Pool q;  // no group counted: the counter keeps its value
+    Pool q; // no group counted: the counter keeps its value
     q.musik = 2;
     q.zeile(0, {10}, BereichMusPr).zeile(5, {10, 10, 10});
     suchebest2(q.S, q.P, q.sel, q.M, q.stop, q.musik);
@@ -249,11 +249,11 @@ TEST_F(HoleNotenBereichTest, BestSubjectByAdjustedSumThenDeficitsOrLowestGrade)
         std::vector<Integer> erstes, zweites;
         Integer gewaehlteZeile;
     } faelle[] = {
-        {{10, 10, 10, 10}, {4, 12, 12, 12}, 2},  // equal sums: fewer deficits
+        {{10, 10, 10, 10}, {4, 12, 12, 12}, 2}, // equal sums: fewer deficits
         {{4, 12, 12, 12}, {10, 10, 10, 10}, 3},
-        {{1, 15, 15, 7}, {4, 4, 15, 15}, 3},     // equal sums: higher lowest grade wins despite more deficits
-        {{9, 9, 9, 9}, {9, 9, 9, 9}, 2},         // identical: the earlier one
-        {{15, 15, 0, 15}, {2, 2, 2, 2}, 3},      // a 0-point semester never qualifies
+        {{1, 15, 15, 7}, {4, 4, 15, 15}, 3}, // equal sums: higher lowest grade wins despite more deficits
+        {{9, 9, 9, 9}, {9, 9, 9, 9}, 2},     // identical: the earlier one
+        {{15, 15, 0, 15}, {2, 2, 2, 2}, 3},  // a 0-point semester never qualifies
     };
     for (const auto& f : faelle) {
         SetUp();
@@ -291,7 +291,7 @@ TEST_F(HoleNotenBereichTest, NoQualifyingSubjectSetsTheAreaSentence)
     };
     for (const auto& f : faelle) {
         SetUp();
-        p.zeile(4, {10, 10, -1, 10}, BereichGW);  // an empty third semester
+        p.zeile(4, {10, 10, -1, 10}, BereichGW); // an empty third semester
         p.Z = 3;
         QString meldung;
         HoleNotenBereich(f.bereich, p.M, p.sel, p.P, p.Z, meldung);
@@ -306,7 +306,7 @@ TEST_F(HoleNotenBereichTest, MathematicsIsNoScienceCandidate)
 {
     // Mat (row 6) has the best grades and a science area code; it is never taken for area 3.
     p.zeile(7, {6, 6, 6, 6}, BereichNW);
-    p.zeile(8, {9, 9, 9, 9}, BereichGW);  // area code changed by an obligatory rule
+    p.zeile(8, {9, 9, 9, 9}, BereichGW); // area code changed by an obligatory rule
     QString meldung;
     HoleNotenBereich(BereichNW, p.M, p.sel, p.P, p.Z, meldung);
     EXPECT_TRUE(p.sel(7, 1));
@@ -314,4 +314,4 @@ TEST_F(HoleNotenBereichTest, MathematicsIsNoScienceCandidate)
     EXPECT_EQ(p.P, 24);
 }
 
-}  // namespace
+} // namespace
