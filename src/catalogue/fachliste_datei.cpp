@@ -1,0 +1,175 @@
+#include "catalogue/fachliste_datei.h"
+
+#include "catalogue/katalog_db.h"
+#include "platform/database.h"
+#include "platform/failures.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+#include <array>
+
+namespace katalog {
+
+namespace {
+
+// Code page 1252, bytes 0x80 to 0xFF. The five bytes the code page leaves undefined map to the
+// C1 control of the same number, as Windows itself does; 0xA0 to 0xFF equal Latin-1.
+constexpr std::array<char16_t, 128> cp1252Oben = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,  // 80
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,  // 88
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,  // 90
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,  // 98
+    0x00A0, 0x00A1, 0x00A2, 0x00A3, 0x00A4, 0x00A5, 0x00A6, 0x00A7,  // A0
+    0x00A8, 0x00A9, 0x00AA, 0x00AB, 0x00AC, 0x00AD, 0x00AE, 0x00AF,  // A8
+    0x00B0, 0x00B1, 0x00B2, 0x00B3, 0x00B4, 0x00B5, 0x00B6, 0x00B7,  // B0
+    0x00B8, 0x00B9, 0x00BA, 0x00BB, 0x00BC, 0x00BD, 0x00BE, 0x00BF,  // B8
+    0x00C0, 0x00C1, 0x00C2, 0x00C3, 0x00C4, 0x00C5, 0x00C6, 0x00C7,  // C0
+    0x00C8, 0x00C9, 0x00CA, 0x00CB, 0x00CC, 0x00CD, 0x00CE, 0x00CF,  // C8
+    0x00D0, 0x00D1, 0x00D2, 0x00D3, 0x00D4, 0x00D5, 0x00D6, 0x00D7,  // D0
+    0x00D8, 0x00D9, 0x00DA, 0x00DB, 0x00DC, 0x00DD, 0x00DE, 0x00DF,  // D8
+    0x00E0, 0x00E1, 0x00E2, 0x00E3, 0x00E4, 0x00E5, 0x00E6, 0x00E7,  // E0
+    0x00E8, 0x00E9, 0x00EA, 0x00EB, 0x00EC, 0x00ED, 0x00EE, 0x00EF,  // E8
+    0x00F0, 0x00F1, 0x00F2, 0x00F3, 0x00F4, 0x00F5, 0x00F6, 0x00F7,  // F0
+    0x00F8, 0x00F9, 0x00FA, 0x00FB, 0x00FC, 0x00FD, 0x00FE, 0x00FF,  // F8
+};
+
+QString ausCp1252(const QByteArray& bytes)
+{
+    QString s;
+    s.reserve(bytes.size());
+    for (const char c : bytes) {
+        const auto b = static_cast<unsigned char>(c);
+        s.append(QChar(b < 0x80 ? char16_t(b) : cp1252Oben[b - 0x80]));
+    }
+    return s;
+}
+
+// Field i (1-based) of the split line, trimmed; empty beyond the last field.
+QString feld(const QStringList& felder, Integer i)
+{
+    return i <= felder.size() ? text::trim(felder[static_cast<qsizetype>(i - 1)]) : QString();
+}
+
+}  // namespace
+
+Kodierung kodierungAusAuswahl(const QString& item)
+{
+    if (item == QStringLiteral("UTF-8"))
+        return Kodierung::Utf8;
+    if (text::same(text::left(item, 3), QStringLiteral("Win")))
+        return Kodierung::WindowsLatin1;
+    if (text::same(text::left(item, 3), QStringLiteral("ANS")))
+        return Kodierung::WindowsAnsi;
+    return Kodierung::Utf8;
+}
+
+QString dekodiere(const QByteArray& bytes, Kodierung kodierung)
+{
+    if (kodierung != Kodierung::Utf8)
+        return ausCp1252(bytes);
+    static const QByteArray bom("\xEF\xBB\xBF", 3);
+    return QString::fromUtf8(bytes.startsWith(bom) ? bytes.mid(3) : bytes);
+}
+
+QStringList zeilen(const QString& text)
+{
+    QStringList result;
+    qsizetype anfang = 0;
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = text[i];
+        if (c != u'\n' && c != u'\r')
+            continue;
+        result.append(text.mid(anfang, i - anfang));
+        if (c == u'\r' && i + 1 < n && text[i + 1] == u'\n')
+            ++i;
+        anfang = i + 1;
+    }
+    if (anfang < n)
+        result.append(text.mid(anfang));
+    return result;
+}
+
+std::optional<FachlistenZeile> zerlegeZeile(const QString& zeile)
+{
+    const QStringList felder = zeile.split(u';', Qt::KeepEmptyParts);
+    Integer anzahl = felder.size();
+    // One empty last field is not counted, so an empty line or a line of blanks has none.
+    if (feld(felder, anzahl).isEmpty())
+        --anzahl;
+    if (anzahl <= 0)
+        return std::nullopt;
+    return FachlistenZeile{feld(felder, 1), feld(felder, 2), feld(felder, 3), feld(felder, 4)};
+}
+
+ImportErgebnis importiereFachliste(const QString& pfad, Kodierung kodierung)
+{
+    QFile datei(pfad);
+    if (!datei.open(QIODevice::ReadOnly))
+        throw IOException(datei.errorString());
+    const QByteArray bytes = datei.readAll();
+    if (datei.error() != QFileDevice::NoError)
+        throw IOException(datei.errorString());
+    datei.close();
+    const QStringList alleZeilen = zeilen(dekodiere(bytes, kodierung));
+
+    Database& db = MarulDB();
+    const auto maxRs = db.SQLSelect(QStringLiteral("SELECT MAX(FachNummer) FROM Faecher"));
+    if (!maxRs)
+        throw NilObjectException(db.ErrorMessage());
+    Integer nummer = text::intVal(maxRs->IdxField(1));
+
+    Transaktion t(db);
+    for (const QString& zeile : alleZeilen) {
+        const auto z = zerlegeZeile(zeile);
+        if (!z)
+            continue;
+        ++nummer;
+        const bool ok = db.SQLExecute(
+            QStringLiteral("INSERT INTO Faecher (FachNummer, FachName, FachKuerzel, FachZusatz, FachAufgfeld) "
+                           "VALUES (?, ?, ?, ?, ?)"),
+            {QVariant::fromValue<qlonglong>(nummer), textWert(z->name), textWert(z->kuerzel), textWert(z->zusatz),
+             textWert(z->aufgfeld)});
+        if (!ok) {
+            DisplayDatabaseError();
+            return ImportErgebnis::Datenbankfehler;  // the transaction rolls back every row of this import
+        }
+    }
+    if (!t.commit()) {
+        DisplayDatabaseError();
+        return ImportErgebnis::Datenbankfehler;
+    }
+    return ImportErgebnis::Importiert;
+}
+
+QByteArray exportInhalt()
+{
+    QByteArray out;
+    const auto rs = MarulDB().SQLSelect(
+        QStringLiteral("SELECT FachName, FachKuerzel, FachZusatz, FachAufgfeld FROM Faecher ORDER BY FachName"));
+    if (!rs)
+        return out;
+    for (Integer r = 0; r < rs->RecordCount(); ++r) {
+        const QString zeile = rs->field(r, 1) + u';' + rs->field(r, 2) + u';' + rs->field(r, 3) + u';' + rs->field(r, 4);
+        out += zeile.toUtf8();
+        out += '\n';
+    }
+    return out;
+}
+
+void exportiereFachliste(const QString& pfad)
+{
+    const QByteArray inhalt = exportInhalt();
+    QSaveFile datei(pfad);
+    if (!datei.open(QIODevice::WriteOnly))
+        throw IOException(datei.errorString());
+    if (datei.write(inhalt) != inhalt.size()) {
+        datei.cancelWriting();
+        throw IOException(datei.errorString());
+    }
+    if (!datei.commit())
+        throw IOException(datei.errorString());
+}
+
+}  // namespace katalog

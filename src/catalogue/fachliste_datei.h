@@ -1,0 +1,56 @@
+#pragma once
+// The subject list file "Fachkürzel.txt": one subject per line, name;code;note;task field.
+// The export writes the whole catalogue as UTF-8 with LF line ends, ordered by name; the import
+// reads a file in UTF-8, Windows Latin-1 or Windows ANSI (both Windows-1252) and appends its
+// subjects to the catalogue, numbered on from the highest number, as one transaction.
+
+#include "platform/text.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace katalog {
+
+enum class Kodierung { Utf8, WindowsLatin1, WindowsAnsi };
+
+// The encoding named by an item of the encoding pop-up: "UTF-8", an item beginning with "Win"
+// (Windows Latin-1), an item beginning with "ANS" (Windows ANSI). Any other item names none, and
+// the reader's default, UTF-8, applies.
+Kodierung kodierungAusAuswahl(const QString& item);
+
+// Bytes to text. UTF-8 drops a leading byte-order mark; both Windows encodings are code page 1252.
+QString dekodiere(const QByteArray& bytes, Kodierung kodierung);
+
+// The lines of a text, each ended by LF, CR LF or CR; a last line without end counts too.
+QStringList zeilen(const QString& text);
+
+// One line of the file. Fields are trimmed; fields the line does not have are empty.
+struct FachlistenZeile {
+    QString name;
+    QString kuerzel;
+    QString zusatz;
+    QString aufgfeld;
+};
+
+// Splits one line at ";". No value for an empty line or a line of blanks; a line with more
+// fields than four gives its first four.
+std::optional<FachlistenZeile> zerlegeZeile(const QString& zeile);
+
+enum class ImportErgebnis { Importiert, Datenbankfehler };
+
+// Reads the file and appends one subject per non-empty line. Either every line is stored or,
+// after a database error (which is shown), none. Raises IOException when the file cannot be
+// read and NilObjectException when the highest number cannot be queried; nothing is stored then.
+ImportErgebnis importiereFachliste(const QString& pfad, Kodierung kodierung);
+
+// The export's bytes: every subject ordered by name, one line each, LF after every line.
+QByteArray exportInhalt();
+
+// Writes exportInhalt() to the file, replacing it as a whole; IOException on failure, and an
+// existing file then stays as it was.
+void exportiereFachliste(const QString& pfad);
+
+}  // namespace katalog

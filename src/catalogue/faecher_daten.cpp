@@ -1,0 +1,148 @@
+#include "catalogue/faecher_daten.h"
+
+#include "catalogue/katalog_db.h"
+#include "platform/database.h"
+#include "platform/ui_service.h"
+
+namespace katalog {
+
+namespace {
+
+// Characters, not UTF-16 units: "Päd" has three, and so would a code with a character beyond
+// the basic plane.
+qsizetype zeichenAnzahl(const QString& s) { return s.toUcs4().size(); }
+
+// A caption of nothing but blanks is no choice of a replaced subject.
+bool istGewaehlt(const QString& ersetzt) { return !text::trim(ersetzt).isEmpty(); }
+
+Speicherergebnis einfuegen(const QString& kuerzel, QString zusatz, const FachEingabe& e)
+{
+    Database& db = MarulDB();
+    const auto rs = db.SQLSelect(QStringLiteral("SELECT MAX(FachNummer) FROM Faecher"));
+    if (!rs)
+        return Speicherergebnis::KeinMaximum;
+    const Integer nummer = text::intVal(rs->IdxField(1)) + 1;
+    if (istGewaehlt(e.ersetzt))
+        zusatz += QStringLiteral(" (") + e.ersetzt + u')';
+    const bool ok = db.SQLExecute(
+        QStringLiteral("INSERT INTO Faecher (FachNummer, FachKuerzel, FachZusatz, FachAufgfeld, FachName) "
+                       "VALUES (?, ?, ?, ?, ?)"),
+        {QVariant::fromValue<qlonglong>(nummer), textWert(kuerzel), textWert(zusatz), textWert(e.aufgfeld),
+         textWert(e.name)});
+    if (!ok) {
+        DisplayDatabaseError();
+        return Speicherergebnis::Datenbankfehler;
+    }
+    return Speicherergebnis::Gespeichert;
+}
+
+Speicherergebnis aendern(const QString& kuerzel, QString zusatz, const FachEingabe& e)
+{
+    Database& db = MarulDB();
+    const Integer nummer = text::intVal(e.nummer);
+    const auto rs = db.SQLSelect(QStringLiteral("SELECT FachNummer FROM Faecher WHERE FachNummer = ?"),
+                                 {QVariant::fromValue<qlonglong>(nummer)});
+    if (!rs || rs->empty()) {
+        ui().message(QStringLiteral("Database Error\n\nCould not find the selected record in the database."));
+        return Speicherergebnis::NichtGefunden;
+    }
+    if (istGewaehlt(e.ersetzt) && text::inStr(zusatz, u'(' + e.ersetzt + u')') == 0)
+        zusatz += QStringLiteral(" (") + e.ersetzt + u')';
+    const bool ok = db.SQLExecute(QStringLiteral("UPDATE Faecher SET FachKuerzel = ?, FachName = ?, FachZusatz = ?, "
+                                                 "FachAufgfeld = ? WHERE FachNummer = ?"),
+                                  {textWert(kuerzel), textWert(e.name), textWert(text::trim(zusatz)),
+                                   textWert(e.aufgfeld), QVariant::fromValue<qlonglong>(nummer)});
+    if (!ok) {
+        DisplayDatabaseError();
+        return Speicherergebnis::Datenbankfehler;
+    }
+    return Speicherergebnis::Gespeichert;
+}
+
+}  // namespace
+
+std::vector<FachZeile> faecherFuerListe()
+{
+    std::vector<FachZeile> zeilen;
+    const auto rs = MarulDB().SQLSelect(
+        QStringLiteral("SELECT FachKuerzel, FachName, FachAufgfeld FROM Faecher ORDER BY FachAufgfeld,FachName"));
+    if (!rs)
+        return zeilen;
+    for (Integer r = 0; r < rs->RecordCount(); ++r)
+        zeilen.push_back({rs->field(r, 1), rs->field(r, 2), rs->field(r, 3)});
+    return zeilen;
+}
+
+std::optional<Fach> ladeFach(const QString& kuerzel)
+{
+    const auto rs = MarulDB().SQLSelect(
+        QStringLiteral("SELECT FachNummer, FachName, FachKuerzel, FachZusatz, FachAufgfeld FROM Faecher "
+                       "WHERE FachKuerzel = ?"),
+        {textWert(kuerzel)});
+    if (!rs || rs->empty())
+        return std::nullopt;
+    return Fach{text::intVal(rs->IdxField(1)), rs->IdxField(2), rs->IdxField(3), rs->IdxField(4), rs->IdxField(5)};
+}
+
+QString ersetztesFach(const QString& zusatz)
+{
+    if (!zusatz.startsWith(u'('))
+        return {};
+    const qsizetype zu = zusatz.indexOf(u')');
+    if (zu < 0)
+        return {};
+    return zusatz.mid(1, zu - 1);
+}
+
+bool CheckMandatoryFields(const std::vector<bool>& leer, const QStringList& bezeichnungen)
+{
+    QString erklaerung = QStringLiteral("Eine Eingabe ist erforderlich bei: ");
+    bool fehlt = false;
+    for (auto i = static_cast<qsizetype>(leer.size()) - 1; i >= 0; --i) {
+        if (!leer[static_cast<std::size_t>(i)])
+            continue;
+        erklaerung += QStringLiteral("\n     - ") + bezeichnungen.value(i);
+        fehlt = true;
+    }
+    if (!fehlt)
+        return true;
+    ui().ask(MessageDialog{QString(), QStringLiteral("Es fehlen notwendige Eingaben"), erklaerung,
+                           QStringLiteral("OK"), QString(), QString()});
+    return false;
+}
+
+Speicherergebnis speichereFach(const FachEingabe& e)
+{
+    QString kuerzel = e.kuerzel;
+    if (text::same(e.name, QStringLiteral("Theater"))) {
+        kuerzel = QStringLiteral("The");
+        if (!text::same(e.kuerzel, QStringLiteral("The")))
+            ui().message(QStringLiteral("Das Fachkürzel zu 'Theater' muss 'The' sein."));
+    }
+    const QString zusatz = e.zusatz;
+    if (zeichenAnzahl(kuerzel) != 3) {
+        ui().message(QStringLiteral("Fachkürzel muss dreistellig sein."));
+        return Speicherergebnis::Abgewiesen;
+    }
+    if (kuerzel.contains(u'/')) {
+        ui().message(QStringLiteral("Fehler: Das Fachkürzel darf nicht das Zeichen '/' enthalten."));
+        return Speicherergebnis::Abgewiesen;
+    }
+    if (text::same(text::left(zusatz, 10), QStringLiteral("neu aufgen")) &&
+        !text::same(text::right(kuerzel, 1), QStringLiteral("n"))) {
+        ui().message(QStringLiteral("Neu aufgenommene Fremdsprache: Kürzel muss auf 'n' enden"));
+        return Speicherergebnis::Abgewiesen;
+    }
+    return e.nummer.isEmpty() ? einfuegen(kuerzel, zusatz, e) : aendern(kuerzel, zusatz, e);
+}
+
+bool loescheFach(const QString& kuerzel)
+{
+    if (!MarulDB().SQLExecute(QStringLiteral("DELETE FROM Faecher WHERE FachKuerzel = ?"), {textWert(kuerzel)})) {
+        DisplayDatabaseError();
+        return false;
+    }
+    return true;
+}
+
+}  // namespace katalog

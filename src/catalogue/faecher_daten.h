@@ -1,0 +1,73 @@
+#pragma once
+// The subjects of the catalogue (table Faecher) as the catalogue window edits them: the rows of
+// its list, loading one subject, the required-field check, saving a new or an edited subject
+// with every check and message, and deleting a subject. No widgets: the window hands in what its
+// fields hold and gets back what happened. Every value reaches the database as a bound value.
+
+#include "platform/text.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
+namespace katalog {
+
+// One row of the catalogue list: code, name and task field as stored.
+struct FachZeile {
+    QString kuerzel;
+    QString name;
+    QString aufgfeld;
+};
+
+// Every subject, ordered by task field, then name, in byte order of the stored texts; no rows
+// when the query fails.
+std::vector<FachZeile> faecherFuerListe();
+
+// One stored subject.
+struct Fach {
+    Integer nummer = 0;
+    QString name;
+    QString kuerzel;
+    QString zusatz;
+    QString aufgfeld;
+};
+
+// The first row with exactly this code; none when there is none or the query fails.
+std::optional<Fach> ladeFach(const QString& kuerzel);
+
+// The code of the subject a note says this one replaces: the text between a leading "(" and the
+// first ")"; empty for any other note.
+QString ersetztesFach(const QString& zusatz);
+
+// The required-field check: for every empty field, from the last to the first, one line
+// "     - " + its label in the dialog "Es fehlen notwendige Eingaben". True when none is empty.
+bool CheckMandatoryFields(const std::vector<bool>& leer, const QStringList& bezeichnungen);
+
+// What the subject editing fields hold when the save button is pressed.
+struct FachEingabe {
+    QString nummer;  // text of the number label; empty for a new subject
+    QString name;
+    QString kuerzel;
+    QString zusatz;
+    QString aufgfeld;
+    QString ersetzt;  // caption of the "ersetzt das Fach:" button
+};
+
+enum class Speicherergebnis {
+    Abgewiesen,       // a check failed; its message was shown
+    KeinMaximum,      // the highest number could not be read: the window beeps
+    NichtGefunden,    // the edited subject's row is gone; "Database Error" was shown
+    Datenbankfehler,  // the write failed; the database error was shown
+    Gespeichert,
+};
+
+// Checks the code, name and note, then inserts the new subject or updates the edited one.
+// The required-field check runs before, in the window.
+Speicherergebnis speichereFach(const FachEingabe& eingabe);
+
+// Deletes every subject with exactly this code. False after a database error, which was shown.
+bool loescheFach(const QString& kuerzel);
+
+}  // namespace katalog

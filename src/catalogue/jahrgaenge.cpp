@@ -1,0 +1,168 @@
+#include "catalogue/jahrgaenge.h"
+
+#include "catalogue/katalog_db.h"
+#include "model/globals.h"
+#include "model/subjects.h"
+#include "platform/database.h"
+#include "platform/failures.h"
+#include "platform/ui_service.h"
+
+namespace katalog {
+
+namespace {
+
+GlobalsModule& g() { return globalsModule; }
+
+// The year group's row, or none; a query the database refuses is a failure of the action.
+std::optional<RecordSet> jahrgangSuchen(const QString& name)
+{
+    Database& db = MarulDB();
+    auto rs = db.SQLSelect(QStringLiteral("SELECT JahrgFaecher FROM Jahrgaenge WHERE Jahrgang = ?"), {textWert(name)});
+    if (!rs)
+        throw NilObjectException(db.ErrorMessage());
+    if (rs->empty())
+        return std::nullopt;
+    return rs;
+}
+
+}  // namespace
+
+QString standardFachliste()
+{
+    return QStringLiteral("Deu, Eng, Frz, Spa, Spn, Kun, Mus, The, Mpr, PGW, Geo, Ges, Wir, Rel, Phi, Päd, Mat, "
+                          "Bio, Che, Phy, Inf, Spo, Sem");
+}
+
+int anzahlFaecher(const QString& liste)
+{
+    const QStringList felder = liste.split(u',', Qt::KeepEmptyParts);
+    int n = static_cast<int>(felder.size());
+    if (text::trim(felder.last()).isEmpty())
+        --n;
+    return n;
+}
+
+void teileFachfolge(const QString& liste)
+{
+    QString passend = liste;
+    if (anzahlFaecher(liste) > MaxJahrgangsfaecher)
+        passend = liste.section(u',', 0, MaxJahrgangsfaecher - 1);
+    zerlege(passend, QStringLiteral(","), g().Faechernam, g().fachanzahl);
+}
+
+std::optional<QString> jahrgangsliste(const QString& name)
+{
+    const auto rs = jahrgangSuchen(name);
+    if (!rs)
+        return std::nullopt;
+    return rs->IdxField(1);
+}
+
+bool waehleJahrgang(const QString& name)
+{
+    const auto liste = jahrgangsliste(name);
+    if (!liste)
+        return false;
+    g().Jhrg = name;
+    g().Fachfolge = *liste;
+    teileFachfolge(*liste);
+    Fachbereiche();
+    return true;
+}
+
+JahrgangGespeichert speichereJahrgang(const QString& getippt, const QString& gewaehlt, const QString& fachlistText)
+{
+    JahrgangGespeichert r;
+    r.name = getippt.isEmpty() ? gewaehlt : getippt;
+    const QString vorher = g().Jhrg;
+    g().Jhrg = r.name;
+    if (text::trim(r.name).isEmpty()) {
+        ui().message(QStringLiteral("Bitte eine Jahrgangsbezeichnung eingeben."));
+        return r;
+    }
+
+    Database& db = MarulDB();
+    const bool vorhanden = jahrgangSuchen(r.name).has_value();
+    r.liste = (vorhanden || !text::trim(fachlistText).isEmpty()) ? fachlistText : standardFachliste();
+    if (anzahlFaecher(r.liste) > MaxJahrgangsfaecher) {
+        ui().message(QStringLiteral("Ein Jahrgang kann höchstens 35 Fächer haben."));
+        r.art = JahrgangGespeichert::Art::ZuVieleFaecher;
+        return r;
+    }
+
+    bool ok = false;
+    if (vorhanden) {
+        ok = db.SQLExecute(QStringLiteral("UPDATE Jahrgaenge SET JahrgFaecher = ? WHERE JahrgNummer = "
+                                          "(SELECT JahrgNummer FROM Jahrgaenge WHERE Jahrgang = ? LIMIT 1)"),
+                           {textWert(r.liste), textWert(r.name)});
+    } else {
+        const auto maxRs = db.SQLSelect(QStringLiteral("SELECT MAX(JahrgNummer) FROM Jahrgaenge"));
+        if (!maxRs)
+            throw NilObjectException(db.ErrorMessage());
+        const Integer nummer = text::intVal(maxRs->IdxField(1)) + 1;
+        ok = db.SQLExecute(QStringLiteral("INSERT INTO Jahrgaenge (JahrgNummer, Jahrgang, JahrgFaecher) VALUES (?, ?, ?)"),
+                           {QVariant::fromValue<qlonglong>(nummer), textWert(r.name), textWert(r.liste)});
+    }
+    if (!ok) {
+        DisplayDatabaseError();
+        g().Jhrg = vorher;
+        r.art = JahrgangGespeichert::Art::Datenbankfehler;
+        return r;
+    }
+
+    g().Fachfolge = r.liste;
+    teileFachfolge(r.liste);
+    if (vorhanden) {
+        r.art = JahrgangGespeichert::Art::Geaendert;
+    } else {
+        g().jg.append(r.name);
+        r.art = JahrgangGespeichert::Art::Neu;
+    }
+    return r;
+}
+
+void pruefeGespeicherteListe()
+{
+    for (Integer i = 1; i <= g().fachanzahl; ++i) {
+        const QString& code = g().Faechernam[i];
+        if (code == QStringLiteral("SpT") || code == QStringLiteral("Spt"))
+            ui().message(QStringLiteral("Sport und Sporttheorie müssen zu einem Fach und einer Note zusammengefasst werden."));
+    }
+    pruefeFachfolge();
+}
+
+std::optional<std::vector<int>> loescheJahrgang(const QString& name)
+{
+    g().Jhrg = name;
+    if (!MarulDB().SQLExecute(QStringLiteral("DELETE FROM Jahrgaenge WHERE Jahrgang = ?"), {textWert(name)})) {
+        DisplayDatabaseError();
+        return std::nullopt;
+    }
+    std::vector<int> entfernt;
+    for (int i = static_cast<int>(g().jg.size()) - 1; i >= 0; --i) {
+        if (g().jg[i] == name) {
+            g().jg.removeAt(i);
+            entfernt.push_back(i);
+        }
+    }
+    return entfernt;
+}
+
+std::optional<QString> macheJahrgangAktuell(const QString& name)
+{
+    g().Jhrg = name;
+    const auto liste = jahrgangsliste(name);
+    if (!liste)
+        return std::nullopt;
+    g().Fachfolge = *liste;
+    if (liste->isEmpty()) {
+        g().ok_faecher = false;
+        return std::nullopt;
+    }
+    teileFachfolge(*liste);
+    Fachbereiche();
+    g().ok_faecher = true;
+    return QStringLiteral("Jahrgang ") + name;
+}
+
+}  // namespace katalog

@@ -1,0 +1,61 @@
+#pragma once
+// The year groups (table Jahrgaenge) as the catalogue window edits them: choosing one, which
+// loads its list into the shared state; saving a new or a changed list with its checks; deleting
+// one; and making one current, which the window's exit button does. No widgets: the window hands
+// in its texts and applies what comes back to its pop-up, text area and the menu bar.
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
+namespace katalog {
+
+// The list a new year group gets when its text area is empty.
+QString standardFachliste();
+
+// The most codes a year group's list may hold; the shared subject list has no room for more.
+constexpr int MaxJahrgangsfaecher = 35;
+
+// Number of codes in a list as it is split: fields at ",", one empty last field not counted.
+int anzahlFaecher(const QString& liste);
+
+// Splits a list into Faechernam and fachanzahl; of a longer list only the first 35 codes.
+void teileFachfolge(const QString& liste);
+
+// The stored list of a year group; none when there is no such year group.
+std::optional<QString> jahrgangsliste(const QString& name);
+
+// Choosing a year group: when it is stored, Jhrg, Fachfolge, Faechernam and fachanzahl take
+// its values and the area boundaries are derived (with their messages). Answers whether it
+// was found; otherwise nothing changes.
+bool waehleJahrgang(const QString& name);
+
+struct JahrgangGespeichert {
+    enum class Art { OhneName, ZuVieleFaecher, Datenbankfehler, Geaendert, Neu };
+    Art art = Art::OhneName;
+    QString name;   // the year group's name
+    QString liste;  // the stored list; for a new year group with an empty area the default list
+};
+
+// Saving: the name is the typed name when there is one, else the chosen year group's. A stored
+// year group takes the area's text as it stands; a new one is inserted and appended to jg. The
+// shared subject list takes the stored list. A failed write shows the database error and
+// changes nothing. The checks of the saved list follow with pruefeGespeicherteListe().
+JahrgangGespeichert speichereJahrgang(const QString& getippt, const QString& gewaehlt, const QString& fachlistText);
+
+// Warns about sport theory ("SpT"/"Spt", once per entry), then runs the list order check.
+void pruefeGespeicherteListe();
+
+// Deleting: the year group of that name is removed from the table and every entry of jg with
+// exactly that name from jg. Gives the removed positions of jg, highest first, so the window
+// can remove the same rows of its pop-up and menu; none after a database error (shown).
+std::optional<std::vector<int>> loescheJahrgang(const QString& name);
+
+// Making a year group current: its list is split, the area boundaries are derived and
+// ok_faecher is set; a stored but empty list clears ok_faecher. Gives the File menu's new
+// title "Jahrgang " + name when the year group became current.
+std::optional<QString> macheJahrgangAktuell(const QString& name);
+
+}  // namespace katalog

@@ -1,0 +1,41 @@
+#include "catalogue/katalog_db.h"
+
+#include "platform/database.h"
+#include "platform/text.h"
+#include "platform/ui_service.h"
+
+#include <QSqlQuery>
+
+namespace katalog {
+
+void DisplayDatabaseError()
+{
+    const Database& db = MarulDB();
+    ui().message(QStringLiteral("Datenbankfehler: ") + text::str(db.ErrorCode()) + QStringLiteral("\n\n") +
+                 db.ErrorMessage());
+}
+
+QVariant textWert(const QString& s) { return QVariant(s.isNull() ? QStringLiteral("") : s); }
+
+Transaktion::Transaktion(Database& db) : m_db(db) { m_offen = m_db.SQLExecute(QStringLiteral("BEGIN")); }
+
+Transaktion::~Transaktion()
+{
+    // Straight on the handle, so the error of the failed write stays readable on the connection.
+    if (m_offen) {
+        QSqlQuery q(m_db.handle());
+        q.exec(QStringLiteral("ROLLBACK"));
+    }
+}
+
+bool Transaktion::commit()
+{
+    if (!m_offen)
+        return !m_db.Error();
+    if (!m_db.SQLExecute(QStringLiteral("COMMIT")))
+        return false;
+    m_offen = false;
+    return true;
+}
+
+}  // namespace katalog

@@ -1,0 +1,34 @@
+#pragma once
+// Small helpers of the catalogue's writes on the program's one connection: the database error
+// message, a transaction that rolls back unless committed, and text values that are stored as
+// texts even when empty.
+
+#include <QString>
+#include <QVariant>
+
+class Database;
+
+namespace katalog {
+
+// Shows "Datenbankfehler: " with the connection's error code, two line ends and its message.
+void DisplayDatabaseError();
+
+// A text bound as a text: the empty text is stored as '' and never as NULL.
+QVariant textWert(const QString& s);
+
+// Begins a transaction on the connection; the destructor rolls it back unless commit() ran.
+class Transaktion {
+public:
+    explicit Transaktion(Database& db);
+    ~Transaktion();
+    Transaktion(const Transaktion&) = delete;
+    Transaktion& operator=(const Transaktion&) = delete;
+    // True when the changes are stored; on false the connection holds the error.
+    bool commit();
+
+private:
+    Database& m_db;
+    bool m_offen = false;
+};
+
+}  // namespace katalog

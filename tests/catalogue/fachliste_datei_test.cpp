@@ -1,0 +1,178 @@
+#include "catalogue/fachliste_datei.h"
+#include "catalogue/jahrgaenge.h"
+#include "katalog_fixture.h"
+#include "model/subjects.h"
+#include "platform/failures.h"
+
+#include <QFileInfo>
+
+using namespace katalog;
+
+TEST(FachlistenKodierung, ItemsOfTheEncodingChoiceNameTheirEncoding)
+{
+    EXPECT_EQ(kodierungAusAuswahl(QStringLiteral("UTF-8")), Kodierung::Utf8);
+    EXPECT_EQ(kodierungAusAuswahl(QStringLiteral("WindowsLatin2")), Kodierung::WindowsLatin1);
+    EXPECT_EQ(kodierungAusAuswahl(QStringLiteral("ANSI")), Kodierung::WindowsAnsi);
+    EXPECT_EQ(kodierungAusAuswahl(QStringLiteral("MacRoman")), Kodierung::Utf8);
+}
+
+TEST(FachlistenKodierung, Cp1252TableAndUtf8)
+{
+    struct Fall {
+        QByteArray bytes;
+        Kodierung kodierung;
+        QString text;
+    };
+    const Fall faelle[] = {
+        {"P\xE4""d \xC4\xD6\xDC\xE4\xF6\xFC\xDF", Kodierung::WindowsLatin1, QStringLiteral("Päd ÄÖÜäöüß")},
+        {"P\xE4""d", Kodierung::WindowsAnsi, QStringLiteral("Päd")},
+        {"\x80\x84\x93\x94\x96\x9F\xA0\xFF", Kodierung::WindowsAnsi,
+         QString::fromUtf8("\u20AC\u201E\u201C\u201D\u2013\u0178\u00A0\u00FF")},
+        {"\x81\x8D\x8F\x90\x9D", Kodierung::WindowsLatin1, QString::fromUtf16(u"\u0081\u008D\u008F\u0090\u009D")},
+        {"P\xC3\xA4""d", Kodierung::Utf8, QStringLiteral("Päd")},
+        {"\xEF\xBB\xBF""Deutsch", Kodierung::Utf8, QStringLiteral("Deutsch")},
+        // A Windows file read as UTF-8 does not give the umlaut.
+        {"P\xE4""d", Kodierung::Utf8, QString::fromUtf16(u"P\uFFFDd")},
+    };
+    for (const Fall& f : faelle)
+        EXPECT_EQ(dekodiere(f.bytes, f.kodierung), f.text) << f.bytes.toHex().constData();
+}
+
+TEST(FachlistenZeilen, SplitsAtEveryLineEndAndIntoFourFields)
+{
+    EXPECT_EQ(zeilen(QStringLiteral("a\nb\r\nc\rd")), (QStringList{"a", "b", "c", "d"}));
+    EXPECT_EQ(zeilen(QStringLiteral("a\n\n \r\n")), (QStringList{"a", "", " "}));
+    EXPECT_EQ(zeilen(QString()), QStringList());
+
+    struct Fall {
+        QString zeile;
+        bool gilt;
+        FachlistenZeile felder;
+    };
+    const Fall faelle[] = {
+        {"", false, {}},
+        {"   \t", false, {}},
+        {";", true, {"", "", "", ""}},
+        {" Deutsch ; Deu ;", true, {"Deutsch", "Deu", "", ""}},
+        {"Deutsch", true, {"Deutsch", "", "", ""}},
+        {"Kunst;Kun; Zusatz ;1", true, {"Kunst", "Kun", "Zusatz", "1"}},
+        {"a;b;c;d;e;f;g;h;i;j", true, {"a", "b", "c", "d"}},
+        {"a;b;c;d;e;f;g;h;i;j;k;l;", true, {"a", "b", "c", "d"}},
+    };
+    for (const Fall& f : faelle) {
+        const auto z = zerlegeZeile(f.zeile);
+        ASSERT_EQ(z.has_value(), f.gilt) << f.zeile.toStdString();
+        if (!z)
+            continue;
+        EXPECT_EQ(QStringList({z->name, z->kuerzel, z->zusatz, z->aufgfeld}),
+                  QStringList({f.felder.name, f.felder.kuerzel, f.felder.zusatz, f.felder.aufgfeld}));
+    }
+}
+
+using FachlisteImport = KatalogTest;
+
+TEST_F(FachlisteImport, NumbersNonEmptyLinesOnFromTheHighestAndStoresEmptyTexts)
+{
+    fach(40, QStringLiteral("Alt"), QStringLiteral("Alt"), QString(), QStringLiteral("1"));
+    const QString pfad = schreibe(QStringLiteral("f.txt"), "Deutsch;Deu;;1\r\n\r\n   \n;\rKunst;Kun;\n"
+                                                           "a;b;c;d;e;f;g;h;i;j;k;l\n");
+    EXPECT_EQ(importiereFachliste(pfad, Kodierung::Utf8), ImportErgebnis::Importiert);
+    EXPECT_EQ(faecher(), (QStringList{"40|Alt|Alt||1", "41|Deutsch|Deu||1", "42||||", "43|Kunst|Kun||",
+                                      "44|a|b|c|d"}));
+    auto leer = MarulDB().SQLSelect(QStringLiteral("SELECT COUNT(*) FROM Faecher WHERE FachZusatz IS NULL OR "
+                                                   "FachAufgfeld IS NULL OR FachName IS NULL OR FachKuerzel IS NULL"));
+    EXPECT_EQ(leer->IdxField(1), QStringLiteral("0"));
+    EXPECT_TRUE(rec.calls.empty());
+}
+
+TEST_F(FachlisteImport, ReadsEachOfTheThreeEncodings)
+{
+    const QByteArray utf8 = "Pädagogik;Päd;;2\nFranzösisch;Frz;Übung;1\n";
+    const QByteArray cp1252 = "P\xE4""dagogik;P\xE4""d;;2\r\nFranz\xF6""sisch;Frz;\xDC""bung;1\r\n";
+    const QStringList erwartet{"1|Pädagogik|Päd||2", "2|Französisch|Frz|Übung|1"};
+    struct Fall {
+        QByteArray bytes;
+        QString auswahl;
+    };
+    for (const Fall& f : {Fall{utf8, "UTF-8"}, Fall{cp1252, "WindowsLatin2"}, Fall{cp1252, "ANSI"}}) {
+        sql(QStringLiteral("DELETE FROM Faecher"));
+        const QString pfad = schreibe(QStringLiteral("f.txt"), f.bytes);
+        EXPECT_EQ(importiereFachliste(pfad, kodierungAusAuswahl(f.auswahl)), ImportErgebnis::Importiert);
+        EXPECT_EQ(faecher(), erwartet) << f.auswahl.toStdString();
+    }
+}
+
+TEST_F(FachlisteImport, ADatabaseErrorStoresNoLineOfTheFile)
+{
+    fach(1, QStringLiteral("Alt"), QStringLiteral("Alt"), QString(), QStringLiteral("1"));
+    sperreKuerzel(QStringLiteral("Faecher"), QStringLiteral("FachKuerzel"), QStringLiteral("Bad"));
+    const QString pfad = schreibe(QStringLiteral("f.txt"), "Deutsch;Deu;;1\nKaputt;Bad;;1\nKunst;Kun;;1\n");
+    EXPECT_EQ(importiereFachliste(pfad, Kodierung::Utf8), ImportErgebnis::Datenbankfehler);
+    EXPECT_EQ(faecher(), QStringList{"1|Alt|Alt||1"});
+    ASSERT_EQ(rec.messages().size(), 1u);
+    EXPECT_TRUE(rec.messages()[0].startsWith(QStringLiteral("Datenbankfehler: ")));
+    EXPECT_TRUE(rec.messages()[0].contains(QStringLiteral("\n\ngesperrt")));
+}
+
+TEST_F(FachlisteImport, AFileThatCannotBeReadIsAFailureAndStoresNothing)
+{
+    EXPECT_THROW(importiereFachliste(dir.filePath(QStringLiteral("fehlt.txt")), Kodierung::Utf8), IOException);
+    EXPECT_TRUE(faecher().isEmpty());
+}
+
+TEST_F(FachlisteImport, ShippedExampleFillsAnEmptyCatalogueForTheDefaultList)
+{
+    const QString beispiel = QStringLiteral(QUENDORA_SOURCE_DIR "/examples/Fachkürzel.txt");
+    ASSERT_EQ(importiereFachliste(beispiel, Kodierung::Utf8), ImportErgebnis::Importiert);
+    EXPECT_EQ(faecher().size(), 23);
+
+    const auto r = speichereJahrgang(QStringLiteral("2026"), QString(), QString());
+    ASSERT_EQ(r.art, JahrgangGespeichert::Art::Neu);
+    pruefeGespeicherteListe();
+    ASSERT_TRUE(macheJahrgangAktuell(QStringLiteral("2026")).has_value());
+    EXPECT_TRUE(rec.calls.empty()) << (rec.calls.empty() ? "" : rec.calls[0].text.toStdString());
+    const auto& g = globalsModule;
+    EXPECT_EQ(g.fachanzahl, 23);
+    EXPECT_EQ((std::vector<Integer>{g.FSP, g.NFS, g.KUM, g.GSW, g.NTW, g.SPO}),
+              (std::vector<Integer>{4, 5, 9, 16, 21, 22}));
+    for (Integer i = 1; i <= g.fachanzahl; ++i)
+        EXPECT_NE(Fachname(g.Faechernam[i]), g.Faechernam[i]);
+    EXPECT_EQ(Fachname(QStringLiteral("Spn")), QStringLiteral("Spanisch (neu)"));
+    EXPECT_TRUE(rec.calls.empty());
+}
+
+using FachlisteExport = KatalogTest;
+
+TEST_F(FachlisteExport, WritesEverySubjectByNameInByteOrderAsUtf8WithLf)
+{
+    fach(1, QStringLiteral("Sport"), QStringLiteral("Spo"), QString(), QStringLiteral("4"));
+    fach(2, QStringLiteral("Übung"), QStringLiteral("Übu"), QStringLiteral("Zusatz; mit Semikolon"), QStringLiteral("1"));
+    fach(3, QStringLiteral("biologie"), QStringLiteral("bio"), QString(), QStringLiteral("3"));
+    fach(4, QStringLiteral("Deutsch"), QStringLiteral("Deu"), QString(), QStringLiteral("1"));
+    sql(QStringLiteral("INSERT INTO Faecher (FachNummer, FachName, FachKuerzel) VALUES (5, 'Zeta', 'Zet')"));
+    const QString pfad = dir.filePath(QStringLiteral("Fachkürzel.txt"));
+    exportiereFachliste(pfad);
+    QFile f(pfad);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("Deutsch;Deu;;1\n"
+                                      "Sport;Spo;;4\n"
+                                      "Zeta;Zet;;\n"
+                                      "biologie;bio;;3\n"
+                                      "\xC3\x9C""bung;\xC3\x9C""bu;Zusatz; mit Semikolon;1\n"));
+    f.close();
+
+    // Imported again, the note's ";" splits it into the following fields.
+    sql(QStringLiteral("DELETE FROM Faecher"));
+    EXPECT_EQ(importiereFachliste(pfad, Kodierung::Utf8), ImportErgebnis::Importiert);
+    EXPECT_EQ(faecher().last(), QStringLiteral("5|Übung|Übu|Zusatz|mit Semikolon"));
+}
+
+TEST_F(FachlisteExport, AnEmptyCatalogueGivesAnEmptyFileAndAFailedWriteKeepsTheOldFile)
+{
+    const QString pfad = schreibe(QStringLiteral("alt.txt"), "alt\n");
+    exportiereFachliste(pfad);
+    EXPECT_EQ(QFileInfo(pfad).size(), 0);
+
+    fach(1, QStringLiteral("Deutsch"), QStringLiteral("Deu"), QString(), QStringLiteral("1"));
+    EXPECT_THROW(exportiereFachliste(dir.filePath(QStringLiteral("fehlt/Fachkürzel.txt"))), IOException);
+}
