@@ -44,8 +44,10 @@ int anzahlFaecher(const QString& liste)
 
 void teileFachfolge(const QString& liste)
 {
+    // zerlege writes every field before it drops an empty last one, so the text it gets may hold
+    // no more fields than the subject list has slots.
     QString passend = liste;
-    if (anzahlFaecher(liste) > MaxJahrgangsfaecher)
+    if (text::countFields(liste, QStringLiteral(",")) > MaxJahrgangsfaecher)
         passend = liste.section(u',', 0, MaxJahrgangsfaecher - 1);
     zerlege(passend, QStringLiteral(","), g().Faechernam, g().fachanzahl);
 }

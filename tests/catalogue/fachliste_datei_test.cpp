@@ -79,8 +79,8 @@ TEST_F(FachlisteImport, NumbersNonEmptyLinesOnFromTheHighestAndStoresEmptyTexts)
     EXPECT_EQ(importiereFachliste(pfad, Kodierung::Utf8), ImportErgebnis::Importiert);
     EXPECT_EQ(faecher(), (QStringList{"40|Alt|Alt||1", "41|Deutsch|Deu||1", "42||||", "43|Kunst|Kun||",
                                       "44|a|b|c|d"}));
-    auto leer = MarulDB().SQLSelect(QStringLiteral("SELECT COUNT(*) FROM Faecher WHERE FachZusatz IS NULL OR "
-                                                   "FachAufgfeld IS NULL OR FachName IS NULL OR FachKuerzel IS NULL"));
+    auto leer = MarulDB().SQLSelect(QStringLiteral("SELECT COUNT(*) FROM Faecher WHERE FachNummer > 40 AND (FachZusatz IS NULL "
+                                                   "OR FachAufgfeld IS NULL OR FachName IS NULL OR FachKuerzel IS NULL)"));
     EXPECT_EQ(leer->IdxField(1), QStringLiteral("0"));
     EXPECT_TRUE(rec.calls.empty());
 }

@@ -46,7 +46,8 @@ TEST_F(FaecherDaten, SaveChecksCodeNameAndNoteWithTheirMessages)
         rec.clear();
         const auto r = speichereFach(FachEingabe{QString(), f.name, f.kuerzel, f.zusatz, QStringLiteral("1"), QString()});
         EXPECT_EQ(r, f.ergebnis) << f.kuerzel.toStdString();
-        EXPECT_EQ(QStringList(rec.messages().begin(), rec.messages().end()), f.meldungen) << f.kuerzel.toStdString();
+        const std::vector<QString> m = rec.messages();
+        EXPECT_EQ(QStringList(m.begin(), m.end()), f.meldungen) << f.kuerzel.toStdString();
         const QStringList rows = faecher();
         if (f.ergebnis == Speicherergebnis::Gespeichert)
             EXPECT_EQ(rows, QStringList{QStringLiteral("1|%1|%2|%3|1").arg(f.name, f.gespeichertesKuerzel, f.zusatz)});

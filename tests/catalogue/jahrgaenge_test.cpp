@@ -158,3 +158,15 @@ TEST_F(Jahrgaenge, ChoosingLoadsAndLeavingMakesCurrent)
     EXPECT_TRUE(globalsModule.ok_faecher);
     EXPECT_TRUE(rec.calls.empty());
 }
+
+TEST_F(Jahrgaenge, AStoredListLongerThanTheSubjectListIsCutAt35)
+{
+    QStringList lang;
+    for (int i = 1; i <= 40; ++i)
+        lang << QStringLiteral("F%1").arg(i);
+    sql(QStringLiteral("INSERT INTO Jahrgaenge VALUES (1, 'Alt', ?)"), {lang.join(u',')});
+    EXPECT_TRUE(waehleJahrgang(QStringLiteral("Alt")));
+    EXPECT_EQ(globalsModule.fachanzahl, 35);
+    EXPECT_EQ(globalsModule.Faechernam[35], QStringLiteral("F35"));
+    EXPECT_EQ(globalsModule.Fachfolge, lang.join(u','));
+}
