@@ -1,0 +1,146 @@
+// Teil 1 on the raised level and the Hansa-Kolleg's helpers, on a prepared calculation table.
+
+#include "fhr_fixture.h"
+
+namespace fhrtest {
+namespace {
+
+class Tabelle : public FhrTest {
+protected:
+    void SetUp() override
+    {
+        FhrTest::SetUp();
+        f.sem1 = 1;
+    }
+    void zelle(const char* code, Integer p1, Integer p2, bool erhoeht = false)
+    {
+        const Integer r = zeileVon(code);
+        f.noten(r, 0) = erhoeht ? 1 : 0;
+        f.noten(r, 1) = p1;
+        f.noten(r, 2) = p2;
+    }
+};
+
+TEST_F(Tabelle, FHRCheckNiveauGymRanksTheRaisedSubjects)
+{
+    struct Z {
+        const char* code;
+        Integer p1, p2;
+    };
+    const struct {
+        std::vector<Z> erhoeht;
+        bool zweitbester;
+        Integer punkte, unterkurse, anzahl;
+        const char* marken;
+    } faelle[] = {
+        {{}, true, 0, 0, 0, ""},
+        {{{"Eng", 7, 3}}, true, 10, 1, 1, "Eng1r Eng2r"},
+        // Equal sums: the later subject takes the best and the second place.
+        {{{"Eng", 10, 10}, {"Kun", 10, 10}, {"PGW", 10, 10}}, true, 40, 0, 3, "Kun1r Kun2r PGW1r PGW2r"},
+        {{{"Eng", 10, 10}, {"Kun", 10, 10}, {"PGW", 10, 10}}, false, 40, 0, 3, "Eng1r Eng2r PGW1r PGW2r"},
+        // An equal fourth does not displace the third.
+        {{{"Eng", 12, 13}, {"Fra", 10, 10}, {"Kun", 9, 9}, {"PGW", 9, 9}}, false, 43, 0, 4, "Eng1r Eng2r Kun1r Kun2r"},
+        {{{"Eng", 9, 9}, {"Fra", 12, 13}}, true, 43, 0, 2, "Eng1r Eng2r Fra1r Fra2r"},
+        // 0 points (an empty field reads as 0) are Unterkurse.
+        {{{"Eng", 0, 4}, {"Fra", 0, 12}}, true, 16, 3, 2, "Eng1r Eng2r Fra1r Fra2r"},
+    };
+    for (const auto& c : faelle) {
+        f.noten.fill(0);
+        f.auswahlloesch();
+        f.flSpr = f.flGw = false;
+        for (const Z& z : c.erhoeht)
+            zelle(z.code, z.p1, z.p2, true);
+        Integer punkte = -1, unterkurse = -1, anzahl = -1;
+        f.FHRCheckNiveauGym(punkte, unterkurse, anzahl, c.zweitbester);
+        EXPECT_EQ(punkte, c.punkte) << c.marken;
+        EXPECT_EQ(unterkurse, c.unterkurse) << c.marken;
+        EXPECT_EQ(anzahl, c.anzahl) << c.marken;
+        EXPECT_EQ(marken(), c.marken);
+        for (const Z& z : c.erhoeht) {
+            const Integer r = zeileVon(z.code);
+            const bool gewaehlt = f.NS1[r].Auswahl == Marke::Rose;
+            EXPECT_EQ(f.noten(r, 1) == 0 && f.noten(r, 2) == 0, gewaehlt || (z.p1 == 0 && z.p2 == 0)) << z.code;
+            EXPECT_EQ(f.noten(r, 0), 1) << "the flag stays";
+        }
+    }
+}
+
+TEST_F(Tabelle, FHRCheckNiveauGymTakesAnyNumberOfRaisedSubjects)
+{
+    globalsModule.Schulform = "Gy";
+    for (Integer r = 0; r < 14; ++r) {
+        f.noten(r, 0) = 1;
+        f.noten(r, 1) = f.noten(r, 2) = 1 + r / 2;
+    }
+    Integer punkte = 0, unterkurse = 0, anzahl = 0;
+    f.FHRCheckNiveauGym(punkte, unterkurse, anzahl, true);
+    EXPECT_EQ(anzahl, 14);
+    EXPECT_EQ(punkte, 28); // rows 13 and 12, seven points each
+    EXPECT_EQ(f.NS1[13].Auswahl, Marke::Rose);
+    EXPECT_EQ(f.NS2[12].Auswahl, Marke::Rose);
+}
+
+TEST_F(Tabelle, FHRHansaSucheBestFindsTheBestCourseLeft)
+{
+    Integer fach = 0, spalte = 7;
+    f.FHRHansaSucheBest(fach, spalte);
+    EXPECT_EQ(fach, 1) << "every cell 0: the first course";
+    EXPECT_EQ(spalte, 1);
+
+    zelle("Deu", 8, 12);
+    zelle("Fra", 12, 5);
+    f.FHRHansaSucheBest(fach, spalte);
+    EXPECT_EQ(fach, 1);
+    EXPECT_EQ(spalte, 2);
+
+    globalsModule.fachanzahl = 0;
+    spalte = 7;
+    f.FHRHansaSucheBest(fach, spalte);
+    EXPECT_EQ(fach, -1);
+    EXPECT_EQ(spalte, 7);
+}
+
+TEST_F(Tabelle, FHRHansaSprTakesTheBetterDeutschCourseWithTwoRaisedLanguages)
+{
+    const struct {
+        std::vector<const char*> erhoeht;
+        Integer deu1, deu2;
+        Integer doppelFach, doppelSpalte;
+        Integer punkte, kurse, unterkurse, doppelDanach;
+        const char* marken;
+    } faelle[] = {
+        {{"Eng"}, 10, 12, 5, 1, 0, 0, 0, 5, ""},
+        {{"Deu", "Eng"}, 10, 12, 5, 1, 0, 0, 0, 5, ""}, // Deutsch itself is no language
+        {{"Eng", "Spn"}, 10, 12, 5, 1, 12, 1, 0, 5, "Deu3g"},
+        {{"Eng", "Fra"}, 10, 12, 1, 2, 24, 1, 0, 0, "Deu3g"},
+        {{"Eng", "Fra"}, 12, 10, 1, 2, 12, 1, 0, 1, "Deu2g"},
+        {{"Eng", "Fra"}, 9, 9, 1, 1, 9, 1, 0, 1, "Deu3g"}, // equal: the second semester
+        {{"Eng", "Fra"}, 0, 0, 5, 1, 0, 1, 50, 5, "Deu3g"},
+        {{"Eng", "Fra"}, 3, 2, 5, 1, 3, 1, 1, 5, "Deu2g"},
+    };
+    f.sem1 = 2;
+    for (const auto& c : faelle) {
+        f.noten.fill(0);
+        f.auswahlloesch();
+        f.flDeu = false;
+        zelle("Deu", c.deu1, c.deu2);
+        for (const char* code : c.erhoeht)
+            f.noten(zeileVon(code), 0) = 1;
+        Integer punkte = 0, kurse = 0, unterkurse = 0, fach = c.doppelFach;
+        f.FHRHansaSpr(punkte, kurse, unterkurse, fach, c.doppelSpalte);
+        EXPECT_EQ(punkte, c.punkte) << c.marken;
+        EXPECT_EQ(kurse, c.kurse) << c.marken;
+        EXPECT_EQ(unterkurse, c.unterkurse) << c.marken;
+        EXPECT_EQ(fach, c.doppelDanach) << c.marken;
+        EXPECT_EQ(marken(), c.marken);
+        EXPECT_EQ(f.flDeu, c.kurse == 1);
+        if (c.kurse == 1) { // the taken course leaves the table, the other stays
+            const Integer gewaehlt = c.deu2 < c.deu1 ? 1 : 2;
+            EXPECT_EQ(f.noten(0, gewaehlt), 0);
+            EXPECT_EQ(f.noten(0, 3 - gewaehlt), gewaehlt == 1 ? c.deu2 : c.deu1);
+        }
+    }
+}
+
+} // namespace
+} // namespace fhrtest
