@@ -109,5 +109,6 @@ struct AbiturAusgabe {
     std::optional<Lampe> Canvas22;
     std::optional<QString> inclBL;      // new text of the label beside the Block 1 result
     std::optional<bool> inclBLSichtbar; // new visibility of that label
+    std::optional<bool> eASport;        // the window property: Sport on the raised level, as the grade matrix saw it
     std::vector<QString> Meldungen;     // message boxes, in order
 };

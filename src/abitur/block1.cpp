@@ -37,12 +37,14 @@ public:
     Integer musicCount = 0;
     bool stopSearch = false;
 
-    void vorbereiten()
+    void vorbereiten(AbiturAusgabe& aus)
     {
         Z = 0;
         P = 0;
         S = 0;
-        Notenfeld(ein, M);
+        bool eASport = false;
+        Notenfeld(ein, M, eASport);
+        aus.eASport = eASport;
         for (Integer j = 1; j <= 4; ++j)
             pruefliste[j] = globalsModule.PF[j];
     }
@@ -332,7 +334,7 @@ void berechneBlock1(const AbiturEingabe& ein, Integer& S, Integer& P, Integer& Z
     Auswahl a(ein, S, P, Z, courseSelected, courseFixed, M);
     a.kuAbgedeckt = ein.BIM;
     a.neueSpracheOffen = ein.CheckSpr;
-    a.vorbereiten();
+    a.vorbereiten(aus);
 
     a.doppeltesKernfach();
     a.doppeltesProfilfach(true);
@@ -421,7 +423,7 @@ void berechneBlock1AGy(const AbiturEingabe& ein, Integer& S, Integer& P, Integer
 {
     Auswahl a(ein, S, P, Z, courseSelected, courseFixed, M);
     a.neueSpracheOffen = ein.CheckSpr;
-    a.vorbereiten();
+    a.vorbereiten(aus);
 
     a.doppeltesKernfach();
     a.doppeltesProfilfach(false);

@@ -1,6 +1,7 @@
 #include "abitur/block1.h"
 #include "block1_fixture.h"
 
+#include <functional>
 #include <map>
 #include <string>
 
@@ -176,11 +177,116 @@ TEST_F(Block1Test, EveningSchoolDilutesDeficitsToOneFifth)
     EXPECT_FALSE(erg.courseSelected(zeile("Phy"), 1));
 }
 
-TEST_F(Block1Test, TotalAddsBlockTwo)
+struct Problemfall {
+    const char* name;
+    std::function<void(AbiturEingabe&)> aendern;
+    const char* auswahlMeldung; // the selection's message; empty for none
+    Integer Z;
+    Marken marken; // marks of the rows named here
+};
+
+TEST_F(Block1Test, SelectionProblemsOfTheGymnasium)
+{
+    const Problemfall faelle[] = {
+        {"raised core subject with a 0-point semester",
+         [](AbiturEingabe& e) {
+             noten(e, "Deu", {10, 10, 0, 10});
+         },
+         "Fehler:\nNoten fehlen bzw. 0-Punkte-Kurs in Kernfach mit erhöhtem Anforderungsniveau (Prüfungsfach)\n"
+         "Fehlende Note oder 0-Punkte-Kurs in einem Prüfungsfach.",
+         100,
+         {{"Deu", {G, G, G, G}}, {"Bio", {R, R, R, R}}}},
+        {"no raised core subject",
+         [](AbiturEingabe& e) { e.Niv[zeile("Deu")] = false; },
+         "Fehler:\nEin Kernfach mit erhöhtem Anforderungsniveau (Prüfungsfach) fehlt.",
+         0,
+         {{"Deu", {G, G, G, G}}}},
+        {"two raised core subjects with equal sums",
+         [](AbiturEingabe& e) {
+             e.Niv[zeile("Eng")] = true;
+             noten(e, "Eng", {10, 10, 10, 10});
+         },
+         "",
+         0,
+         {{"Deu", {R, R, R, R}}, {"Eng", {G, G, G, G}}}},
+        {"profile subject with a blank semester",
+         [](AbiturEingabe& e) {
+             noten(e, "Bio", {9, -1, 9, 9});
+         },
+         "Fehler:\nFehlende Noten bzw. 0-Punkte-Kurse im Profil gebenden Fach (Prüfungsfach).",
+         101,
+         {{"Bio", {R, R, R, R}}}},
+        {"no profile",
+         [](AbiturEingabe& e) { e.prof[1] = false; },
+         "Fehler:\nEin Profil gebendes Fach (Prüfungsfach) fehlt.",
+         0,
+         {{"Bio", {G, G, G, G}}}},
+        {"no core language chosen",
+         [](AbiturEingabe& e) { e.Fremdspr.clear(); },
+         "Fehler:\nDas Kernfach Fremdsprache fehlt.",
+         0,
+         {{"Eng", {G, G, G, G}}}},
+        {"no arts and no social sciences",
+         [](AbiturEingabe& e) {
+             for (const char* c : {"Kun", "Mus", "PGW", "Ges"})
+                 noten(e, c, {-1, -1, -1, -1});
+         },
+         "Fehler:\nDie notwendigen Noten in Kunst, Musik oder Darst. Spiel fehlen.\n"
+         "Die notwendigen Noten in PGW, Geografie oder Geschichte fehlen.",
+         100,
+         {}},
+        {"social-science profile: the sciences are searched, the social sciences are not",
+         [](AbiturEingabe& e) {
+             pruefung(e, 2, "Ges", true);
+             e.Niv[zeile("Ges")] = true;
+             noten(e, "Sem", {-1, -1, -1, -1});
+             noten(e, "Spo", {-1, -1, -1, -1});
+         },
+         "",
+         0,
+         {{"Ges", {R, R, R, R}}, {"Bio", {G, G, G, G}}, {"Kun", {G, G, G, G}}, {"PGW", {G, G, G, G}}}},
+        {"owed new language without grades: semesters 3 and 4 count as missing",
+         [](AbiturEingabe& e) { e.CheckSpr = true; },
+         "Fehler:\nFehlende Noten oder 0-Punkte-Kurse im Pflichtfach neuaufgen. Fremdsprache.",
+         200,
+         {{"Spn", {W, W, G, G}}}},
+        {"owed new language as an examination subject",
+         [](AbiturEingabe& e) {
+             e.CheckSpr = true;
+             pruefung(e, 3, "Spn");
+             noten(e, "Spn", {6, 6, 6, 6});
+         },
+         "",
+         0,
+         {{"Spn", {G, G, G, G}}, {"Mat", {G, G, G, G}}}},
+    };
+    for (const Problemfall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        AbiturEingabe ein = hauptweg();
+        f.aendern(ein);
+        const Block1Ergebnis erg = Block1(ein);
+        const std::vector<QString>& m = erg.fenster.Meldungen;
+        if (*f.auswahlMeldung == 0) {
+            EXPECT_TRUE(m.empty() || !m[0].startsWith(QStringLiteral("Fehler:")));
+        } else {
+            ASSERT_FALSE(m.empty());
+            EXPECT_EQ(m[0], QString::fromUtf8(f.auswahlMeldung));
+        }
+        EXPECT_EQ(erg.Z, f.Z);
+        for (const auto& [code, marken] : f.marken)
+            for (Integer k = 1; k <= 4; ++k)
+                EXPECT_EQ((*erg.fenster.Auswahl)(zeile(code.c_str()), k), marken[static_cast<std::size_t>(k - 1)])
+                    << code << " " << k;
+    }
+}
+
+TEST_F(Block1Test, TotalAddsBlockTwoAndSportLevelIsReported)
 {
     AbiturEingabe ein = hauptweg();
     ein.AHRPruef = QStringLiteral("250");
+    ein.Niv[zeile("Spo")] = true;
     const Block1Ergebnis erg = Block1(ein);
+    EXPECT_EQ(erg.fenster.eASport, true);
     EXPECT_EQ(erg.fenster.AHRPunkte, QStringLiteral("648"));
     EXPECT_EQ(erg.fenster.AHRErg, QStringLiteral("2,0")); // (1020 - 648) / 18 = 20.67
 }
