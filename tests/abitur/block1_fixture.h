@@ -45,6 +45,7 @@ protected:
             {"Mu6", "Musik"}, // six letters only
             {"ReV", "Rel"},   // variant of Religion
             {"Mat", ""},
+            {"O'N", "PGW"}, // an apostrophe in the code
         };
         ASSERT_TRUE(MarulDB().SQLExecute(QStringLiteral("BEGIN")));
         int number = 1;

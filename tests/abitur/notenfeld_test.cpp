@@ -66,7 +66,7 @@ TEST_F(Praedikate, ReligionAndMainSubjects)
     EXPECT_EQ(HoleHauptfach(QStringLiteral("GeV")), QStringLiteral(" Ges"));
     EXPECT_EQ(HoleHauptfach(QStringLiteral("Mat")), QStringLiteral("Mat")); // empty note
     EXPECT_EQ(HoleHauptfach(QStringLiteral("Xyz")), QStringLiteral("Xyz")); // no row
-    EXPECT_EQ(HoleHauptfach(QStringLiteral("O'N")), QStringLiteral("O'N")); // apostrophe is bound, not pasted
+    EXPECT_EQ(HoleHauptfach(QStringLiteral("O'N")), QStringLiteral("PGW")); // the code is bound, not pasted
 }
 
 class NotenfeldTest : public AbiturTest {
