@@ -1,0 +1,148 @@
+#include "platform/ui/print_dialogs.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QEventLoop>
+#include <QPageSetupDialog>
+#include <QPointer>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QWidget>
+
+#include <algorithm>
+
+namespace {
+
+class CancellingPrintDialogs : public PrintDialogs {
+public:
+    bool pageSetup(QPageLayout&) override { return false; }
+    bool printerDialog(QPrinter&) override { return false; }
+    void showModal(QWidget& window) override { window.close(); }
+    void beep() override {}
+};
+
+CancellingPrintDialogs g_fallback;
+PrintDialogs* g_current = nullptr;
+
+// Ends a local event loop when the watched window is hidden (closed) or destroyed.
+class CloseWatcher : public QObject {
+public:
+    CloseWatcher(QWidget& window, QEventLoop& loop) : m_loop(loop) { window.installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Hide)
+            m_loop.quit();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QEventLoop& m_loop;
+};
+
+} // namespace
+
+PrintDialogs& printDialogs()
+{
+    return g_current ? *g_current : g_fallback;
+}
+
+void setPrintDialogs(PrintDialogs* service)
+{
+    g_current = service;
+}
+
+ScopedPrintDialogs::ScopedPrintDialogs(PrintDialogs& service) : m_previous(g_current)
+{
+    g_current = &service;
+}
+
+ScopedPrintDialogs::~ScopedPrintDialogs()
+{
+    g_current = m_previous;
+}
+
+bool QtPrintDialogs::pageSetup(QPageLayout& layout)
+{
+    QPrinter printer(QPrinter::ScreenResolution);
+    printer.setFullPage(true);
+    printer.setPageLayout(layout);
+    QPageSetupDialog dialog(&printer, nullptr);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    layout = printer.pageLayout();
+    return true;
+}
+
+bool QtPrintDialogs::printerDialog(QPrinter& printer)
+{
+    QPrintDialog dialog(&printer, nullptr);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+void QtPrintDialogs::showModal(QWidget& window)
+{
+    QPointer<QWidget> guard(&window);
+    QEventLoop loop;
+    CloseWatcher watcher(window, loop);
+    QObject::connect(&window, &QObject::destroyed, &loop, &QEventLoop::quit);
+    window.setWindowModality(Qt::ApplicationModal);
+    window.show();
+    if (!window.isHidden())
+        loop.exec(QEventLoop::DialogExec);
+    if (guard)
+        guard->removeEventFilter(&watcher);
+}
+
+void QtPrintDialogs::beep()
+{
+    QApplication::beep();
+}
+
+bool RecordingPrintDialogs::pageSetup(QPageLayout& layout)
+{
+    calls.push_back({QStringLiteral("pageSetup"), layout, {}});
+    if (pageSetupAnswers.empty())
+        return false;
+    const std::optional<QPageLayout> answer = pageSetupAnswers.front();
+    pageSetupAnswers.pop_front();
+    if (!answer)
+        return false;
+    layout = *answer;
+    return true;
+}
+
+bool RecordingPrintDialogs::printerDialog(QPrinter& printer)
+{
+    calls.push_back({QStringLiteral("printer"), printer.pageLayout(), {}});
+    if (printerAnswers.empty())
+        return false;
+    const bool answer = printerAnswers.front();
+    printerAnswers.pop_front();
+    if (answer && onPrinter)
+        onPrinter(printer);
+    return answer;
+}
+
+void RecordingPrintDialogs::showModal(QWidget& window)
+{
+    calls.push_back({QStringLiteral("modal"), {}, window.windowTitle()});
+    window.setWindowModality(Qt::ApplicationModal);
+    window.show();
+    if (onModal)
+        onModal(window);
+    // A window closed with Qt::WA_DeleteOnClose is only deleted later, so it is still there.
+    if (!window.isHidden())
+        window.close();
+}
+
+void RecordingPrintDialogs::beep()
+{
+    calls.push_back({QStringLiteral("beep"), {}, {}});
+}
+
+int RecordingPrintDialogs::count(const QString& kind) const
+{
+    return static_cast<int>(std::count_if(calls.begin(), calls.end(), [&](const Call& c) { return c.kind == kind; }));
+}

@@ -1,0 +1,241 @@
+#include "printing/printing.h"
+
+#include "model/globals.h"
+#include "platform/failures.h"
+#include "platform/ui/print_dialogs.h"
+#include "platform/ui_service.h"
+#include "printing/print_preview.h"
+
+#include <QPrinter>
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+const QString kSeitenformat = QStringLiteral("Seitenformat");
+const QString kBitteSeitenformat =
+    QStringLiteral("Bitte Seitenformat und Zeichensatz wählen\nund die Einstellungen sichern.");
+const QString kDruckeinstellungenFehlen = QStringLiteral("Druckeinstellungen fehlen.");
+const QString kNichtGenugSpeicher = QStringLiteral("Es ist nicht genügend Speicher vorhanden.");
+
+// A preview page larger than this many points on a side (about 3.5 m) is not made.
+constexpr Integer kLargestPreviewSide = 10000;
+
+std::function<void(const QString&)> g_menuHandler;
+QString g_menuText;
+
+// The preview page p and the target that draws into it. The image is only handed out once
+// its drawing has ended.
+struct PreviewPage {
+    std::unique_ptr<QImage> image;
+    std::unique_ptr<PainterTarget> target;
+};
+PreviewPage g_preview;
+
+void endPreviewDrawing()
+{
+    if (g_preview.target)
+        g_preview.target->end();
+}
+
+// Steps 1 and 2 of DruckerSetup and printsettings; True when a printer setup was given back.
+bool makePrinterSetup(std::optional<PrinterSetup>& ps)
+{
+    if (globalsModule.gThePrintSettings.isEmpty())
+        PageSetup();
+    if (globalsModule.gThePrintSettings.isEmpty())
+        return false;
+    ps = PrinterSetup::fromSetupString(globalsModule.gThePrintSettings);
+    globalsModule.gPrintOkay = false;
+    return true;
+}
+
+} // namespace
+
+void setDruckPageSetupHandler(std::function<void(const QString&)> handler)
+{
+    g_menuHandler = std::move(handler);
+}
+
+void setDruckPageSetupText(const QString& text)
+{
+    g_menuText = text;
+    if (g_menuHandler)
+        g_menuHandler(text);
+}
+
+QString druckPageSetupText()
+{
+    return g_menuText;
+}
+
+void PageSetup()
+{
+    PrinterSetup ps;
+    if (!globalsModule.gThePrintSettings.isEmpty()) {
+        globalsModule.gThePrintSettings = editSetupMargins(globalsModule.gThePrintSettings);
+        ps.setSetupString(globalsModule.gThePrintSettings);
+    }
+    QPageLayout layout = ps.layout();
+    if (printDialogs().pageSetup(layout)) {
+        ps.setLayout(layout);
+        globalsModule.gThePrintSettings = editSetupMargins(ps.SetupString());
+    }
+    if (globalsModule.gThePrintSettings.isEmpty()) {
+        setDruckPageSetupText(kSeitenformat);
+        ui().message(kBitteSeitenformat);
+    } else {
+        setDruckPageSetupText(paperFormatText(ps));
+    }
+}
+
+bool printerOk()
+{
+    if (!globalsModule.gThePrintSettings.isEmpty())
+        return true;
+    setDruckPageSetupText(kSeitenformat);
+    ui().message(kBitteSeitenformat);
+    return false;
+}
+
+void DruckerSetup(std::optional<PrinterSetup>& ps)
+{
+    if (!makePrinterSetup(ps))
+        printDialogs().beep();
+}
+
+void printsettings(std::optional<PrinterSetup>& ps)
+{
+    if (!makePrinterSetup(ps))
+        ui().message(kDruckeinstellungenFehlen);
+}
+
+bool SeiteEinrichten(DrawTarget*& g, Integer w, Integer h)
+{
+    if (globalsModule.gPrintOkay)
+        return g != nullptr;
+
+    // The new page replaces the previous one, which is released; a target that drew into the
+    // previous page is gone with it.
+    if (g_preview.target && g == g_preview.target.get())
+        g = nullptr;
+    clearPreviewPage();
+    const Integer width = w * globalsModule.factor;
+    const Integer height = h * globalsModule.factor;
+    auto image = std::make_unique<QImage>();
+    if (width > 0 && height > 0 && width <= kLargestPreviewSide && height <= kLargestPreviewSide)
+        *image = QImage(static_cast<int>(width), static_cast<int>(height), QImage::Format_RGB32);
+    if (image->isNull()) {
+        printDialogs().beep();
+        ui().message(kNichtGenugSpeicher);
+        return false;
+    }
+    // 72 dots per inch: one pixel per point.
+    image->setDotsPerMeterX(2835);
+    image->setDotsPerMeterY(2835);
+    image->fill(Qt::white);
+    g_preview.image = std::move(image);
+    g_preview.target = std::make_unique<PainterTarget>(*g_preview.image);
+    g = g_preview.target.get();
+    return true;
+}
+
+const QImage* previewPage()
+{
+    endPreviewDrawing();
+    return g_preview.image.get();
+}
+
+void clearPreviewPage()
+{
+    g_preview.target.reset();
+    g_preview.image.reset();
+}
+
+void Texteigenschaft(DrawTarget& g)
+{
+    g.setTextFont(globalsModule.FontName);
+    g.setTextColor(QColor(0, 0, 0));
+    g.setTextSize(globalsModule.FontSize * globalsModule.factor);
+    g.setPenWidth(0);
+}
+
+void CntrPrinting(DrawTarget& g, Integer x1, Integer x2, Integer y, const QString& s)
+{
+    const double w = g.textWidth(s);
+    const double x = std::trunc((static_cast<double>(x1) + static_cast<double>(x2) + 1.0 - w) / 2.0);
+    g.drawText(s, x, static_cast<double>(y));
+}
+
+void RightPrinting(DrawTarget& g, Integer x, Integer y, const QString& s)
+{
+    g.drawText(s, static_cast<double>(x) - g.textWidth(s), static_cast<double>(y));
+}
+
+void Tabelle(DrawTarget& g, Integer y)
+{
+    const Integer left = globalsModule.RaLi;
+    g.drawText(QStringLiteral("Punktzahlen   -  Durchschnittsnoten"), static_cast<double>(left + 20),
+               static_cast<double>(y + 45));
+    // 4,0 stands alone in a fourth column, on the line of 3,9.
+    CntrPrinting(g, left + 380, left + 470, y + 205, QStringLiteral("300"));
+    CntrPrinting(g, left + 410, left + 500, y + 205, QStringLiteral("4,0"));
+    for (Integer i = 0; i <= 9; ++i) {
+        const Integer baseline = y + 70 + 15 * i;
+        for (Integer j = 1; j <= 3; ++j) {
+            const Integer total = 823 - 18 * (10 * (j - 1) + i);
+            CntrPrinting(g, left + 20 + 90 * j, left + 110 + 90 * j, baseline, text::str(total));
+            CntrPrinting(g, left + 50 + 90 * j, left + 140 + 90 * j, baseline,
+                         text::str(j) + QLatin1Char(',') + text::str(i));
+        }
+    }
+}
+
+bool showPrintPreview()
+{
+    if (!previewPage())
+        return false;
+    PrintPreview* window = PrintPreview::instance();
+    printDialogs().showModal(*window);
+    return globalsModule.gPrintOkay;
+}
+
+bool previewSheet(const PrinterSetup& ps, const SheetRoutine& sheet)
+{
+    clearPreviewPage();
+    sheet(nullptr, ps.PageWidth(), ps.PageHeight());
+    // A sheet that found no page to draw on leaves no preview page; the run ends there.
+    if (!previewPage())
+        return false;
+    return showPrintPreview();
+}
+
+bool printOnPrinter(PrinterSetup& ps, const SheetRoutine& sheet)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setFullPage(true);
+    printer.setPageLayout(ps.layout());
+    if (!printDialogs().printerDialog(printer))
+        return false;
+    // The dialog may have changed the page.
+    ps.setLayout(printer.pageLayout());
+    PainterTarget target(printer);
+    if (!target.active())
+        throw RuntimeException(QStringLiteral("Der Drucker nimmt keine Seite an."));
+    sheet(&target, ps.PageWidth(), ps.PageHeight());
+    target.end();
+    return true;
+}
+
+void printSheet(PrinterSetup& ps, bool preview, const SheetRoutine& sheet)
+{
+    if (preview) {
+        if (!previewSheet(ps, sheet))
+            return;
+    } else {
+        globalsModule.gPrintOkay = true;
+    }
+    if (globalsModule.gPrintOkay)
+        printOnPrinter(ps, sheet);
+}

@@ -1,0 +1,112 @@
+#pragma once
+// Printing support. Every printed sheet is drawn by one routine that takes a drawing target
+// and knows nothing about where it draws: with gPrintOkay False its SeiteEinrichten makes a new
+// preview page (a white picture of the page's size, one pixel per point) and draws there, and
+// the print preview window shows it; with gPrintOkay True it draws on the printer's page that
+// the run got from the printer dialog. This header holds the print state's operations (page
+// setup, printer setup from the stored setup string, drawing target, print font), text
+// placement, the points table, and the print run that ties them together.
+//
+// A sheet routine looks like this:
+//
+//     void Blatt(DrawTarget* g, Integer w, Integer h)
+//     {
+//         if (!SeiteEinrichten(g, w, h))
+//             return;                     // no page to draw on: the run ends here
+//         Texteigenschaft(*g);
+//         CntrPrinting(*g, RaLi + 47, RaLi + 530, RaOb + 100, "...");
+//     }
+//
+// and a print run (for preview True or False) like this:
+//
+//     if (!printerOk()) return;
+//     std::optional<PrinterSetup> ps;
+//     DruckerSetup(ps);
+//     if (!ps) return;
+//     printSheet(*ps, preview, [&](DrawTarget* g, Integer w, Integer h) { Blatt(g, w, h); });
+//
+// Dialogs, the preview window's modal show and the beep go through printDialogs(), messages
+// through ui(); the print state lives in globalsModule.
+
+#include "platform/text.h"
+#include "printing/draw_target.h"
+#include "printing/printer_setup.h"
+
+#include <QImage>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+// --- Menu text of the paper format -----------------------------------------------------------
+
+// The settings menu item DruckPageSetup shows the stored paper format or "Seitenformat". The
+// shell installs a handler that sets the item's text; printing support calls it whenever the
+// text changes. The last text set is kept for the shell's start and for tests.
+void setDruckPageSetupHandler(std::function<void(const QString&)> handler);
+void setDruckPageSetupText(const QString& text);
+QString druckPageSetupText();
+
+// --- Page setup and printer setup ------------------------------------------------------------
+
+// The page-setup dialog: shows the stored setup (after the margin edits), stores the confirmed
+// one in gThePrintSettings and sets the paper-format menu text; with nothing stored it sets
+// "Seitenformat" and asks the user to choose a format. Writes no file.
+void PageSetup();
+
+// True when a page setup is stored; else sets "Seitenformat", tells the user and gives False.
+bool printerOk();
+
+// The run's printer setup from gThePrintSettings (running PageSetup first when nothing is
+// stored), with gPrintOkay False. When still nothing is stored, ps and gPrintOkay stay as they
+// were, and DruckerSetup beeps while printsettings shows "Druckeinstellungen fehlen.".
+void DruckerSetup(std::optional<PrinterSetup>& ps);
+void printsettings(std::optional<PrinterSetup>& ps);
+
+// --- Drawing target --------------------------------------------------------------------------
+
+// The drawing target of a sheet of w by h points. With gPrintOkay True g stays the caller's
+// (the printer's page). With gPrintOkay False a new white preview page replaces the previous
+// one and g becomes its target; when no page can be made, the beep and the message "Es ist
+// nicht genügend Speicher vorhanden." follow, there is no preview page and g stays as it was
+// (nullptr when it was the target of the released previous preview page).
+// The result is True when g is a target to draw on; a sheet that gets False draws nothing.
+bool SeiteEinrichten(DrawTarget*& g, Integer w, Integer h);
+
+// The preview page p of the last preview drawing, complete (its drawing ended); nullptr before
+// the first one and after a page could not be made.
+const QImage* previewPage();
+// Drops the preview page (for tests and the end of the run).
+void clearPreviewPage();
+
+// Sets the print font FontName, black, the text size FontSize × factor and pen width 0.
+void Texteigenschaft(DrawTarget& g);
+
+// --- Text placement and the points table -----------------------------------------------------
+
+// Draws s on baseline y from the whole-number part (toward zero) of (x1 + x2 + 1 − width) / 2.
+void CntrPrinting(DrawTarget& g, Integer x1, Integer x2, Integer y, const QString& s);
+// Draws s on baseline y so that it ends at x (position x − width, not rounded).
+void RightPrinting(DrawTarget& g, Integer x, Integer y, const QString& s);
+// The table "Punktzahlen   -  Durchschnittsnoten" below y, from the left margin RaLi, in the
+// target's current text style.
+void Tabelle(DrawTarget& g, Integer y);
+
+// --- The print run ---------------------------------------------------------------------------
+
+// A sheet routine: draws one page on g (nullptr on the preview road) of w by h points.
+using SheetRoutine = std::function<void(DrawTarget* g, Integer w, Integer h)>;
+
+// Draws the sheet into a new preview page and, when there is one, shows the print preview
+// window modally. The result is gPrintOkay afterwards: True when the user chose to print.
+// Expects gPrintOkay False, as DruckerSetup and printsettings leave it.
+bool previewSheet(const PrinterSetup& ps, const SheetRoutine& sheet);
+// Shows the print preview window modally for the current preview page and gives its answer
+// (gPrintOkay). Without a preview page it shows nothing and gives False.
+bool showPrintPreview();
+// The printer step: the printer dialog for ps; when confirmed, the sheet is drawn once on the
+// printer's page (Qt makes the copies) with the page size the dialog left. True when printed.
+bool printOnPrinter(PrinterSetup& ps, const SheetRoutine& sheet);
+// The whole run after the printer setup: with preview, previewSheet and, when confirmed, the
+// printer step; without, gPrintOkay True and the printer step at once.
+void printSheet(PrinterSetup& ps, bool preview, const SheetRoutine& sheet);

@@ -1,0 +1,180 @@
+#include "printing_fixture.h"
+
+#include "printing/print_preview.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QScrollBar>
+
+namespace {
+
+class PrintPreviewTest : public PrintingTest {
+protected:
+    void TearDown() override
+    {
+        PrintPreview::setScreenSizeForTesting(std::nullopt);
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (qobject_cast<PrintPreview*>(w))
+                w->close();
+        // Windows closed with WA_DeleteOnClose go now.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        PrintingTest::TearDown();
+    }
+
+    // A preview page of the given size drawn through the drawing target.
+    void makePage(int w, int h)
+    {
+        DrawTarget* g = nullptr;
+        ASSERT_TRUE(SeiteEinrichten(g, w, h));
+    }
+};
+
+struct SizeCase {
+    const char* what;
+    QSize page, screen;
+    QRect window; // left, top, width, height after the open step
+    QSize canvas;
+    QPoint pageAt;
+    int horzMax, vertMax;
+};
+
+TEST_F(PrintPreviewTest, SizeAndPlacementFollowPageAndScreen)
+{
+    const SizeCase cases[] = {
+        {"fits", {500, 700}, {800, 900}, {93, 69, 614, 762}, {600, 700}, {50, 0}, -100, 0},
+        {"height 762 is not below 762", {500, 700}, {800, 812}, {103, 40, 593, 732}, {579, 670}, {39, -15}, -79, 30},
+        {"height fits on 813", {500, 700}, {800, 813}, {93, 25, 614, 762}, {600, 700}, {50, 0}, -100, 0},
+        {"wider than the screen", {500, 700}, {525, 900}, {-44, 69, 614, 762}, {600, 700}, {50, 0}, -100, 0},
+        {"width does not fit", {500, 700}, {524, 900}, {-64, 40, 653, 820}, {639, 758}, {69, 29}, -139, -58},
+        {"cut toward zero", {595, 842}, {800, 600}, {175, 40, 450, 520}, {436, 458}, {-79, -192}, 159, 384},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        makePage(c.page.width(), c.page.height());
+        PrintPreview::setScreenSizeForTesting(c.screen);
+        globalsModule.gPrintOkay = true;
+        PrintPreview* window = PrintPreview::instance();
+        EXPECT_EQ(window->windowTitle(), QStringLiteral("Voransicht"));
+        EXPECT_FALSE(globalsModule.gPrintOkay); // the open step
+        EXPECT_EQ(QRect(window->pos(), window->size()), c.window);
+        EXPECT_EQ(window->Preview()->size(), c.canvas);
+        EXPECT_EQ(window->pagePosition(), c.pageAt);
+
+        // Shown, the window runs the resize step; the page stays where the paint step puts it.
+        dialogs.onModal = [&](QWidget&) {
+            EXPECT_EQ(window->horzMaximum(), c.horzMax);
+            EXPECT_EQ(window->vertMaximum(), c.vertMax);
+            EXPECT_EQ(window->horzScrollBar()->value(), 0);
+            EXPECT_EQ(window->vertScrollBar()->value(), 0);
+        };
+        printDialogs().showModal(*window);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+TEST_F(PrintPreviewTest, ControlsKeepTheirDistancesToTheEdges)
+{
+    makePage(500, 700);
+    PrintPreview::setScreenSizeForTesting(QSize(800, 900));
+    PrintPreview* window = PrintPreview::instance();
+    dialogs.onModal = [&](QWidget&) {
+        window->resize(775, 709); // the design size
+        QCoreApplication::processEvents();
+        EXPECT_EQ(window->Preview()->geometry(), QRect(-1, -1, 761, 647));
+        EXPECT_EQ(window->vertScrollBar()->geometry(), QRect(760, -1, 16, 647));
+        EXPECT_EQ(window->horzScrollBar()->geometry(), QRect(-1, 646, 762, 16));
+        EXPECT_EQ(window->CancelButton()->geometry(), QRect(565, 674, 93, 20));
+        EXPECT_EQ(window->AutoButton1()->geometry(), QRect(702, 671, 30, 27));
+        EXPECT_EQ(window->CancelButton()->text(), QStringLiteral("Schließen"));
+
+        window->resize(900, 800);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(window->Preview()->size(), QSize(886, 738));
+        EXPECT_EQ(window->pagePosition(), QPoint(193, 19)); // still centred
+        EXPECT_EQ(window->CancelButton()->geometry().topLeft(), QPoint(690, 765));
+
+        // Moving a bar redraws, but the page stays put.
+        window->vertScrollBar()->setRange(0, 50);
+        window->vertScrollBar()->setValue(30);
+        EXPECT_EQ(window->pagePosition(), QPoint(193, 19));
+    };
+    printDialogs().showModal(*window);
+}
+
+TEST_F(PrintPreviewTest, AnswersOfTheWindow)
+{
+    struct Case {
+        const char* what;
+        std::function<void(PrintPreview&)> act;
+        bool answer;
+    };
+    const Case cases[] = {
+        {"print button", [](PrintPreview& w) { w.AutoButton1()->click(); }, true},
+        {"Schließen", [](PrintPreview& w) { w.CancelButton()->click(); }, false},
+        {"Return",
+         [](PrintPreview& w) {
+             QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+             QCoreApplication::sendEvent(&w, &press);
+         },
+         false},
+        {"close box", [](PrintPreview& w) { w.close(); }, false},
+        {"Escape does nothing; closed by its box",
+         [](PrintPreview& w) {
+             QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+             QCoreApplication::sendEvent(&w, &press);
+             EXPECT_FALSE(w.isHidden());
+         },
+         false},
+    };
+    makePage(500, 700);
+    PrintPreview::setScreenSizeForTesting(QSize(1920, 1080));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        globalsModule.gPrintOkay = !c.answer;
+        dialogs.onModal = [&](QWidget& w) { c.act(static_cast<PrintPreview&>(w)); };
+        EXPECT_EQ(showPrintPreview(), c.answer);
+        EXPECT_EQ(globalsModule.gPrintOkay, c.answer);
+    }
+    // Each preview got a window of its own, titled "Voransicht", and no message.
+    EXPECT_EQ(dialogs.count(QStringLiteral("modal")), 5);
+    EXPECT_EQ(dialogs.calls.back().windowTitle, QStringLiteral("Voransicht"));
+    EXPECT_TRUE(ui.calls.empty());
+}
+
+TEST_F(PrintPreviewTest, SecondPreviewGetsAFreshWindow)
+{
+    PrintPreview::setScreenSizeForTesting(QSize(1920, 1080));
+    makePage(500, 700);
+    PrintPreview* first = PrintPreview::instance();
+    EXPECT_EQ(PrintPreview::instance(), first); // one window at a time
+    dialogs.onModal = [](QWidget& w) { static_cast<PrintPreview&>(w).AutoButton1()->click(); };
+    EXPECT_TRUE(showPrintPreview());
+
+    globalsModule.gPrintOkay = false;
+    makePage(842, 595);
+    PrintPreview* second = PrintPreview::instance();
+    EXPECT_NE(second, first);
+    EXPECT_FALSE(globalsModule.gPrintOkay);
+    EXPECT_EQ(second->size(), QSize(842 + 114, 595 + 62));
+}
+
+TEST_F(PrintPreviewTest, PaintedPageIsThePreviewPage)
+{
+    DrawTarget* g = nullptr;
+    ASSERT_TRUE(SeiteEinrichten(g, 200, 100));
+    g->setPenWidth(4);
+    g->drawLine(0, 50, 200, 50);
+    PrintPreview::setScreenSizeForTesting(QSize(1920, 1080));
+    PrintPreview* window = PrintPreview::instance();
+    dialogs.onModal = [&](QWidget&) {
+        const QImage shot = window->Preview()->grab().toImage();
+        const QPoint at = window->pagePosition();
+        EXPECT_EQ(at, QPoint(50, 0));
+        EXPECT_EQ(shot.pixelColor(at + QPoint(100, 50)), QColor(Qt::black));
+        EXPECT_EQ(shot.pixelColor(at + QPoint(100, 10)), QColor(Qt::white));
+    };
+    printDialogs().showModal(*window);
+}
+
+} // namespace
