@@ -24,7 +24,8 @@ public:
 CancellingPrintDialogs g_fallback;
 PrintDialogs* g_current = nullptr;
 
-// Ends a local event loop when the watched window is hidden (closed) or destroyed.
+// Ends a local event loop when the watched window is closed or hidden by the program. A window
+// that the user minimises is hidden by the system only and keeps the loop running.
 class CloseWatcher : public QObject {
 public:
     CloseWatcher(QWidget& window, QEventLoop& loop) : m_loop(loop) { window.installEventFilter(this); }
@@ -32,7 +33,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Hide)
+        if (event->type() == QEvent::Hide && static_cast<QWidget*>(watched)->isHidden())
             m_loop.quit();
         return QObject::eventFilter(watched, event);
     }
