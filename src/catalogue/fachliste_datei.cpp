@@ -158,9 +158,8 @@ QByteArray exportInhalt()
     return out;
 }
 
-void exportiereFachliste(const QString& pfad)
+void exportiereFachliste(const QString& pfad, const QByteArray& inhalt)
 {
-    const QByteArray inhalt = exportInhalt();
     QSaveFile datei(pfad);
     if (!datei.open(QIODevice::WriteOnly))
         throw IOException(datei.errorString());

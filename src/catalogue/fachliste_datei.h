@@ -49,8 +49,9 @@ ImportErgebnis importiereFachliste(const QString& pfad, Kodierung kodierung);
 // The export's bytes: every subject ordered by name, one line each, LF after every line.
 QByteArray exportInhalt();
 
-// Writes exportInhalt() to the file, replacing it as a whole; IOException on failure, and an
+// Writes the export's bytes to the file, replacing it as a whole; IOException on failure, and an
 // existing file then stays as it was.
-void exportiereFachliste(const QString& pfad);
+void exportiereFachliste(const QString& pfad, const QByteArray& inhalt);
+inline void exportiereFachliste(const QString& pfad) { exportiereFachliste(pfad, exportInhalt()); }
 
 }  // namespace katalog

@@ -150,21 +150,4 @@ std::optional<std::vector<int>> loescheJahrgang(const QString& name)
     return entfernt;
 }
 
-std::optional<QString> macheJahrgangAktuell(const QString& name)
-{
-    g().Jhrg = name;
-    const auto liste = jahrgangsliste(name);
-    if (!liste)
-        return std::nullopt;
-    g().Fachfolge = *liste;
-    if (liste->isEmpty()) {
-        g().ok_faecher = false;
-        return std::nullopt;
-    }
-    teileFachfolge(*liste);
-    Fachbereiche();
-    g().ok_faecher = true;
-    return QStringLiteral("Jahrgang ") + name;
-}
-
 }  // namespace katalog

@@ -1,7 +1,7 @@
 #pragma once
 // The year groups (table Jahrgaenge) as the catalogue window edits them: choosing one, which
 // loads its list into the shared state; saving a new or a changed list with its checks; deleting
-// one; and making one current, which the window's exit button does. No widgets: the window hands
+// one. Making a year group current is the shell's makeYearGroupCurrent. No widgets: the window hands
 // in its texts and applies what comes back to its pop-up, text area and the menu bar.
 
 #include <QString>
@@ -52,10 +52,5 @@ void pruefeGespeicherteListe();
 // exactly that name from jg. Gives the removed positions of jg, highest first, so the window
 // can remove the same rows of its pop-up and menu; none after a database error (shown).
 std::optional<std::vector<int>> loescheJahrgang(const QString& name);
-
-// Making a year group current: its list is split, the area boundaries are derived and
-// ok_faecher is set; a stored but empty list clears ok_faecher. Gives the File menu's new
-// title "Jahrgang " + name when the year group became current.
-std::optional<QString> macheJahrgangAktuell(const QString& name);
 
 }  // namespace katalog

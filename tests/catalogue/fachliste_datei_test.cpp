@@ -1,3 +1,4 @@
+#include "app/shell/year_group.h"
 #include "catalogue/fachliste_datei.h"
 #include "catalogue/jahrgaenge.h"
 #include "katalog_fixture.h"
@@ -129,7 +130,7 @@ TEST_F(FachlisteImport, ShippedExampleFillsAnEmptyCatalogueForTheDefaultList)
     const auto r = speichereJahrgang(QStringLiteral("2026"), QString(), QString());
     ASSERT_EQ(r.art, JahrgangGespeichert::Art::Neu);
     pruefeGespeicherteListe();
-    ASSERT_TRUE(macheJahrgangAktuell(QStringLiteral("2026")).has_value());
+    ASSERT_EQ(makeYearGroupCurrent(QStringLiteral("2026")), YearGroupResult::Loaded);
     EXPECT_TRUE(rec.calls.empty()) << (rec.calls.empty() ? "" : rec.calls[0].text.toStdString());
     const auto& g = globalsModule;
     EXPECT_EQ(g.fachanzahl, 23);

@@ -127,11 +127,9 @@ TEST_F(Jahrgaenge, DeletingRemovesEveryEntryOfExactlyThatName)
     EXPECT_TRUE(rec.calls.empty());
 }
 
-TEST_F(Jahrgaenge, ChoosingLoadsAndLeavingMakesCurrent)
+TEST_F(Jahrgaenge, ChoosingLoadsTheListWithoutMakingItCurrent)
 {
     speichereJahrgang(QStringLiteral("S1"), QString(), QString());
-    speichereJahrgang(QStringLiteral("Leer"), QString(), QStringLiteral("Deu"));
-    sql(QStringLiteral("UPDATE Jahrgaenge SET JahrgFaecher = '' WHERE Jahrgang = 'Leer'"));
     globalsModule = GlobalsModule{};
 
     EXPECT_FALSE(waehleJahrgang(QStringLiteral("fehlt")));
@@ -142,20 +140,6 @@ TEST_F(Jahrgaenge, ChoosingLoadsAndLeavingMakesCurrent)
     EXPECT_EQ(globalsModule.GSW, 16);
     EXPECT_FALSE(globalsModule.ok_faecher);
 
-    EXPECT_EQ(macheJahrgangAktuell(QStringLiteral("S1")), QStringLiteral("Jahrgang S1"));
-    EXPECT_TRUE(globalsModule.ok_faecher);
-    EXPECT_EQ(globalsModule.SPO, 22);
-
-    // A stored but empty list: no longer loaded, while the subject list stays usable.
-    EXPECT_EQ(macheJahrgangAktuell(QStringLiteral("Leer")), std::nullopt);
-    EXPECT_FALSE(globalsModule.ok_faecher);
-    EXPECT_EQ(globalsModule.fachanzahl, 23);
-
-    // No year group chosen: only the name changes.
-    globalsModule.ok_faecher = true;
-    EXPECT_EQ(macheJahrgangAktuell(QString()), std::nullopt);
-    EXPECT_TRUE(globalsModule.Jhrg.isEmpty());
-    EXPECT_TRUE(globalsModule.ok_faecher);
     EXPECT_TRUE(rec.calls.empty());
 }
 
