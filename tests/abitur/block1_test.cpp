@@ -259,7 +259,75 @@ TEST_F(Block1Test, SelectionProblemsOfTheGymnasium)
          "",
          0,
          {{"Spn", {G, G, G, G}}, {"Mat", {G, G, G, G}}}},
+        {"fewer than 32 countable courses: the fill ends through the deficit counter",
+         [](AbiturEingabe& e) {
+             for (const char* c : {"Mus", "Ges", "Phy", "Spo", "Sem"})
+                 noten(e, c, {-1, -1, -1, -1});
+         },
+         "",
+         22,
+         {{"Kun", {G, G, G, G}}, {"PGW", {G, G, G, G}}}},
     };
+    for (const Problemfall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        AbiturEingabe ein = hauptweg();
+        f.aendern(ein);
+        const Block1Ergebnis erg = Block1(ein);
+        const std::vector<QString>& m = erg.fenster.Meldungen;
+        if (*f.auswahlMeldung == 0) {
+            EXPECT_TRUE(m.empty() || !m[0].startsWith(QStringLiteral("Fehler:")));
+        } else {
+            ASSERT_FALSE(m.empty());
+            EXPECT_EQ(m[0], QString::fromUtf8(f.auswahlMeldung));
+        }
+        EXPECT_EQ(erg.Z, f.Z);
+        for (const auto& [code, marken] : f.marken)
+            for (Integer k = 1; k <= 4; ++k)
+                EXPECT_EQ((*erg.fenster.Auswahl)(zeile(code.c_str()), k), marken[static_cast<std::size_t>(k - 1)])
+                    << code << " " << k;
+    }
+}
+
+TEST_F(Block1Test, SelectionProblemsOfTheEveningSchool)
+{
+    const Problemfall faelle[] = {
+        {"two raised core subjects with equal sums",
+         [](AbiturEingabe& e) {
+             e.Niv[zeile("Eng")] = true;
+             noten(e, "Eng", {10, 10, 10, 10});
+         },
+         "",
+         0,
+         {{"Deu", {R, R, R, R}}, {"Eng", {G, G, G, G}}}},
+        {"profile subject with a 0-point semester",
+         [](AbiturEingabe& e) { noten(e, "Bio", {9, 0, 9, 9}); },
+         "Fehler:\nFehlende Noten bzw. 0-Punkte-Kurse im Profil gebenden Fach (Prüfungsfach).",
+         101,
+         {{"Bio", {R, R, R, R}}}},
+        {"another examination subject with a blank semester: 100, not 101",
+         [](AbiturEingabe& e) { noten(e, "Mat", {8, -1, 8, 8}); },
+         "Fehler:\nFehlende Note oder 0-Punkte-Kurs in einem Prüfungsfach.",
+         100,
+         {{"Mat", {G, G, G, G}}}},
+        {"owed new language without any semester of at least 1 point",
+         [](AbiturEingabe& e) {
+             e.CheckSpr = true;
+             noten(e, "Spn", {0, -1, 0, -1});
+         },
+         "Fehler:\nFehlende Noten oder 0-Punkte-Kurse im Pflichtfach neuaufgen. Fremdsprache.",
+         100,
+         {{"Spn", {W, W, W, W}}}},
+        {"owed new language as an examination subject",
+         [](AbiturEingabe& e) {
+             e.CheckSpr = true;
+             pruefung(e, 3, "Spn");
+             noten(e, "Spn", {6, 6, 6, 6});
+         },
+         "",
+         0,
+         {{"Spn", {G, G, G, G}}, {"Mat", {G, G, G, G}}}},
+    };
+    globalsModule.Schulform = QStringLiteral("AGy");
     for (const Problemfall& f : faelle) {
         SCOPED_TRACE(f.name);
         AbiturEingabe ein = hauptweg();

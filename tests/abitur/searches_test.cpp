@@ -182,6 +182,7 @@ TEST(Suchebest2, CountsTheFirstGroupThatRaisesTheResult)
         {40, 310, {8, 8, 8}, 43, 334},        // three: 310.70 -> 311
         {40, 313, {8, 8, 8, 8}, 44, 345},     // four: 313.64 -> 314
         {40, 400, {10, 10, 10, 10}, 40, 400}, // never more than 400
+        {46, 300, {8, 8}, 48, 316},           // a pair still fits at S 46: 260.87 -> 263.33
         {47, 100, {15, 15, 15, 15}, 47, 100}, // no room for a pair
         {40, 300, {8, 4}, 40, 300},           // second pick below 5
         {45, 346, {8, 8, 8, 8}, 45, 346},     // four would give 309 > 308, but is not tried at S 45
