@@ -205,7 +205,10 @@ INSTANTIATE_TEST_SUITE_P(
                       Auswahl{"emptyMarked", "Gy", 4, 10, 11, -1, {M5}, {"80", "0", "80", "---"}},
                       Auswahl{"tooMany", "Gy", 5, 4, 12, 4, {M3, M4, M5, M6}, {"40", "48", "88", "---"}},
                       Auswahl{"abendTooMany", "AGy", 4, 4, 6, 4, {M3, M4, M5, M6}, {"48", "48", "96", "---"}},
-                      Auswahl{"abendLimits", "AGy", 3, 5, 5, 4, {M5}, {"45", "40", "85", "---"}}),
+                      Auswahl{"abendLimits", "AGy", 3, 5, 5, 4, {M5}, {"45", "40", "85", "---"}},
+                      // The course counts do not enter the result.
+                      Auswahl{"oneShortEach", "Gy", 3, 10, 10, 10, {M1, M2}, {"60", "100", "160", "2,8"}},
+                      Auswahl{"abendWeak", "AGy", 2, 4, 4, 4, {M1, M2, M5, M6}, {"24", "32", "56", "---"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FhrTest, FHRSummeCountsAHansaSelectionLikeTheGymnasium)

@@ -67,6 +67,9 @@ TEST_F(Teil2, FHRCheckNwPrefersSubjectsWithoutUnterkurseOnceTheyCount)
         {3, 9, 4, 10, 2, 3, 4, "Phy"},
         {3, 9, 10, 4, 2, 3, 3, "Phy"}, // counter 3: no second-class preference, best overall
         {1, 2, 1, 1, 2, 3, 4, "Che"},  // both courses weak everywhere: only the best overall
+        {0, 5, 4, 4, 0, 0, 3, "Phy"},  // counter 3: the best overall, not Biologie's one Unterkurs
+        {0, 5, 4, 4, 0, 0, 4, "Bio"},  // counter 4: the one with one Unterkurs
+        {4, 9, 5, 5, 0, 0, 3, "Phy"},  // 4 points is an Unterkurs: Biologie is not without
         {7, 7, 8, 6, 0, 0, 0, "Bio"},  // equal sums: the earlier subject
         {0, 0, 0, 0, 0, 0, 0, "Inf"},  // Informatik is no candidate; its cells stay
     };
@@ -119,6 +122,13 @@ TEST_F(Teil2, PickersCountTheirCoursesAndLeaveTheTableToTheCaller)
     EXPECT_EQ(punkte, 18);
     EXPECT_EQ(unterkurse, 0);
     EXPECT_EQ(marken(), "Eng2g Eng3g");
+
+    // A newly begun language is a candidate like a continued one.
+    zelle("Spn", 10, 9);
+    punkte = kurse = unterkurse = 0;
+    f.FHRCheckSpr(punkte, kurse, false, unterkurse, zeile, f.noten);
+    EXPECT_EQ(zeile, zeileVon("Spn"));
+    EXPECT_EQ(punkte, 19);
 }
 
 TEST_F(Teil2, FHRCheckSprPassesOverALanguageTheCatalogueBars)
