@@ -181,6 +181,8 @@ INSTANTIATE_TEST_SUITE_P(
         Block2Fall{"ZweiDefizite", mit({15, 5, 4}, {-1, -1, -1, 4}), {75, 25, 20, 20}, 140, true},
         Block2Fall{"NichtGeschrieben", mit({15, -1, 10}, {-1, -1, -1, 10}), {75, 0, 50, 50}, 175, true},
         Block2Fall{"MuendlichFehlt", mit({15, 10, 10}, {-1, -1, -1, -1}), {75, 50, 50, 0}, 175, true},
+        // Two deficits and an oral examination not taken: the third is no deficit.
+        Block2Fall{"ZweiDefiziteUndNichtGeprueft", mit({15, 4, 4}, {-1, -1, -1, -1}), {75, 20, 20, 0}, 115, true},
         // The raised-level condition: only a passed written examination in a raised subject.
         Block2Fall{"KeinErhoehtesFach", erhoeht(mit({10, 10, 10}, {-1, -1, -1, 10}), {}), {50, 50, 50, 50}, 200, false},
         Block2Fall{
@@ -214,6 +216,12 @@ INSTANTIATE_TEST_SUITE_P(
                    true,
                    {kFehlen}},
         // Only the second practical field shown, as after loading a grade file: still sport.
+        // Weight 4: a waived oral examination leaves the theory at 8, p = 10, x = 9, r = 36.
+        Block2Fall{"SportSchriftlichGewicht4",
+                   bll(sport(mit({10, 9, 8}, {-1, -1, -5, 10}), 3, 9, 10), 0),
+                   {40, 36, 36, 40},
+                   152,
+                   true},
         Block2Fall{"SportNurZweitesFeld",
                    sport(mit({10, 9, 8}, {-1, -1, -1, 10}), 3, 9, 10, false, true),
                    {50, 45, 45, 50},
