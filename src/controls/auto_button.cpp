@@ -1,0 +1,193 @@
+#include "controls/auto_button.h"
+
+#include <QPainter>
+
+namespace {
+
+const QRgb kWhite = qRgb(255, 255, 255);
+
+bool isWhite(QRgb p)
+{
+    return qRed(p) == 255 && qGreen(p) == 255 && qBlue(p) == 255;
+}
+
+// A white picture of the given size with source drawn at 0, 0 at its own size.
+QImage onWhite(const Picture* source, int width, int height)
+{
+    QImage image(std::max(width, 1), std::max(height, 1), QImage::Format_ARGB32);
+    image.fill(kWhite);
+    if (source) {
+        QPainter g(&image);
+        source->draw(g, 0, 0);
+    }
+    return image;
+}
+
+} // namespace
+
+AutoButton::AutoButton(QWidget* parent) : Canvas(parent)
+{
+    using T = PropertyTable;
+    declare(QStringLiteral("Toggle"), T::Boolean, [this](const PropertyValue& v) { m_toggle = boolValue(v); });
+    declare(QStringLiteral("toggleOn"), T::Boolean, [this](const PropertyValue& v) { m_toggleOn = boolValue(v); });
+    declare(QStringLiteral("ButtonType"), T::Integer,
+            [this](const PropertyValue& v) { m_buttonType = int(intValue(v)); });
+    declareEvent(QStringLiteral("open"), EventKind::Action);
+    declareEvent(QStringLiteral("Action"), EventKind::Action);
+    declareEvent(QStringLiteral("MouseDown"), EventKind::Action);
+    declareEvent(QStringLiteral("MouseUp"), EventKind::Action);
+    declareEvent(QStringLiteral("Untitled"), EventKind::Action);
+    declareEvent(QStringLiteral("visible"), EventKind::Action);
+}
+
+std::unique_ptr<Picture> AutoButton::makeDisabledIcon(Picture* source) const
+{
+    // The mark is set on the source itself: the shared project picture shows white as
+    // transparent from now on, wherever it is shown.
+    if (source)
+        source->setWhiteTransparent(true);
+    auto picture = std::make_unique<Picture>(onWhite(source, width(), height()));
+    QImage& mask = picture->ensureMask();
+    const QImage& pixels = picture->image();
+    for (int x = 0; x < pixels.width(); ++x)
+        for (int y = 0; y < pixels.height(); ++y)
+            mask.setPixel(x, y, isWhite(pixels.pixel(x, y)) ? 255 : 125);
+    picture->setWhiteTransparent(true);
+    return picture;
+}
+
+std::unique_ptr<Picture> AutoButton::makePressedIcon(Picture* source) const
+{
+    auto picture = std::make_unique<Picture>(onWhite(source, width(), height()));
+    QImage& pixels = picture->image();
+    for (int x = 0; x < pixels.width(); ++x) {
+        for (int y = 0; y < pixels.height(); ++y) {
+            const QRgb p = pixels.pixel(x, y);
+            if (isWhite(p))
+                continue;
+            float h = 0, s = 0, v = 0;
+            QColor(p).getHsvF(&h, &s, &v);
+            // Values under 0.2 end at black.
+            const float lowered = std::max(0.0f, v - 0.2f);
+            pixels.setPixel(x, y, QColor::fromHsvF(h, s, lowered).rgb());
+        }
+    }
+    picture->setWhiteTransparent(true);
+    return picture;
+}
+
+void AutoButton::onOpen()
+{
+    if (Picture* picture = backdrop()) {
+        m_enabledIcon = picture;
+        m_disabledIcon = makeDisabledIcon(picture);
+        m_pressedIcon = makePressedIcon(picture);
+        if (!isEnabled())
+            setBackdrop(m_disabledIcon.get());
+        update();
+    }
+    raiseAction(QStringLiteral("open"));
+}
+
+void AutoButton::ensurePressedIcon()
+{
+    if (!m_pressedIcon)
+        m_pressedIcon = makePressedIcon(m_enabledIcon);
+}
+
+void AutoButton::labelBold()
+{
+    if (m_myText)
+        m_myText->setBold(true);
+}
+
+void AutoButton::labelPlain()
+{
+    if (m_myText) {
+        m_myText->setBold(false);
+        m_myText->repaint();
+    }
+}
+
+bool AutoButton::mouseDownEvent(int, int)
+{
+    ensurePressedIcon();
+    if (m_toggle)
+        m_toggleOn = !m_toggleOn;
+    if (isNormal()) {
+        labelBold();
+        setBackdrop(m_pressedIcon.get());
+        raiseAction(QStringLiteral("MouseDown"));
+        return true;
+    }
+    if (!m_toggle)
+        return false;
+    // A press on a pressed toggle button switches it off at once.
+    labelPlain();
+    setBackdrop(m_enabledIcon);
+    raiseAction(QStringLiteral("MouseDown"));
+    raiseAction(QStringLiteral("MouseUp"));
+    return false;
+}
+
+void AutoButton::mouseDragEvent(int x, int y)
+{
+    ensurePressedIcon();
+    if (isPressed()) {
+        auto leave = [this] {
+            labelPlain();
+            setBackdrop(m_enabledIcon);
+            m_dragOutside = true;
+            m_toggleOn = false;
+        };
+        if (x < 0 || x > width())
+            leave();
+        if (y < 0 || y > height())
+            leave();
+    }
+    if (isNormal() && inside(x, y)) {
+        labelBold();
+        setBackdrop(m_pressedIcon.get());
+        m_dragOutside = false;
+        m_toggleOn = true;
+    }
+}
+
+void AutoButton::mouseUpEvent(int x, int y)
+{
+    if (inside(x, y)) {
+        if (isEnabled() && !m_toggle) {
+            setBackdrop(m_enabledIcon);
+            labelPlain();
+        }
+        raiseAction(QStringLiteral("Action"));
+    }
+    if (m_dragOutside)
+        m_dragOutside = false;
+    else
+        raiseAction(QStringLiteral("MouseUp"));
+    paintIcon();
+}
+
+void AutoButton::paintIcon()
+{
+    if (m_toggle && m_toggleOn)
+        return;
+    setBackdrop(isEnabled() ? m_enabledIcon : m_disabledIcon.get());
+}
+
+void AutoButton::enableMe()
+{
+    setBackdrop(m_enabledIcon);
+    setEnabled(true);
+    if (m_myText)
+        m_myText->setEnabled(true);
+}
+
+void AutoButton::disableMe()
+{
+    setBackdrop(m_disabledIcon.get());
+    setEnabled(false);
+    if (m_myText)
+        m_myText->setEnabled(false);
+}

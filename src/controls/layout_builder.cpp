@@ -1,0 +1,388 @@
+#include "controls/layout_builder.h"
+
+#include "controls/auto_button.h"
+#include "controls/ios_button.h"
+#include "platform/failures.h"
+#include "platform/ui/controls.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <map>
+#include <memory>
+
+namespace layout {
+
+namespace {
+
+class Reader {
+public:
+    Reader(const QString& text, QString source, int line) : m_text(text), m_source(std::move(source)), m_line(line) {}
+
+    [[noreturn]] void fail(const QString& what) const
+    {
+        throw RuntimeException(QStringLiteral("%1:%2: %3").arg(m_source).arg(m_line).arg(what));
+    }
+
+    void skipBlanks()
+    {
+        while (m_pos < m_text.size() && (m_text[m_pos] == QLatin1Char(' ') || m_text[m_pos] == QLatin1Char('\t')))
+            ++m_pos;
+    }
+    bool atEnd()
+    {
+        skipBlanks();
+        return m_pos >= m_text.size();
+    }
+
+    // A name: letters, digits and '_'.
+    QString word()
+    {
+        skipBlanks();
+        const qsizetype start = m_pos;
+        while (m_pos < m_text.size() && (m_text[m_pos].isLetterOrNumber() || m_text[m_pos] == QLatin1Char('_')))
+            ++m_pos;
+        if (m_pos == start)
+            fail(QStringLiteral("a name is expected at \"%1\"").arg(m_text.mid(start, 20)));
+        return m_text.mid(start, m_pos - start);
+    }
+
+    bool take(QStringView s)
+    {
+        if (QStringView(m_text).mid(m_pos).startsWith(s)) {
+            m_pos += s.size();
+            return true;
+        }
+        return false;
+    }
+
+    int integer()
+    {
+        const qsizetype start = m_pos;
+        if (m_pos < m_text.size() && m_text[m_pos] == QLatin1Char('-'))
+            ++m_pos;
+        while (m_pos < m_text.size() && m_text[m_pos].isDigit())
+            ++m_pos;
+        bool ok = false;
+        const int v = m_text.mid(start, m_pos - start).toInt(&ok);
+        if (!ok)
+            fail(QStringLiteral("an index is expected"));
+        return v;
+    }
+
+    PropertyValue value()
+    {
+        if (m_pos >= m_text.size())
+            fail(QStringLiteral("a value is expected"));
+        const QChar c = m_text[m_pos];
+        if (c == QLatin1Char('"'))
+            return string();
+        if (take(u"&h") || take(u"&H")) {
+            const qsizetype start = m_pos;
+            while (m_pos < m_text.size() && isHexDigit(m_text[m_pos]))
+                ++m_pos;
+            if (m_pos - start != 6)
+                fail(QStringLiteral("a colour is written &hRRGGBB"));
+            return ColorValue{m_text.mid(start, 6).toUInt(nullptr, 16)};
+        }
+        if (take(u"picture:"))
+            return PictureName{word()};
+        const qsizetype start = m_pos;
+        while (m_pos < m_text.size() && m_text[m_pos] != QLatin1Char(' ') && m_text[m_pos] != QLatin1Char('\t'))
+            ++m_pos;
+        const QString token = m_text.mid(start, m_pos - start);
+        if (token == QLatin1String("True"))
+            return true;
+        if (token == QLatin1String("False"))
+            return false;
+        bool ok = false;
+        const qlonglong i = token.toLongLong(&ok);
+        if (ok)
+            return std::int64_t(i);
+        if (token.contains(QLatin1Char('.'))) {
+            const double d = token.toDouble(&ok);
+            if (ok)
+                return d;
+        }
+        fail(QStringLiteral("\"%1\" is no value").arg(token));
+    }
+
+    // One item: `Name=value` or `Event->Handler`.
+    void item(std::vector<Property>& properties, std::vector<std::pair<QString, QString>>* handlers)
+    {
+        const QString name = word();
+        if (take(u"->")) {
+            if (!handlers)
+                fail(QStringLiteral("a shape binds no handler"));
+            handlers->emplace_back(name, word());
+            return;
+        }
+        if (!take(u"="))
+            fail(QStringLiteral("\"=\" is expected after %1").arg(name));
+        properties.push_back(Property{name, value()});
+    }
+
+    int line() const { return m_line; }
+
+private:
+    static bool isHexDigit(QChar c)
+    {
+        return c.isDigit() || (c >= QLatin1Char('a') && c <= QLatin1Char('f')) ||
+               (c >= QLatin1Char('A') && c <= QLatin1Char('F'));
+    }
+
+    QString string()
+    {
+        ++m_pos; // opening quote
+        QString s;
+        while (m_pos < m_text.size()) {
+            const QChar c = m_text[m_pos++];
+            if (c == QLatin1Char('"'))
+                return s;
+            if (c != QLatin1Char('\\')) {
+                s += c;
+                continue;
+            }
+            if (m_pos >= m_text.size())
+                break;
+            const QChar e = m_text[m_pos++];
+            switch (e.unicode()) {
+            case 'n':
+                s += QLatin1Char('\n');
+                break;
+            case 'r':
+                s += QLatin1Char('\r');
+                break;
+            case 't':
+                s += QLatin1Char('\t');
+                break;
+            case '"':
+                s += QLatin1Char('"');
+                break;
+            case '\\':
+                s += QLatin1Char('\\');
+                break;
+            default:
+                fail(QStringLiteral("unknown escape \\%1").arg(e));
+            }
+        }
+        fail(QStringLiteral("a string is not closed"));
+    }
+
+    const QString& m_text;
+    QString m_source;
+    int m_line;
+    qsizetype m_pos = 0;
+};
+
+struct Shape {
+    QString className;
+    std::vector<Property> properties;
+};
+
+// Shape values first, in place replaced by the line's values; then the line's other values.
+std::vector<Property> merge(const std::vector<Property>& base, const std::vector<Property>& own)
+{
+    std::vector<Property> result = base;
+    for (const Property& p : own) {
+        bool replaced = false;
+        for (Property& r : result)
+            if (r.name == p.name) {
+                r.value = p.value;
+                replaced = true;
+                break;
+            }
+        if (!replaced)
+            result.push_back(p);
+    }
+    return result;
+}
+
+} // namespace
+
+Layout parse(const QString& text, const QString& source)
+{
+    Layout result;
+    result.source = source;
+    std::map<QString, Shape> shapes;
+    bool windowSeen = false;
+    const QStringList lines =
+        QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).split(QLatin1Char('\n'));
+    for (int n = 0; n < lines.size(); ++n) {
+        const QString& raw = lines[n];
+        const QString trimmed = raw.trimmed();
+        if (trimmed.isEmpty() || trimmed.startsWith(QLatin1Char('#')))
+            continue;
+        Reader r(raw, source, n + 1);
+        const QString head = r.word();
+        if (head == QLatin1String("window")) {
+            if (windowSeen || !result.controls.empty())
+                r.fail(QStringLiteral("one window line, before the controls"));
+            windowSeen = true;
+            while (!r.atEnd())
+                r.item(result.window, nullptr);
+            continue;
+        }
+        if (head == QLatin1String("shape")) {
+            const QString name = r.word();
+            const QString base = r.word();
+            Shape shape;
+            if (const auto it = shapes.find(base); it != shapes.end())
+                shape = it->second;
+            else if (LayoutBuilder::knowsClass(base))
+                shape.className = base;
+            else
+                r.fail(QStringLiteral("unknown class %1").arg(base));
+            std::vector<Property> own;
+            while (!r.atEnd())
+                r.item(own, nullptr);
+            shape.properties = merge(shape.properties, own);
+            shapes[name] = shape;
+            continue;
+        }
+        ControlLine control;
+        control.line = n + 1;
+        control.name = head;
+        if (r.take(u"(")) {
+            control.index = r.integer();
+            if (control.index == kSingleControlIndex)
+                r.fail(QStringLiteral("an array member cannot have the index of a single control"));
+            if (!r.take(u")"))
+                r.fail(QStringLiteral("\")\" is expected"));
+        }
+        const QString kind = r.word();
+        std::vector<Property> base;
+        if (const auto it = shapes.find(kind); it != shapes.end()) {
+            control.className = it->second.className;
+            base = it->second.properties;
+        } else {
+            control.className = kind; // the builder refuses an unknown class at this control
+        }
+        std::vector<Property> own;
+        while (!r.atEnd())
+            r.item(own, &control.handlers);
+        control.properties = merge(base, own);
+        for (const Property& p : control.properties)
+            if (p.name == QLatin1String("Name") || p.name == QLatin1String("Index"))
+                r.fail(QStringLiteral("name and index stand at the start of the line"));
+        result.controls.push_back(std::move(control));
+    }
+    return result;
+}
+
+const Layout& load(const QString& windowName)
+{
+    static std::map<QString, std::unique_ptr<Layout>> cache;
+    auto& slot = cache[windowName];
+    if (!slot) {
+        const QString path = QStringLiteral(":/layouts/%1.txt").arg(windowName);
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            throw RuntimeException(QStringLiteral("no layout %1").arg(path));
+        slot = std::make_unique<Layout>(parse(QString::fromUtf8(file.readAll()), windowName + QStringLiteral(".txt")));
+    }
+    return *slot;
+}
+
+QStringList compiledLayouts()
+{
+    QStringList names;
+    for (const QString& file : QDir(QStringLiteral(":/layouts")).entryList({QStringLiteral("*.txt")}, QDir::Files))
+        names << file.chopped(4);
+    return names;
+}
+
+} // namespace layout
+
+namespace {
+
+std::map<QString, LayoutBuilder::Factory>& classes()
+{
+    static std::map<QString, LayoutBuilder::Factory> table = [] {
+        std::map<QString, LayoutBuilder::Factory> t;
+        t[QStringLiteral("TextField")] = [](QWidget* p) -> Control* { return new TextField(p); };
+        t[QStringLiteral("TextArea")] = [](QWidget* p) -> Control* { return new TextArea(p); };
+        t[QStringLiteral("Label")] = [](QWidget* p) -> Control* { return new Label(p); };
+        t[QStringLiteral("PushButton")] = [](QWidget* p) -> Control* { return new PushButton(p); };
+        t[QStringLiteral("BevelButton")] = [](QWidget* p) -> Control* { return new BevelButton(p); };
+        t[QStringLiteral("CheckBox")] = [](QWidget* p) -> Control* { return new CheckBox(p); };
+        t[QStringLiteral("PopupMenu")] = [](QWidget* p) -> Control* { return new PopupMenu(p); };
+        t[QStringLiteral("ListBox")] = [](QWidget* p) -> Control* { return new ListBox(p); };
+        t[QStringLiteral("Canvas")] = [](QWidget* p) -> Control* { return new Canvas(p); };
+        t[QStringLiteral("Rectangle")] = [](QWidget* p) -> Control* { return new Rectangle(p); };
+        t[QStringLiteral("Separator")] = [](QWidget* p) -> Control* { return new Separator(p); };
+        t[QStringLiteral("ScrollBar")] = [](QWidget* p) -> Control* { return new ScrollBar(p); };
+        t[QStringLiteral("ProgressBar")] = [](QWidget* p) -> Control* { return new ProgressBar(p); };
+        t[QStringLiteral("AutoButton")] = [](QWidget* p) -> Control* { return new AutoButton(p); };
+        t[QStringLiteral("class_iOS_Button")] = [](QWidget* p) -> Control* { return new class_iOS_Button(p); };
+        return t;
+    }();
+    return table;
+}
+
+bool isPictureProperty(const QString& name)
+{
+    return name == QLatin1String("Backdrop") || name == QLatin1String("Icon");
+}
+
+} // namespace
+
+bool LayoutBuilder::knowsClass(const QString& className)
+{
+    return classes().count(className) > 0;
+}
+
+void LayoutBuilder::registerClass(const QString& className, Factory factory)
+{
+    classes()[className] = std::move(factory);
+}
+
+Control* LayoutBuilder::create(const QString& className, QWidget* parent)
+{
+    const auto it = classes().find(className);
+    if (it == classes().end())
+        throw RuntimeException(QStringLiteral("unknown control class %1").arg(className));
+    return it->second(parent);
+}
+
+void LayoutBuilder::build(Form& form, const QString& layoutName)
+{
+    build(form, layout::load(layoutName));
+}
+
+void LayoutBuilder::build(Form& form, const layout::Layout& data)
+{
+    int line = 0;
+    try {
+        for (const layout::Property& p : data.window)
+            form.applyProperty(p.name, p.value);
+        for (const layout::ControlLine& c : data.controls) {
+            line = c.line;
+            Control* control = create(c.className, &form);
+            control->setIdentity(c.name, c.index);
+            form.AddControl(control);
+            for (const layout::Property& p : c.properties)
+                if (isPictureProperty(p.name))
+                    control->applyProperty(p.name, p.value);
+            for (const layout::Property& p : c.properties)
+                if (!isPictureProperty(p.name))
+                    control->applyProperty(p.name, p.value);
+            for (const auto& [event, handlerName] : c.handlers) {
+                const EventHandler* handler = form.handlers().find(handlerName);
+                if (!handler)
+                    throw RuntimeException(QStringLiteral("the window has no handler %1").arg(handlerName));
+                control->bind(event, *handler);
+            }
+        }
+        line = 0;
+        form.applyTabOrder();
+        for (Control* c : form.controls())
+            c->open();
+    } catch (const RuntimeException& e) {
+        const QString where =
+            line > 0 ? QStringLiteral("%1:%2: ").arg(data.source).arg(line) : QStringLiteral("%1: ").arg(data.source);
+        if (e.message().startsWith(data.source + QLatin1Char(':')))
+            throw;
+        throw RuntimeException(where + e.message());
+    }
+}

@@ -1,0 +1,421 @@
+#include "platform/ui/control.h"
+
+#include "platform/failures.h"
+#include "platform/ui/pictures.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QWidget>
+
+#include <cmath>
+
+namespace {
+
+const QString kHauptprogramm = QStringLiteral("Hauptprogramm");
+
+QString typeName(int type)
+{
+    static const char* names[] = {"Integer", "Single", "Boolean", "String", "Color", "Picture"};
+    return QString::fromLatin1(names[type]);
+}
+
+} // namespace
+
+QString describeValue(const PropertyValue& value)
+{
+    struct Visitor {
+        QString operator()(std::int64_t v) const { return QString::number(v); }
+        QString operator()(double v) const { return QString::number(v); }
+        QString operator()(bool v) const { return v ? QStringLiteral("True") : QStringLiteral("False"); }
+        QString operator()(const QString& v) const { return QLatin1Char('"') + v + QLatin1Char('"'); }
+        QString operator()(ColorValue v) const
+        {
+            return QStringLiteral("&h%1")
+                .arg(v.rgb & 0xFFFFFFu, 6, 16, QLatin1Char('0'))
+                .toUpper()
+                .replace(QStringLiteral("&H"), QStringLiteral("&h"));
+        }
+        QString operator()(const PictureName& v) const { return QStringLiteral("picture:") + v.name; }
+    };
+    return std::visit(Visitor{}, value);
+}
+
+QColor toQColor(ColorValue c)
+{
+    return QColor((c.rgb >> 16) & 0xFF, (c.rgb >> 8) & 0xFF, c.rgb & 0xFF);
+}
+
+ColorValue fromQColor(const QColor& c)
+{
+    return ColorValue{(std::uint32_t(c.red()) << 16) | (std::uint32_t(c.green()) << 8) | std::uint32_t(c.blue())};
+}
+
+EventKind kindOf(const EventHandler& handler)
+{
+    return static_cast<EventKind>(handler.index());
+}
+
+QString kindName(EventKind kind)
+{
+    switch (kind) {
+    case EventKind::Action:
+        return QStringLiteral("void(Control&)");
+    case EventKind::Key:
+        return QStringLiteral("bool(Control&, const QString&)");
+    case EventKind::Mouse:
+        return QStringLiteral("bool(Control&, int, int)");
+    case EventKind::MouseMove:
+        return QStringLiteral("void(Control&, int, int)");
+    case EventKind::Paint:
+        return QStringLiteral("void(Control&, QPainter&)");
+    case EventKind::CellPaint:
+        return QStringLiteral("bool(Control&, QPainter&, int, int)");
+    case EventKind::CellTextPaint:
+        return QStringLiteral("bool(Control&, QPainter&, int, int, int, int)");
+    }
+    return {};
+}
+
+QString keyText(const QKeyEvent& event)
+{
+    auto chr = [](int code) { return QString(QChar(code)); };
+    switch (event.key()) {
+    case Qt::Key_Left:
+        return chr(28);
+    case Qt::Key_Right:
+        return chr(29);
+    case Qt::Key_Up:
+        return chr(30);
+    case Qt::Key_Down:
+        return chr(31);
+    case Qt::Key_Return:
+        return chr(13);
+    case Qt::Key_Enter:
+        return chr(3);
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        return chr(9);
+    case Qt::Key_Backspace:
+        return chr(8);
+    case Qt::Key_Delete:
+        return chr(127);
+    case Qt::Key_Escape:
+        return chr(27);
+    case Qt::Key_Home:
+        return chr(1);
+    case Qt::Key_End:
+        return chr(4);
+    case Qt::Key_PageUp:
+        return chr(11);
+    case Qt::Key_PageDown:
+        return chr(12);
+    default:
+        return event.text();
+    }
+}
+
+QFont controlFont(const QString& name, double size, bool bold, bool italic, bool underline)
+{
+    QFont font = QApplication::font();
+    const bool small = name.compare(QStringLiteral("SmallSystem"), Qt::CaseInsensitive) == 0;
+    const bool system = small || name.isEmpty() || name.compare(QStringLiteral("System"), Qt::CaseInsensitive) == 0;
+    if (!system)
+        font.setFamily(name);
+    int pixels = small ? kSmallSystemFontPixelSize : kSystemFontPixelSize;
+    if (size > 0)
+        pixels = std::max(1, int(std::lround(size)));
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    font.setItalic(italic);
+    font.setUnderline(underline);
+    return font;
+}
+
+Control::Control() = default;
+Control::~Control() = default;
+
+void Control::setIdentity(const QString& name, int index)
+{
+    m_name = name;
+    m_index = index;
+    if (QWidget* w = widget()) {
+        const QString id = isArrayMember() ? QStringLiteral("%1_%2").arg(name).arg(index) : name;
+        w->setObjectName(id);
+        w->setAccessibleName(id);
+    }
+}
+
+void Control::declare(const QString& property, PropertyTable::Type type, PropertyTable::Setter set)
+{
+    m_properties.declare(property, type, std::move(set));
+}
+
+void Control::declareKept(const QString& property, PropertyTable::Type type)
+{
+    declare(property, type, nullptr);
+}
+
+void Control::declareEvent(const QString& event, EventKind kind)
+{
+    m_events[event] = kind;
+}
+
+void PropertyTable::apply(const QString& owner, const QString& property, const PropertyValue& value)
+{
+    const auto it = m_defs.find(property);
+    if (it == m_defs.end())
+        throw RuntimeException(QStringLiteral("%1 has no property %2").arg(owner, property));
+    const Def& def = it->second;
+    bool fits = false;
+    switch (def.type) {
+    case Integer:
+        fits = std::holds_alternative<std::int64_t>(value);
+        break;
+    case Double:
+        fits = std::holds_alternative<double>(value) || std::holds_alternative<std::int64_t>(value);
+        break;
+    case Boolean:
+        fits = std::holds_alternative<bool>(value);
+        break;
+    case String:
+        fits = std::holds_alternative<QString>(value);
+        break;
+    case Color:
+        fits = std::holds_alternative<ColorValue>(value);
+        break;
+    case Picture:
+        fits = std::holds_alternative<PictureName>(value);
+        break;
+    }
+    if (!fits)
+        throw RuntimeException(QStringLiteral("%1.%2 takes a value of type %3, not %4")
+                                   .arg(owner, property, typeName(def.type), describeValue(value)));
+    m_design[property] = value;
+    if (def.set)
+        def.set(value);
+}
+
+std::optional<PropertyValue> PropertyTable::designValue(const QString& property) const
+{
+    const auto it = m_design.find(property);
+    if (it == m_design.end())
+        return std::nullopt;
+    return it->second;
+}
+
+void Control::applyProperty(const QString& property, const PropertyValue& value)
+{
+    m_properties.apply(className(), property, value);
+}
+
+std::optional<PropertyValue> Control::designValue(const QString& property) const
+{
+    return m_properties.designValue(property);
+}
+
+bool Control::hasEvent(const QString& event) const
+{
+    return m_events.count(event) > 0;
+}
+
+std::optional<EventKind> Control::eventKind(const QString& event) const
+{
+    const auto it = m_events.find(event);
+    if (it == m_events.end())
+        return std::nullopt;
+    return it->second;
+}
+
+void Control::bind(const QString& event, EventHandler handler)
+{
+    const auto kind = eventKind(event);
+    if (!kind)
+        throw RuntimeException(QStringLiteral("%1 has no event %2").arg(className(), event));
+    if (kindOf(handler) != *kind)
+        throw RuntimeException(QStringLiteral("%1.%2 takes a handler %3, not %4")
+                                   .arg(className(), event, kindName(*kind), kindName(kindOf(handler))));
+    m_handlers[event] = std::move(handler);
+}
+
+bool Control::isBound(const QString& event) const
+{
+    return m_handlers.count(event) > 0;
+}
+
+void Control::open()
+{
+    if (m_opened)
+        return;
+    m_opened = true;
+    onOpen();
+    raiseAction(QStringLiteral("Open"));
+}
+
+void Control::reportFailure()
+{
+    try {
+        throw;
+    } catch (const std::exception& e) {
+        HandleException(e, kHauptprogramm);
+    } catch (...) {
+        HandleUnknownException(kHauptprogramm);
+    }
+}
+
+template <class H, class... A> auto Control::call(const QString& event, A&&... args)
+{
+    using R = typename H::result_type;
+    const auto it = m_handlers.find(event);
+    if (it == m_handlers.end() || !std::holds_alternative<H>(it->second)) {
+        if constexpr (std::is_same_v<R, void>)
+            return;
+        else
+            return R{};
+    }
+    // Copy: the handler may close the window and with it this control.
+    const H handler = std::get<H>(it->second);
+    try {
+        return handler(*this, std::forward<A>(args)...);
+    } catch (...) {
+        reportFailure();
+    }
+    if constexpr (!std::is_same_v<R, void>)
+        return R{};
+}
+
+void Control::raiseAction(const QString& event)
+{
+    call<ActionHandler>(event);
+}
+bool Control::raiseKey(const QString& event, const QString& key)
+{
+    return call<KeyHandler>(event, key);
+}
+bool Control::raiseMouse(const QString& event, int x, int y)
+{
+    return call<MouseHandler>(event, x, y);
+}
+void Control::raiseMouseMove(const QString& event, int x, int y)
+{
+    call<MouseMoveHandler>(event, x, y);
+}
+void Control::raisePaint(const QString& event, QPainter& g)
+{
+    call<PaintHandler>(event, g);
+}
+bool Control::raiseCellPaint(const QString& event, QPainter& g, int row, int column)
+{
+    return call<CellPaintHandler>(event, g, row, column);
+}
+bool Control::raiseCellTextPaint(const QString& event, QPainter& g, int row, int column, int x, int y)
+{
+    return call<CellTextPaintHandler>(event, g, row, column, x, y);
+}
+
+std::int64_t Control::intValue(const PropertyValue& v)
+{
+    return std::get<std::int64_t>(v);
+}
+double Control::doubleValue(const PropertyValue& v)
+{
+    if (const auto* i = std::get_if<std::int64_t>(&v))
+        return double(*i);
+    return std::get<double>(v);
+}
+bool Control::boolValue(const PropertyValue& v)
+{
+    return std::get<bool>(v);
+}
+QString Control::stringValue(const PropertyValue& v)
+{
+    return std::get<QString>(v);
+}
+QColor Control::colorValue(const PropertyValue& v)
+{
+    return toQColor(std::get<ColorValue>(v));
+}
+::Picture* Control::pictureValue(const PropertyValue& v)
+{
+    return projectPicture(std::get<PictureName>(v).name);
+}
+
+void Control::declareCommonProperties()
+{
+    auto geometry = [this](auto apply) {
+        return [this, apply](const PropertyValue& v) {
+            QWidget* w = widget();
+            QRect r = w->geometry();
+            apply(r, int(intValue(v)));
+            w->setGeometry(r);
+            geometryApplied();
+        };
+    };
+    declare(QStringLiteral("Left"), PropertyDef::Integer, geometry([](QRect& r, int v) { r.moveLeft(v); }));
+    declare(QStringLiteral("Top"), PropertyDef::Integer, geometry([](QRect& r, int v) { r.moveTop(v); }));
+    declare(QStringLiteral("Width"), PropertyDef::Integer, geometry([](QRect& r, int v) { r.setWidth(v); }));
+    declare(QStringLiteral("Height"), PropertyDef::Integer, geometry([](QRect& r, int v) { r.setHeight(v); }));
+    declare(QStringLiteral("Visible"), PropertyDef::Boolean,
+            [this](const PropertyValue& v) { widget()->setVisible(boolValue(v)); });
+    declare(QStringLiteral("Enabled"), PropertyDef::Boolean,
+            [this](const PropertyValue& v) { widget()->setEnabled(boolValue(v)); });
+    declare(QStringLiteral("TabIndex"), PropertyDef::Integer,
+            [this](const PropertyValue& v) { m_tabIndex = int(intValue(v)); });
+    declare(QStringLiteral("TabStop"), PropertyDef::Boolean, [this](const PropertyValue& v) {
+        m_tabStop = boolValue(v);
+        QWidget* w = widget();
+        if (w->focusPolicy() != Qt::NoFocus)
+            w->setFocusPolicy(m_tabStop ? Qt::StrongFocus : Qt::ClickFocus);
+    });
+    declare(QStringLiteral("LockLeft"), PropertyDef::Boolean,
+            [this](const PropertyValue& v) { m_lockLeft = boolValue(v); });
+    declare(QStringLiteral("LockTop"), PropertyDef::Boolean,
+            [this](const PropertyValue& v) { m_lockTop = boolValue(v); });
+    declare(QStringLiteral("LockRight"), PropertyDef::Boolean,
+            [this](const PropertyValue& v) { m_lockRight = boolValue(v); });
+    declare(QStringLiteral("LockBottom"), PropertyDef::Boolean,
+            [this](const PropertyValue& v) { m_lockBottom = boolValue(v); });
+    declare(QStringLiteral("Tooltip"), PropertyDef::String,
+            [this](const PropertyValue& v) { widget()->setToolTip(stringValue(v)); });
+    // The parent rectangle of the catalogue window's controls: positions stay window
+    // coordinates, and a later control lies above an earlier one, so the control stays a
+    // direct child of the window and the name is only kept.
+    declareKept(QStringLiteral("InitialParent"), PropertyDef::String);
+    declareKept(QStringLiteral("TabPanelIndex"), PropertyDef::Integer);
+    declareKept(QStringLiteral("AllowAutoDeactivate"), PropertyDef::Boolean);
+    declareKept(QStringLiteral("DataField"), PropertyDef::String);
+    declareKept(QStringLiteral("DataSource"), PropertyDef::String);
+    declareKept(QStringLiteral("Transparent"), PropertyDef::Boolean);
+    declareKept(QStringLiteral("DoubleBuffer"), PropertyDef::Boolean);
+    declareKept(QStringLiteral("AllowFocusRing"), PropertyDef::Boolean);
+    declareEvent(QStringLiteral("Open"), EventKind::Action);
+}
+
+void Control::applyFont()
+{
+    widget()->setFont(controlFont(m_fontName, m_fontSize, m_bold, m_italic, m_underline));
+}
+
+void Control::declareFontProperties()
+{
+    declare(QStringLiteral("FontName"), PropertyDef::String, [this](const PropertyValue& v) {
+        m_fontName = stringValue(v);
+        applyFont();
+    });
+    declare(QStringLiteral("FontSize"), PropertyDef::Double, [this](const PropertyValue& v) {
+        m_fontSize = doubleValue(v);
+        applyFont();
+    });
+    declareKept(QStringLiteral("FontUnit"), PropertyDef::Integer);
+    declare(QStringLiteral("Bold"), PropertyDef::Boolean, [this](const PropertyValue& v) {
+        m_bold = boolValue(v);
+        applyFont();
+    });
+    declare(QStringLiteral("Italic"), PropertyDef::Boolean, [this](const PropertyValue& v) {
+        m_italic = boolValue(v);
+        applyFont();
+    });
+    declare(QStringLiteral("Underline"), PropertyDef::Boolean, [this](const PropertyValue& v) {
+        m_underline = boolValue(v);
+        applyFont();
+    });
+}

@@ -1,0 +1,236 @@
+#pragma once
+// The base of every control that a window builds from its layout data.
+//
+// A control is a Qt widget that also carries what the program's windows rely on: the name and
+// index under which its window registers it, the typed design values of its property list, and
+// the handlers the window binds to its events. Handlers receive the control first and the
+// event's own arguments after it; a Boolean result answers whether the event was consumed.
+// A failure thrown by a handler is caught where the event is raised and reported like every
+// uncaught failure ("<Class> in Hauptprogramm"), so no exception crosses the Qt event loop.
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <variant>
+
+class QPainter;
+class QWidget;
+class QKeyEvent;
+class Picture;
+
+// The index of a control that belongs to no control array.
+inline constexpr int kSingleControlIndex = -2147483648;
+
+// A colour value &hRRGGBB of a property list.
+struct ColorValue {
+    std::uint32_t rgb = 0;
+    bool operator==(const ColorValue&) const = default;
+};
+
+// A project picture named in a property list (resolved through the picture registry).
+struct PictureName {
+    QString name;
+    bool operator==(const PictureName&) const = default;
+};
+
+// One typed value of a property list: Integer, Single, Boolean, String, Color or picture.
+using PropertyValue = std::variant<std::int64_t, double, bool, QString, ColorValue, PictureName>;
+
+// Text of a value as a layout file writes it; for messages.
+QString describeValue(const PropertyValue& value);
+
+QColor toQColor(ColorValue c);
+ColorValue fromQColor(const QColor& c);
+
+// The event handler kinds. The first argument is always the control that raised the event.
+using ActionHandler = std::function<void(class Control&)>; // Action, TextChange, Change, Open, ValueChanged
+using KeyHandler = std::function<bool(class Control&, const QString& key)>;                     // KeyDown
+using MouseHandler = std::function<bool(class Control&, int x, int y)>;                         // MouseDown
+using MouseMoveHandler = std::function<void(class Control&, int x, int y)>;                     // MouseDrag, MouseUp
+using PaintHandler = std::function<void(class Control&, QPainter& g)>;                          // Paint
+using CellPaintHandler = std::function<bool(class Control&, QPainter& g, int row, int column)>; // CellBackgroundPaint
+using CellTextPaintHandler =
+    std::function<bool(class Control&, QPainter& g, int row, int column, int x, int y)>; // CellTextPaint
+using EventHandler = std::variant<ActionHandler, KeyHandler, MouseHandler, MouseMoveHandler, PaintHandler,
+                                  CellPaintHandler, CellTextPaintHandler>;
+
+enum class EventKind { Action, Key, Mouse, MouseMove, Paint, CellPaint, CellTextPaint };
+EventKind kindOf(const EventHandler& handler);
+QString kindName(EventKind kind);
+
+// The key text a KeyDown handler receives: the typed character, or the framework's control
+// character for a special key (arrows left 28, right 29, up 30, down 31; Return 13, Enter 3,
+// Tab 9, Backspace 8, Delete 127, Escape 27, Home 1, End 4, Page up 11, Page down 12).
+QString keyText(const QKeyEvent& event);
+
+// Font size 0 means this size (logical pixels) for the "System" font.
+inline constexpr int kSystemFontPixelSize = 13;
+inline constexpr int kSmallSystemFontPixelSize = 11;
+
+// The declared properties of one object (a control or a window): name, value type and what
+// setting it does. Applying checks the name and the type and keeps the value.
+class PropertyTable {
+public:
+    enum Type { Integer, Double, Boolean, String, Color, Picture };
+    using Setter = std::function<void(const PropertyValue&)>;
+
+    void declare(const QString& property, Type type, Setter set) { m_defs[property] = Def{type, std::move(set)}; }
+    bool has(const QString& property) const { return m_defs.count(property) > 0; }
+    // Refuses (RuntimeException) an undeclared property and a value of the wrong type.
+    void apply(const QString& owner, const QString& property, const PropertyValue& value);
+    std::optional<PropertyValue> designValue(const QString& property) const;
+
+private:
+    struct Def {
+        Type type;
+        Setter set;
+    };
+    std::map<QString, Def> m_defs;
+    std::map<QString, PropertyValue> m_design;
+};
+
+class Control {
+public:
+    virtual ~Control();
+    Control(const Control&) = delete;
+    Control& operator=(const Control&) = delete;
+
+    // The class name that layouts use ("TextField", "AutoButton", ...).
+    virtual QString className() const = 0;
+    virtual QWidget* widget() = 0;
+    const QWidget* widget() const { return const_cast<Control*>(this)->widget(); }
+
+    const QString& name() const { return m_name; }
+    // The member's index in its control array, or kSingleControlIndex.
+    int Index() const { return m_index; }
+    bool isArrayMember() const { return m_index != kSingleControlIndex; }
+    // Set once, before the control is registered (the control-array constructor's job).
+    void setIdentity(const QString& name, int index);
+
+    // Sets one property of the property list. Refuses (RuntimeException) a property the class
+    // does not have and a value of the wrong type. The value is kept and can be read back.
+    void applyProperty(const QString& property, const PropertyValue& value);
+    // The value the property list gave, if it had one.
+    std::optional<PropertyValue> designValue(const QString& property) const;
+
+    // Whether the class raises the event; binding refuses other events.
+    bool hasEvent(const QString& event) const;
+    // The kind of handler the event takes.
+    std::optional<EventKind> eventKind(const QString& event) const;
+    // Binds a handler; refuses an unknown event and a handler of the wrong kind.
+    void bind(const QString& event, EventHandler handler);
+    bool isBound(const QString& event) const;
+
+    // Layout flags that the window reads.
+    int tabIndex() const { return m_tabIndex; }
+    bool tabStop() const { return m_tabStop; }
+    bool lockLeft() const { return m_lockLeft; }
+    bool lockTop() const { return m_lockTop; }
+    bool lockRight() const { return m_lockRight; }
+    bool lockBottom() const { return m_lockBottom; }
+
+    // Text style of controls that show text, changeable at run time.
+    bool bold() const { return m_bold; }
+    bool italic() const { return m_italic; }
+    bool underline() const { return m_underline; }
+    void setBold(bool on)
+    {
+        m_bold = on;
+        applyFont();
+    }
+    void setItalic(bool on)
+    {
+        m_italic = on;
+        applyFont();
+    }
+    void setUnderline(bool on)
+    {
+        m_underline = on;
+        applyFont();
+    }
+    double fontSize() const { return m_fontSize; }
+    void setFontSize(double size)
+    {
+        m_fontSize = size;
+        applyFont();
+    }
+    const QString& fontName() const { return m_fontName; }
+    void setFontName(const QString& name)
+    {
+        m_fontName = name;
+        applyFont();
+    }
+
+    // Runs the control's own open handling and then its bound Open handler. The builder calls
+    // it once for every control, after all controls of the window stand.
+    void open();
+
+    // Raising events (for the control classes and for tests that need an event Qt cannot
+    // deliver offscreen). An unbound event does nothing and answers false.
+    void raiseAction(const QString& event);
+    bool raiseKey(const QString& event, const QString& key);
+    bool raiseMouse(const QString& event, int x, int y);
+    void raiseMouseMove(const QString& event, int x, int y);
+    void raisePaint(const QString& event, QPainter& g);
+    bool raiseCellPaint(const QString& event, QPainter& g, int row, int column);
+    bool raiseCellTextPaint(const QString& event, QPainter& g, int row, int column, int x, int y);
+
+    // Typed access to a value whose type the property table has checked.
+    static std::int64_t intValue(const PropertyValue& v);
+    static double doubleValue(const PropertyValue& v);
+    static bool boolValue(const PropertyValue& v);
+    static QString stringValue(const PropertyValue& v);
+    static QColor colorValue(const PropertyValue& v);
+    static ::Picture* pictureValue(const PropertyValue& v);
+
+protected:
+    Control();
+
+    using PropertyDef = PropertyTable;
+    // Each class declares its properties and events in its constructor.
+    void declare(const QString& property, PropertyTable::Type type, PropertyTable::Setter set);
+    // A property that is kept (readable through designValue) but changes nothing on screen.
+    void declareKept(const QString& property, PropertyTable::Type type);
+    void declareEvent(const QString& event, EventKind kind);
+
+    // The properties every control has: position, size, visibility, enabled state, tab order,
+    // locks and the design flags without effect here.
+    void declareCommonProperties();
+    // Font properties for controls that show text: FontName, FontSize, FontUnit, Bold, Italic,
+    // Underline.
+    void declareFontProperties();
+
+    virtual void onOpen() {}
+    // Called after Left, Top, Width or Height changed the control's geometry.
+    virtual void geometryApplied() {}
+
+    // Reports a failure thrown by a handler.
+    static void reportFailure();
+
+private:
+    void applyFont();
+    template <class H, class... A> auto call(const QString& event, A&&... args);
+
+    QString m_name;
+    int m_index = kSingleControlIndex;
+    PropertyTable m_properties;
+    std::map<QString, EventKind> m_events;
+    std::map<QString, EventHandler> m_handlers;
+    int m_tabIndex = 0;
+    bool m_tabStop = true;
+    bool m_lockLeft = true, m_lockTop = true, m_lockRight = false, m_lockBottom = false;
+    QString m_fontName = QStringLiteral("System");
+    double m_fontSize = 0;
+    bool m_bold = false, m_italic = false, m_underline = false;
+    bool m_opened = false;
+};
+
+// The font a control with the given design values shows: "System" is the application's font
+// family, "SmallSystem" its small size; size 0 is the family's standard size; sizes are
+// logical pixels.
+QFont controlFont(const QString& name, double size, bool bold, bool italic, bool underline);

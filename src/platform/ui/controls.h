@@ -1,0 +1,329 @@
+#pragma once
+// The control classes that layouts create, each a Qt widget with the property list and the
+// events the windows use (see control.h for the common part).
+//
+// Events that the windows rely on for program changes: a text field's TextChange fires on every
+// change of its text, also by setText (not when the text stays the same); a check box's Action
+// fires whenever its state changes, also by setValue; a pop-up menu's Change and a scroll bar's
+// ValueChanged fire on program changes too. A push button's Action and a bevel button's Action
+// fire on the user's click (and on click()). A KeyDown or MouseDown handler that answers false
+// lets the control go on with its own handling of the key or press.
+//
+// Visibility as a state is !isHidden() (isVisible() is false while the window is not shown).
+
+#include "platform/ui/control.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTableWidget>
+#include <QToolButton>
+
+class QMenu;
+
+// A one-line text input (QLineEdit).
+class TextField : public QLineEdit, public Control {
+    Q_OBJECT
+public:
+    explicit TextField(QWidget* parent = nullptr);
+    QString className() const override { return QStringLiteral("TextField"); }
+    QWidget* widget() override { return this; }
+
+    // The selection mark of a grade field is this colour; compare it as &hRRGGBB.
+    QColor backgroundColor() const { return m_background; }
+    void setBackgroundColor(const QColor& color);
+    QColor textColor() const { return m_textColor; }
+    void setTextColor(const QColor& color);
+    void setTextAlignment(int code);
+    // The input mask of the layouts: only digit places ("99") are known; "" removes it.
+    void setValidationMask(const QString& mask);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    QColor m_background = Qt::white;
+    QColor m_textColor = Qt::black;
+};
+
+// A multi-line text input (QPlainTextEdit). text()/setText() read and write the whole text.
+class TextArea : public QPlainTextEdit, public Control {
+    Q_OBJECT
+public:
+    explicit TextArea(QWidget* parent = nullptr);
+    QString className() const override { return QStringLiteral("TextArea"); }
+    QWidget* widget() override { return this; }
+
+    QString text() const { return toPlainText(); }
+    void setText(const QString& text);
+    QColor backgroundColor() const { return m_background; }
+    void setBackgroundColor(const QColor& color);
+    QColor textColor() const { return m_textColor; }
+    void setTextColor(const QColor& color);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    QString m_lastText;
+    QColor m_background = Qt::white;
+    QColor m_textColor = Qt::black;
+};
+
+// A text label (QLabel), plain text always, aligned to the top.
+class Label : public QLabel, public Control {
+    Q_OBJECT
+public:
+    explicit Label(QWidget* parent = nullptr);
+    QString className() const override { return QStringLiteral("Label"); }
+    QWidget* widget() override { return this; }
+
+    QColor textColor() const { return m_textColor; }
+    void setTextColor(const QColor& color);
+    void setTextAlignment(int code);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    QColor m_textColor = Qt::black;
+    int m_alignment = 0;
+};
+
+// A push button (QPushButton, never auto-default). A Default button is pressed by Return and a
+// Cancel button by Escape when the key reaches the window.
+class PushButton : public QPushButton, public Control {
+    Q_OBJECT
+public:
+    explicit PushButton(QWidget* parent = nullptr);
+    QString className() const override { return QStringLiteral("PushButton"); }
+    QWidget* widget() override { return this; }
+
+    QString caption() const { return m_caption; }
+    void setCaption(const QString& caption);
+    bool isCancel() const { return m_cancel; }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    QString m_caption;
+    bool m_cancel = false;
+};
+
+// A bevel button (QToolButton) with caption, icon and an optional pop-up menu. With a menu
+// (HasMenu other than 0), a press opens the menu and choosing a row raises Action with
+// menuValue() set to the row; without one, a click raises Action.
+class BevelButton : public QToolButton, public Control {
+    Q_OBJECT
+public:
+    explicit BevelButton(QWidget* parent = nullptr);
+    QString className() const override { return QStringLiteral("BevelButton"); }
+    QWidget* widget() override { return this; }
+
+    QString caption() const { return m_caption; }
+    void setCaption(const QString& caption);
+    // The picture shown; the very registry object (compare pointers).
+    Picture* icon() const { return m_icon; }
+    void setIcon(Picture* picture);
+    QColor textColor() const { return m_textColor; }
+    void setTextColor(const QColor& color);
+
+    // The pop-up menu's rows.
+    void addRow(const QString& text);
+    void deleteAllRows();
+    int rowCount() const { return int(m_rows.size()); }
+    QString row(int i) const;
+    bool hasMenu() const { return m_hasMenu; }
+    void setHasMenu(bool on);
+    // The row chosen last, -1 before any choice.
+    int menuValue() const { return m_menuValue; }
+    void setMenuValue(int row) { m_menuValue = row; }
+
+private:
+    void updateLook();
+
+    QString m_caption;
+    Picture* m_icon = nullptr;
+    QColor m_textColor = Qt::black;
+    QMenu* m_menu = nullptr;
+    std::vector<QString> m_rows;
+    bool m_hasMenu = false;
+    int m_menuValue = -1;
+};
+
+// A check box (QCheckBox). value()/setValue(); Action fires on every change of the state.
+class CheckBox : public QCheckBox, public Control {
+    Q_OBJECT
+public:
+    explicit CheckBox(QWidget* parent = nullptr);
+    QString className() const override { return QStringLiteral("CheckBox"); }
+    QWidget* widget() override { return this; }
+
+    bool value() const { return isChecked(); }
+    void setValue(bool on) { setChecked(on); }
+    QString caption() const { return m_caption; }
+    void setCaption(const QString& caption);
+
+private:
+    QString m_caption;
+};
+
+// A pop-up menu (QComboBox). listIndex() is -1 while no row is chosen; adding rows does not
+// choose one. Change fires whenever listIndex changes, also by setListIndex.
+class PopupMenu : public QComboBox, public Control {
+    Q_OBJECT
+public:
+    explicit PopupMenu(QWidget* parent = nullptr);
+    QString className() const override { return QStringLiteral("PopupMenu"); }
+    QWidget* widget() override { return this; }
+
+    void addRow(const QString& text);
+    void deleteAllRows();
+    int listCount() const { return count(); }
+    QString list(int row) const { return itemText(row); }
+    int listIndex() const { return currentIndex(); }
+    void setListIndex(int row) { setCurrentIndex(row); }
+    // The chosen row's text, "" when none.
+    QString text() const { return currentIndex() < 0 ? QString() : currentText(); }
+
+private:
+    bool m_quiet = false;
+};
+
+// A list box (QTableWidget) with columns, a heading row and cell painting events:
+// CellBackgroundPaint(g, row, column) -> true: the handler painted the background;
+// CellTextPaint(g, row, column, x, y) -> true: the handler drew the text. g is translated to the
+// cell's top-left corner; a text handler that answers false may set g's pen colour, which the
+// list then uses for the cell text.
+class ListBox : public QTableWidget, public Control {
+    Q_OBJECT
+public:
+    explicit ListBox(QWidget* parent = nullptr);
+    QString className() const override { return QStringLiteral("ListBox"); }
+    QWidget* widget() override { return this; }
+
+    void addRow(const QStringList& cells);
+    void addRow(const QString& text) { addRow(QStringList{text}); }
+    void deleteAllRows();
+    void removeRow(int row) { QTableWidget::removeRow(row); }
+    int listCount() const { return rowCount(); }
+    QString cell(int row, int column) const;
+    void setCell(int row, int column, const QString& text);
+    bool cellBold(int row, int column) const;
+    void setCellBold(int row, int column, bool bold);
+    // The selected row, -1 for none.
+    int listIndex() const;
+    void setListIndex(int row);
+    bool selected(int row) const;
+    void setColumnWidths(const QString& widths);
+    void setHeadings(const QStringList& headings);
+    QString heading(int column) const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void geometryApplied() override { applyColumnWidths(); }
+
+private:
+    void applyColumnWidths();
+    QString m_columnWidths;
+    friend class ListBoxDelegate;
+};
+
+// A drawing surface with a backdrop picture, a Paint event and mouse events. A MouseDown
+// handler that answers true takes the press: MouseDrag and MouseUp of that press follow; false
+// ends the press there. A double click's second press counts as a press.
+class Canvas : public QWidget, public Control {
+    Q_OBJECT
+public:
+    explicit Canvas(QWidget* parent = nullptr);
+    QString className() const override { return QStringLiteral("Canvas"); }
+    QWidget* widget() override { return this; }
+
+    // The very registry object shown (compare pointers); nullptr for none.
+    Picture* backdrop() const { return m_backdrop; }
+    void setBackdrop(Picture* picture);
+    // Redraw now (eraseBackground is accepted for the framework's form) / at the next paint.
+    void refresh(bool eraseBackground = true);
+    void invalidate() { update(); }
+
+protected:
+    // The steps a picture control overrides; the defaults raise the bound events.
+    virtual bool mouseDownEvent(int x, int y) { return raiseMouse(QStringLiteral("MouseDown"), x, y); }
+    virtual void mouseDragEvent(int x, int y) { raiseMouseMove(QStringLiteral("MouseDrag"), x, y); }
+    virtual void mouseUpEvent(int x, int y) { raiseMouseMove(QStringLiteral("MouseUp"), x, y); }
+    // Draws the backdrop and raises Paint.
+    virtual void paintContent(QPainter& g);
+
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    Picture* m_backdrop = nullptr;
+    bool m_tracking = false;
+};
+
+// A filled rectangle with an optional border.
+class Rectangle : public QWidget, public Control {
+    Q_OBJECT
+public:
+    explicit Rectangle(QWidget* parent = nullptr);
+    QString className() const override { return QStringLiteral("Rectangle"); }
+    QWidget* widget() override { return this; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QColor m_fill = Qt::white;
+    QColor m_border = Qt::black;
+    int m_borderWidth = 1;
+};
+
+// A plain line, horizontal when wider than tall, else vertical.
+class Separator : public QFrame, public Control {
+    Q_OBJECT
+public:
+    explicit Separator(QWidget* parent = nullptr);
+    QString className() const override { return QStringLiteral("Separator"); }
+    QWidget* widget() override { return this; }
+
+protected:
+    void geometryApplied() override;
+};
+
+// A scroll bar, horizontal when wider than tall. ValueChanged fires on every change.
+class ScrollBar : public QScrollBar, public Control {
+    Q_OBJECT
+public:
+    explicit ScrollBar(QWidget* parent = nullptr);
+    QString className() const override { return QStringLiteral("ScrollBar"); }
+    QWidget* widget() override { return this; }
+
+protected:
+    void geometryApplied() override;
+};
+
+// A progress bar (Maximum, Value).
+class ProgressBar : public QProgressBar, public Control {
+    Q_OBJECT
+public:
+    explicit ProgressBar(QWidget* parent = nullptr);
+    QString className() const override { return QStringLiteral("ProgressBar"); }
+    QWidget* widget() override { return this; }
+};

@@ -1,0 +1,251 @@
+#include "platform/ui/form.h"
+
+#include "platform/ui/controls.h"
+#include "platform/ui/key_state.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QScreen>
+
+#include <algorithm>
+
+void HandlerTable::add(const QString& name, EventHandler handler)
+{
+    m_handlers[name] = std::move(handler);
+}
+
+const EventHandler* HandlerTable::find(const QString& name) const
+{
+    const auto it = m_handlers.find(name);
+    return it == m_handlers.end() ? nullptr : &it->second;
+}
+
+Form::Form(QWidget* parent) : QWidget(parent, Qt::Window)
+{
+    // Handlers ask whether an arrow key is held; the tracker must see every key from the start.
+    installKeyTracker();
+    using T = PropertyTable;
+    auto size = [this](bool width) {
+        return [this, width](const PropertyValue& v) {
+            const int n = int(Control::intValue(v));
+            setContentSize(width ? n : this->width(), width ? this->height() : n);
+        };
+    };
+    m_properties.declare(QStringLiteral("Width"), T::Integer, size(true));
+    m_properties.declare(QStringLiteral("Height"), T::Integer, size(false));
+    m_properties.declare(QStringLiteral("Title"), T::String,
+                         [this](const PropertyValue& v) { setWindowTitle(Control::stringValue(v)); });
+    m_properties.declare(QStringLiteral("Resizeable"), T::Boolean, [this](const PropertyValue& v) {
+        m_resizeable = Control::boolValue(v);
+        setContentSize(width(), height());
+    });
+    m_properties.declare(QStringLiteral("Visible"), T::Boolean,
+                         [this](const PropertyValue& v) { m_visible = Control::boolValue(v); });
+    auto flag = [this](bool Form::*member) {
+        return [this, member](const PropertyValue& v) {
+            this->*member = Control::boolValue(v);
+            applyWindowFlags();
+        };
+    };
+    m_properties.declare(QStringLiteral("HasCloseButton"), T::Boolean, flag(&Form::m_closeButton));
+    m_properties.declare(QStringLiteral("HasMinimizeButton"), T::Boolean, flag(&Form::m_minimizeButton));
+    m_properties.declare(QStringLiteral("HasMaximizeButton"), T::Boolean, flag(&Form::m_maximizeButton));
+    m_properties.declare(QStringLiteral("HasBackgroundColor"), T::Boolean, [this](const PropertyValue& v) {
+        m_hasBackground = Control::boolValue(v);
+        setAutoFillBackground(m_hasBackground);
+        if (m_hasBackground) {
+            QPalette p = palette();
+            p.setColor(QPalette::Window, m_background);
+            setPalette(p);
+        }
+    });
+    m_properties.declare(QStringLiteral("BackgroundColor"), T::Color, [this](const PropertyValue& v) {
+        m_background = Control::colorValue(v);
+        if (m_hasBackground) {
+            QPalette p = palette();
+            p.setColor(QPalette::Window, m_background);
+            setPalette(p);
+        }
+    });
+    for (const char* kept : {"MinimumWidth", "MinimumHeight", "MaximumWidth", "MaximumHeight", "Type", "MacProcID",
+                             "DefaultLocation", "Placement"})
+        m_properties.declare(QString::fromLatin1(kept), T::Integer, nullptr);
+    for (const char* kept :
+         {"HasFullScreenButton", "Composite", "FullScreen", "MenuBarVisible", "LiveResize", "ImplicitInstance"})
+        m_properties.declare(QString::fromLatin1(kept), T::Boolean, nullptr);
+}
+
+Form::~Form() = default;
+
+void Form::applyWindowFlags()
+{
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint;
+    if (m_closeButton)
+        flags |= Qt::WindowCloseButtonHint;
+    if (m_minimizeButton)
+        flags |= Qt::WindowMinimizeButtonHint;
+    if (m_maximizeButton && m_resizeable)
+        flags |= Qt::WindowMaximizeButtonHint;
+    const bool shown = isVisible();
+    setWindowFlags(flags);
+    if (shown)
+        show();
+}
+
+void Form::applyProperty(const QString& property, const PropertyValue& value)
+{
+    m_properties.apply(QStringLiteral("Window"), property, value);
+}
+
+std::optional<PropertyValue> Form::designValue(const QString& property) const
+{
+    return m_properties.designValue(property);
+}
+
+void Form::AddControl(Control* control)
+{
+    const auto key = std::make_pair(control->name().toLower(), control->Index());
+    const auto it = m_registry.find(key);
+    if (it != m_registry.end() && it->second.widget)
+        throw RuntimeException(QStringLiteral("%1(%2) is registered twice").arg(control->name()).arg(control->Index()));
+    Entry entry{control, QPointer<QWidget>(control->widget())};
+    m_registry[key] = entry;
+    m_order.push_back(entry);
+}
+
+Control* Form::ControlByNameIndex(const QString& name, int index) const
+{
+    const auto it = m_registry.find(std::make_pair(name.toLower(), index));
+    if (it == m_registry.end() || !it->second.widget)
+        return nullptr;
+    return it->second.control;
+}
+
+Control* Form::ControlByName(const QString& name) const
+{
+    return ControlByNameIndex(name, kSingleControlIndex);
+}
+
+Control& Form::require(const QString& name, int index) const
+{
+    Control* c = ControlByNameIndex(name, index);
+    if (!c) {
+        if (index == kSingleControlIndex)
+            throw NilObjectException(QStringLiteral("no control %1").arg(name));
+        throw NilObjectException(QStringLiteral("no control %1(%2)").arg(name).arg(index));
+    }
+    return *c;
+}
+
+std::vector<Control*> Form::controls() const
+{
+    std::vector<Control*> list;
+    for (const Entry& e : m_order)
+        if (e.widget)
+            list.push_back(e.control);
+    return list;
+}
+
+std::vector<int> Form::indices(const QString& name) const
+{
+    std::vector<int> list;
+    const QString key = name.toLower();
+    for (const auto& [k, e] : m_registry)
+        if (k.first == key && e.widget)
+            list.push_back(k.second);
+    std::sort(list.begin(), list.end());
+    return list;
+}
+
+void Form::applyTabOrder()
+{
+    std::vector<Control*> chain;
+    for (Control* c : controls())
+        if (c->tabStop() && (c->widget()->focusPolicy() & Qt::TabFocus))
+            chain.push_back(c);
+    std::stable_sort(chain.begin(), chain.end(),
+                     [](const Control* a, const Control* b) { return a->tabIndex() < b->tabIndex(); });
+    for (std::size_t i = 1; i < chain.size(); ++i)
+        QWidget::setTabOrder(chain[i - 1]->widget(), chain[i]->widget());
+}
+
+void Form::setContentSize(int w, int h)
+{
+    const QSize target(w, h);
+    if (m_anchoredSize.isValid() && m_anchoredSize != target)
+        anchor(m_anchoredSize, target);
+    m_anchoredSize = target;
+    if (m_resizeable) {
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        resize(target);
+    } else {
+        setFixedSize(target);
+    }
+}
+
+void Form::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (m_anchoredSize.isValid() && m_anchoredSize != size())
+        anchor(m_anchoredSize, size());
+    m_anchoredSize = size();
+}
+
+void Form::anchor(QSize from, QSize to)
+{
+    const int dw = to.width() - from.width();
+    const int dh = to.height() - from.height();
+    for (Control* c : controls()) {
+        QRect r = c->widget()->geometry();
+        if (c->lockRight()) {
+            if (c->lockLeft())
+                r.setWidth(r.width() + dw);
+            else
+                r.moveLeft(r.left() + dw);
+        }
+        if (c->lockBottom()) {
+            if (c->lockTop())
+                r.setHeight(r.height() + dh);
+            else
+                r.moveTop(r.top() + dh);
+        }
+        c->widget()->setGeometry(r);
+    }
+}
+
+void Form::keyPressEvent(QKeyEvent* event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    const bool escape = event->key() == Qt::Key_Escape;
+    if (enter || escape) {
+        for (Control* c : controls()) {
+            auto* button = dynamic_cast<PushButton*>(c);
+            if (!button || button->isHidden() || !button->isEnabled())
+                continue;
+            if ((enter && button->isDefault()) || (escape && button->isCancel())) {
+                event->accept();
+                button->click();
+                return;
+            }
+        }
+    }
+    QWidget::keyPressEvent(event);
+}
+
+int centredPosition(int screenExtent, int windowExtent)
+{
+    // Integer division cuts toward zero, as the framework's conversion of (s − w) / 2 does.
+    return (screenExtent - windowExtent) / 2;
+}
+
+void WindowToCenter(QWidget& window)
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect g = screen->geometry();
+    const int left = centredPosition(g.width(), window.width());
+    const int top = centredPosition(g.height(), window.height());
+    window.move(g.left() + left, g.top() + top);
+}

@@ -1,0 +1,146 @@
+#pragma once
+// Form: the base of every window built from layout data. It is the window's control registry
+// (a control is found by its name, letter case ignored, and its index; a single control has the
+// index kSingleControlIndex), the table of the window's handlers that the layout binds by name,
+// the window's own property list, the keyboard focus order by TabIndex, and the anchoring of
+// controls to the window's edges when the window's size changes.
+//
+// A missing control is reported as a failure (NilObjectException), a control of another class
+// as a RuntimeException; the find functions answer nullptr instead.
+
+#include "platform/failures.h"
+#include "platform/ui/control.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <map>
+#include <vector>
+
+// The handlers a window offers to its layout, by name ("N1_KeyDown").
+class HandlerTable {
+public:
+    void add(const QString& name, EventHandler handler);
+
+    // A method of the window whose first parameter is the control class it expects, e.g.
+    //   bool N1_KeyDown(TextField& field, const QString& key);
+    //   void BerPruef_Action(PushButton& button);
+    // The control is converted when the event is raised; another class is a RuntimeException.
+    template <class W, class C, class R, class... A> void add(const QString& name, W* window, R (W::*method)(C&, A...))
+    {
+        std::function<R(Control&, A...)> f = [window, method](Control& control, A... args) -> R {
+            return (window->*method)(convert<C>(control), std::forward<A>(args)...);
+        };
+        add(name, EventHandler(std::move(f)));
+    }
+
+    const EventHandler* find(const QString& name) const;
+
+    template <class C> static C& convert(Control& control)
+    {
+        if constexpr (std::is_same_v<C, Control>) {
+            return control;
+        } else {
+            auto* c = dynamic_cast<C*>(&control);
+            if (!c)
+                throw RuntimeException(QStringLiteral("%1 is a %2").arg(control.name(), control.className()));
+            return *c;
+        }
+    }
+
+private:
+    std::map<QString, EventHandler> m_handlers;
+};
+
+class Form : public QWidget {
+    Q_OBJECT
+public:
+    explicit Form(QWidget* parent = nullptr);
+    ~Form() override;
+
+    // Registers a control under its name and index (set before). A second control under the
+    // same name and index is refused (RuntimeException).
+    void AddControl(Control* control);
+    // The single control of that name, or nullptr.
+    Control* ControlByName(const QString& name) const;
+    // The control registered under that name and index, or nullptr.
+    Control* ControlByNameIndex(const QString& name, int index) const;
+
+    // The control as its class; a missing one is a NilObjectException, another class a
+    // RuntimeException.
+    template <class T> T& control(const QString& name) const
+    {
+        return HandlerTable::convert<T>(require(name, kSingleControlIndex));
+    }
+    template <class T> T& control(const QString& name, int index) const
+    {
+        return HandlerTable::convert<T>(require(name, index));
+    }
+
+    // The registered controls in the order of registration (creation).
+    std::vector<Control*> controls() const;
+    // The indices of the members registered under a name, ascending.
+    std::vector<int> indices(const QString& name) const;
+
+    HandlerTable& handlers() { return m_handlers; }
+    const HandlerTable& handlers() const { return m_handlers; }
+
+    // The window's own property list (Width, Height, Title, Resizeable, BackgroundColor, ...).
+    void applyProperty(const QString& property, const PropertyValue& value);
+    std::optional<PropertyValue> designValue(const QString& property) const;
+    // Whether the property list asks the window to be shown once it is built.
+    bool shownWhenBuilt() const { return m_visible; }
+
+    // Orders the keyboard focus by ascending TabIndex (creation order among equal ones).
+    void applyTabOrder();
+
+    // Sets the size of the window's inner area; controls locked to the bottom or right edge
+    // keep their distance to it (locked to both edges: they grow).
+    void setContentSize(int width, int height);
+
+    // Pressing Return presses the Default push button, Escape the Cancel push button.
+    void keyPressEvent(QKeyEvent* event) override;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    Control& require(const QString& name, int index) const;
+    void anchor(QSize from, QSize to);
+    void applyWindowFlags();
+
+    struct Entry {
+        Control* control;
+        QPointer<QWidget> widget;
+    };
+    std::map<std::pair<QString, int>, Entry> m_registry; // lower-case name, index
+    std::vector<Entry> m_order;
+    HandlerTable m_handlers;
+    PropertyTable m_properties;
+    QSize m_anchoredSize;
+    bool m_resizeable = true;
+    bool m_visible = true;
+    bool m_closeButton = true, m_minimizeButton = true, m_maximizeButton = true;
+    bool m_hasBackground = false;
+    QColor m_background = Qt::white;
+};
+
+// A control array of a window: N1(3) is the member with index 3 as a TextField. A missing
+// member is a NilObjectException.
+template <class T> class ControlArray {
+public:
+    ControlArray(const Form* form, QString name) : m_form(form), m_name(std::move(name)) {}
+    T& operator()(int index) const { return m_form->control<T>(m_name, index); }
+    T* find(int index) const { return dynamic_cast<T*>(m_form->ControlByNameIndex(m_name, index)); }
+    std::vector<int> indices() const { return m_form->indices(m_name); }
+    const QString& name() const { return m_name; }
+
+private:
+    const Form* m_form;
+    QString m_name;
+};
+
+// (screen − window) / 2 with the fraction dropped toward zero.
+int centredPosition(int screenExtent, int windowExtent);
+// Centres the window on the main screen (screen 0), whatever screen it is on.
+void WindowToCenter(QWidget& window);

@@ -1,0 +1,44 @@
+#pragma once
+// Whether a key is held at this moment. Qt cannot ask the system for a non-modifier key, so an
+// application-wide event filter tracks key presses and releases (auto-repeat ignored, all keys
+// released when the application loses the focus). The handlers ask AsyncKeyDown with the
+// framework's virtual key codes; tests replace the answer with their own KeyState.
+
+#include <set>
+
+// Virtual key codes of the arrow keys.
+inline constexpr int kKeyCodeLeft = 123;
+inline constexpr int kKeyCodeRight = 124;
+inline constexpr int kKeyCodeDown = 125;
+inline constexpr int kKeyCodeUp = 126;
+
+class KeyState {
+public:
+    virtual ~KeyState() = default;
+    virtual bool isDown(int keyCode) const = 0;
+};
+
+// A key state that a test sets by hand.
+class FixedKeyState : public KeyState {
+public:
+    bool isDown(int keyCode) const override { return held.count(keyCode) > 0; }
+    std::set<int> held;
+};
+
+// Whether the key with that code is held now.
+bool AsyncKeyDown(int keyCode);
+
+// Installs the application-wide tracker once (the windows do it when they are built).
+void installKeyTracker();
+
+// Replaces the key state for the lifetime of the object.
+class ScopedKeyState {
+public:
+    explicit ScopedKeyState(const KeyState& state);
+    ~ScopedKeyState();
+    ScopedKeyState(const ScopedKeyState&) = delete;
+    ScopedKeyState& operator=(const ScopedKeyState&) = delete;
+
+private:
+    const KeyState* m_previous;
+};
