@@ -51,7 +51,7 @@ std::unique_ptr<Picture> AutoButton::makeDisabledIcon(Picture* source) const
     const QImage& pixels = picture->image();
     for (int x = 0; x < pixels.width(); ++x)
         for (int y = 0; y < pixels.height(); ++y)
-            mask.setPixel(x, y, isWhite(pixels.pixel(x, y)) ? 255 : 125);
+            mask.setPixel(x, y, isWhite(pixels.pixel(x, y)) ? qRgb(255, 255, 255) : qRgb(125, 125, 125));
     picture->setWhiteTransparent(true);
     return picture;
 }
