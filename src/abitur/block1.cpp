@@ -136,18 +136,26 @@ public:
         P = 2 * besteSumme;
         Z += defizite;
         const QString c = code(gewaehlt);
+        setzeKernfachFlags(c);
+        ausPruefliste(c);
+        for (Integer k = 1; k <= 4; ++k)
+            nimm(gewaehlt, k, true);
+    }
+
+    // A doubled German, Mathematics or core language has all its courses in Block 1 already.
+    void setzeKernfachFlags(const QString& c)
+    {
         if (text::same(c, QStringLiteral("Deu")))
             deutschErledigt = true;
         else if (text::same(c, QStringLiteral("Mat")))
             matheErledigt = true;
         else if (text::same(c, kernsprache))
             kernspracheErledigt = true;
-        ausPruefliste(c);
-        for (Integer k = 1; k <= 4; ++k)
-            nimm(gewaehlt, k, true);
     }
 
-    // The profile-giving examination subject, counted twice.
+    // The profile-giving examination subject, counted twice. When it is German, Mathematics or
+    // the core language, that obligation is met by it: taking the subject again would find its
+    // courses used up and report them as missing grades.
     void doppeltesProfilfach(bool mitKunst)
     {
         nullFlag = false;
@@ -171,6 +179,7 @@ public:
             nimm(gewaehlt, k, true);
         }
         ausPruefliste(code(gewaehlt));
+        setzeKernfachFlags(code(gewaehlt));
         setzeBereichFlags(gewaehlt, mitKunst);
         if (mitKunst)
             M(gewaehlt - 1, NotenSpalteBereich) = 0;

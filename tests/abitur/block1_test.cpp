@@ -156,25 +156,30 @@ TEST_F(Block1Test, EveningSchoolTakesSingleCoursesAndReportsMissingSocialScience
                         {"Spo", {G, G, G, G}}});
 }
 
-TEST_F(Block1Test, EveningSchoolDilutesDeficitsToOneFifth)
+TEST_F(Block1Test, FillDilutesDeficitsToOneFifth)
 {
-    // Eight deficit courses: the share loop adds the best courses until 8 / 40 is no longer
-    // above a fifth, and 5 · Z = S still passes.
-    globalsModule.Schulform = QStringLiteral("AGy");
-    AbiturEingabe ein = hauptweg();
-    noten(ein, "Mat", {4, 4, 4, 4});
-    noten(ein, "Eng", {4, 4, 4, 4});
+    // Eight deficit courses. The Gymnasium fills to 32 and then, while 5 · Z is above S, up
+    // to 40 courses; the Abendgymnasium fills to 20 and then while Z / S is above a fifth.
+    // Both take Ges and then Mus although Mus lowers E, and 5 · Z = S still passes.
+    for (const char* form : {"Gy", "AGy"}) {
+        SCOPED_TRACE(form);
+        globalsModule.Schulform = QString::fromUtf8(form);
+        AbiturEingabe ein = hauptweg();
+        noten(ein, "Mat", {4, 4, 4, 4});
+        noten(ein, "Eng", {4, 4, 4, 4});
 
-    const Block1Ergebnis erg = Block1(ein);
+        const Block1Ergebnis erg = Block1(ein);
 
-    EXPECT_EQ(erg.Z, 8);
-    EXPECT_EQ(erg.Kurse, 40);
-    EXPECT_EQ(erg.P, 430);
-    EXPECT_EQ(erg.E, 358);
-    EXPECT_EQ(erg.fenster.Canvas22, LampeGruen);
-    EXPECT_EQ(erg.fenster.AHRErg, QStringLiteral("3,6"));
-    EXPECT_TRUE(erg.fenster.Meldungen.empty());
-    EXPECT_FALSE(erg.courseSelected(zeile("Phy"), 1));
+        EXPECT_EQ(erg.Z, 8);
+        EXPECT_EQ(erg.Kurse, 40);
+        EXPECT_EQ(erg.P, 430);
+        EXPECT_EQ(erg.E, 358);
+        EXPECT_EQ(erg.fenster.Canvas22, LampeGruen);
+        EXPECT_EQ(erg.fenster.AHRErg, QStringLiteral("3,6"));
+        EXPECT_TRUE(erg.fenster.Meldungen.empty());
+        EXPECT_TRUE(erg.courseSelected(zeile("Mus"), 4));
+        EXPECT_FALSE(erg.courseSelected(zeile("Phy"), 1));
+    }
 }
 
 struct Problemfall {
@@ -259,6 +264,23 @@ TEST_F(Block1Test, SelectionProblemsOfTheGymnasium)
          "",
          0,
          {{"Spn", {G, G, G, G}}, {"Mat", {G, G, G, G}}}},
+        {"German as the profile subject meets the German obligation",
+         [](AbiturEingabe& e) {
+             pruefung(e, 1, "Deu", true);
+             pruefung(e, 2, "Bio");
+             e.Niv[zeile("Mat")] = true;
+         },
+         "",
+         0,
+         {{"Deu", {R, R, R, R}}, {"Mat", {R, R, R, R}}, {"Bio", {G, G, G, G}}}},
+        {"the core language as the profile subject meets the core-language obligation",
+         [](AbiturEingabe& e) {
+             pruefung(e, 2, "Bio");
+             pruefung(e, 4, "Eng", true);
+         },
+         "",
+         0,
+         {{"Deu", {R, R, R, R}}, {"Eng", {R, R, R, R}}, {"Bio", {G, G, G, G}}}},
         {"fewer than 32 countable courses: the fill ends through the deficit counter",
          [](AbiturEingabe& e) {
              for (const char* c : {"Mus", "Ges", "Phy", "Spo", "Sem"})
@@ -299,13 +321,34 @@ TEST_F(Block1Test, SelectionProblemsOfTheEveningSchool)
          "",
          0,
          {{"Deu", {R, R, R, R}}, {"Eng", {G, G, G, G}}}},
+        {"German as the profile subject meets the German obligation",
+         [](AbiturEingabe& e) {
+             pruefung(e, 1, "Deu", true);
+             pruefung(e, 2, "Bio");
+             e.Niv[zeile("Mat")] = true;
+         },
+         "",
+         0,
+         {{"Deu", {R, R, R, R}}, {"Mat", {R, R, R, R}}, {"Bio", {G, G, G, G}}}},
+        {"the core language as the profile subject meets the core-language obligation",
+         [](AbiturEingabe& e) {
+             pruefung(e, 2, "Bio");
+             pruefung(e, 4, "Eng", true);
+         },
+         "",
+         0,
+         {{"Deu", {R, R, R, R}}, {"Eng", {R, R, R, R}}, {"Bio", {G, G, G, G}}}},
         {"profile subject with a 0-point semester",
-         [](AbiturEingabe& e) { noten(e, "Bio", {9, 0, 9, 9}); },
+         [](AbiturEingabe& e) {
+             noten(e, "Bio", {9, 0, 9, 9});
+         },
          "Fehler:\nFehlende Noten bzw. 0-Punkte-Kurse im Profil gebenden Fach (Prüfungsfach).",
          101,
          {{"Bio", {R, R, R, R}}}},
         {"another examination subject with a blank semester: 100, not 101",
-         [](AbiturEingabe& e) { noten(e, "Mat", {8, -1, 8, 8}); },
+         [](AbiturEingabe& e) {
+             noten(e, "Mat", {8, -1, 8, 8});
+         },
          "Fehler:\nFehlende Note oder 0-Punkte-Kurs in einem Prüfungsfach.",
          100,
          {{"Mat", {G, G, G, G}}}},
