@@ -43,7 +43,7 @@ const QString kFehltPraktische = QStringLiteral("Es fehlt eine praktische Note i
 
 } // namespace
 
-Block2Ergebnis BerechnePruefSch(const AbiturEingabe& ein, bool eASport, bool AHRErgVonBlock2)
+Block2Ergebnis BerechnePruefSch(const AbiturEingabe& ein, bool eASport, bool block1Gescheitert)
 {
     GlobalsModule& g = globalsModule;
     Block2Ergebnis aus;
@@ -129,7 +129,6 @@ Block2Ergebnis BerechnePruefSch(const AbiturEingabe& ein, bool eASport, bool AHR
         aus.PG[i] = text::str(aus.r[i + 1]);
 
     const Integer t1 = g.AHRT1;
-    aus.AHRErgVonBlock2 = AHRErgVonBlock2;
     g.AHRT2 = aus.summe;
     aus.AHRPruef = text::str(aus.summe);
 
@@ -138,18 +137,16 @@ Block2Ergebnis BerechnePruefSch(const AbiturEingabe& ein, bool eASport, bool AHR
         aus.CanvasPr = LampeGruen;
     } else {
         aus.AHRErg = kStriche;
-        aus.AHRErgVonBlock2 = true;
         return aus;
     }
 
-    // A "---" that Block 2 wrote itself is stale once Block 2 passes; any other one, from a
-    // failed Block 1, keeps the total back.
-    const bool gesperrt = ein.AHRErg == kStriche && !AHRErgVonBlock2;
+    // Without a passed Block 1 there is no total: its "---" stays, even under the "---" of a
+    // failed Block 2 in between. Any other "---" only said that no total could be formed yet.
+    const bool gesperrt = block1Gescheitert && ein.AHRErg == kStriche;
     if (t1 > 99 && !gesperrt) {
         const Integer gesamt = t1 + aus.summe;
         aus.AHRPunkte = text::str(gesamt);
         aus.AHRErg = BerechneAHR(gesamt);
-        aus.AHRErgVonBlock2 = true;
     }
     return aus;
 }

@@ -28,9 +28,6 @@ struct Block2Ergebnis {
     std::optional<Lampe> CanvasPr;     // LampeGruen when Block 2 is passed; else the lamp stays as it is
     std::optional<QString> AHRPunkte;  // total of Block 1 and Block 2
     std::optional<QString> AHRErg;     // "---" on failure, else the average grade with the total
-    // Whether AHRErg was last written by Block 2, after this run. The window keeps it with the
-    // field for the next run and clears it whenever anything else writes AHRErg.
-    bool AHRErgVonBlock2 = false;
 
     // The numbers behind the texts, for callers that want them.
     std::array<Integer, 5> r{}; // r[1..4], r[0] unused
@@ -43,7 +40,12 @@ struct Block2Ergebnis {
 
 // The Block 2 calculation behind the button "Block 2 : Prüfungen", after LeseDaten has run.
 // An examination counts as a sport examination when either of its practical fields is shown.
-// AHRErgVonBlock2: AHRErg was last written by Block 2 (the flag the last run returned). A "---"
-// written by Block 2 does not keep a passed Block 2 from writing the total and the average;
-// one written by Block 1 does.
-Block2Ergebnis BerechnePruefSch(const AbiturEingabe& ein, bool eASport, bool AHRErgVonBlock2);
+//
+// block1Gescheitert: the "---" in AHRErg stands for a failed Block 1 calculation, possibly
+// covered since by the "---" of a failed Block 2. The window sets it when Block 1 fails and
+// clears it whenever anything else writes AHRErg (a passed Block 1, the manual sum, loading or
+// clearing the window); Block 2 never changes it.
+// Only such a "---" keeps a passed Block 2 from writing the total and the average; a "---" of
+// an earlier failed Block 2, or of a passed Block 1 whose total was still below 300 points for
+// want of Block 2, does not.
+Block2Ergebnis BerechnePruefSch(const AbiturEingabe& ein, bool eASport, bool block1Gescheitert);

@@ -103,7 +103,6 @@ TEST_P(Block2Tabelle, WeightedResultsSumAndPassRules)
         EXPECT_FALSE(aus.AHRErg.has_value());
     else
         EXPECT_EQ(aus.AHRErg, QStringLiteral("---"));
-    EXPECT_EQ(aus.AHRErgVonBlock2, !f.bestanden);
     EXPECT_FALSE(aus.AHRPunkte.has_value()); // no Block 1 result
 
     std::vector<QString> erwartet;
@@ -331,23 +330,21 @@ struct GesamtFall {
     Pruefungen p;
     Integer AHRT1;
     const char* AHRErgVorher;
-    bool vonBlock2;
+    bool block1Gescheitert;
     std::optional<QString> AHRPunkte;
     std::optional<QString> AHRErg;
-    bool vonBlock2Danach;
 };
 
 class Block2Gesamt : public ::testing::TestWithParam<GesamtFall> {};
 
-TEST_P(Block2Gesamt, TotalAndAverageOnlyWithBlock1AndWithoutBlock1Failure)
+TEST_P(Block2Gesamt, TotalAndAverageOnlyWithAPassedBlock1)
 {
     const GesamtFall& f = GetParam();
     AbiturEingabe ein = setze(f.p, f.AHRT1);
     ein.AHRErg = QString::fromUtf8(f.AHRErgVorher);
-    const Block2Ergebnis aus = BerechnePruefSch(ein, false, f.vonBlock2);
+    const Block2Ergebnis aus = BerechnePruefSch(ein, false, f.block1Gescheitert);
     EXPECT_EQ(aus.AHRPunkte, f.AHRPunkte);
     EXPECT_EQ(aus.AHRErg, f.AHRErg);
-    EXPECT_EQ(aus.AHRErgVonBlock2, f.vonBlock2Danach);
 }
 
 const Pruefungen kGut = mit({10, 9, 8}, {11, -1, -1, 10});    // 187 points
@@ -357,19 +354,22 @@ INSTANTIATE_TEST_SUITE_P(
     Faelle, Block2Gesamt,
     ::testing::Values(
         // (1020 - 687) / 18 = 18.5 -> "1,8".
-        GesamtFall{"MitBlock1", kGut, 500, "", false, QStringLiteral("687"), QStringLiteral("1,8"), true},
-        GesamtFall{"Block1Bei100", kGut, 100, "2,0", false, QStringLiteral("287"), QStringLiteral("---"), true},
-        GesamtFall{"Block1Bei99", kGut, 99, "", false, std::nullopt, std::nullopt, false},
-        GesamtFall{"OhneBlock1", kGut, -1, "", false, std::nullopt, std::nullopt, false},
-        // Block 1 failed: its "---" keeps the total back.
-        GesamtFall{"Block1Gescheitert", kGut, 500, "---", false, std::nullopt, std::nullopt, false},
-        // A failed Block 2 before: its own "---" does not.
-        GesamtFall{"FruehererBlock2Gescheitert", kGut, 500, "---", true, QStringLiteral("687"), QStringLiteral("1,8"),
-                   true},
-        GesamtFall{"Block2Gescheitert", kSchlecht, 500, "2,0", false, std::nullopt, QStringLiteral("---"), true},
-        GesamtFall{"Block2WiederGescheitert", kSchlecht, 500, "---", true, std::nullopt, QStringLiteral("---"), true},
-        // Passed, but no Block 1 result: the earlier Block 2 "---" stays and keeps its origin.
-        GesamtFall{"FruehererBlock2OhneBlock1", kGut, -1, "---", true, std::nullopt, std::nullopt, true}),
+        GesamtFall{"MitBlock1", kGut, 500, "", false, QStringLiteral("687"), QStringLiteral("1,8")},
+        GesamtFall{"Block1Bei100", kGut, 100, "2,0", false, QStringLiteral("287"), QStringLiteral("---")},
+        GesamtFall{"Block1Bei99", kGut, 99, "", false, std::nullopt, std::nullopt},
+        GesamtFall{"OhneBlock1", kGut, -1, "", false, std::nullopt, std::nullopt},
+        // Block 1 failed: its "---" keeps the total back, also when a failed Block 2 has written
+        // its own "---" over it since.
+        GesamtFall{"Block1Gescheitert", kGut, 500, "---", true, std::nullopt, std::nullopt},
+        // The "---" of an earlier failed Block 2 does not.
+        GesamtFall{"FruehererBlock2Gescheitert", kGut, 500, "---", false, QStringLiteral("687"), QStringLiteral("1,8")},
+        // Nor does that of a passed Block 1 run before Block 2 (250 points alone are below 300):
+        // (1020 - 437) / 18 = 32.4 -> "3,2".
+        GesamtFall{"Block1BestandenVorBlock2", kGut, 250, "---", false, QStringLiteral("437"), QStringLiteral("3,2")},
+        // A manual sum after a failed Block 1 wrote an average: the window has cleared its flag.
+        GesamtFall{"EigeneSummeNachBlock1", kGut, 500, "2,4", false, QStringLiteral("687"), QStringLiteral("1,8")},
+        GesamtFall{"Block2Gescheitert", kSchlecht, 500, "2,0", false, std::nullopt, QStringLiteral("---")},
+        GesamtFall{"Block2NachBlock1Gescheitert", kSchlecht, 500, "---", true, std::nullopt, QStringLiteral("---")}),
     [](const ::testing::TestParamInfo<GesamtFall>& info) { return std::string(info.param.name); });
 
 } // namespace
