@@ -29,6 +29,13 @@ QFont DrawTarget::qtFont() const
     return font;
 }
 
+QStringList DrawTarget::splitLines(const QString& s)
+{
+    QString text = s;
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return text.split(QLatin1Char('\n'));
+}
+
 PainterTarget::PainterTarget(QPaintDevice& device) : m_device(device), m_painter(std::make_unique<QPainter>())
 {
     if (m_painter->begin(&device)) {
@@ -71,7 +78,14 @@ void PainterTarget::drawText(const QString& s, double x, double y)
         return;
     applyPen();
     m_painter->setFont(qtFont());
-    m_painter->drawText(QPointF(x, y), s);
+    // QPainter draws a line end as nothing; each line gets its own baseline.
+    const double step = lineSpacing();
+    double baseline = y;
+    for (const QString& line : splitLines(s)) {
+        if (!line.isEmpty())
+            m_painter->drawText(QPointF(x, baseline), line);
+        baseline += step;
+    }
 }
 
 void PainterTarget::drawLine(double x1, double y1, double x2, double y2)
@@ -99,13 +113,22 @@ void PainterTarget::drawImage(const QImage& image, double x, double y, double wi
 
 double PainterTarget::textWidth(const QString& s) const
 {
-    return QFontMetricsF(qtFont(), &m_device).horizontalAdvance(s);
+    const QFontMetricsF metrics(qtFont(), &m_device);
+    double widest = 0;
+    for (const QString& line : splitLines(s))
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    return widest;
 }
 
 double PainterTarget::textHeight() const
 {
     const QFontMetricsF metrics(qtFont(), &m_device);
     return metrics.ascent() + metrics.descent();
+}
+
+double PainterTarget::lineSpacing() const
+{
+    return QFontMetricsF(qtFont(), &m_device).lineSpacing();
 }
 
 double PainterTarget::pageWidth() const
@@ -175,11 +198,18 @@ void RecordingTarget::drawImage(const QImage&, double x, double y, double width,
 
 double RecordingTarget::textWidth(const QString& s) const
 {
-    if (measure)
-        return measure(s, textSize(), bold());
-    if (!fontsAvailable())
-        return 0.5 * static_cast<double>(textSize()) * static_cast<double>(s.size());
-    return QFontMetricsF(qtFont()).horizontalAdvance(s);
+    double widest = 0;
+    for (const QString& line : splitLines(s)) {
+        double w = 0;
+        if (measure)
+            w = measure(line, textSize(), bold());
+        else if (!fontsAvailable())
+            w = 0.5 * static_cast<double>(textSize()) * static_cast<double>(line.size());
+        else
+            w = QFontMetricsF(qtFont()).horizontalAdvance(line);
+        widest = std::max(widest, w);
+    }
+    return widest;
 }
 
 double RecordingTarget::textHeight() const
@@ -188,6 +218,13 @@ double RecordingTarget::textHeight() const
         return static_cast<double>(textSize());
     const QFontMetricsF metrics(qtFont());
     return metrics.ascent() + metrics.descent();
+}
+
+double RecordingTarget::lineSpacing() const
+{
+    if (measure || !fontsAvailable())
+        return static_cast<double>(textSize());
+    return QFontMetricsF(qtFont()).lineSpacing();
 }
 
 std::vector<RecordingTarget::Op> RecordingTarget::texts() const

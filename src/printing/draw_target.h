@@ -1,15 +1,17 @@
 #pragma once
 // The drawing target of a printed sheet: the printer's page, the preview page, or a recording
 // that tests read back. Every position is in points (1/72 inch) from the page's top-left
-// corner, y downwards; a text's y is its baseline and a text is never wrapped. The target
-// keeps a current text style (font, size, bold, colour) and pen width that every drawing uses,
-// and measures texts in that style.
+// corner, y downwards; a text's y is its baseline and a text is never wrapped. A line end in a
+// text (CR, LF or CR LF) starts a further line one line spacing below, from the same x. The
+// target keeps a current text style (font, size, bold, colour) and pen width that every drawing
+// uses, and measures texts in that style.
 
 #include "platform/text.h"
 
 #include <QColor>
 #include <QFont>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -39,7 +41,8 @@ public:
     void setPenWidth(double points) { m_penWidth = points; }
     double penWidth() const { return m_penWidth; }
 
-    // s from x on baseline y, in the current text style, without wrapping.
+    // s from x on baseline y, in the current text style, without wrapping; each line end starts
+    // a new line lineSpacing() lower.
     virtual void drawText(const QString& s, double x, double y) = 0;
     // A line in the current colour and pen width.
     virtual void drawLine(double x1, double y1, double x2, double y2) = 0;
@@ -47,10 +50,13 @@ public:
     virtual void drawRect(double x, double y, double width, double height) = 0;
     // A picture scaled into the given rectangle.
     virtual void drawImage(const QImage& image, double x, double y, double width, double height) = 0;
-    // The width of s in the current text style, in points.
+    // The width of s in the current text style, in points; for a text with line ends the width
+    // of its widest line.
     virtual double textWidth(const QString& s) const = 0;
     // The height of a line of text (ascent plus descent) in the current text style, in points.
     virtual double textHeight() const = 0;
+    // The distance between the baselines of two lines of one text, in points.
+    virtual double lineSpacing() const = 0;
     // The page's size in points.
     virtual double pageWidth() const = 0;
     virtual double pageHeight() const = 0;
@@ -58,6 +64,9 @@ public:
     // The Qt font of the current text style: its pixel size is the text size, since one unit
     // of the drawing space is one point.
     QFont qtFont() const;
+
+    // The lines of a text, split at CR LF, CR and LF.
+    static QStringList splitLines(const QString& s);
 
 private:
     QString m_fontName;
@@ -80,6 +89,7 @@ public:
     void drawImage(const QImage& image, double x, double y, double width, double height) override;
     double textWidth(const QString& s) const override;
     double textHeight() const override;
+    double lineSpacing() const override;
     double pageWidth() const override;
     double pageHeight() const override;
 
@@ -97,8 +107,9 @@ private:
 };
 
 // Records every drawing with the text style and pen in force, for tests to assert texts,
-// positions, fonts and lines. Texts are measured with the font's metrics when a GUI
-// application runs, else as half the text size per character; a test may set its own measure.
+// positions, fonts and lines. A text is recorded as the sheet drew it, line ends included, in
+// one op. Texts are measured with the font's metrics when a GUI application runs, else as half
+// the text size per character; a test may set its own measure (called once per line).
 class RecordingTarget : public DrawTarget {
 public:
     struct Op {
@@ -121,6 +132,7 @@ public:
     void drawImage(const QImage& image, double x, double y, double width, double height) override;
     double textWidth(const QString& s) const override;
     double textHeight() const override;
+    double lineSpacing() const override;
     double pageWidth() const override { return m_pageWidth; }
     double pageHeight() const override { return m_pageHeight; }
 

@@ -12,9 +12,13 @@ namespace {
 const QString kMarginLeft = QStringLiteral("MarginLeft=");
 const QString kMarginTop = QStringLiteral("MarginTop=");
 
+// Sheets place everything from the paper's corner; the margins of a setup only travel with it
+// for the dialog, so every layout here is a full-page one.
 QPageLayout defaultLayout()
 {
-    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0), QPageLayout::Point);
+    QPageLayout layout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0), QPageLayout::Point);
+    layout.setMode(QPageLayout::FullPageMode);
+    return layout;
 }
 
 QString number(double v)
@@ -58,6 +62,7 @@ void PrinterSetup::setLayout(const QPageLayout& layout)
     }
     m_layout = layout;
     m_layout.setUnits(QPageLayout::Point);
+    m_layout.setMode(QPageLayout::FullPageMode);
 }
 
 QString PrinterSetup::SetupString() const

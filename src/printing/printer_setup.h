@@ -6,7 +6,8 @@
 // Paper is the paper's Qt key; Width and Height are the upright paper's size in points and
 // give the paper when the key is unknown; the margins are in points. Unknown fields are
 // ignored and missing ones keep their defaults (A4, upright, margins 0), so a string that is
-// no setup string at all gives an upright A4 page.
+// no setup string at all gives an upright A4 page. The layout is always in full-page mode: the
+// sheets place their texts from the paper's corner and add the print margins themselves.
 
 #include "platform/text.h"
 

@@ -214,10 +214,13 @@ bool previewSheet(const PrinterSetup& ps, const SheetRoutine& sheet)
 bool printOnPrinter(PrinterSetup& ps, const SheetRoutine& sheet)
 {
     QPrinter printer(QPrinter::HighResolution);
-    printer.setFullPage(true);
+    // Full page after the layout: a layout brings its own mode, and the sheets place their texts
+    // from the paper's corner, not from the printer's margins.
     printer.setPageLayout(ps.layout());
+    printer.setFullPage(true);
     if (!printDialogs().printerDialog(printer))
         return false;
+    printer.setFullPage(true);
     // The dialog may have changed the page.
     ps.setLayout(printer.pageLayout());
     PainterTarget target(printer);

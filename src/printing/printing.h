@@ -25,6 +25,10 @@
 //     if (!ps) return;
 //     printSheet(*ps, preview, [&](DrawTarget* g, Integer w, Integer h) { Blatt(g, w, h); });
 //
+// A run that shows the preview only on a condition (the admission list, which shows none when
+// it found no problem) takes the steps itself: the sheet with nullptr and ps's page size, then
+// showPrintPreview() when it should, then printOnPrinter(ps, sheet) when gPrintOkay is True.
+//
 // Dialogs, the preview window's modal show and the beep go through printDialogs(), messages
 // through ui(); the print state lives in globalsModule.
 

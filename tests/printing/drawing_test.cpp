@@ -186,6 +186,60 @@ TEST_F(DrawingTest, PreviewPageIsWhiteAt72Dpi)
     EXPECT_EQ(previewPage()->pixelColor(20, 10), QColor(Qt::white));
 }
 
+TEST_F(DrawingTest, LineEndsStartNewLinesBelow)
+{
+    // A text with line ends looks exactly like its lines drawn one line spacing apart, whatever
+    // the line end; the width is that of the widest line.
+    const QString lines[] = {QStringLiteral("Kernfach mit 0 Punkten"), QString(), QStringLiteral("Zweite Zeile")};
+    for (const QString& joint : {QStringLiteral("\n"), QStringLiteral("\r\n"), QStringLiteral("\r")}) {
+        SCOPED_TRACE(joint.size());
+        QImage joined(300, 100, QImage::Format_RGB32), apart(300, 100, QImage::Format_RGB32);
+        for (QImage* image : {&joined, &apart}) {
+            image->setDotsPerMeterX(2835);
+            image->setDotsPerMeterY(2835);
+            image->fill(Qt::white);
+        }
+        double spacing = 0;
+        {
+            PainterTarget g(joined);
+            g.setTextFont(QStringLiteral("Arial"));
+            g.setTextSize(10);
+            spacing = g.lineSpacing();
+            g.drawText(lines[0] + joint + lines[1] + joint + lines[2] + joint + joint, 30, 20);
+            EXPECT_DOUBLE_EQ(g.textWidth(lines[0] + joint + lines[2]), g.textWidth(lines[0]));
+            EXPECT_GT(g.textWidth(lines[0]), g.textWidth(lines[2]));
+        }
+        {
+            PainterTarget g(apart);
+            g.setTextFont(QStringLiteral("Arial"));
+            g.setTextSize(10);
+            g.drawText(lines[0], 30, 20);
+            g.drawText(lines[2], 30, 20 + 2 * spacing);
+        }
+        EXPECT_GT(spacing, 10);
+        EXPECT_LT(spacing, 14);
+        EXPECT_TRUE(joined == apart);
+        // Ink on the first and the third line, none on the empty second one.
+        auto inkBetween = [&](double top, double bottom) {
+            int n = 0;
+            for (int y = static_cast<int>(top); y < static_cast<int>(bottom); ++y)
+                for (int x = 0; x < apart.width(); ++x)
+                    n += apart.pixel(x, y) != qRgb(255, 255, 255);
+            return n;
+        };
+        EXPECT_GT(inkBetween(12, 20), 0);
+        EXPECT_EQ(inkBetween(23, 20 + 2 * spacing - 10), 0);
+        EXPECT_GT(inkBetween(20 + 2 * spacing - 8, 20 + 2 * spacing), 0);
+    }
+    // The recording keeps the text as the sheet drew it, in one op.
+    RecordingTarget rec;
+    rec.measure = fivePerChar;
+    rec.drawText(QStringLiteral("ab\n\n"), 30, 58);
+    ASSERT_EQ(rec.texts().size(), 1u);
+    EXPECT_EQ(rec.texts()[0].text, QStringLiteral("ab\n\n"));
+    EXPECT_DOUBLE_EQ(rec.textWidth(QStringLiteral("abc\nab")), 15);
+}
+
 TEST_F(DrawingTest, SeiteEinrichtenOnThePrinterRoad)
 {
     DrawTarget* g = nullptr;

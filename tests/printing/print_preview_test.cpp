@@ -1,5 +1,6 @@
 #include "printing_fixture.h"
 
+#include "platform/ui/pictures.h"
 #include "printing/print_preview.h"
 
 #include <QApplication>
@@ -104,42 +105,78 @@ TEST_F(PrintPreviewTest, ControlsKeepTheirDistancesToTheEdges)
 
 TEST_F(PrintPreviewTest, AnswersOfTheWindow)
 {
+    auto key = [](QWidget& target, Qt::Key k) {
+        QKeyEvent press(QEvent::KeyPress, k, Qt::NoModifier);
+        QCoreApplication::sendEvent(&target, &press);
+    };
     struct Case {
         const char* what;
         std::function<void(PrintPreview&)> act;
         bool answer;
+        bool closes; // the action itself closes the window
     };
     const Case cases[] = {
-        {"print button", [](PrintPreview& w) { w.AutoButton1()->click(); }, true},
-        {"Schließen", [](PrintPreview& w) { w.CancelButton()->click(); }, false},
-        {"Return",
+        {"print button", [](PrintPreview& w) { clickPrintButton(w); }, true, true},
+        {"Schließen", [](PrintPreview& w) { w.CancelButton()->click(); }, false, true},
+        {"Return", [&](PrintPreview& w) { key(w, Qt::Key_Return); }, false, true},
+        {"Enter on the keypad", [&](PrintPreview& w) { key(w, Qt::Key_Enter); }, false, true},
+        {"Return while a scroll bar has the focus", [&](PrintPreview& w) { key(*w.vertScrollBar(), Qt::Key_Return); },
+         false, true},
+        {"close box", [](PrintPreview& w) { w.close(); }, false, true},
+        {"Escape is not bound", [&](PrintPreview& w) { key(w, Qt::Key_Escape); }, false, false},
+        {"minimised and scrolled, then closed",
          [](PrintPreview& w) {
-             QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-             QCoreApplication::sendEvent(&w, &press);
+             w.showMinimized();
+             w.vertScrollBar()->setValue(1);
          },
-         false},
-        {"close box", [](PrintPreview& w) { w.close(); }, false},
-        {"Escape does nothing; closed by its box",
-         [](PrintPreview& w) {
-             QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-             QCoreApplication::sendEvent(&w, &press);
-             EXPECT_FALSE(w.isHidden());
-         },
-         false},
+         false, false},
     };
     makePage(500, 700);
     PrintPreview::setScreenSizeForTesting(QSize(1920, 1080));
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        globalsModule.gPrintOkay = !c.answer;
-        dialogs.onModal = [&](QWidget& w) { c.act(static_cast<PrintPreview&>(w)); };
+        // The window's own open step sets False; the print button alone sets True.
+        globalsModule.gPrintOkay = true;
+        bool closed = false;
+        dialogs.onModal = [&](QWidget& w) {
+            c.act(static_cast<PrintPreview&>(w));
+            closed = w.isHidden();
+        };
         EXPECT_EQ(showPrintPreview(), c.answer);
         EXPECT_EQ(globalsModule.gPrintOkay, c.answer);
+        EXPECT_EQ(closed, c.closes);
     }
     // Each preview got a window of its own, titled "Voransicht", and no message.
-    EXPECT_EQ(dialogs.count(QStringLiteral("modal")), 5);
+    EXPECT_EQ(dialogs.count(QStringLiteral("modal")), static_cast<int>(std::size(cases)));
     EXPECT_EQ(dialogs.calls.back().windowTitle, QStringLiteral("Voransicht"));
     EXPECT_TRUE(ui.calls.empty());
+}
+
+TEST_F(PrintPreviewTest, BuiltAsDesigned)
+{
+    makePage(500, 700);
+    PrintPreview::setScreenSizeForTesting(QSize(1920, 1080));
+    PrintPreview* window = PrintPreview::instance();
+    // The print button is the picture button with the project picture Print itself.
+    ASSERT_NE(pictures::Print(), nullptr);
+    EXPECT_EQ(window->AutoButton1()->enabledIcon(), pictures::Print());
+    EXPECT_EQ(window->AutoButton1()->backdrop(), pictures::Print());
+    EXPECT_TRUE(window->CancelButton()->isDefault());
+    EXPECT_FALSE(window->CancelButton()->isCancel());
+    // Only the bars and "Schließen" take the focus, in this order; the bars move on release.
+    EXPECT_EQ(window->Preview()->focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(window->vertScrollBar()->nextInFocusChain(), window->horzScrollBar());
+    EXPECT_EQ(window->horzScrollBar()->nextInFocusChain(), window->CancelButton());
+    EXPECT_EQ(window->vertScrollBar()->orientation(), Qt::Vertical);
+    EXPECT_EQ(window->horzScrollBar()->orientation(), Qt::Horizontal);
+    EXPECT_FALSE(window->vertScrollBar()->hasTracking());
+    EXPECT_FALSE(window->horzScrollBar()->hasTracking());
+    const Qt::WindowFlags flags = window->windowFlags();
+    EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+    EXPECT_TRUE(flags & Qt::WindowMinimizeButtonHint);
+    EXPECT_TRUE(flags & Qt::WindowMaximizeButtonHint);
+    EXPECT_EQ(window->minimumSize(), QSize(64, 64));
+    window->close();
 }
 
 TEST_F(PrintPreviewTest, SecondPreviewGetsAFreshWindow)
@@ -148,7 +185,7 @@ TEST_F(PrintPreviewTest, SecondPreviewGetsAFreshWindow)
     makePage(500, 700);
     PrintPreview* first = PrintPreview::instance();
     EXPECT_EQ(PrintPreview::instance(), first); // one window at a time
-    dialogs.onModal = [](QWidget& w) { static_cast<PrintPreview&>(w).AutoButton1()->click(); };
+    dialogs.onModal = [](QWidget& w) { clickPrintButton(w); };
     EXPECT_TRUE(showPrintPreview());
 
     globalsModule.gPrintOkay = false;

@@ -6,6 +6,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 namespace {
@@ -62,14 +63,9 @@ protected:
     std::vector<Drawing> drawings;
 };
 
-void press(QWidget& window, const char* button)
-{
-    window.findChild<QAbstractButton*>(QString::fromLatin1(button))->click();
-}
-
 TEST_F(PrintRunTest, PreviewClosedPrintsNothing)
 {
-    dialogs.onModal = [](QWidget& w) { press(w, "CancelButton"); };
+    dialogs.onModal = [](QWidget& w) { clickCloseButton(w); };
     run(true);
     ASSERT_EQ(drawings.size(), 1u);
     EXPECT_EQ(drawings[0].g, nullptr);
@@ -110,6 +106,7 @@ TEST_F(PrintRunTest, NoPreviewPageEndsTheRun)
     globalsModule.gThePrintSettings = PrinterSetup(huge).SetupString();
     run(true);
     ASSERT_EQ(drawings.size(), 1u);
+    EXPECT_EQ(previewPage(), nullptr);
     EXPECT_EQ(ui.messages(), std::vector<QString>{QStringLiteral("Es ist nicht genügend Speicher vorhanden.")});
     EXPECT_EQ(dialogs.count(QStringLiteral("beep")), 1);
     EXPECT_EQ(dialogs.count(QStringLiteral("modal")), 0);
@@ -121,7 +118,7 @@ TEST_F(PrintRunTest, ConfirmedPreviewPrintsTheSameSheetToPdf)
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString pdf = dir.filePath(QStringLiteral("blatt.pdf"));
-    dialogs.onModal = [](QWidget& w) { press(w, "AutoButton1"); };
+    dialogs.onModal = [](QWidget& w) { clickPrintButton(w); };
     dialogs.printerAnswers.push_back(true);
     dialogs.onPrinter = [&](QPrinter& printer) {
         printer.setOutputFormat(QPrinter::PdfFormat);
@@ -164,6 +161,105 @@ TEST_F(PrintRunTest, ConfirmedPreviewPrintsTheSameSheetToPdf)
     ASSERT_TRUE(info.waitForFinished(30000));
     const QString infoText = QString::fromUtf8(info.readAllStandardOutput());
     EXPECT_TRUE(infoText.contains(QStringLiteral("(A4)"))) << infoText.toStdString();
+}
+
+// The words of a PDF's first page with their boxes in points from the page's top-left corner.
+struct PdfWord {
+    QString text;
+    double xMin, yMin, xMax, yMax;
+};
+struct PdfPage {
+    double width = 0, height = 0;
+    std::vector<PdfWord> words;
+    const PdfWord* find(const QString& text) const
+    {
+        for (const PdfWord& w : words)
+            if (w.text == text)
+                return &w;
+        return nullptr;
+    }
+};
+
+PdfPage readPdf(const QString& path)
+{
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), path, QStringLiteral("-")});
+    pdftotext.waitForFinished(30000);
+    const QString xml = QString::fromUtf8(pdftotext.readAllStandardOutput());
+    PdfPage page;
+    const QRegularExpression pageRe(QStringLiteral("<page width=\"([0-9.]+)\" height=\"([0-9.]+)\">"));
+    if (const auto m = pageRe.match(xml); m.hasMatch()) {
+        page.width = m.captured(1).toDouble();
+        page.height = m.captured(2).toDouble();
+    }
+    const QRegularExpression wordRe(QStringLiteral(
+        "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>"));
+    for (auto it = wordRe.globalMatch(xml); it.hasNext();) {
+        const auto m = it.next();
+        page.words.push_back({m.captured(5), m.captured(1).toDouble(), m.captured(2).toDouble(),
+                              m.captured(3).toDouble(), m.captured(4).toDouble()});
+    }
+    return page;
+}
+
+TEST_F(PrintRunTest, PaperKeepsThePositionsInPointsFromTheCorner)
+{
+    // A landscape A3 setup whose margins the dialog showed: the sheet still counts from the
+    // paper's corner, and only RaLi and RaOb move it.
+    globalsModule.gThePrintSettings = QStringLiteral(
+        "Paper=A3;Width=842;Height=1191;Orientation=Landscape;MarginLeft=72;MarginTop=72;MarginRight=0;MarginBottom=0");
+    globalsModule.RaLi = 30;
+    globalsModule.RaOb = 10;
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString pdf = dir.filePath(QStringLiteral("quer.pdf"));
+    dialogs.printerAnswers.push_back(true);
+    dialogs.onPrinter = [&](QPrinter& printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+    };
+    double spacing = 0;
+    std::optional<PrinterSetup> ps;
+    DruckerSetup(ps);
+    ASSERT_TRUE(ps);
+    printSheet(*ps, false, [&](DrawTarget* g, Integer w, Integer h) {
+        drawings.push_back({g, w, h, globalsModule.gPrintOkay});
+        if (!SeiteEinrichten(g, w, h))
+            return;
+        Texteigenschaft(*g);
+        spacing = g->lineSpacing();
+        g->drawText(QStringLiteral("Kernfach\n\nZweite"), static_cast<double>(globalsModule.RaLi + 30),
+                    static_cast<double>(globalsModule.RaOb + 58));
+        Tabelle(*g, globalsModule.RaOb + 100);
+    });
+    ASSERT_EQ(drawings.size(), 1u);
+    EXPECT_EQ(drawings[0].w, 1191);
+    EXPECT_EQ(drawings[0].h, 842);
+
+    const PdfPage page = readPdf(pdf);
+    EXPECT_DOUBLE_EQ(page.width, 1191);
+    EXPECT_DOUBLE_EQ(page.height, 842);
+    // Where the same drawing lands on a recording in the same style.
+    RecordingTarget expected(1191, 842);
+    Texteigenschaft(expected);
+    Tabelle(expected, globalsModule.RaOb + 100);
+    auto expectAt = [&](const QString& text, double x, double baseline) {
+        const PdfWord* word = page.find(text);
+        ASSERT_NE(word, nullptr) << text.toStdString();
+        EXPECT_NEAR(word->xMin, x, 0.5) << text.toStdString();
+        EXPECT_LT(word->yMin, baseline) << text.toStdString();
+        EXPECT_GT(word->yMax, baseline) << text.toStdString();
+        EXPECT_LT(word->yMax - baseline, 4) << text.toStdString(); // the descent only
+    };
+    expectAt(QStringLiteral("Punktzahlen"), 50, 155);
+    for (const QString& s : {QStringLiteral("823"), QStringLiteral("1,0"), QStringLiteral("301"), QStringLiteral("300"),
+                             QStringLiteral("4,0")}) {
+        const RecordingTarget::Op* op = expected.findText(s);
+        ASSERT_NE(op, nullptr);
+        expectAt(s, op->x, op->y);
+    }
+    expectAt(QStringLiteral("Kernfach"), 60, 68);
+    expectAt(QStringLiteral("Zweite"), 60, 68 + 2 * spacing);
 }
 
 TEST_F(PrintRunTest, PreviewAndPrinterPageMatch)

@@ -67,12 +67,14 @@ ScopedPrintDialogs::~ScopedPrintDialogs()
 bool QtPrintDialogs::pageSetup(QPageLayout& layout)
 {
     QPrinter printer(QPrinter::ScreenResolution);
-    printer.setFullPage(true);
     printer.setPageLayout(layout);
     QPageSetupDialog dialog(&printer, nullptr);
     if (dialog.exec() != QDialog::Accepted)
         return false;
-    layout = printer.pageLayout();
+    // The caller's mode (full page or printable area) is the caller's, whatever the dialog did.
+    QPageLayout chosen = printer.pageLayout();
+    chosen.setMode(layout.mode());
+    layout = chosen;
     return true;
 }
 

@@ -19,7 +19,8 @@ class PrintDialogs {
 public:
     virtual ~PrintDialogs() = default;
     // The page-setup dialog for a page layout, modal and without a parent window. True when the
-    // user confirmed; layout then holds the chosen paper, orientation and margins.
+    // user confirmed; layout then holds the chosen paper, orientation and margins, in the mode
+    // (full page or printable area) it was given.
     virtual bool pageSetup(QPageLayout& layout) = 0;
     // The printer dialog for a printer that already carries the run's page layout, modal and
     // without a parent window. True when the user confirmed; the printer is then ready to print.
