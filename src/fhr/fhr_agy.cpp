@@ -42,7 +42,9 @@ void FHRRechnung::FHRAGyTeil1(Integer& punkte, Integer& unterkurse)
         return;
     }
     if (liste.size() >= 3) {
-        FHRAGyTest(liste, punkte, unterkurse);
+        // The variant search judges the arrangements by their sums alone and leaves the
+        // Unterkurs count as it was passed in.
+        FHRAGyTest(liste, punkte);
         return;
     }
 
@@ -60,10 +62,12 @@ void FHRRechnung::FHRAGyTeil1(Integer& punkte, Integer& unterkurse)
     }
     nimmAGyTeil1(liste[wahl].zeile, einzel ? einzel->zeile : -1);
     punkte = liste[wahl].summe + (einzel ? einzel->zweites : 0);
+    // A usable subject has at most one course below 5 points, so with the single course the
+    // count stays at 2 or below.
     unterkurse = liste[wahl].unterkurs + ((einzel && einzel->zweites < 5) ? 1 : 0);
 }
 
-void FHRRechnung::FHRAGyTest(const std::vector<AGyEintrag>& liste, Integer& punkte, Integer& unterkurse)
+void FHRRechnung::FHRAGyTest(const std::vector<AGyEintrag>& liste, Integer& punkte)
 {
     AGyVarianten ergebnis;
     ergebnis.fill(0);
@@ -78,12 +82,8 @@ void FHRRechnung::FHRAGyTest(const std::vector<AGyEintrag>& liste, Integer& punk
         punkte = 0;
         return;
     }
-    const Integer zeileA = ergebnis(beste, 1), zeileB = ergebnis(beste, 2);
-    const AGyEintrag& a = liste[static_cast<std::size_t>(Varianten[beste][0] - 1)];
-    const AGyEintrag& b = liste[static_cast<std::size_t>(Varianten[beste][1] - 1)];
-    nimmAGyTeil1(zeileA, zeileB);
+    nimmAGyTeil1(ergebnis(beste, 1), ergebnis(beste, 2));
     punkte = ergebnis(beste, 3);
-    unterkurse = a.unterkurs + (b.zweites < 5 ? 1 : 0);
 }
 
 void FHRRechnung::FHRAGyTestBerechne(Integer a, Integer b, Integer variante, AGyVarianten& ergebnis,

@@ -131,7 +131,7 @@ public:
 
     // ---- Abendgymnasium -----------------------------------------------------------------------
     void FHRAGyTeil1(Integer& punkte, Integer& unterkurse);
-    void FHRAGyTest(const std::vector<AGyEintrag>& liste, Integer& punkte, Integer& unterkurse);
+    void FHRAGyTest(const std::vector<AGyEintrag>& liste, Integer& punkte);
     void FHRAGyTestBerechne(Integer a, Integer b, Integer variante, AGyVarianten& ergebnis,
                             const std::vector<AGyEintrag>& liste, FHRTabelle& kopie);
     void FHRBerAGy();

@@ -152,7 +152,39 @@ INSTANTIATE_TEST_SUITE_P(
              mit(Grund, {{"Kun", 7, 7, true}, {"Ges", 15, 0, true}, {"PGW", -1, -1}, {"Bio", 11, 10, false}}),
              {"80", "103", "183", "2,4"},
              "Deu1g Deu2g Eng1r Eng2r Fra1g Ges1r Ges2r Mat1g Mat2g Bio1g Bio2g Phy1g Phy2g Spo1g Spo2g",
-             {"0-Punkte-Kurs im gesellschaftsw. Fach = FHR nicht erreicht. "}}),
+             {"0-Punkte-Kurs im gesellschaftsw. Fach = FHR nicht erreicht. "}},
+        // A 0-point course stops the pass at the step that took it, each step with its own text.
+        Fall{"zeroDeutsch",
+             "Gy",
+             mit(Grund, {{"Deu", 0, 8}}),
+             {"-", "-", "-", "---"},
+             "Deu1g Deu2g Eng1r Eng2r Bio1r Bio2r",
+             {"0-Punkte-Kurs in Deutsch = FHR nicht erreicht. ", "! " + Keine}},
+        Fall{"zeroMathematik",
+             "Gy",
+             mit(Grund, {{"Mat", 6, 0}}),
+             {"-", "-", "-", "---"},
+             "Deu1g Deu2g Eng1r Eng2r Mat1g Mat2g Bio1r Bio2r",
+             {"0-Punkte-Kurs in Mathematik = FHR nicht erreicht. ", "! " + Keine}},
+        Fall{"zeroLanguage",
+             "Gy",
+             mit(Grund, {{"Eng", 0, 12}, {"Fra", -1, -1}, {"Kun", 10, 9, true}}),
+             {"-", "-", "-", "---"},
+             "Deu1g Deu2g Eng1g Eng2g Kun1r Kun2r Mat1g Mat2g Bio1r Bio2r",
+             {"0-Punkte-Kurs in der Sprache = FHR nicht erreicht. ", "! " + Keine}},
+        Fall{"zeroSocialScience",
+             "Gy",
+             mit(Grund, {{"PGW", 8, 0}, {"Ges", -1, -1}}),
+             {"-", "-", "-", "---"},
+             "Deu1g Deu2g Eng1r Eng2r PGW1g PGW2g Mat1g Mat2g Bio1r Bio2r",
+             {"0-Punkte-Kurs im gesellschaftsw. Fach = FHR nicht erreicht. ", "! " + Keine}},
+        // Too few courses: the fill runs out of points and takes a used cell as a 0-point course.
+        Fall{"zeroFill",
+             "Gy",
+             {{"Deu", 9, 8}, {"Eng", 12, 13, true}, {"Fra", 7, 6}, {"PGW", 8, 9}, {"Mat", 6, 7}, {"Bio", 11, 10, true}},
+             {"-", "-", "-", "---"},
+             "Deu1g Deu2g Eng1r Eng2r Fra1g Fra2g PGW1g PGW2g Mat1g Mat2g Bio1r Bio2r",
+             {"0-Punkte-Kurs = FHR nicht erreicht. ", "! " + Keine}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
@@ -228,7 +260,75 @@ INSTANTIATE_TEST_SUITE_P(
              "Deu1g Deu2g Eng1r Eng2r Kun1g Kun2g PGW1g PGW2g Mat1g Mat2g Bio1r Bio2r Spo1r Spo2g",
              {"0-Punkte-Kurs in Mathematik. 0-Punkte-Kurs in einem gesellschaftsw. Fach. "
               "Anzahl der Unterkurse ist > 3. " +
-              Keine}}),
+              Keine}},
+        // Two 0-point courses in Mathematik take back 80: the science step after it, which takes
+        // no 0-point course, adds no message of its own.
+        Fall{"zeroMathematikOnly",
+             "HaK",
+             mit(Grund, {{"Mat", -1, -1}, {"Bio", 11, 10, false}, {"Kun", 10, 9, true}}),
+             {"88", "96", "184", "---"},
+             "Deu1g Deu2g Eng1r Eng2r Kun1r Kun2r PGW1g PGW2g Mat1g Mat2g Bio1g Bio2g Spo1r Spo2g",
+             {"0-Punkte-Kurs in Mathematik. Anzahl der Unterkurse ist > 3. " + Keine}},
+        // Teil 1 covers no area, so every step runs; the doubled course is Deutsch's second
+        // semester, taken by the Deutsch step that also takes a 0-point course.
+        Fall{"zeroPointEveryStep",
+             "HaK",
+             {{"Deu", 0, 9},
+              {"Eng", 7, 0},
+              {"Kun", 12, 12, true},
+              {"PGW", 9, 9},
+              {"Mat", 8, 8},
+              {"Bio", 0, 7},
+              {"Spo", 13, 13, true}},
+             {"100", "66", "166", "---"},
+             "Deu1g Deu2r Eng1g Eng2g Kun1r Kun2r PGW1g PGW2g Mat1g Mat2g Bio1g Bio2g Spo1r Spo2r",
+             {"0-Punkte-Kurs in einer Naturwissenschaft. 0-Punkte-Kurs in Deutsch. 0-Punkte-Kurs in einer Sprache. "
+              "Anzahl der Unterkurse ist > 3. " +
+              Keine}},
+        // The fill takes three 0-point courses: one message.
+        Fall{"zeroPointFill",
+             "HaK",
+             {{"Deu", 9, 8},
+              {"Eng", 12, 13, true},
+              {"Kun", 10, -1},
+              {"PGW", 8, 9},
+              {"Mat", 6, 7},
+              {"Bio", 11, 10, true}},
+             {"92", "67", "159", "---"},
+             "Deu1g Deu2g Eng1r Eng2r Kun1r PGW1g PGW2g Mat1g Mat2g Bio1r Bio2r",
+             {"0-Punkte-Kurs. Anzahl der Unterkurse ist > 3. " + Keine}},
+        // Teil 1 exactly 40 and Teil 2 exactly 55; the doubled course (Deutsch, S1) is counted
+        // by the Deutsch step.
+        Fall{"limitsExactly",
+             "HaK",
+             {{"Deu", 5, 5},
+              {"Eng", 5, 5, true},
+              {"Kun", 5, 5, true},
+              {"PGW", 5, 5},
+              {"Mat", 5, 5},
+              {"Bio", 5, 5},
+              {"Spo", 5, 5}},
+             {"40", "55", "95", "4,0"},
+             "Deu1r Deu2g Eng1r Eng2r Kun1r Kun2r PGW1g PGW2g Mat1g Mat2g Bio1g Bio2g Spo1g Spo2g",
+             {}},
+        Fall{"teil2Short",
+             "HaK",
+             {{"Deu", 5, 5},
+              {"Eng", 5, 5, true},
+              {"Kun", 5, 5, true},
+              {"PGW", 5, 5},
+              {"Mat", 5, 5},
+              {"Bio", 5, 5},
+              {"Spo", 5, 4}},
+             {"40", "54", "94", "---"},
+             "Deu1r Deu2g Eng1r Eng2r Kun1r Kun2r PGW1g PGW2g Mat1g Mat2g Bio1g Bio2g Spo1g Spo2g",
+             {"Punktsumme in Teil 2 nicht erreicht. " + Keine}},
+        Fall{"teil1Short",
+             "HaK",
+             mit(Grund, {{"Eng", 5, 5, true}, {"Bio", 5, 4, true}}),
+             {"38", "107", "145", "---"},
+             "Deu1g Deu2g Eng1r Eng2r Kun1g Kun2g PGW1g PGW2g Mat1g Mat2g Bio1r Bio2r Spo1r Spo2g",
+             {"Punktsumme in Teil 1 nicht erreicht. " + Keine}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
@@ -340,6 +440,34 @@ INSTANTIATE_TEST_SUITE_P(
              {"96", "108", "204", "2,0"},
              "Deu1g Deu2g Eng1g Eng2g PGW1r PGW2r Mat1g Mat2g Bio2r",
              {}},
+        // The weights put the minimums between steps: plain Teil 1 14 (42) passes and 13 (39)
+        // fails, plain Teil 2 28 (56) passes and 27 (54) fails. Deutsch gives both semesters,
+        // Mathematik its second; the fill takes the best single course, on a tie Mathematik's first.
+        Fall{"minimumsPass",
+             "AGy",
+             {{"Deu", 5, 5, true}, {"Eng", 6, 6}, {"PGW", 5, 5}, {"Mat", 5, 4, true}, {"Spo", 6, -1}},
+             {"42", "56", "98", "3,9"},
+             "Deu1r Deu2r Eng1g Eng2g PGW1g PGW2g Mat2r Spo1g",
+             {}},
+        Fall{"teil2At54",
+             "AGy",
+             {{"Deu", 5, 5, true}, {"Eng", 6, 6}, {"PGW", 5, 5}, {"Mat", 5, 4, true}, {"Spo", 5, -1}},
+             {"42", "54", "96", "---"},
+             "Deu1r Deu2r Eng1g Eng2g PGW1g PGW2g Mat1g Mat2r",
+             {}},
+        Fall{"teil1At39",
+             "AGy",
+             {{"Deu", 5, 5, true}, {"Eng", 6, 6}, {"PGW", 5, 5}, {"Mat", 5, 3, true}, {"Spo", 6, -1}},
+             {"39", "56", "95", "---"},
+             "Deu1r Deu2r Eng1g Eng2g PGW1g PGW2g Mat2r Spo1g",
+             {}},
+        // A 0-point course of the language fails the result without a message; the sums stand.
+        Fall{"zeroLanguage",
+             "AGy",
+             {{"Deu", 9, 9}, {"Eng", 12, 0}, {"Kun", 10, 10, true}, {"PGW", 7, 7}, {"Mat", 8, 8}, {"Spo", 9, 9, true}},
+             {"87", "120", "207", "---"},
+             "Deu1g Deu2g Eng1g Eng2g Kun1r Kun2r PGW1g PGW2g Mat1g Mat2g Spo2r",
+             {}},
         // No arrangement reaches 45 and 50: no Teil 1, Teil 2 from every subject.
         Fall{"noVariantAccepted",
              "AGy",
@@ -380,6 +508,34 @@ TEST_F(FhrTest, FirstPassSemestersMarkTheFirstPassFields)
             EXPECT_EQ(w.NS1[r].Auswahl, Marke::Weiss);
             EXPECT_EQ(w.NS2[r].Auswahl, Marke::Weiss);
         }
+    }
+}
+
+// Any number of usable raised-level subjects: only the first three take part at the
+// Abendgymnasium, so raising every later subject changes nothing.
+TEST_F(FhrTest, AbendgymnasiumTakesAnyNumberOfUsableSubjects)
+{
+    globalsModule.Schulform = "AGy";
+    auto rechne = [](Integer erhoehtBis) {
+        FHRRechnung g;
+        for (Integer r = 0; r < globalsModule.fachanzahl; ++r) {
+            g.NS1[r].Text = QString::number(5 + r % 7);
+            g.NS2[r].Text = QString::number(13 - r % 5);
+            g.niv[r] = r <= erhoehtBis ? Kugel::Blau1 : Kugel::Weiss1;
+        }
+        g.FHRSem[0] = g.FHRSem[1] = true;
+        g.BerFHR_Action();
+        return g;
+    };
+    const FHRRechnung drei = rechne(2);
+    const FHRRechnung alle = rechne(globalsModule.fachanzahl - 1);
+    EXPECT_EQ(drei.Kurse1, "90"); // Französisch both semesters, Englisch its second: 18 + 12
+    EXPECT_EQ((QStringList{alle.Kurse1, alle.Kurse2, alle.FHRSum, alle.FHRErg}),
+              (QStringList{drei.Kurse1, drei.Kurse2, drei.FHRSum, drei.FHRErg}));
+    EXPECT_EQ(alle.Meldungen, drei.Meldungen);
+    for (Integer r = 0; r <= 29; ++r) {
+        EXPECT_EQ(alle.NS1[r].Auswahl, drei.NS1[r].Auswahl) << r;
+        EXPECT_EQ(alle.NS2[r].Auswahl, drei.NS2[r].Auswahl) << r;
     }
 }
 
