@@ -132,6 +132,21 @@ TEST(ControlClasses, KnowEveryPropertyAndEventTheWindowsUse)
     }
 }
 
+TEST(ControlClasses, AWindowKnowsEveryPropertyOfItsOwnList)
+{
+    Form form;
+    for (const QString& p : names("Width Height MinimumWidth MinimumHeight MaximumWidth MaximumHeight Type MacProcID "
+                                  "DefaultLocation"))
+        EXPECT_NO_THROW(form.applyProperty(p, std::int64_t(100))) << p.toStdString();
+    for (const QString& p : names("HasCloseButton HasMaximizeButton HasMinimizeButton HasFullScreenButton Resizeable "
+                                  "Composite FullScreen Visible HasBackgroundColor MenuBarVisible LiveResize"))
+        EXPECT_NO_THROW(form.applyProperty(p, false)) << p.toStdString();
+    EXPECT_NO_THROW(form.applyProperty(QStringLiteral("Title"), QStringLiteral("Untitled")));
+    EXPECT_NO_THROW(form.applyProperty(QStringLiteral("BackgroundColor"), ColorValue{0xFFFFE4}));
+    EXPECT_THROW(form.applyProperty(QStringLiteral("Title"), false), RuntimeException);
+    EXPECT_THROW(form.applyProperty(QStringLiteral("Colour"), ColorValue{0}), RuntimeException);
+}
+
 TEST(ControlClasses, PictureControlsKeepTheCanvasEventsTheyHandleThemselves)
 {
     QWidget parent;
