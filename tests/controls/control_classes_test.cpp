@@ -240,6 +240,10 @@ TEST(ControlClasses, AMouseDownHandlerThatAnswersFalseLetsTheControlGoOn)
     QTest::mouseClick(&FHRSem(0), Qt::LeftButton);
     EXPECT_EQ((std::vector<bool>{FHRSem(0).value(), FHRSem(1).value(), FHRSem(2).value()}),
               (std::vector<bool>{true, true, false}));
+    // Another button's press is no click and raises no MouseDown: the pair stays.
+    QTest::mouseClick(&FHRSem(2), Qt::RightButton);
+    EXPECT_EQ((std::vector<bool>{FHRSem(0).value(), FHRSem(1).value(), FHRSem(2).value()}),
+              (std::vector<bool>{true, true, false}));
 
     // The field takes the click like any text field: the mark moves on and the field has the focus.
     QApplication::setActiveWindow(&form);

@@ -41,6 +41,9 @@ void setPaletteColor(QWidget* w, QPalette::ColorRole role, const QColor& color)
     w->setPalette(p);
 }
 
+// MouseDown is the left button's press, as on a canvas; the other buttons keep the control's
+// own handling (a text field's context menu).
+
 // Handler result for a key: only keys that have a text reach KeyDown (not a lone modifier).
 bool keyConsumed(Control& control, QKeyEvent* event)
 {
@@ -142,7 +145,7 @@ void TextField::keyPressEvent(QKeyEvent* event)
 void TextField::mousePressEvent(QMouseEvent* event)
 {
     const QPoint p = event->position().toPoint();
-    if (raiseMouse(kMouseDown, p.x(), p.y())) {
+    if (event->button() == Qt::LeftButton && raiseMouse(kMouseDown, p.x(), p.y())) {
         event->accept();
         return;
     }
@@ -152,7 +155,7 @@ void TextField::mousePressEvent(QMouseEvent* event)
 void TextField::mouseDoubleClickEvent(QMouseEvent* event)
 {
     const QPoint p = event->position().toPoint();
-    if (raiseMouse(kMouseDown, p.x(), p.y())) {
+    if (event->button() == Qt::LeftButton && raiseMouse(kMouseDown, p.x(), p.y())) {
         event->accept();
         return;
     }
@@ -284,7 +287,7 @@ void Label::setTextAlignment(int code)
 void Label::mousePressEvent(QMouseEvent* event)
 {
     const QPoint p = event->position().toPoint();
-    if (raiseMouse(kMouseDown, p.x(), p.y())) {
+    if (event->button() == Qt::LeftButton && raiseMouse(kMouseDown, p.x(), p.y())) {
         event->accept();
         return;
     }
@@ -294,7 +297,7 @@ void Label::mousePressEvent(QMouseEvent* event)
 void Label::mouseDoubleClickEvent(QMouseEvent* event)
 {
     const QPoint p = event->position().toPoint();
-    if (raiseMouse(kMouseDown, p.x(), p.y())) {
+    if (event->button() == Qt::LeftButton && raiseMouse(kMouseDown, p.x(), p.y())) {
         event->accept();
         return;
     }
@@ -411,7 +414,7 @@ bool BevelButton::captionOverIcon() const
 void BevelButton::mousePressEvent(QMouseEvent* event)
 {
     const QPoint p = event->position().toPoint();
-    if (raiseMouse(kMouseDown, p.x(), p.y())) {
+    if (event->button() == Qt::LeftButton && raiseMouse(kMouseDown, p.x(), p.y())) {
         event->accept();
         return;
     }
@@ -506,7 +509,7 @@ CheckBox::CheckBox(QWidget* parent) : QCheckBox(parent)
 void CheckBox::mousePressEvent(QMouseEvent* event)
 {
     const QPoint p = event->position().toPoint();
-    if (raiseMouse(kMouseDown, p.x(), p.y())) {
+    if (event->button() == Qt::LeftButton && raiseMouse(kMouseDown, p.x(), p.y())) {
         event->accept();
         return;
     }
