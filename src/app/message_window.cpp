@@ -67,4 +67,7 @@ void ShowMessage(const QString& text)
     label.resize(label.width(), h + 12);
     label.setText(shown);
     window.show();
+    // A message window that was open already comes to the front with its new text.
+    window.raise();
+    window.activateWindow();
 }

@@ -32,6 +32,10 @@ AutoButton::AutoButton(QWidget* parent) : Canvas(parent)
     declare(QStringLiteral("toggleOn"), T::Boolean, [this](const PropertyValue& v) { m_toggleOn = boolValue(v); });
     declare(QStringLiteral("ButtonType"), T::Integer,
             [this](const PropertyValue& v) { m_buttonType = int(intValue(v)); });
+    // The button handles the canvas's open and mouse events itself and raises its own events
+    // for the window instead; Paint stays the window's.
+    undeclareEvent(QStringLiteral("Open"));
+    undeclareEvent(QStringLiteral("MouseDrag"));
     declareEvent(QStringLiteral("open"), EventKind::Action);
     declareEvent(QStringLiteral("Action"), EventKind::Action);
     declareEvent(QStringLiteral("MouseDown"), EventKind::Action);

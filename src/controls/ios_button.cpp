@@ -14,6 +14,10 @@ class_iOS_Button::class_iOS_Button(QWidget* parent) : Canvas(parent)
     declare(QStringLiteral("xcolor"), T::Color, [this](const PropertyValue& v) { m_checkedColor = colorValue(v); });
     declare(QStringLiteral("colorstart"), T::Color,
             [this](const PropertyValue& v) { m_uncheckedColor = colorValue(v); });
+    // The control handles the canvas's mouse and paint events itself; of the canvas's events
+    // only Open stays the window's.
+    for (const char* own : {"MouseDown", "MouseDrag", "MouseUp", "Paint"})
+        undeclareEvent(QString::fromLatin1(own));
     declareEvent(QStringLiteral("ValueChanged"), EventKind::Action);
 }
 
@@ -72,5 +76,4 @@ void class_iOS_Button::paintContent(QPainter& g)
         picture->draw(g, 0, 0);
     g.setPen(m_value ? m_checkedColor : m_uncheckedColor);
     g.drawText(QPoint(captionX(), 15), m_caption);
-    raisePaint(QStringLiteral("Paint"), g);
 }

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 
@@ -113,7 +114,7 @@ public:
         const QString name = word();
         if (take(u"->")) {
             if (!handlers)
-                fail(QStringLiteral("a shape binds no handler"));
+                fail(QStringLiteral("the window binds no handler"));
             handlers->emplace_back(name, word());
             return;
         }
@@ -175,10 +176,28 @@ private:
     qsizetype m_pos = 0;
 };
 
+using Handlers = std::vector<std::pair<QString, QString>>;
+
 struct Shape {
     QString className;
     std::vector<Property> properties;
+    Handlers handlers;
 };
+
+// The shape's handlers first, an event that the line binds itself replaced in place; then the
+// line's other handlers.
+Handlers mergeHandlers(const Handlers& base, const Handlers& own)
+{
+    Handlers result = base;
+    for (const auto& h : own) {
+        const auto same = std::find_if(result.begin(), result.end(), [&](const auto& r) { return r.first == h.first; });
+        if (same != result.end())
+            same->second = h.second;
+        else
+            result.push_back(h);
+    }
+    return result;
+}
 
 // Shape values first, in place replaced by the line's values; then the line's other values.
 std::vector<Property> merge(const std::vector<Property>& base, const std::vector<Property>& own)
@@ -234,9 +253,11 @@ Layout parse(const QString& text, const QString& source)
             else
                 r.fail(QStringLiteral("unknown class %1").arg(base));
             std::vector<Property> own;
+            Handlers ownHandlers;
             while (!r.atEnd())
-                r.item(own, nullptr);
+                r.item(own, &ownHandlers);
             shape.properties = merge(shape.properties, own);
+            shape.handlers = mergeHandlers(shape.handlers, ownHandlers);
             shapes[name] = shape;
             continue;
         }
@@ -252,16 +273,20 @@ Layout parse(const QString& text, const QString& source)
         }
         const QString kind = r.word();
         std::vector<Property> base;
+        Handlers baseHandlers;
         if (const auto it = shapes.find(kind); it != shapes.end()) {
             control.className = it->second.className;
             base = it->second.properties;
+            baseHandlers = it->second.handlers;
         } else {
             control.className = kind; // the builder refuses an unknown class at this control
         }
         std::vector<Property> own;
+        Handlers ownHandlers;
         while (!r.atEnd())
-            r.item(own, &control.handlers);
+            r.item(own, &ownHandlers);
         control.properties = merge(base, own);
+        control.handlers = mergeHandlers(baseHandlers, ownHandlers);
         for (const Property& p : control.properties)
             if (p.name == QLatin1String("Name") || p.name == QLatin1String("Index"))
                 r.fail(QStringLiteral("name and index stand at the start of the line"));

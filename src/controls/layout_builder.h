@@ -12,8 +12,9 @@
 //   Canvas3 Canvas Left=727 Top=329 Width=25 Height=25 Backdrop=picture:Infomini MouseDown->Canvas3_MouseDown
 //
 // - `window <properties>`: the window's own property list (at most once, before the controls).
-// - `shape <name> <Class or shape> <properties>`: the values that all controls of one shape
-//   share, written once; a shape may build on an earlier shape.
+// - `shape <name> <Class or shape> <properties and handlers>`: the values and handlers that all
+//   controls of one shape share (the members of an array share their handlers), written once; a
+//   shape may build on an earlier shape.
 // - A control line, one per control in creation order: `<Name>` for a single control (its Index
 //   is -2147483648) or `<Name>(<index>)` for a member of the control array <Name>; then its class
 //   or shape; then its own properties and handlers.
@@ -24,6 +25,7 @@
 // - A handler is `Event->Handler`: the window's handler of that name is bound to the event.
 // - Property order: the shape's properties first, in the shape's order, each replaced in place
 //   by the line's value when the line gives one; then the line's further properties in order.
+//   Handlers alike: the shape's first, an event that the line binds itself replaced in place.
 //
 // The builder takes the controls one after the other and, for each: creates it with its name and
 // index, registers it with the window (Form::AddControl), gives it its picture properties

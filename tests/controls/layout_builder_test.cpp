@@ -147,6 +147,59 @@ TEST(LayoutBuilder, BindsAfterApplyingAndOpensWhenAllControlsStand)
     EXPECT_EQ(form.events, QStringList{QStringLiteral("action")});
 }
 
+// A control that records, for each property the builder applies, whether it was registered
+// with its window and whether a handler was bound already.
+class OrderProbe : public Canvas {
+public:
+    static inline QStringList log;
+    explicit OrderProbe(QWidget* parent) : Canvas(parent)
+    {
+        for (const char* property : {"Left", "Caption", "Backdrop"}) {
+            const QString name = QString::fromLatin1(property);
+            const auto type = name == QLatin1String("Backdrop")  ? PropertyTable::Picture
+                              : name == QLatin1String("Caption") ? PropertyTable::String
+                                                                 : PropertyTable::Integer;
+            declare(name, type, [this, name](const PropertyValue&) {
+                const auto* form = static_cast<Form*>(parentWidget());
+                log << QStringLiteral("%1 registered=%2 bound=%3")
+                           .arg(name)
+                           .arg(form->ControlByNameIndex(this->name(), Index()) == this)
+                           .arg(isBound(QStringLiteral("MouseDown")));
+            });
+        }
+    }
+    QString className() const override { return QStringLiteral("OrderProbe"); }
+};
+
+TEST(LayoutBuilder, RegistersThenGivesThePictureThenAppliesThenBinds)
+{
+    LayoutBuilder::registerClass(QStringLiteral("OrderProbe"),
+                                 [](QWidget* p) -> Control* { return new OrderProbe(p); });
+    OrderProbe::log.clear();
+    Form form;
+    form.handlers().add(QStringLiteral("P_MouseDown"), MouseHandler([](Control&, int, int) { return false; }));
+    LayoutBuilder::build(form, layout::parse(QStringLiteral("shape p OrderProbe Left=1 MouseDown->P_MouseDown\n"
+                                                            "P(4) p Caption=\"x\" Backdrop=picture:rose\n"),
+                                             QStringLiteral("order.txt")));
+    EXPECT_EQ(OrderProbe::log,
+              (QStringList{QStringLiteral("Backdrop registered=1 bound=0"), QStringLiteral("Left registered=1 bound=0"),
+                           QStringLiteral("Caption registered=1 bound=0")}));
+    EXPECT_TRUE(form.control<OrderProbe>(QStringLiteral("p"), 4).isBound(QStringLiteral("MouseDown")));
+}
+
+TEST(LayoutBuilder, AResizableWindowKeepsItsSizeLimits)
+{
+    Form form;
+    LayoutBuilder::build(form, layout::parse(QStringLiteral("window Width=422 Height=478 MinimumWidth=64 "
+                                                            "MinimumHeight=64 MaximumWidth=32000 MaximumHeight=32000 "
+                                                            "Resizeable=True\n"),
+                                             QStringLiteral("limits.txt")));
+    EXPECT_EQ(form.size(), QSize(422, 478));
+    EXPECT_EQ(form.minimumSize(), QSize(64, 64));
+    form.resize(10, 10);
+    EXPECT_EQ(form.size(), QSize(64, 64));
+}
+
 TEST(LayoutBuilder, TypingGoesThroughMaskLimitAndHandlers)
 {
     ProbeForm form;

@@ -160,6 +160,12 @@ void Control::declareEvent(const QString& event, EventKind kind)
     m_events[event] = kind;
 }
 
+void Control::undeclareEvent(const QString& event)
+{
+    m_events.erase(event);
+    m_handlers.erase(event);
+}
+
 void PropertyTable::apply(const QString& owner, const QString& property, const PropertyValue& value)
 {
     const auto it = m_defs.find(property);

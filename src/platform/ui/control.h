@@ -197,6 +197,8 @@ protected:
     // A property that is kept (readable through designValue) but changes nothing on screen.
     void declareKept(const QString& property, PropertyTable::Type type);
     void declareEvent(const QString& event, EventKind kind);
+    // A derived class that handles an event of its base itself takes it from the window.
+    void undeclareEvent(const QString& event);
 
     // The properties every control has: position, size, visibility, enabled state, tab order,
     // locks and the design flags without effect here.

@@ -9,6 +9,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRegularExpressionValidator>
+#include <QStyleOptionToolButton>
+#include <QStylePainter>
 #include <QStyledItemDelegate>
 
 namespace {
@@ -38,6 +40,9 @@ void setPaletteColor(QWidget* w, QPalette::ColorRole role, const QColor& color)
     p.setColor(QPalette::All, role, color);
     w->setPalette(p);
 }
+
+// MouseDown is the left button's press, as on a canvas; the other buttons keep the control's
+// own handling (a text field's context menu).
 
 // Handler result for a key: only keys that have a text reach KeyDown (not a lone modifier).
 bool keyConsumed(Control& control, QKeyEvent* event)
@@ -140,7 +145,7 @@ void TextField::keyPressEvent(QKeyEvent* event)
 void TextField::mousePressEvent(QMouseEvent* event)
 {
     const QPoint p = event->position().toPoint();
-    if (raiseMouse(kMouseDown, p.x(), p.y())) {
+    if (event->button() == Qt::LeftButton && raiseMouse(kMouseDown, p.x(), p.y())) {
         event->accept();
         return;
     }
@@ -150,7 +155,7 @@ void TextField::mousePressEvent(QMouseEvent* event)
 void TextField::mouseDoubleClickEvent(QMouseEvent* event)
 {
     const QPoint p = event->position().toPoint();
-    if (raiseMouse(kMouseDown, p.x(), p.y())) {
+    if (event->button() == Qt::LeftButton && raiseMouse(kMouseDown, p.x(), p.y())) {
         event->accept();
         return;
     }
@@ -282,7 +287,7 @@ void Label::setTextAlignment(int code)
 void Label::mousePressEvent(QMouseEvent* event)
 {
     const QPoint p = event->position().toPoint();
-    if (raiseMouse(kMouseDown, p.x(), p.y())) {
+    if (event->button() == Qt::LeftButton && raiseMouse(kMouseDown, p.x(), p.y())) {
         event->accept();
         return;
     }
@@ -292,7 +297,7 @@ void Label::mousePressEvent(QMouseEvent* event)
 void Label::mouseDoubleClickEvent(QMouseEvent* event)
 {
     const QPoint p = event->position().toPoint();
-    if (raiseMouse(kMouseDown, p.x(), p.y())) {
+    if (event->button() == Qt::LeftButton && raiseMouse(kMouseDown, p.x(), p.y())) {
         event->accept();
         return;
     }
@@ -355,6 +360,7 @@ BevelButton::BevelButton(QWidget* parent) : QToolButton(parent)
     declareKept(QStringLiteral("BackgroundColor"), T::Color);
     declareKept(QStringLiteral("Value"), T::Boolean);
     declareEvent(QStringLiteral("Action"), EventKind::Action);
+    declareEvent(kMouseDown, EventKind::Mouse);
     connect(this, &QToolButton::clicked, this, [this] {
         if (!m_hasMenu)
             raiseAction(QStringLiteral("Action"));
@@ -395,6 +401,48 @@ void BevelButton::updateLook()
         setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     else
         setToolButtonStyle(Qt::ToolButtonTextOnly);
+}
+
+bool BevelButton::captionOverIcon() const
+{
+    if (!m_icon || m_caption.trimmed().isEmpty())
+        return false;
+    // Beside an icon that takes more than half of the button a caption has no readable room.
+    return 2 * m_icon->width() > width();
+}
+
+void BevelButton::mousePressEvent(QMouseEvent* event)
+{
+    const QPoint p = event->position().toPoint();
+    if (event->button() == Qt::LeftButton && raiseMouse(kMouseDown, p.x(), p.y())) {
+        event->accept();
+        return;
+    }
+    QToolButton::mousePressEvent(event);
+}
+
+void BevelButton::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    // The second press of a double click is a press like the first.
+    mousePressEvent(event);
+}
+
+void BevelButton::paintEvent(QPaintEvent* event)
+{
+    if (!captionOverIcon()) {
+        QToolButton::paintEvent(event);
+        return;
+    }
+    QStylePainter painter(this);
+    QStyleOptionToolButton option;
+    initStyleOption(&option);
+    option.text.clear();
+    option.icon = QIcon();
+    painter.drawComplexControl(QStyle::CC_ToolButton, option);
+    const QImage& picture = m_icon->drawable();
+    painter.drawImage((width() - picture.width()) / 2, (height() - picture.height()) / 2, picture);
+    painter.setPen(m_textColor);
+    painter.drawText(rect(), Qt::AlignCenter, m_caption);
 }
 
 void BevelButton::setHasMenu(bool on)
@@ -447,8 +495,31 @@ CheckBox::CheckBox(QWidget* parent) : QCheckBox(parent)
     declare(QStringLiteral("TextColor"), T::Color,
             [this](const PropertyValue& v) { setPaletteColor(this, QPalette::WindowText, colorValue(v)); });
     declareKept(QStringLiteral("State"), T::Integer);
+    // 0 unchecked, 1 checked, 2 neither (a mixed state).
+    declare(QStringLiteral("VisualState"), T::Integer, [this](const PropertyValue& v) {
+        const auto state = intValue(v);
+        setTristate(state == 2);
+        setCheckState(state == 2 ? Qt::PartiallyChecked : state == 1 ? Qt::Checked : Qt::Unchecked);
+    });
     declareEvent(QStringLiteral("Action"), EventKind::Action);
+    declareEvent(kMouseDown, EventKind::Mouse);
     connect(this, &QCheckBox::toggled, this, [this] { raiseAction(QStringLiteral("Action")); });
+}
+
+void CheckBox::mousePressEvent(QMouseEvent* event)
+{
+    const QPoint p = event->position().toPoint();
+    if (event->button() == Qt::LeftButton && raiseMouse(kMouseDown, p.x(), p.y())) {
+        event->accept();
+        return;
+    }
+    QCheckBox::mousePressEvent(event);
+}
+
+void CheckBox::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    // The second press of a double click is a press like the first.
+    mousePressEvent(event);
 }
 
 void CheckBox::setCaption(const QString& caption)
@@ -744,6 +815,7 @@ Canvas::Canvas(QWidget* parent) : QWidget(parent)
             [this](const PropertyValue& v) { setFocusPolicy(boolValue(v) ? Qt::StrongFocus : Qt::NoFocus); });
     declareKept(QStringLiteral("AcceptFocus"), T::Boolean);
     declareKept(QStringLiteral("AcceptTabs"), T::Boolean);
+    declareKept(QStringLiteral("AllowTabs"), T::Boolean);
     declareKept(QStringLiteral("UseFocusRing"), T::Boolean);
     declareKept(QStringLiteral("EraseBackground"), T::Boolean);
     declareEvent(QStringLiteral("Paint"), EventKind::Paint);
@@ -866,7 +938,7 @@ ScrollBar::ScrollBar(QWidget* parent) : QScrollBar(Qt::Vertical, parent)
     declare(QStringLiteral("LineStep"), T::Integer,
             [this](const PropertyValue& v) { setSingleStep(int(intValue(v))); });
     declare(QStringLiteral("PageStep"), T::Integer, [this](const PropertyValue& v) { setPageStep(int(intValue(v))); });
-    declareKept(QStringLiteral("LiveScroll"), T::Boolean);
+    declare(QStringLiteral("LiveScroll"), T::Boolean, [this](const PropertyValue& v) { setTracking(boolValue(v)); });
     declareKept(QStringLiteral("AcceptFocus"), T::Boolean);
     declareEvent(QStringLiteral("ValueChanged"), EventKind::Action);
     connect(this, &QScrollBar::valueChanged, this, [this] { raiseAction(QStringLiteral("ValueChanged")); });
@@ -885,7 +957,28 @@ ProgressBar::ProgressBar(QWidget* parent) : QProgressBar(parent)
     setRange(0, 100);
     setValue(0);
     declareCommonProperties();
-    declare(QStringLiteral("Maximum"), T::Integer, [this](const PropertyValue& v) { setMaximum(int(intValue(v))); });
+    auto maximum = [this](const PropertyValue& v) { setMaximumValue(int(intValue(v))); };
+    declare(QStringLiteral("Maximum"), T::Integer, maximum);
+    declare(QStringLiteral("MaximumValue"), T::Integer, maximum);
     declare(QStringLiteral("Minimum"), T::Integer, [this](const PropertyValue& v) { setMinimum(int(intValue(v))); });
     declare(QStringLiteral("Value"), T::Integer, [this](const PropertyValue& v) { setValue(int(intValue(v))); });
+    declare(QStringLiteral("Indeterminate"), T::Boolean,
+            [this](const PropertyValue& v) { setIndeterminate(boolValue(v)); });
+}
+
+void ProgressBar::setMaximumValue(int maximum)
+{
+    m_maximumValue = maximum;
+    if (!m_indeterminate)
+        setMaximum(maximum);
+}
+
+void ProgressBar::setIndeterminate(bool on)
+{
+    m_indeterminate = on;
+    // A range of 0 to 0 is Qt's busy indicator.
+    if (on)
+        setRange(0, 0);
+    else
+        setRange(0, m_maximumValue);
 }

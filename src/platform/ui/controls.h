@@ -124,7 +124,10 @@ private:
 
 // A bevel button (QToolButton) with caption, icon and an optional pop-up menu. With a menu
 // (HasMenu other than 0), a press opens the menu and choosing a row raises Action with
-// menuValue() set to the row; without one, a click raises Action.
+// menuValue() set to the row; without one, a click raises Action. MouseDown comes first on
+// every press; a handler that answers false lets the button go on with the press.
+// A caption and an icon that takes more than half of the button's width (a grade button's
+// points on its selection mark) are drawn one over the other, both centred.
 class BevelButton : public QToolButton, public Control {
     Q_OBJECT
 public:
@@ -151,6 +154,14 @@ public:
     int menuValue() const { return m_menuValue; }
     void setMenuValue(int row) { m_menuValue = row; }
 
+    // Whether the caption is drawn over the icon (see above).
+    bool captionOverIcon() const;
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
 private:
     void updateLook();
 
@@ -164,6 +175,8 @@ private:
 };
 
 // A check box (QCheckBox). value()/setValue(); Action fires on every change of the state.
+// MouseDown comes first on every press; a handler that answers false lets the box go on, so
+// that the click toggles it.
 class CheckBox : public QCheckBox, public Control {
     Q_OBJECT
 public:
@@ -175,6 +188,10 @@ public:
     void setValue(bool on) { setChecked(on); }
     QString caption() const { return m_caption; }
     void setCaption(const QString& caption);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
     QString m_caption;
@@ -307,7 +324,8 @@ protected:
     void geometryApplied() override;
 };
 
-// A scroll bar, horizontal when wider than tall. ValueChanged fires on every change.
+// A scroll bar, horizontal when wider than tall. ValueChanged fires on every change; without
+// LiveScroll a drag changes the value only when the user lets go.
 class ScrollBar : public QScrollBar, public Control {
     Q_OBJECT
 public:
@@ -319,11 +337,20 @@ protected:
     void geometryApplied() override;
 };
 
-// A progress bar (Maximum, Value).
+// A progress bar (Maximum or MaximumValue, Value). An indeterminate bar shows activity
+// instead of a share; switched back, it has its maximum again.
 class ProgressBar : public QProgressBar, public Control {
     Q_OBJECT
 public:
     explicit ProgressBar(QWidget* parent = nullptr);
     QString className() const override { return QStringLiteral("ProgressBar"); }
     QWidget* widget() override { return this; }
+
+    bool indeterminate() const { return m_indeterminate; }
+    void setIndeterminate(bool on);
+    void setMaximumValue(int maximum);
+
+private:
+    int m_maximumValue = 100;
+    bool m_indeterminate = false;
 };

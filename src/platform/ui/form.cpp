@@ -67,8 +67,19 @@ Form::Form(QWidget* parent) : QWidget(parent, Qt::Window)
             setPalette(p);
         }
     });
-    for (const char* kept : {"MinimumWidth", "MinimumHeight", "MaximumWidth", "MaximumHeight", "Type", "MacProcID",
-                             "DefaultLocation", "Placement"})
+    // The size limits bound what the user can do to a resizable window.
+    auto limit = [this](QSize Form::*member, bool width) {
+        return [this, member, width](const PropertyValue& v) {
+            const int n = int(std::clamp<std::int64_t>(Control::intValue(v), 0, QWIDGETSIZE_MAX));
+            (width ? (this->*member).rwidth() : (this->*member).rheight()) = n;
+            setContentSize(this->width(), height());
+        };
+    };
+    m_properties.declare(QStringLiteral("MinimumWidth"), T::Integer, limit(&Form::m_minimumSize, true));
+    m_properties.declare(QStringLiteral("MinimumHeight"), T::Integer, limit(&Form::m_minimumSize, false));
+    m_properties.declare(QStringLiteral("MaximumWidth"), T::Integer, limit(&Form::m_maximumSize, true));
+    m_properties.declare(QStringLiteral("MaximumHeight"), T::Integer, limit(&Form::m_maximumSize, false));
+    for (const char* kept : {"Type", "MacProcID", "DefaultLocation", "Placement"})
         m_properties.declare(QString::fromLatin1(kept), T::Integer, nullptr);
     for (const char* kept :
          {"HasFullScreenButton", "Composite", "FullScreen", "MenuBarVisible", "LiveResize", "ImplicitInstance"})
@@ -176,8 +187,8 @@ void Form::setContentSize(int w, int h)
         anchor(m_anchoredSize, target);
     m_anchoredSize = target;
     if (m_resizeable) {
-        setMinimumSize(0, 0);
-        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        setMinimumSize(m_minimumSize);
+        setMaximumSize(m_maximumSize);
         resize(target);
     } else {
         setFixedSize(target);

@@ -119,6 +119,8 @@ private:
     PropertyTable m_properties;
     QSize m_anchoredSize;
     bool m_resizeable = true;
+    QSize m_minimumSize{0, 0};
+    QSize m_maximumSize{QWIDGETSIZE_MAX, QWIDGETSIZE_MAX};
     bool m_visible = true;
     bool m_closeButton = true, m_minimizeButton = true, m_maximizeButton = true;
     bool m_hasBackground = false;

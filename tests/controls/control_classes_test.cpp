@@ -1,0 +1,288 @@
+// The control classes: every property and event that the windows' layouts use is known with its
+// type, and the events that carry the windows' behaviour reach them in the right order: a
+// mouse-down handler that answers false lets the control go on with the press.
+
+#include "controls/layout_builder.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/pictures.h"
+
+#include <QApplication>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+// Property names of one type, blank-separated.
+struct Properties {
+    const char* integers = "";
+    const char* booleans = "";
+    const char* strings = "";
+    const char* colours = "";
+    const char* singles = "";
+    const char* pictures = "";
+};
+
+struct ClassUse {
+    const char* className;
+    Properties properties;
+    // Event names with the kind of handler they take.
+    std::vector<std::pair<const char*, EventKind>> events;
+};
+
+// What the windows' property lists and event tables use of each class.
+const char* kGeometry = "Left Top Width Height TabIndex TabPanelIndex";
+const char* kFlags = "LockLeft LockTop LockRight LockBottom TabStop Enabled Visible Transparent AllowAutoDeactivate";
+
+std::vector<ClassUse> classUses()
+{
+    return {
+        {"TextField",
+         {"TextAlignment MaximumCharactersAllowed FontUnit",
+          "Password Bold Italic Underline ReadOnly HasBorder AllowFocusRing AllowTabs AllowSpellChecking Multiline",
+          "Format DataSource DataField InitialParent Tooltip FontName Hint Value ValidationMask",
+          "TextColor BackgroundColor", "FontSize"},
+         {{"KeyDown", EventKind::Key}, {"TextChange", EventKind::Action}, {"MouseDown", EventKind::Mouse}}},
+        {"Label",
+         {"TextAlignment FontUnit", "Bold Italic Underline Selectable Multiline",
+          "InitialParent DataField DataSource Tooltip Value FontName", "TextColor", "FontSize"},
+         {{"MouseDown", EventKind::Mouse}}},
+        {"PushButton",
+         {"MacButtonStyle FontUnit", "Bold Italic Underline Default Cancel", "InitialParent Caption Tooltip FontName",
+          "", "FontSize"},
+         {{"Action", EventKind::Action}, {"KeyDown", EventKind::Key}}},
+        {"CheckBox",
+         {"VisualState FontUnit", "Value Bold Italic Underline",
+          "InitialParent DataField DataSource Caption Tooltip FontName", "", "FontSize"},
+         {{"Action", EventKind::Action}, {"MouseDown", EventKind::Mouse}}},
+        {"BevelButton",
+         {"CaptionDelta CaptionAlignment CaptionPosition IconAlignment IconDeltaX IconDeltaY BevelStyle MenuStyle "
+          "ButtonStyle HasMenu FontUnit",
+          "Value Bold Italic Underline HasBackgroundColor AllowFocus", "InitialParent Caption Tooltip FontName",
+          "TextColor BackgroundColor", "FontSize", "Icon"},
+         {{"Action", EventKind::Action}, {"MouseDown", EventKind::Mouse}}},
+        {"Canvas",
+         {"", "EraseBackground DoubleBuffer AllowFocusRing AllowFocus AllowTabs", "InitialParent Tooltip", "", "",
+          "Backdrop"},
+         {{"MouseDown", EventKind::Mouse}, {"Paint", EventKind::Paint}}},
+        {"AutoButton",
+         {"ButtonType", "Toggle toggleOn EraseBackground DoubleBuffer AllowFocusRing AllowFocus AllowTabs",
+          "InitialParent Tooltip", "", "", "Backdrop"},
+         {{"Action", EventKind::Action}}},
+        {"class_iOS_Button",
+         {"xtext", "xradio Radiovalue EraseBackground DoubleBuffer AllowFocus", "xcaption InitialParent Tooltip",
+          "xcolor colorstart", "", ""},
+         {{"Open", EventKind::Action}, {"ValueChanged", EventKind::Action}}},
+        {"PopupMenu",
+         {"ListIndex FontUnit", "Bold Italic Underline", "InitialValue InitialParent Tooltip FontName", "", "FontSize"},
+         {{"Change", EventKind::Action}}},
+        {"ListBox",
+         {"ColumnCount HeadingIndex GridLinesVertical GridLinesHorizontal SelectionType DefaultRowHeight FontUnit",
+          "HasHeading HasBorder ScrollbarVertical ScrollbarHorizontal ColumnsResizable RequiresSelection EnableDrag "
+          "EnableDragReorder AutoHideScrollbars Bold Italic Underline",
+          "ColumnWidths Headings InitialValue InitialParent Tooltip FontName", "", "FontSize"},
+         {{"Change", EventKind::Action},
+          {"Open", EventKind::Action},
+          {"CellBackgroundPaint", EventKind::CellPaint},
+          {"CellTextPaint", EventKind::CellTextPaint}}},
+        {"TextArea",
+         {"MaximumCharactersAllowed FontUnit",
+          "ReadOnly HasBorder AllowSpellChecking ScrollbarVertical ScrollbarHorizontal Multiline Bold",
+          "Value InitialParent Tooltip FontName", "TextColor BackgroundColor", "FontSize"},
+         {{"TextChange", EventKind::Action}}},
+        {"Rectangle", {"BorderWidth", "", "InitialParent", "FillColor BorderColor"}, {}},
+        {"Separator", {"", "", "InitialParent Tooltip"}, {}},
+        {"ScrollBar",
+         {"Minimum Maximum Value LineStep PageStep", "LiveScroll AcceptFocus", ""},
+         {{"ValueChanged", EventKind::Action}}},
+        {"ProgressBar", {"Value MaximumValue Maximum", "Indeterminate", ""}, {}},
+    };
+}
+
+QStringList names(const char* list)
+{
+    return QString::fromLatin1(list).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+}
+
+TEST(ControlClasses, KnowEveryPropertyAndEventTheWindowsUse)
+{
+    QWidget parent;
+    for (const ClassUse& use : classUses()) {
+        SCOPED_TRACE(use.className);
+        std::unique_ptr<Control> control(LayoutBuilder::create(QString::fromLatin1(use.className), &parent));
+        // Applying a value of the declared type succeeds; a value of another type is refused.
+        auto check = [&](const char* list, const PropertyValue& value, const PropertyValue& wrong) {
+            for (const QString& property : names(list)) {
+                EXPECT_NO_THROW(control->applyProperty(property, value)) << property.toStdString();
+                EXPECT_THROW(control->applyProperty(property, wrong), RuntimeException) << property.toStdString();
+            }
+        };
+        const PropertyValue text = QString();
+        check(kGeometry, std::int64_t(0), text);
+        check(kFlags, true, text);
+        check(use.properties.integers, std::int64_t(0), text);
+        check(use.properties.booleans, false, text);
+        check(use.properties.strings, text, false);
+        check(use.properties.colours, ColorValue{0xFFFFFF}, text);
+        check(use.properties.singles, 0.0, text);
+        check(use.properties.pictures, PictureName{QStringLiteral("weiss")}, text);
+        for (const auto& [event, kind] : use.events)
+            EXPECT_EQ(control->eventKind(QString::fromLatin1(event)), kind) << event;
+    }
+}
+
+TEST(ControlClasses, AWindowKnowsEveryPropertyOfItsOwnList)
+{
+    Form form;
+    for (const QString& p : names("Width Height MinimumWidth MinimumHeight MaximumWidth MaximumHeight Type MacProcID "
+                                  "DefaultLocation"))
+        EXPECT_NO_THROW(form.applyProperty(p, std::int64_t(100))) << p.toStdString();
+    for (const QString& p : names("HasCloseButton HasMaximizeButton HasMinimizeButton HasFullScreenButton Resizeable "
+                                  "Composite FullScreen Visible HasBackgroundColor MenuBarVisible LiveResize"))
+        EXPECT_NO_THROW(form.applyProperty(p, false)) << p.toStdString();
+    EXPECT_NO_THROW(form.applyProperty(QStringLiteral("Title"), QStringLiteral("Untitled")));
+    EXPECT_NO_THROW(form.applyProperty(QStringLiteral("BackgroundColor"), ColorValue{0xFFFFE4}));
+    EXPECT_THROW(form.applyProperty(QStringLiteral("Title"), false), RuntimeException);
+    EXPECT_THROW(form.applyProperty(QStringLiteral("Colour"), ColorValue{0}), RuntimeException);
+}
+
+TEST(ControlClasses, PictureControlsKeepTheCanvasEventsTheyHandleThemselves)
+{
+    QWidget parent;
+    std::unique_ptr<Control> button(LayoutBuilder::create(QStringLiteral("AutoButton"), &parent));
+    EXPECT_FALSE(button->hasEvent(QStringLiteral("Open"))); // it raises its own "open"
+    EXPECT_FALSE(button->hasEvent(QStringLiteral("MouseDrag")));
+    EXPECT_EQ(button->eventKind(QStringLiteral("MouseDown")), EventKind::Action);
+    EXPECT_EQ(button->eventKind(QStringLiteral("open")), EventKind::Action);
+    std::unique_ptr<Control> toggle(LayoutBuilder::create(QStringLiteral("class_iOS_Button"), &parent));
+    for (const char* own : {"MouseDown", "MouseUp", "MouseDrag", "Paint"})
+        EXPECT_FALSE(toggle->hasEvent(QString::fromLatin1(own))) << own;
+}
+
+TEST(ControlClasses, CheckBoxVisualStateAndProgressBarRange)
+{
+    QWidget parent;
+    CheckBox box(&parent);
+    box.applyProperty(QStringLiteral("VisualState"), std::int64_t(1));
+    EXPECT_TRUE(box.value());
+    box.applyProperty(QStringLiteral("VisualState"), std::int64_t(0));
+    EXPECT_FALSE(box.value());
+
+    ProgressBar bar(&parent);
+    bar.applyProperty(QStringLiteral("MaximumValue"), std::int64_t(250));
+    EXPECT_EQ(bar.maximum(), 250);
+    bar.applyProperty(QStringLiteral("Indeterminate"), true);
+    EXPECT_EQ(bar.maximum(), 0); // Qt's busy look
+    bar.setIndeterminate(false);
+    EXPECT_EQ(bar.maximum(), 250);
+}
+
+// A window with the semester-pair boxes and grade buttons of a grade grid.
+class ClickForm : public Form {
+public:
+    ClickForm()
+    {
+        handlers().add(QStringLiteral("FHRSem_MouseDown"), this, &ClickForm::FHRSem_MouseDown);
+        handlers().add(QStringLiteral("NS1_MouseDown"), this, &ClickForm::NS1_MouseDown);
+        handlers().add(QStringLiteral("NS1_Action"), this, &ClickForm::NS1_Action);
+        handlers().add(QStringLiteral("SW1_MouseDown"), this, &ClickForm::SW1_MouseDown);
+        LayoutBuilder::build(
+            *this,
+            layout::parse(QStringLiteral("window Width=300 Height=200\n"
+                                         "shape box CheckBox Width=21 Height=20 Top=10 Caption=\"\" VisualState=0 "
+                                         "MouseDown->FHRSem_MouseDown\n"
+                                         "FHRSem(0) box Left=10\nFHRSem(1) box Left=40\nFHRSem(2) box Left=70\n"
+                                         "shape grade BevelButton Width=27 Height=22 Caption=\"12\" ButtonStyle=1 "
+                                         "AllowFocus=False MouseDown->NS1_MouseDown Action->NS1_Action\n"
+                                         "NS1(0) grade Left=10 Top=50 Icon=picture:rose\n"
+                                         "SW1(0) TextField Left=60 Top=50 Width=24 Height=20 "
+                                         "BackgroundColor=&hFFFFFF MouseDown->SW1_MouseDown\n"
+                                         "zurueck1 BevelButton Left=10 Top=90 Width=166 Height=24 "
+                                         "Icon=picture:ArrowButtonLmin Caption=\" zur AHR-Berechnung\"\n"),
+                          QStringLiteral("clicks.txt")));
+    }
+    // Unticks every box and ticks the partner; the click itself then ticks the clicked box.
+    bool FHRSem_MouseDown(CheckBox& box, int, int)
+    {
+        for (int i : ControlArray<CheckBox>(this, QStringLiteral("FHRSem")).indices())
+            control<CheckBox>(QStringLiteral("FHRSem"), i).setValue(false);
+        const int partner = box.Index() == 2 ? 1 : box.Index() + 1;
+        control<CheckBox>(QStringLiteral("FHRSem"), partner).setValue(true);
+        return false;
+    }
+    bool NS1_MouseDown(BevelButton& button, int, int)
+    {
+        events << QStringLiteral("down %1").arg(button.Index());
+        return consume;
+    }
+    void NS1_Action(BevelButton&) { events << QStringLiteral("action"); }
+    // Moves the field's mark on: white to grey.
+    bool SW1_MouseDown(TextField& field, int, int)
+    {
+        field.setBackgroundColor(field.backgroundColor() == QColor(Qt::white) ? QColor(0xA8, 0xA8, 0xA8) : Qt::white);
+        return false;
+    }
+
+    QStringList events;
+    bool consume = false;
+};
+
+TEST(ControlClasses, AMouseDownHandlerThatAnswersFalseLetsTheControlGoOn)
+{
+    ClickForm form;
+    form.show();
+    ControlArray<CheckBox> FHRSem(&form, QStringLiteral("FHRSem"));
+    QTest::mouseClick(&FHRSem(2), Qt::LeftButton);
+    EXPECT_FALSE(FHRSem(0).value());
+    EXPECT_TRUE(FHRSem(1).value());
+    EXPECT_TRUE(FHRSem(2).value()); // the box's own toggle after the handler
+    QTest::mouseClick(&FHRSem(0), Qt::LeftButton);
+    EXPECT_EQ((std::vector<bool>{FHRSem(0).value(), FHRSem(1).value(), FHRSem(2).value()}),
+              (std::vector<bool>{true, true, false}));
+    // Another button's press is no click and raises no MouseDown: the pair stays.
+    QTest::mouseClick(&FHRSem(2), Qt::RightButton);
+    EXPECT_EQ((std::vector<bool>{FHRSem(0).value(), FHRSem(1).value(), FHRSem(2).value()}),
+              (std::vector<bool>{true, true, false}));
+
+    // The field takes the click like any text field: the mark moves on and the field has the focus.
+    QApplication::setActiveWindow(&form);
+    auto& field = form.control<TextField>(QStringLiteral("SW1"), 0);
+    QTest::mouseClick(&field, Qt::LeftButton);
+    EXPECT_EQ(field.backgroundColor(), QColor(0xA8, 0xA8, 0xA8));
+    EXPECT_TRUE(field.hasFocus());
+
+    auto& grade = form.control<BevelButton>(QStringLiteral("NS1"), 0);
+    QTest::mouseClick(&grade, Qt::LeftButton);
+    EXPECT_EQ(form.events, (QStringList{QStringLiteral("down 0"), QStringLiteral("action")}));
+    // A handler that answers true takes the press: the button does not go on to its click.
+    form.events.clear();
+    form.consume = true;
+    QTest::mouseClick(&grade, Qt::LeftButton);
+    EXPECT_EQ(form.events, QStringList{QStringLiteral("down 0")});
+}
+
+TEST(ControlClasses, AGradeButtonShowsItsPointsOnItsMark)
+{
+    ClickForm form;
+    auto& grade = form.control<BevelButton>(QStringLiteral("NS1"), 0);
+    EXPECT_TRUE(grade.captionOverIcon()); // 27 wide: no room beside the 20 wide mark
+    EXPECT_FALSE(form.control<BevelButton>(QStringLiteral("zurueck1")).captionOverIcon());
+
+    // The caption's dark pixels stand on the rose mark in the middle of the button.
+    const QImage shown = grade.grab().toImage();
+    const QColor rose(0xFF, 0xCB, 0xCB);
+    int roseCount = 0, dark = 0;
+    for (int y = 5; y < 17; ++y)
+        for (int x = 5; x < 22; ++x) {
+            const QColor c = shown.pixelColor(x, y);
+            roseCount += c == rose;
+            dark += c.lightness() < 100;
+        }
+    EXPECT_GT(roseCount, 20);
+    EXPECT_GT(dark, 5);
+    grade.setCaption(QString());
+    EXPECT_FALSE(grade.captionOverIcon());
+}
+
+} // namespace
