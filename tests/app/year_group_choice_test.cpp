@@ -208,3 +208,24 @@ TEST_F(YearGroupChoice, ThePlaceholderOfAnEmptyCatalogueOpensTheCatalogue)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(YearGroupChoice, TheCalculationShortcutsActOnlyWhileAListIsLoaded)
+{
+    fakeTargets();
+    Startfenster& w = startWith({{QStringLiteral("2026"), kListe}});
+    QApplication::setActiveWindow(&w);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    QTest::keyClick(&w, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(&w, Qt::Key_F, Qt::ControlModifier);
+    EXPECT_TRUE(opened.isEmpty());
+
+    clickRow(w.Listbox1(), 0);
+    QTest::keyClick(&w, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(&w, Qt::Key_F, Qt::ControlModifier);
+    QTest::keyClick(&w, Qt::Key_J, Qt::ControlModifier);
+    EXPECT_EQ(opened, (QStringList{QStringLiteral("abitur"), QStringLiteral("fhr"), QStringLiteral("catalogue")}));
+}
+
+} // namespace
