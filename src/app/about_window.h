@@ -9,8 +9,8 @@
 #include "platform/ui/form.h"
 
 // The maker's addresses behind the two link labels.
-inline const QString kMakerWebAddress = QStringLiteral("https://quendora.example/");
-inline const QString kMakerMailLink = QStringLiteral("mailto:info@quendora.example");
+inline const QString kMakerWebAddress = QStringLiteral("https://quendora.test/");
+inline const QString kMakerMailLink = QStringLiteral("mailto:info@quendora.test");
 
 class AboutWindow : public Form {
     Q_OBJECT

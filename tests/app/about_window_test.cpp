@@ -36,16 +36,16 @@ TEST_F(About, ShowsItsTexts)
         {w->StaticText6(), "von", {192, 238, 91, 18}, black},
         {w->StaticText3(), "Quendora-Projekt – Hamburg", {110, 254, 259, 26}, red},
         {w->StaticText10(), "Updates:\n", {139, 301, 69, 17}, black},
-        {w->StaticText11(), "quendora.example\n", {220, 301, 99, 17}, black},
+        {w->StaticText11(), "quendora.test\n", {220, 301, 99, 17}, black},
         {w->StaticText13(), "Mail:", {127, 319, 38, 20}, black},
-        {w->StaticText12(), "info@quendora.example", {177, 319, 170, 20}, black},
+        {w->StaticText12(), "info@quendora.test", {177, 319, 170, 20}, black},
         {w->StaticText15(),
          "Beim Download eines Updates wird eine gezipte Programmdatei  geladen. Das Extrahieren und das Ersetzen "
          "der alten Programmversion müssen von Hand vorgenommen werden. (Unter Windows gehören sowohl die Datei "
          "'VelmaristaPro.exe' als auch der Ordner 'VelmaristaPro Libs\" zum Programm.)\n",
          {28, 394, 424, 84},
          black},
-        {w->StaticText4(), "Version vom ", {145, 518, 89, 20}, red},
+        {w->StaticText4(), "Version vom ", {137, 518, 97, 20}, red},
         {w->StaticText5(), "01.02.2020", {246, 518, 88, 20}, red},
     };
     for (const Case& c : cases) {
@@ -85,8 +85,8 @@ TEST_F(About, TheLinksOpenOnAPressAndOneWindowServesEveryCall)
     QTest::mousePress(&w->StaticText12(), Qt::LeftButton);
     ASSERT_EQ(rec.calls.size(), 2U);
     EXPECT_EQ(rec.calls[0].kind, QStringLiteral("external"));
-    EXPECT_EQ(rec.calls[0].text, QStringLiteral("https://quendora.example/"));
-    EXPECT_EQ(rec.calls[1].text, QStringLiteral("mailto:info@quendora.example"));
+    EXPECT_EQ(rec.calls[0].text, QStringLiteral("https://quendora.test/"));
+    EXPECT_EQ(rec.calls[1].text, QStringLiteral("mailto:info@quendora.test"));
 
     // Without update code the button looks for nothing.
     EXPECT_FALSE(w->BevelButton1().isEnabled());
