@@ -19,6 +19,8 @@ TEST_F(About, ShowsItsTexts)
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(w->contentSize(), QSize(480, 549));
     EXPECT_EQ(w->palette().color(QPalette::Window), QColor(0xFF, 0xFF, 0xE4));
+    // It may be the only window open (an update offered at start), so it carries the menus.
+    EXPECT_NE(w->menuBar(), nullptr);
 
     struct Case {
         Label& label;

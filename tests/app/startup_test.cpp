@@ -107,6 +107,15 @@ TEST_F(Startup, TheStartWindowStandsAsDesignedUnderTheMenuBar)
             EXPECT_EQ(l->text(), QString::fromUtf8(cases[i].text));
         }
     }
+    // Keyboard focus runs through the buttons and the list in this order.
+    QStringList chain;
+    QWidget* next = &w->AHREin();
+    for (int i = 0; i < 40 && chain.size() < 7; ++i, next = next->nextInFocusChain())
+        if (next->focusPolicy() & Qt::TabFocus)
+            chain << next->objectName();
+    EXPECT_EQ(chain, (QStringList{QStringLiteral("AHREin"), QStringLiteral("ZensEingab1"), QStringLiteral("FHRein"),
+                                  QStringLiteral("ZensEingab11"), QStringLiteral("Listbox1"),
+                                  QStringLiteral("ZensEingab111"), QStringLiteral("ZeugnKonf1")}));
     EXPECT_TRUE(w->Label1().font().bold());
     EXPECT_EQ(w->Label1().textColor(), QColor(210, 6, 11));
     EXPECT_EQ(w->Label2().textColor(), QColor(0, 0, 255));
