@@ -39,6 +39,13 @@ public:
     virtual QString openFile(const FileDialogRequest& request) = 0;
     virtual QString saveFile(const FileDialogRequest& request) = 0;
     virtual QString selectFolder(const FileDialogRequest& request) = 0;
+    // Hands an address (a web page, a mailto link, a file:// path) to the program the system
+    // assigns to it: the browser, the mail program, a viewer. True when the system took it.
+    virtual bool openExternal(const QString& url)
+    {
+        (void)url;
+        return false;
+    }
 };
 
 // The service in use. Before one is installed, messages go to standard error and every
@@ -63,8 +70,8 @@ private:
 class RecordingUi : public UiService {
 public:
     struct Call {
-        QString kind;  // "message", "ask", "open", "save", "folder"
-        QString text;  // the message, or the dialog's message, or the request's title
+        QString kind;  // "message", "ask", "open", "save", "folder", "external"
+        QString text;  // the message, the dialog's message, the request's title or the address
         MessageDialog dialog;
         FileDialogRequest request;
     };
@@ -74,6 +81,8 @@ public:
     QString openFile(const FileDialogRequest& request) override;
     QString saveFile(const FileDialogRequest& request) override;
     QString selectFolder(const FileDialogRequest& request) override;
+    // Records the address; answers true.
+    bool openExternal(const QString& url) override;
 
     // The texts of the plain message boxes, in order.
     std::vector<QString> messages() const;

@@ -1,9 +1,11 @@
 #include "platform/ui/qt_ui_service.h"
 
 #include <QApplication>
+#include <QDesktopServices>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QUrl>
 
 namespace {
 
@@ -76,4 +78,9 @@ QString QtUiService::saveFile(const FileDialogRequest& r)
 QString QtUiService::selectFolder(const FileDialogRequest& r)
 {
     return runFileDialog(r, QFileDialog::AcceptOpen, QFileDialog::Directory);
+}
+
+bool QtUiService::openExternal(const QString& url)
+{
+    return QDesktopServices::openUrl(QUrl(url));
 }

@@ -11,4 +11,5 @@ public:
     QString openFile(const FileDialogRequest& request) override;
     QString saveFile(const FileDialogRequest& request) override;
     QString selectFolder(const FileDialogRequest& request) override;
+    bool openExternal(const QString& url) override;
 };
