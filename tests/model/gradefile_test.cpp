@@ -277,6 +277,12 @@ TEST_F(GradeFiles, AFailedSaveNamesTheReasonAndKeepsWhatWasThere)
     EXPECT_EQ(SchSpeichere(), SaveResult::Failed);
     EXPECT_EQ(messagesOf(rec), QStringList{QStringLiteral("OutOfBoundsException in Hauptprogramm")});
     EXPECT_EQ(readAll(path("Zu viele.txt")), QByteArray("vorher\n")) << "the previous file stays as it was";
+
+    // Reading under that list fills the rows up to subject 30 and never reaches past them:
+    // "Che" stands at positions 5 and 31.
+    const QStringList lines = QString::fromUtf8(kRecordText).split(QLatin1Char('\n'));
+    EXPECT_NO_THROW(NotendateiUebernehmen(lines + QStringList{QStringLiteral("Chemie;7")}));
+    EXPECT_EQ(globalsModule.daten(5, 1), 7);
 }
 
 TEST_F(GradeFiles, FilesThatAreNoGradeFilesOrNeedAnotherKeyAreRefused)
