@@ -5,6 +5,7 @@
 
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMenuBar>
 #include <QScreen>
 
 #include <algorithm>
@@ -28,7 +29,7 @@ Form::Form(QWidget* parent) : QWidget(parent, Qt::Window)
     auto size = [this](bool width) {
         return [this, width](const PropertyValue& v) {
             const int n = int(Control::intValue(v));
-            setContentSize(width ? n : this->width(), width ? this->height() : n);
+            setContentSize(width ? n : this->width(), width ? this->height() - m_menuBarHeight : n);
         };
     };
     m_properties.declare(QStringLiteral("Width"), T::Integer, size(true));
@@ -37,7 +38,7 @@ Form::Form(QWidget* parent) : QWidget(parent, Qt::Window)
                          [this](const PropertyValue& v) { setWindowTitle(Control::stringValue(v)); });
     m_properties.declare(QStringLiteral("Resizeable"), T::Boolean, [this](const PropertyValue& v) {
         m_resizeable = Control::boolValue(v);
-        setContentSize(width(), height());
+        setContentSize(width(), height() - m_menuBarHeight);
     });
     m_properties.declare(QStringLiteral("Visible"), T::Boolean,
                          [this](const PropertyValue& v) { m_visible = Control::boolValue(v); });
@@ -169,9 +170,32 @@ void Form::applyTabOrder()
         QWidget::setTabOrder(chain[i - 1]->widget(), chain[i]->widget());
 }
 
+void Form::setMenuBar(QMenuBar* bar)
+{
+    m_menuBar = bar;
+    const int h = bar && !bar->isNativeMenuBar() ? bar->sizeHint().height() : 0;
+    const int dy = h - m_menuBarHeight;
+    m_menuBarHeight = h;
+    for (Control* c : controls()) {
+        QWidget* w = c->widget();
+        w->move(w->x(), w->y() + dy);
+    }
+    // The controls' area keeps its size: no control is anchored anew.
+    const QSize full(width(), height() + dy);
+    m_anchoredSize = full;
+    if (m_resizeable)
+        resize(full);
+    else
+        setFixedSize(full);
+    if (bar) {
+        bar->setGeometry(0, 0, width(), h);
+        bar->raise();
+    }
+}
+
 void Form::setContentSize(int w, int h)
 {
-    const QSize target(w, h);
+    const QSize target(w, h + m_menuBarHeight);
     if (m_anchoredSize.isValid() && m_anchoredSize != target)
         anchor(m_anchoredSize, target);
     m_anchoredSize = target;
@@ -182,11 +206,15 @@ void Form::setContentSize(int w, int h)
     } else {
         setFixedSize(target);
     }
+    if (m_menuBar)
+        m_menuBar->resize(w, m_menuBarHeight);
 }
 
 void Form::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
+    if (m_menuBar)
+        m_menuBar->resize(width(), m_menuBarHeight);
     if (m_anchoredSize.isValid() && m_anchoredSize != size())
         anchor(m_anchoredSize, size());
     m_anchoredSize = size();

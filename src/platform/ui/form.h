@@ -11,6 +11,7 @@
 #include "platform/failures.h"
 #include "platform/ui/control.h"
 
+#include <QMenuBar>
 #include <QPointer>
 #include <QWidget>
 
@@ -98,6 +99,15 @@ public:
     // keep their distance to it (locked to both edges: they grow).
     void setContentSize(int width, int height);
 
+    // Gives the window a menu bar above its controls (the window owns it). The window grows by
+    // the bar's height and every control moves down by it, so sizes and positions of the
+    // property lists stay measured from the top-left corner of the area below the bar. Call it
+    // once the layout is built. A bar the desktop shows outside the window takes no room.
+    void setMenuBar(QMenuBar* bar);
+    QMenuBar* menuBar() const { return m_menuBar; }
+    // The room the menu bar takes at the window's top; 0 without one.
+    int menuBarHeight() const { return m_menuBarHeight; }
+
     // Pressing Return presses the Default push button, Escape the Cancel push button.
     void keyPressEvent(QKeyEvent* event) override;
 
@@ -118,6 +128,8 @@ private:
     HandlerTable m_handlers;
     PropertyTable m_properties;
     QSize m_anchoredSize;
+    QPointer<QMenuBar> m_menuBar;
+    int m_menuBarHeight = 0;
     bool m_resizeable = true;
     bool m_visible = true;
     bool m_closeButton = true, m_minimizeButton = true, m_maximizeButton = true;
