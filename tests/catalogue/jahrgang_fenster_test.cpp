@@ -176,6 +176,20 @@ TEST_F(JahrgangFenster, RefusedSavesChangeNothing)
     EXPECT_EQ(globalsModule.Jhrg, QStringLiteral("   "));
     EXPECT_FALSE(f.St(24).isHidden());
     EXPECT_FALSE(f.Canvas2().isHidden());
+
+    // A failed update of a stored year group: the error, and the list loaded before stays.
+    sql(QStringLiteral("CREATE TRIGGER halt BEFORE UPDATE ON Jahrgaenge BEGIN SELECT RAISE(ABORT, 'nein'); END"));
+    globalsModule.Fachfolge = QStringLiteral("Deu");
+    rec.clear();
+    ersetze(f.JgBezeichnung(), QStringLiteral("S1"));
+    ersetze(f.Fachlist(), QStringLiteral("Deu, Eng, Mat"));
+    klick(f.Speichern());
+    ASSERT_EQ(rec.messages().size(), 1u);
+    EXPECT_TRUE(rec.messages()[0].startsWith(QStringLiteral("Datenbankfehler: ")));
+    EXPECT_TRUE(rec.messages()[0].endsWith(QStringLiteral("\n\nnein")));
+    EXPECT_EQ(jahrgaenge(), QStringList{"1|S1|Deu, Mat"});
+    EXPECT_EQ(globalsModule.Fachfolge, QStringLiteral("Deu"));
+    EXPECT_EQ(globalsModule.Jhrg, QStringLiteral("   "));
 }
 
 TEST_F(JahrgangFenster, DeletingRemovesEveryEntryOfThatNameFromPopupMenuAndList)
