@@ -11,6 +11,7 @@
 #include "platform/failures.h"
 #include "platform/ui/control.h"
 
+#include <QMenuBar>
 #include <QPointer>
 #include <QWidget>
 
@@ -109,6 +110,9 @@ public:
     // The widget that holds the controls: the content area below the menu bar, or the window.
     QWidget* contentArea();
 
+    // The room the menu bar takes at the window's top; 0 without one.
+    int menuBarHeight() const;
+
     // Pressing Return presses the Default push button, Escape the Cancel push button.
     void keyPressEvent(QKeyEvent* event) override;
 
@@ -119,7 +123,6 @@ private:
     Control& require(const QString& name, int index) const;
     void anchor(QSize from, QSize to);
     void applyWindowFlags();
-    int menuBarHeight() const;
     void placeMenuBar();
 
     struct Entry {
