@@ -9,6 +9,8 @@
 #include <deque>
 #include <vector>
 
+class QWidget;
+
 // A modal message dialog with an action button, a cancel button and an optional third one.
 struct MessageDialog {
     QString title;
@@ -17,6 +19,7 @@ struct MessageDialog {
     QString actionCaption;     // the default button
     QString cancelCaption;     // the button Escape presses; empty = no cancel button
     QString alternateCaption;  // empty = no third button
+    QWidget* parent = nullptr; // the window it is modal within, as its sheet; nullptr = the active window
 };
 
 enum class DialogButton { Action, Cancel, Alternate };
@@ -34,6 +37,12 @@ public:
     virtual ~UiService() = default;
     // A plain message box with one button. The text is shown as plain text.
     virtual void message(const QString& text) = 0;
+    // The same box with the information icon, modal within parent (nullptr: the active window).
+    virtual void information(const QString& text, QWidget* parent)
+    {
+        (void)parent;
+        message(text);
+    }
     virtual DialogButton ask(const MessageDialog& dialog) = 0;
     // The chosen path, or the empty text when the user cancelled.
     virtual QString openFile(const FileDialogRequest& request) = 0;

@@ -39,9 +39,22 @@ void QtUiService::message(const QString& text)
     box.exec();
 }
 
+void QtUiService::information(const QString& text, QWidget* parent)
+{
+    QMessageBox box(parent ? parent : QApplication::activeWindow());
+    box.setIcon(QMessageBox::Information);
+    box.setTextFormat(Qt::PlainText);
+    box.setText(text);
+    box.setStandardButtons(QMessageBox::Ok);
+    box.exec();
+}
+
 DialogButton QtUiService::ask(const MessageDialog& d)
 {
-    QMessageBox box(QApplication::activeWindow());
+    QMessageBox box(d.parent ? d.parent : QApplication::activeWindow());
+    // Within a given window the dialog is its sheet: it blocks that window only.
+    if (d.parent)
+        box.setWindowModality(Qt::WindowModal);
     box.setTextFormat(Qt::PlainText);
     if (!d.title.isEmpty())
         box.setWindowTitle(d.title);
