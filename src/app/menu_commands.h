@@ -6,5 +6,5 @@
 inline const QString kManualFileName = QStringLiteral("AnlQuendoraPro.pdf");
 
 // Opens the user manual beside the program with the system's viewer, or says that it is
-// missing. Ready for the manual item (targets.h); not wired while no manual ships.
+// missing.
 void openUserManual();

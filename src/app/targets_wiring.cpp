@@ -2,7 +2,11 @@
 // one line below (and its library in src/app/CMakeLists.txt); its menu item and buttons are
 // enabled from then on. Until then they stay disabled.
 
+#include "app/menu_commands.h"
+#include "app/start_window.h"
 #include "app/targets.h"
+#include "catalogue/fenster.h"
+#include "update/auto_update.h"
 
 ShellTargets& shellTargets()
 {
@@ -12,10 +16,11 @@ ShellTargets& shellTargets()
 
 void wireShellTargets(ShellTargets& targets)
 {
-    // targets.catalogueWindow = [] { /* the catalogue's opening function */ };
+    targets.catalogueWindow = [] { oeffneFaecher(); };
     // targets.abiturWindow    = [] { /* AHRDaten: show the Abitur window */ };
     // targets.fhrWindow       = [] { /* FHRDaten: show the FHR window */ };
-    // targets.updateCheck     = [](QWidget& about) { /* cAutoUpdate().CheckVersion(about) */ };
-    // targets.userManual      = &openUserManual;  // once AnlQuendoraPro.pdf ships beside the program
-    (void)targets;
+    targets.updateCheck = [](QWidget& about) {
+        runUpdateCheck(about, [] { Startfenster::instance().showAndRaise(); });
+    };
+    targets.userManual = &openUserManual;
 }
