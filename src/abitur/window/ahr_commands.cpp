@@ -1,0 +1,275 @@
+// The Abitur window's command buttons: the calculations, the admission sheet and the print
+// buttons, the switch to the FHR window, saving and loading the grade file, storing the print
+// margins, and the two help notes.
+
+#include "abitur/window/ahr_daten.h"
+
+#include "abitur/block1.h"
+#include "abitur/block2.h"
+#include "abitur/durchschnitt.h"
+#include "abitur/oral.h"
+#include "abitur/window/ahr_anschluesse.h"
+#include "app/shell/preferences.h"
+#include "model/globals.h"
+#include "model/gradefile.h"
+#include "platform/ui_service.h"
+#include "printing/printing.h"
+
+namespace {
+
+void zeigeHinweis(const QString& text)
+{
+    if (const auto& show = ahrAnschluesse().ShowMessage)
+        show(text);
+    else
+        ui().message(text);
+}
+
+} // namespace
+
+// ---- Calculations
+
+void AHRDaten::Block1()
+{
+    PFAbgleichen();
+    const Block1Ergebnis erg = ::Block1(eingabe());
+    block1Gescheitert = erg.fenster.Canvas22 != LampeGruen;
+    anwenden(erg.fenster);
+}
+
+void AHRDaten::Auswahlloesch()
+{
+    AbiturAusgabe aus;
+    ::Auswahlloesch(aus);
+    anwenden(aus);
+}
+
+void AHRDaten::BerechnePruefSch()
+{
+    LeseDaten();
+    const Block2Ergebnis erg = ::BerechnePruefSch(eingabe(), eASport, block1Gescheitert);
+    for (const QString& meldung : erg.Meldungen)
+        ui().message(meldung);
+    if (erg.BLLPunkte1)
+        BLLPunkte1().setText(*erg.BLLPunkte1);
+    for (int j = 0; j < 4; ++j)
+        PG(j).setText(erg.PG[std::size_t(j)]);
+    AHRPruef().setText(erg.AHRPruef);
+    if (erg.CanvasPr)
+        setLampe(CanvasPr(), *erg.CanvasPr);
+    if (erg.AHRPunkte)
+        AHRPunkte().setText(*erg.AHRPunkte);
+    if (erg.AHRErg)
+        AHRErg().setText(*erg.AHRErg);
+}
+
+void AHRDaten::Notenfeld(NotenMatrix30& M)
+{
+    ::Notenfeld(eingabe(), M, eASport);
+}
+
+void AHRDaten::BerMax_Action(PushButton&)
+{
+    Block1();
+}
+
+void AHRDaten::BerPruef_Action(PushButton&)
+{
+    BerechnePruefSch();
+}
+
+void AHRDaten::BevelButton1_Action(BevelButton&)
+{
+    PFAbgleichen();
+    const AbiturAusgabe aus = ::BevelButton1_Action(eingabe());
+    if (aus.AHRErg)
+        block1Gescheitert = false;
+    anwenden(aus);
+}
+
+void AHRDaten::AutoButton5_Action(AutoButton&)
+{
+    Auswahlloesch();
+}
+
+void AHRDaten::zumAbschl1_Action(BevelButton&)
+{
+    PFAbgleichen();
+    const MuendlPruefErgebnis erg = ::zumAbschl1_Action(eingabe());
+    if (erg.abgebrochen)
+        return;
+    for (int j = 0; j < 3; ++j)
+        Pm(j).setText(erg.Pm[std::size_t(j)]);
+}
+
+// ---- Printing
+
+void AHRDaten::raenderLesen()
+{
+    globalsModule.RaOb = text::intVal(RaOben2().text());
+    globalsModule.RaLi = text::intVal(RaLinks2().text());
+}
+
+// The admission sheet counts the window's controls as they stand, up to the semester in Seme.
+// With the preview box ticked it is drawn into the preview page first, and the printer dialog
+// follows only after the preview's print button; without it the printer dialog comes first.
+void AHRDaten::Zulassung_Action(PushButton&)
+{
+    if (Seme().text().isEmpty()) {
+        ui().message(QStringLiteral("Bitte ein Semester wählen."));
+        return;
+    }
+    AbiturDruck* druck = ahrAnschluesse().druck;
+    if (!druck)
+        return;
+    drucke = true;
+    std::optional<PrinterSetup> ps;
+    printsettings(ps);
+    // Without a page setup there is no page to draw on; printsettings has said so.
+    if (!ps)
+        return;
+    raenderLesen();
+    const SheetRoutine sheet = [this, druck](DrawTarget* g, Integer w, Integer h) {
+        druck->ZulassProbleme(*this, g, w, h);
+    };
+    if (Vorschau1().value()) {
+        clearPreviewPage();
+        sheet(nullptr, ps->PageWidth(), ps->PageHeight());
+        if (drucke)
+            showPrintPreview();
+    } else {
+        globalsModule.gPrintOkay = true;
+    }
+    if (globalsModule.gPrintOkay)
+        printOnPrinter(*ps, sheet);
+}
+
+void AHRDaten::AutoButton2_Action(AutoButton&)
+{
+    if (AbiturDruck* druck = ahrAnschluesse().druck)
+        druck->Druck(*this, false);
+}
+
+void AHRDaten::AutoButton3_Action(AutoButton&)
+{
+    if (AbiturDruck* druck = ahrAnschluesse().druck)
+        druck->Druck(*this, true);
+}
+
+void AHRDaten::AutoButton4_Action(AutoButton&)
+{
+    Vorschau1().setValue(!Vorschau1().value());
+}
+
+void AHRDaten::LadeDaten1_Action(BevelButton&)
+{
+    raenderLesen();
+    prefspeichern();
+}
+
+// ---- Window switch and grade file
+
+// The FHR window fills itself from the shared state while zurueck is set.
+void AHRDaten::zumAbschl_Action(BevelButton&)
+{
+    const std::function<void()> zeigen = ahrAnschluesse().FHRDatenZeigen;
+    if (!zeigen)
+        return;
+    LeseDaten();
+    close();
+    globalsModule.zurueck = true;
+    zeigen();
+}
+
+// Whatever LeseDaten reports, the file is written. A key of blanks is a key.
+void AHRDaten::SchSpeichern_Action(BevelButton&)
+{
+    LeseDaten();
+    const QString key = Schluessel().text();
+    if (!key.isEmpty())
+        SchSpeichere1(key);
+    else
+        SchSpeichere();
+}
+
+// The file is chosen first; the window and the grade matrix are cleared only once a file was
+// read. A cancelled choice, a file that is no grade file and a wrong key leave both as they were.
+void AHRDaten::LadeDaten_Action(BevelButton&)
+{
+    const QString key = Schluessel().text();
+    const bool verschluesselt = !key.isEmpty();
+    const QString path = verschluesselt ? waehleNotendatei1() : waehleNotendatei();
+    if (path.isEmpty())
+        return;
+
+    GlobalsModule& g = globalsModule;
+    const auto vorher = g.daten;
+    // A subject that the file does not hold keeps no value of the previous student.
+    for (Integer r = 0; r <= 30; ++r)
+        for (Integer c = 0; c <= 12; ++c)
+            g.daten(r, c) = KeineNote;
+    const GradeFileLoad geladen = verschluesselt ? leseNotendatei1(path, key) : leseNotendatei(path);
+    if (!geladen.ok()) {
+        g.daten = vorher;
+        return;
+    }
+    NotenClear();
+    boxenAusSchulform();
+    schreibeDaten();
+    // The average of the student shown before does not belong to this one.
+    AHRErg().setText(QStringLiteral("---"));
+}
+
+// ---- Help notes
+
+bool AHRDaten::Vermerke_MouseDown(Canvas&, int, int)
+{
+    QString schule = QStringLiteral("an Gymnasium/Stadtteilschule:");
+    QString kurse = QStringLiteral("32");
+    QString s = QStringLiteral("44.");
+    if (text::same(globalsModule.Schulform, QStringLiteral("AGy"))) {
+        schule = QStringLiteral("am Abendgymnasium:");
+        kurse = QStringLiteral("20");
+        s = QStringLiteral("32.");
+    } else if (text::same(globalsModule.Schulform, QStringLiteral("HaK"))) {
+        schule = QStringLiteral("am Hansa-Kolleg:");
+        kurse = QStringLiteral("28");
+        s = QStringLiteral("40.");
+    }
+    const QStringList zeilen{
+        QString(),
+        QStringLiteral("Berechnung für Block 1 (mindestens 200 Punkte): ") + schule,
+        QString(),
+        QStringLiteral("grau = einfache Wertung; rosa = doppelte Wertung"),
+        QString(),
+        QStringLiteral("Das Ergebnis für Block 1 ergibt sich aus: E = (P * 40) / S"),
+        QStringLiteral("P = Punktsumme, S = Anzahl der Kurse, wobei doppelt gewertete Kurse doppelt zählen."),
+        QString(),
+        kurse + QStringLiteral(" Kursergebnisse müssen als Minimum eingebracht werden, "),
+        QStringLiteral("davon werden 12 doppelt gezählt."),
+        QString(),
+        QStringLiteral("Das ergibt z.B. bei ") + kurse + QStringLiteral(" Kursergebnissen S = ") + s,
+        QString(),
+        QStringLiteral("Die genaue Rechnung ist beim Druck des Gesamtergebnisses zu sehen."),
+        QString(),
+        QStringLiteral("Sie können auch Kurse per Mausklick auswählen und dann deren Summe über das"),
+        QStringLiteral("Sigma-Zeichen berechnen lassen. Beachten Sie aber, dass dabei die Aufllagen nicht"),
+        QStringLiteral("geprüft werden."),
+        QString(),
+        QStringLiteral(
+            "In ganz wenigen Fällen, d.h. wenn viele 4-Stunden-Fächer zur Auswahl stehen, kann es sein, dass "
+            "nicht die höchste Punktzahl vom ") +
+            QStringLiteral("Programm erkannt wird, (dabei werden nicht alle möglichen Alternativen durchgespielt, so "
+                           "dass es eine kleinere Abweichungen zum optimalen ") +
+            QStringLiteral("Ergebnis geben kann). Hier können Sie per Hand versuchen, eine bessere Lösung zu finden."),
+    };
+    zeigeHinweis(zeilen.join(QLatin1Char('\n')));
+    return false;
+}
+
+bool AHRDaten::Vermerke1_MouseDown(Canvas&, int, int)
+{
+    zeigeHinweis(QStringLiteral("\nBitte den Haken nur setzen, wenn die 2. Fremdsprache in der Studienstufe\n"
+                                "für 4 Semester verpflichtend belegt werden musste.\n"));
+    return false;
+}

@@ -1,0 +1,253 @@
+// The Abitur window's frame: its single instance, its construction from the layout and the
+// binding of its handlers, its opening, the clearing of its inputs and closing.
+
+#include "abitur/window/ahr_daten.h"
+
+#include "abitur/window/ahr_anschluesse.h"
+#include "controls/layout_builder.h"
+#include "model/confirm.h"
+#include "model/globals.h"
+#include "model/subjects.h"
+#include "platform/ui/pictures.h"
+
+#include <QPointer>
+
+namespace {
+
+QPointer<AHRDaten> g_window;
+
+const QColor kSchwarz(0, 0, 0);
+const QColor kWeiss(255, 255, 255);
+
+} // namespace
+
+AHRAnschluesse& ahrAnschluesse()
+{
+    static AHRAnschluesse anschluesse;
+    return anschluesse;
+}
+
+AHRDaten& AHRDaten::instance()
+{
+    if (!g_window)
+        g_window = new AHRDaten;
+    return *g_window;
+}
+
+AHRDaten* AHRDaten::existing()
+{
+    return g_window.data();
+}
+
+AHRDaten& AHRDatenOeffnen()
+{
+    AHRDaten& window = AHRDaten::instance();
+    if (window.isVisible())
+        window.raise();
+    else
+        window.show();
+    window.activateWindow();
+    return window;
+}
+
+AHRDaten::AHRDaten()
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    registerHandlers();
+    LayoutBuilder::build(*this, QStringLiteral("AHRDaten"));
+    Event_Open();
+}
+
+AHRDaten::~AHRDaten() = default;
+
+void AHRDaten::registerHandlers()
+{
+    HandlerTable& h = handlers();
+    h.add(QStringLiteral("N1_KeyDown"), this, &AHRDaten::N1_KeyDown);
+    h.add(QStringLiteral("N2_KeyDown"), this, &AHRDaten::N2_KeyDown);
+    h.add(QStringLiteral("N3_KeyDown"), this, &AHRDaten::N3_KeyDown);
+    h.add(QStringLiteral("N4_KeyDown"), this, &AHRDaten::N4_KeyDown);
+    h.add(QStringLiteral("N1_TextChange"), this, &AHRDaten::N1_TextChange);
+    h.add(QStringLiteral("N2_TextChange"), this, &AHRDaten::N2_TextChange);
+    h.add(QStringLiteral("N3_TextChange"), this, &AHRDaten::N3_TextChange);
+    h.add(QStringLiteral("N4_TextChange"), this, &AHRDaten::N4_TextChange);
+    // The four columns step their selection marks alike.
+    for (const char* name : {"N1_MouseDown", "N2_MouseDown", "N3_MouseDown", "N4_MouseDown"})
+        h.add(QString::fromLatin1(name), this, &AHRDaten::N_MouseDown);
+    h.add(QStringLiteral("Niv_MouseDown"), this, &AHRDaten::Niv_MouseDown);
+    h.add(QStringLiteral("Ps_KeyDown"), this, &AHRDaten::Ps_KeyDown);
+    h.add(QStringLiteral("Pm_KeyDown"), this, &AHRDaten::Pm_KeyDown);
+    h.add(QStringLiteral("prkt1_KeyDown"), this, &AHRDaten::prkt_KeyDown);
+    h.add(QStringLiteral("prkt2_KeyDown"), this, &AHRDaten::prkt_KeyDown);
+    for (const char* name : {"Ps_TextChange", "Pm_TextChange", "prkt1_TextChange", "prkt2_TextChange"})
+        h.add(QString::fromLatin1(name), this, &AHRDaten::Pruefung_TextChange);
+
+    h.add(QStringLiteral("PFFach_Action"), this, &AHRDaten::PFFach_Action);
+    h.add(QStringLiteral("Fremdspr_Action"), this, &AHRDaten::Fremdspr_Action);
+    h.add(QStringLiteral("BLLPunkte_TextChange"), this, &AHRDaten::BLLPunkte_TextChange);
+    h.add(QStringLiteral("BLLPunkte1_TextChange"), this, &AHRDaten::BLLPunkte1_TextChange);
+    for (const char* name : {"AHRPunkte_TextChange", "AHRPruef_TextChange", "AHRGk_TextChange"})
+        h.add(QString::fromLatin1(name), this, &AHRDaten::Ergebnis_TextChange);
+    h.add(QStringLiteral("Abend_Action"), this, &AHRDaten::Abend_Action);
+    h.add(QStringLiteral("Hansa_Action"), this, &AHRDaten::Hansa_Action);
+    h.add(QStringLiteral("BIM_Action"), this, &AHRDaten::BIM_Action);
+    h.add(QStringLiteral("RB_Open"), this, &AHRDaten::RB_Open);
+    h.add(QStringLiteral("RB_ValueChanged"), this, &AHRDaten::RB_ValueChanged);
+    h.add(QStringLiteral("CheckSpr_Open"), this, &AHRDaten::CheckSpr_Open);
+    h.add(QStringLiteral("BLLBl1_Open"), this, &AHRDaten::BLLBl1_Open);
+    h.add(QStringLiteral("BLLBl2_Open"), this, &AHRDaten::BLLBl2_Open);
+    h.add(QStringLiteral("BLLBl1_ValueChanged"), this, &AHRDaten::BLL_ValueChanged);
+    h.add(QStringLiteral("BLLBl2_ValueChanged"), this, &AHRDaten::BLL_ValueChanged);
+    h.add(QStringLiteral("prof_Open"), this, &AHRDaten::prof_Open);
+    h.add(QStringLiteral("prof_ValueChanged"), this, &AHRDaten::prof_ValueChanged);
+
+    h.add(QStringLiteral("BerMax_Action"), this, &AHRDaten::BerMax_Action);
+    h.add(QStringLiteral("BerPruef_Action"), this, &AHRDaten::BerPruef_Action);
+    h.add(QStringLiteral("BevelButton1_Action"), this, &AHRDaten::BevelButton1_Action);
+    h.add(QStringLiteral("zumAbschl1_Action"), this, &AHRDaten::zumAbschl1_Action);
+    h.add(QStringLiteral("Zulassung_Action"), this, &AHRDaten::Zulassung_Action);
+    h.add(QStringLiteral("zumAbschl_Action"), this, &AHRDaten::zumAbschl_Action);
+    h.add(QStringLiteral("SchSpeichern_Action"), this, &AHRDaten::SchSpeichern_Action);
+    h.add(QStringLiteral("LadeDaten_Action"), this, &AHRDaten::LadeDaten_Action);
+    h.add(QStringLiteral("LadeDaten1_Action"), this, &AHRDaten::LadeDaten1_Action);
+    h.add(QStringLiteral("AutoButton2_Action"), this, &AHRDaten::AutoButton2_Action);
+    h.add(QStringLiteral("AutoButton3_Action"), this, &AHRDaten::AutoButton3_Action);
+    h.add(QStringLiteral("AutoButton4_Action"), this, &AHRDaten::AutoButton4_Action);
+    h.add(QStringLiteral("AutoButton5_Action"), this, &AHRDaten::AutoButton5_Action);
+    h.add(QStringLiteral("Vermerke_MouseDown"), this, &AHRDaten::Vermerke_MouseDown);
+    h.add(QStringLiteral("Vermerke1_MouseDown"), this, &AHRDaten::Vermerke1_MouseDown);
+    h.add(QStringLiteral("AuswLoesch1_Action"), this, &AHRDaten::AuswLoesch1_Action);
+    h.add(QStringLiteral("Ausg1_Action"), this, &AHRDaten::Ausg1_Action);
+}
+
+TextField& AHRDaten::N(int r, int k) const
+{
+    switch (k) {
+    case 1:
+        return N1(r);
+    case 2:
+        return N2(r);
+    case 3:
+        return N3(r);
+    case 4:
+        return N4(r);
+    default:
+        throw OutOfBoundsException(QStringLiteral("Halbjahr %1 außerhalb 1..4").arg(k));
+    }
+}
+
+Lampe AHRDaten::lampe(const Canvas& canvas)
+{
+    return canvas.backdrop() == pictures::LampeGruen() ? LampeGruen : LampeRot;
+}
+
+void AHRDaten::setLampe(Canvas& canvas, Lampe state)
+{
+    canvas.setBackdrop(state == LampeGruen ? pictures::LampeGruen() : pictures::LampeRot());
+}
+
+void AHRDaten::Event_Open()
+{
+    GlobalsModule& g = globalsModule;
+    // The window has 30 subject rows; a longer list shows its first 30 subjects.
+    const int n = int(faecherZeilen());
+
+    // Each subject's full name is looked up once: a code the catalogue lacks is reported once.
+    QStringList namen;
+    for (int i = 1; i <= n; ++i)
+        namen << Fachname(g.Faechernam[i]);
+
+    for (int i = 1; i <= n; ++i)
+        FA(i - 1).setText(namen[i - 1]);
+    for (int r = n; r < 30; ++r) {
+        FA(r).hide();
+        Niv(r).hide();
+        wost(r).hide();
+        N1(r).hide();
+        N2(r).hide();
+        N3(r).hide();
+        N4(r).hide();
+    }
+    if (n < 23) {
+        StaticText37().hide();
+        S1(2).hide();
+        S2(2).hide();
+        S3(2).hide();
+        S4(2).hide();
+    }
+    if (n > 26)
+        Infotext().hide();
+
+    Vorschau1().setValue(g.vorschau);
+    boxenAusSchulform();
+    RaLinks2().setText(text::str(g.RaLi));
+    RaOben2().setText(text::str(g.RaOb));
+    setLampe(Canvas22(), LampeRot);
+    setLampe(CanvasPr(), LampeRot);
+
+    auto zeile = [&](int i) { return g.Faechernam[i] + QStringLiteral(": ") + namen[i - 1]; };
+    for (int j = 0; j < 4; ++j) {
+        BevelButton& chooser = PFFach(j);
+        chooser.deleteAllRows();
+        chooser.addRow(QString());
+        for (int i = 1; i <= n; ++i)
+            chooser.addRow(zeile(i));
+    }
+    Fremdspr().deleteAllRows();
+    Fremdspr().addRow(QString());
+    for (int i = 2; i <= std::min<int>(int(g.FSP), n); ++i)
+        Fremdspr().addRow(zeile(i));
+
+    NotenClear();
+    // The companions of the special learning achievement's points show only while it holds text.
+    bllSichtbarkeit();
+
+    if (g.zurueck) {
+        schreibeDaten();
+        AHRErg().setText(QStringLiteral("---"));
+    }
+    g.zurueck = false;
+    WindowToCenter(*this);
+}
+
+void AHRDaten::NotenClear()
+{
+    for (int r = 0; r < 30; ++r) {
+        Niv(r).setBackdrop(pictures::Kugelweiss1());
+        FA(r).setTextColor(kSchwarz);
+        for (int k = 1; k <= 4; ++k) {
+            TextField& field = N(r, k);
+            field.setTextColor(kSchwarz);
+            field.setBackgroundColor(kWeiss);
+            field.setText(QString());
+        }
+    }
+    for (int j = 0; j < 4; ++j) {
+        prof(j).setValue(false);
+        PFFach(j).setCaption(QString());
+        Ps(j).setText(QString());
+        Pm(j).setText(QString());
+        PG(j).setText(QString());
+        prkt1(j).setText(QString());
+        prkt2(j).setText(QString());
+    }
+    Fremdspr().setCaption(QString());
+    BLLThema().setText(QString());
+    BLLPunkte().setText(QString());
+    BLLBl1().setValue(false);
+    BLLBl2().setValue(false);
+    CheckSpr().setValue(false);
+    // Whatever AHRErg shows now no longer stands for a failed Block 1 of these inputs.
+    block1Gescheitert = false;
+}
+
+void AHRDaten::AuswLoesch1_Action(BevelButton&)
+{
+    if (ConfirmDelete(QStringLiteral("en alle Noten")))
+        NotenClear();
+}
+
+void AHRDaten::Ausg1_Action(AutoButton&)
+{
+    close();
+}

@@ -1,0 +1,312 @@
+// The transfer between the Abitur window's controls and the shared state (LeseDaten,
+// schreibeDaten), and between its controls and the calculations (eingabe, anwenden).
+
+#include "abitur/window/ahr_daten.h"
+
+#include "model/globals.h"
+#include "model/subjects.h"
+#include "platform/ui/pictures.h"
+#include "platform/ui_service.h"
+
+namespace {
+
+const QColor kGrau(0xA8, 0xA8, 0xA8);
+const QColor kRose(0xFF, 0xCB, 0xCB);
+const QColor kWeiss(0xFF, 0xFF, 0xFF);
+const QColor kRot(255, 0, 0);
+
+// The selection mark a background colour stands for: exactly the grey or rose mark, else none.
+Markierung markierung(const QColor& c)
+{
+    const ColorValue v = fromQColor(c);
+    if (v == fromQColor(kRose))
+        return Markierung::Rose;
+    if (v == fromQColor(kGrau))
+        return Markierung::Grau;
+    return Markierung::Weiss;
+}
+
+QColor farbe(Markierung m)
+{
+    switch (m) {
+    case Markierung::Grau:
+        return kGrau;
+    case Markierung::Rose:
+        return kRose;
+    case Markierung::Weiss:
+        break;
+    }
+    return kWeiss;
+}
+
+Integer wertung(Markierung m)
+{
+    switch (m) {
+    case Markierung::Rose:
+        return WertungDoppelt;
+    case Markierung::Grau:
+        return WertungEinfach;
+    case Markierung::Weiss:
+        break;
+    }
+    return WertungKeine;
+}
+
+// The code of a chooser's caption: its first three characters, the empty code for a caption
+// that begins with ":".
+QString code(const QString& caption)
+{
+    const QString c = text::left(caption, 3);
+    return c.startsWith(QLatin1Char(':')) ? QString() : c;
+}
+
+// A chooser's caption for a stored code: code, ":" and the full name; empty for none.
+QString caption(const QString& code)
+{
+    if (code.isEmpty() || code.startsWith(QLatin1Char(':')))
+        return {};
+    return code + QLatin1Char(':') + Fachname(code);
+}
+
+bool sport(const QString& code)
+{
+    return text::same(code, QStringLiteral("Spo")) || text::same(code, QStringLiteral("STh"));
+}
+
+} // namespace
+
+AbiturEingabe AHRDaten::eingabe() const
+{
+    AbiturEingabe ein;
+    for (int r = 0; r < 30; ++r) {
+        for (int k = 1; k <= 4; ++k) {
+            const TextField& field = N(r, k);
+            ein.N(r, k) = field.text();
+            ein.Auswahl(r, k) = markierung(field.backgroundColor());
+        }
+        ein.Niv[r] = Niv(r).backdrop() == pictures::Kugelblau1();
+        ein.wost[r] = wost(r).text();
+    }
+    for (int j = 0; j < 4; ++j) {
+        ein.PFFach[j] = PFFach(j).caption();
+        ein.prof[j] = prof(j).Value();
+        ein.Ps[j] = Ps(j).text();
+        ein.Pm[j] = Pm(j).text();
+        ein.PG[j] = PG(j).text();
+        ein.prkt1[j] = prkt1(j).text();
+        ein.prkt2[j] = prkt2(j).text();
+        ein.prkt1Sichtbar[j] = !prkt1(j).isHidden();
+        ein.prkt2Sichtbar[j] = !prkt2(j).isHidden();
+    }
+    ein.Fremdspr = Fremdspr().caption();
+    ein.AbendGymn = Abend().value();
+    ein.HansaK = Hansa().value();
+    ein.BIM = BIM().value();
+    ein.CheckSpr = CheckSpr().Value();
+    ein.BLLBl1 = BLLBl1().Value();
+    ein.BLLBl2 = BLLBl2().Value();
+    ein.BLLPunkte = BLLPunkte().text();
+    ein.BLLPunkte1 = BLLPunkte1().text();
+    ein.AHRGk = AHRGk().text();
+    ein.AHRPruef = AHRPruef().text();
+    ein.AHRPunkte = AHRPunkte().text();
+    ein.AHRErg = AHRErg().text();
+    ein.Block1Text = Block1Text().text();
+    ein.inclBL = inclBL().text();
+    ein.Canvas22 = lampe(Canvas22());
+    ein.CanvasPr = lampe(CanvasPr());
+    return ein;
+}
+
+void AHRDaten::anwenden(const AbiturAusgabe& aus)
+{
+    if (aus.Auswahl)
+        for (int r = 0; r < 30; ++r)
+            for (int k = 1; k <= 4; ++k)
+                N(r, k).setBackgroundColor(farbe((*aus.Auswahl)(r, k)));
+    if (aus.AHRGk)
+        AHRGk().setText(*aus.AHRGk);
+    if (aus.Block1Text)
+        Block1Text().setText(*aus.Block1Text);
+    if (aus.AHRPunkte)
+        AHRPunkte().setText(*aus.AHRPunkte);
+    if (aus.AHRErg)
+        AHRErg().setText(*aus.AHRErg);
+    if (aus.Canvas22)
+        setLampe(Canvas22(), *aus.Canvas22);
+    if (aus.inclBL)
+        inclBL().setText(*aus.inclBL);
+    if (aus.inclBLSichtbar)
+        inclBL().setVisible(*aus.inclBLSichtbar);
+    if (aus.eASport)
+        eASport = *aus.eASport;
+    for (const QString& meldung : aus.Meldungen)
+        ui().message(meldung);
+}
+
+void AHRDaten::LeseDaten()
+{
+    GlobalsModule& g = globalsModule;
+    const QString zeilenende = QStringLiteral("\n");
+    g.nFrSpr = false;
+    g.FrSpr2 = CheckSpr().Value();
+    QString fehler = QStringLiteral("Fehler:");
+    eASport = false;
+
+    const int n = int(faecherZeilen());
+    for (int i = 1; i <= n; ++i) {
+        const int r = i - 1;
+        // Only the messages of this row need the name; a code the catalogue lacks is reported here.
+        const QString name = Fachname(g.Faechernam[i]);
+        g.daten(i, 11) = Niv(r).backdrop() == pictures::Kugelblau1() ? 1 : 0;
+        if (text::same(g.Faechernam[i], QStringLiteral("Spo")) && g.daten(i, 11) == 1)
+            eASport = true;
+        g.daten(i, 7) = text::intVal(wost(r).text());
+        const bool neueSprache = g.FSP < i && i <= g.NFS;
+        for (int k = 1; k <= 4; ++k) {
+            const TextField& field = N(r, k);
+            const QString t = field.text();
+            if (t.isEmpty()) {
+                g.daten(i, k) = KeineNote;
+                continue;
+            }
+            // In semesters 3 and 4 any entry of a new language counts, a rejected one too.
+            if (k >= 3 && neueSprache)
+                g.nFrSpr = true;
+            const double v = text::val(t);
+            if (v > 15) {
+                fehler += zeilenende + QStringLiteral("Note fehlerhaft in: ") + name;
+                continue;
+            }
+            if (k <= 2 && neueSprache)
+                g.nFrSpr = true;
+            g.daten(i, k) = text::toInteger(v);
+            g.Wertung(i, k) = wertung(markierung(field.backgroundColor()));
+        }
+    }
+
+    g.SpracheKernf = text::left(Fremdspr().caption(), 3);
+
+    // An examination result: empty -1, above 15 rejected with the message, else its whole value.
+    auto punkte = [&](const QString& t, Integer& ziel, const QString& meldung, const QString& fach) {
+        if (t.isEmpty()) {
+            ziel = KeinWert;
+            return;
+        }
+        const double v = text::val(t);
+        if (v > 15)
+            fehler += zeilenende + meldung + fach;
+        else
+            ziel = text::toInteger(v);
+    };
+    const QString pruefungsnote = QStringLiteral("Prüfungsnote fehlerhaft in: ");
+    const QString praktisch = QStringLiteral("Praktische Note fehlerhaft in: ");
+    for (int j = 0; j < 4; ++j) {
+        const int n1 = j + 1;
+        g.PF[n1] = code(PFFach(j).caption());
+        g.PFPro[n1] = prof(j).Value() ? QStringLiteral("P") : QString();
+        punkte(Ps(j).text(), g.PFs[n1], pruefungsnote, g.PF[n1]);
+        punkte(prkt1(j).text(), g.PFprkt1[n1], praktisch, g.PF[n1]);
+        punkte(prkt2(j).text(), g.PFprkt2[n1], praktisch, g.PF[n1]);
+        const QString muendlich = Pm(j).text();
+        if (muendlich == QStringLiteral("--"))
+            g.PFm[n1] = ZusatzNichtMoeglich;
+        else if (muendlich == QStringLiteral("-"))
+            g.PFm[n1] = ZusatzVerzicht;
+        else
+            punkte(muendlich, g.PFm[n1], pruefungsnote, g.PF[n1]);
+        const QString ergebnis = PG(j).text();
+        g.PFErg[n1] = ergebnis.isEmpty() ? KeinWert : text::intVal(ergebnis);
+    }
+
+    if (g.FrSpr2 && !g.nFrSpr)
+        fehler += zeilenende + QStringLiteral("Neu aufgenommene Fremdsprache fehlt.");
+
+    g.BLThema = BLLThema().text();
+    const QString bll = BLLPunkte().text();
+    if (bll.isEmpty()) {
+        g.BL = KeinWert;
+    } else if (text::val(bll) > 15) {
+        fehler += zeilenende + QStringLiteral("Besondere Lernleistung: Note fehlerhaft.");
+    } else {
+        g.BL = text::intVal(bll);
+    }
+    g.BLBlock = BLLBl1().Value() ? 1 : (BLLBl2().Value() ? 2 : 0);
+
+    if (fehler.size() > 9)
+        ui().message(fehler);
+
+    g.AHRT1 = note1(AHRGk().text());
+    g.AHRT2 = note1(AHRPruef().text());
+    g.Name = SchName().text();
+}
+
+void AHRDaten::schreibeDaten()
+{
+    GlobalsModule& g = globalsModule;
+    SchName().setText(g.Name);
+    Fremdspr().setCaption(caption(g.SpracheKernf));
+    CheckSpr().setValue(g.FrSpr2);
+
+    for (int n1 = 1; n1 <= 4; ++n1) {
+        const int j = n1 - 1;
+        PFFach(j).setCaption(caption(g.PF[n1]));
+        if (n1 == 4 && text::same(g.PF[4], QStringLiteral("Spo")) && g.PFPro[4] != QStringLiteral("P")) {
+            // An oral sport examination has only its second practical part.
+            prkt1(3).hide();
+            prkt2(3).show();
+        } else {
+            prkt1(j).setVisible(sport(g.PF[n1]));
+            prkt2(j).setVisible(sport(g.PF[n1]));
+        }
+        Ps(j).setText(note2(g.PFs[n1]));
+        Pm(j).setText(note2(g.PFm[n1]));
+        prkt1(j).setText(note2(g.PFprkt1[n1]));
+        prkt2(j).setText(note2(g.PFprkt2[n1]));
+        PG(j).setText(note2(g.PFErg[n1]));
+        if (g.PFPro[n1] == QStringLiteral("P"))
+            prof(j).setValue(true);
+    }
+    PFFaerben();
+
+    AHRGk().setText(note2(g.AHRT1));
+    AHRPruef().setText(note2(g.AHRT2));
+    // The total of what is there; a block without points counts 0, as Block 1 counts an empty
+    // Block 2 field. Without points in either block the total stays empty.
+    if (g.AHRT1 >= 0 || g.AHRT2 >= 0)
+        AHRPunkte().setText(text::str(std::max<Integer>(g.AHRT1, 0) + std::max<Integer>(g.AHRT2, 0)));
+    else
+        AHRPunkte().setText(QString());
+
+    BLLThema().setText(g.BLThema);
+    BLLPunkte().setText(note2(g.BL));
+    if (g.BLBlock == 1) {
+        BLLBl1().setValue(true);
+        BLLBl2().setValue(false);
+    } else if (g.BLBlock == 2) {
+        BLLBl2().setValue(true);
+        BLLBl1().setValue(false);
+    }
+
+    const int n = int(faecherZeilen());
+    for (int i = 1; i <= n; ++i) {
+        const int r = i - 1;
+        const bool erhoeht = g.daten(i, 11) == 1 || g.daten(i, 10) == 1;
+        Niv(r).setBackdrop(erhoeht ? pictures::Kugelblau1() : pictures::Kugelweiss1());
+        if (g.daten(i, 7) > 0)
+            wost(r).setText(text::str(g.daten(i, 7)));
+        for (int k = 1; k <= 4; ++k) {
+            const Integer v = g.daten(i, k);
+            TextField& field = N(r, k);
+            if (v > -99 && std::abs(v) < 5)
+                field.setTextColor(kRot);
+            field.setText(note5(v));
+        }
+    }
+}
+
+void AHRDaten::PFAbgleichen()
+{
+    for (int j = 0; j < 4; ++j)
+        globalsModule.PF[j + 1] = code(PFFach(j).caption());
+}

@@ -1,0 +1,198 @@
+#pragma once
+// The Abitur window on a real SQLite catalogue in a temporary folder, with every message and
+// dialog recorded (RecordingUi, RecordingPrintDialogs), the preferences file in that folder and
+// a fresh shared state holding a year group of 13 subjects:
+//   Deu | Eng, Frz | Spn (newly begun) | Kun, Mus | PGW, Ges | Mat, Bio, Phy | Spo, Sem
+// Helpers drive the real widgets: typing, clicks on fields, markers, toggles and buttons,
+// choosing a menu row.
+
+#include "abitur/window/ahr_anschluesse.h"
+#include "abitur/window/ahr_daten.h"
+#include "app/shell/program_folder.h"
+#include "model/catalogue_schema.h"
+#include "model/globals.h"
+#include "platform/database.h"
+#include "platform/ui/pictures.h"
+#include "platform/ui/print_dialogs.h"
+#include "platform/ui_service.h"
+
+#include <QApplication>
+#include <QMenu>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <array>
+#include <initializer_list>
+#include <ostream>
+
+inline void PrintTo(const QString& s, std::ostream* os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
+
+class AHRTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        globalsModule = GlobalsModule{};
+        ahrAnschluesse() = AHRAnschluesse{};
+        ahrAnschluesse().ShowMessage = [this](const QString& text) { hinweise.push_back(text); };
+        ASSERT_TRUE(dir.isValid());
+        setProgramFolder(dir.path());
+        ASSERT_TRUE(MarulDB().open(dir.filePath(QStringLiteral("Quendora.sqlite"))));
+        ASSERT_TRUE(createCatalogueTables(MarulDB())) << MarulDB().ErrorMessage().toStdString();
+        struct Row {
+            const char* code;
+            const char* name;
+            const char* field;
+            const char* note;
+        };
+        const Row rows[] = {
+            {"Deu", "Deutsch", "1", ""},      {"Eng", "Englisch", "1", ""},
+            {"Frz", "Französisch", "1", ""},  {"Spn", "Spanisch", "1", "neu aufgenommen"},
+            {"Kun", "Kunst", "1", ""},        {"Mus", "Musik", "1", ""},
+            {"PGW", "Politik", "2", ""},      {"Ges", "Geschichte", "2", ""},
+            {"Mat", "Mathematik", "3", ""},   {"Bio", "Biologie", "3", ""},
+            {"Phy", "Physik", "3", ""},       {"Spo", "Sport", "4", ""},
+            {"STh", "Sporttheorie", "4", ""}, {"Sem", "Seminar", "5", ""},
+        };
+        ASSERT_TRUE(MarulDB().SQLExecute(QStringLiteral("BEGIN")));
+        int number = 1;
+        auto insert = [&](const QString& code, const QString& name, const QString& field, const QString& note) {
+            return MarulDB().SQLExecute(
+                QStringLiteral("INSERT INTO Faecher (FachNummer, FachName, FachKuerzel, FachAufgfeld, FachZusatz) "
+                               "VALUES (?, ?, ?, ?, ?)"),
+                {number++, name, code, field, note});
+        };
+        for (const Row& r : rows)
+            ASSERT_TRUE(insert(QString::fromUtf8(r.code), QString::fromUtf8(r.name), QString::fromUtf8(r.field),
+                               QString::fromUtf8(r.note)));
+        // Fillers for long lists: F01 "Fach 01" and so on.
+        for (int i = 1; i <= 30; ++i)
+            ASSERT_TRUE(insert(QStringLiteral("F%1").arg(i, 2, 10, QLatin1Char('0')),
+                               QStringLiteral("Fach %1").arg(i, 2, 10, QLatin1Char('0')), QStringLiteral("2"),
+                               QString()));
+        ASSERT_TRUE(MarulDB().SQLExecute(QStringLiteral("COMMIT")));
+        standardListe();
+    }
+
+    void TearDown() override
+    {
+        schliessen();
+        MarulDB().close();
+        globalsModule = GlobalsModule{};
+        ahrAnschluesse() = AHRAnschluesse{};
+    }
+
+    static void liste(const QStringList& codes, Integer FSP, Integer NFS, Integer KUM, Integer GSW, Integer NTW)
+    {
+        GlobalsModule& g = globalsModule;
+        Integer i = 0;
+        for (const QString& c : codes)
+            g.Faechernam[++i] = c;
+        g.fachanzahl = i;
+        g.FSP = FSP;
+        g.NFS = NFS;
+        g.KUM = KUM;
+        g.GSW = GSW;
+        g.NTW = NTW;
+        g.SPO = NTW + 1;
+    }
+
+    static QStringList standardCodes()
+    {
+        return {QStringLiteral("Deu"), QStringLiteral("Eng"), QStringLiteral("Frz"), QStringLiteral("Spn"),
+                QStringLiteral("Kun"), QStringLiteral("Mus"), QStringLiteral("PGW"), QStringLiteral("Ges"),
+                QStringLiteral("Mat"), QStringLiteral("Bio"), QStringLiteral("Phy"), QStringLiteral("Spo"),
+                QStringLiteral("Sem")};
+    }
+    static void standardListe() { liste(standardCodes(), 3, 4, 6, 8, 11); }
+    // n subjects: the standard list cut or filled up with F01, F02, ...
+    static void listeMit(int n)
+    {
+        QStringList codes = standardCodes().mid(0, n);
+        for (int i = 1; codes.size() < n; ++i)
+            codes << QStringLiteral("F%1").arg(i, 2, 10, QLatin1Char('0'));
+        liste(codes, std::min(3, n), std::min(4, n), std::min(6, n), std::min(8, n), std::min(11, n));
+    }
+
+    // Grid row of a code in the current list.
+    static int zeile(const QString& code)
+    {
+        for (Integer i = 1; i <= globalsModule.fachanzahl; ++i)
+            if (globalsModule.Faechernam[i] == code)
+                return int(i - 1);
+        ADD_FAILURE() << "no row for " << code.toStdString();
+        return 0;
+    }
+
+    // The Abitur window as the menu opens it, active so that it takes the focus.
+    AHRDaten& oeffnen()
+    {
+        AHRDaten& w = AHRDatenOeffnen();
+        QApplication::setActiveWindow(&w);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
+        return w;
+    }
+
+    static void schliessen()
+    {
+        if (AHRDaten* w = AHRDaten::existing())
+            w->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    static void tippe(QWidget& field, const QString& text) { QTest::keyClicks(&field, text); }
+    // Empties a text field as the user does: select all, delete.
+    static void leere(TextField& field)
+    {
+        field.setFocus();
+        field.selectAll();
+        QTest::keyClick(&field, Qt::Key_Delete);
+    }
+    static void klick(QWidget& w) { QTest::mouseClick(&w, Qt::LeftButton, Qt::NoModifier, w.rect().center()); }
+    // Chooses row i of a bevel button's pop-up menu.
+    static void waehle(BevelButton& button, int row)
+    {
+        ASSERT_NE(button.menu(), nullptr);
+        ASSERT_LT(row, button.menu()->actions().size());
+        button.menu()->actions().at(row)->trigger();
+    }
+    // Chooses the menu row that begins with code.
+    static void waehle(BevelButton& button, const QString& code)
+    {
+        for (int i = 0; i < button.rowCount(); ++i)
+            if (button.row(i).startsWith(code + QLatin1Char(':'))) {
+                waehle(button, i);
+                return;
+            }
+        ADD_FAILURE() << "no menu row " << code.toStdString();
+    }
+
+    // Types the points of a subject's four semesters; -1 leaves the field as it is.
+    static void noten(AHRDaten& w, const QString& code, std::array<int, 4> n)
+    {
+        const int r = zeile(code);
+        for (int k = 1; k <= 4; ++k)
+            if (n[std::size_t(k - 1)] >= 0)
+                tippe(w.N(r, k), QString::number(n[std::size_t(k - 1)]));
+    }
+
+    static bool blau(const Canvas& marker) { return marker.backdrop() == pictures::Kugelblau1(); }
+    static ColorValue hinten(const TextField& f) { return fromQColor(f.backgroundColor()); }
+    static ColorValue schrift(const TextField& f) { return fromQColor(f.textColor()); }
+
+    QTemporaryDir dir;
+    RecordingUi recorder;
+    ScopedUi scopedUi{recorder};
+    RecordingPrintDialogs druckdialoge;
+    ScopedPrintDialogs scopedDruck{druckdialoge};
+    std::vector<QString> hinweise;
+};
+
+inline constexpr ColorValue kWeiss{0xFFFFFF};
+inline constexpr ColorValue kGrau{0xA8A8A8};
+inline constexpr ColorValue kRose{0xFFCBCB};
+inline constexpr ColorValue kSchwarz{0x000000};
+inline constexpr ColorValue kRot{0xFF0000};

@@ -1,0 +1,583 @@
+// The Abitur window's command buttons: Block 1 and Block 2, the own selection, clearing the
+// marks, the oral check, the admission sheet and the print buttons, saving and loading the
+// grade file, the margins, the switch to the FHR window and the help notes.
+
+#include "ahr_fixture.h"
+
+#include "printing/print_preview.h"
+#include "printing/printing.h"
+
+#include <QFile>
+#include <QPrinter>
+
+namespace {
+
+class Commands : public AHRTest {
+protected:
+    void TearDown() override
+    {
+        PrintPreview::setScreenSizeForTesting(std::nullopt);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        clearPreviewPage();
+        AHRTest::TearDown();
+    }
+
+    // German on the raised level as examination 1, a profile-giving Biology as examination 2,
+    // Mathematics and the core language English as examinations 3 and 4: Block 1 passes with
+    // 398 points from 36 courses at the Gymnasium.
+    void hauptweg(AHRDaten& w)
+    {
+        waehle(w.Fremdspr(), QStringLiteral("Eng"));
+        waehle(w.PFFach(0), QStringLiteral("Deu"));
+        waehle(w.PFFach(1), QStringLiteral("Bio"));
+        klick(w.prof(1));
+        waehle(w.PFFach(2), QStringLiteral("Mat"));
+        waehle(w.PFFach(3), QStringLiteral("Eng"));
+        klick(w.Niv(zeile(QStringLiteral("Deu"))));
+        klick(w.Niv(zeile(QStringLiteral("Bio"))));
+        noten(w, QStringLiteral("Deu"), {10, 10, 10, 10});
+        noten(w, QStringLiteral("Bio"), {9, 9, 9, 9});
+        noten(w, QStringLiteral("Mat"), {8, 8, 8, 8});
+        noten(w, QStringLiteral("Eng"), {7, 7, 7, 7});
+        noten(w, QStringLiteral("Kun"), {6, 6, 6, 6});
+        noten(w, QStringLiteral("Mus"), {5, 5, 5, 5});
+        noten(w, QStringLiteral("PGW"), {12, 12, 12, 12});
+        noten(w, QStringLiteral("Ges"), {11, 11, 11, 11});
+        noten(w, QStringLiteral("Phy"), {3, 3, 3, 3});
+        noten(w, QStringLiteral("Spo"), {13, 13, 13, 13});
+        noten(w, QStringLiteral("Sem"), {15, 15, 14, 14});
+    }
+
+    // Written 10, 9 and 8, oral examination 7.
+    void pruefungen(AHRDaten& w)
+    {
+        tippe(w.Ps(0), QStringLiteral("10"));
+        tippe(w.Ps(1), QStringLiteral("9"));
+        tippe(w.Ps(2), QStringLiteral("8"));
+        tippe(w.Pm(3), QStringLiteral("7"));
+    }
+
+    std::array<ColorValue, 4> marken(AHRDaten& w, const QString& code)
+    {
+        const int r = zeile(code);
+        return {hinten(w.N1(r)), hinten(w.N2(r)), hinten(w.N3(r)), hinten(w.N4(r))};
+    }
+};
+
+TEST_F(Commands, Block1MarksTheCoursesAndTurnsTheLampGreen)
+{
+    AHRDaten& w = oeffnen();
+    hauptweg(w);
+    klick(w.BerMax());
+    EXPECT_TRUE(recorder.calls.empty());
+    EXPECT_EQ(w.AHRGk().text(), QStringLiteral("398"));
+    EXPECT_EQ(w.Block1Text().text(), QStringLiteral("Block 1 (36 Kurse)"));
+    EXPECT_EQ(w.AHRPunkte().text(), QStringLiteral("398"));
+    EXPECT_EQ(w.AHRErg().text(), QStringLiteral("3,4"));
+    EXPECT_EQ(AHRDaten::lampe(w.Canvas22()), LampeGruen);
+    EXPECT_TRUE(w.inclBL().isHidden());
+    const std::array<ColorValue, 4> rose{kRose, kRose, kRose, kRose};
+    const std::array<ColorValue, 4> grau{kGrau, kGrau, kGrau, kGrau};
+    const std::array<ColorValue, 4> weiss{kWeiss, kWeiss, kWeiss, kWeiss};
+    EXPECT_EQ(marken(w, QStringLiteral("Deu")), rose);
+    EXPECT_EQ(marken(w, QStringLiteral("Bio")), rose);
+    EXPECT_EQ(marken(w, QStringLiteral("Mat")), grau);
+    EXPECT_EQ(marken(w, QStringLiteral("Ges")), grau);
+    EXPECT_EQ(marken(w, QStringLiteral("Phy")), weiss);
+    EXPECT_FALSE(w.block1Gescheitert);
+
+    // A changed grade makes the result out of date; clearing the marks as well.
+    leere(w.N1(zeile(QStringLiteral("Phy"))));
+    tippe(w.N1(zeile(QStringLiteral("Phy"))), QStringLiteral("4"));
+    EXPECT_EQ(AHRDaten::lampe(w.Canvas22()), LampeRot);
+    klick(w.BerMax());
+    ASSERT_EQ(AHRDaten::lampe(w.Canvas22()), LampeGruen);
+    klick(w.AutoButton5());
+    EXPECT_EQ(marken(w, QStringLiteral("Deu")), weiss);
+    EXPECT_EQ(AHRDaten::lampe(w.Canvas22()), LampeRot);
+    EXPECT_EQ(w.AHRGk().text(), QStringLiteral("398"));
+}
+
+TEST_F(Commands, Block2AfterAPassedBlock1GivesTotalAndAverage)
+{
+    AHRDaten& w = oeffnen();
+    hauptweg(w);
+    klick(w.BerMax());
+    pruefungen(w);
+    ASSERT_EQ(AHRDaten::lampe(w.CanvasPr()), LampeRot);
+    klick(w.BerPruef());
+    EXPECT_TRUE(recorder.calls.empty());
+    EXPECT_EQ(w.PG(0).text(), QStringLiteral("50"));
+    EXPECT_EQ(w.PG(1).text(), QStringLiteral("45"));
+    EXPECT_EQ(w.PG(2).text(), QStringLiteral("40"));
+    EXPECT_EQ(w.PG(3).text(), QStringLiteral("35"));
+    EXPECT_EQ(w.AHRPruef().text(), QStringLiteral("170"));
+    EXPECT_EQ(w.AHRPunkte().text(), QStringLiteral("568"));
+    EXPECT_EQ(w.AHRErg().text(), QStringLiteral("2,5"));
+    EXPECT_EQ(AHRDaten::lampe(w.CanvasPr()), LampeGruen);
+    // Block 2 copied the window into the shared state first.
+    EXPECT_EQ(globalsModule.PFs[1], 10);
+    EXPECT_EQ(globalsModule.AHRT2, 170);
+    // Block 1 again adds the Block 2 points it finds.
+    klick(w.BerMax());
+    EXPECT_EQ(w.AHRPunkte().text(), QStringLiteral("568"));
+}
+
+TEST_F(Commands, AFailedBlock1KeepsTheTotalBackUntilSomethingElseWritesTheAverage)
+{
+    AHRDaten& w = oeffnen();
+    hauptweg(w);
+    leere(w.N1(zeile(QStringLiteral("Deu"))));
+    tippe(w.N1(zeile(QStringLiteral("Deu"))), QStringLiteral("0")); // a 0-point obligatory course
+    klick(w.BerMax());
+    EXPECT_EQ(AHRDaten::lampe(w.Canvas22()), LampeRot);
+    EXPECT_EQ(w.AHRErg().text(), QStringLiteral("---"));
+    ASSERT_FALSE(recorder.messages().empty());
+    EXPECT_EQ(recorder.messages().back(), QStringLiteral("0-Punkte-Kurs: Kein Abschluss möglich."));
+    EXPECT_TRUE(w.block1Gescheitert);
+
+    recorder.clear();
+    pruefungen(w);
+    klick(w.BerPruef());
+    EXPECT_EQ(AHRDaten::lampe(w.CanvasPr()), LampeGruen);
+    EXPECT_EQ(w.AHRPruef().text(), QStringLiteral("170"));
+    EXPECT_EQ(w.AHRErg().text(), QStringLiteral("---"));
+
+    // The own selection (the failed run's marks) writes the average field: Block 2 may give
+    // the total and the average again.
+    klick(w.BevelButton1());
+    EXPECT_FALSE(w.block1Gescheitert);
+    klick(w.BerPruef());
+    EXPECT_TRUE(recorder.calls.empty());
+    EXPECT_EQ(w.AHRPunkte().text(), QString::number(w.AHRGk().text().toInt() + 170));
+    EXPECT_NE(w.AHRErg().text(), QStringLiteral("---"));
+}
+
+TEST_F(Commands, OwnSelectionSumsTheMarkedCourses)
+{
+    AHRDaten& w = oeffnen();
+    hauptweg(w);
+    klick(w.BerMax());
+    klick(w.AutoButton5());
+    // 32 marked courses: Deu and Bio twice (rose), Mat, Eng, Kun, PGW once (grey).
+    for (const char* code : {"Deu", "Bio"})
+        for (int k = 1; k <= 4; ++k) {
+            klick(w.N(zeile(QString::fromLatin1(code)), k));
+            klick(w.N(zeile(QString::fromLatin1(code)), k));
+        }
+    for (const char* code : {"Mat", "Eng", "Kun", "PGW", "Sem", "Spo"})
+        for (int k = 1; k <= 4; ++k)
+            klick(w.N(zeile(QString::fromLatin1(code)), k));
+    tippe(w.AHRPruef(), QStringLiteral("170"));
+    klick(w.BevelButton1());
+    EXPECT_TRUE(recorder.calls.empty());
+    EXPECT_EQ(w.Block1Text().text(), QStringLiteral("Block 1 (32 Kurse)"));
+    // Rose courses count twice: P = 2 · (4 · 10 + 4 · 9) + Mat, Eng, Kun, PGW, Spo, Sem once;
+    // S = 32 courses + 8 doubled ones = 40, E = 40 · P / S = P.
+    const int P = 2 * 4 * (10 + 9) + 4 * (8 + 7 + 6 + 12 + 13) + (15 + 15 + 14 + 14);
+    const int E = P;
+    EXPECT_EQ(w.AHRGk().text(), QString::number(E));
+    EXPECT_EQ(w.AHRPunkte().text(), QString::number(E + 170));
+}
+
+TEST_F(Commands, BlockOneTakesTheExaminationSubjectsTheChoosersShow)
+{
+    AHRDaten& w = oeffnen();
+    hauptweg(w);
+    recorder.answers.push_back(DialogButton::Action);
+    klick(w.AuswLoesch1());
+    klick(w.BerMax());
+    // The shared examination subjects follow the emptied choosers.
+    for (int j = 1; j <= 4; ++j)
+        EXPECT_EQ(globalsModule.PF[j], QString()) << j;
+}
+
+TEST_F(Commands, OralCheckWritesTheImpossibleAdditionalExaminations)
+{
+    AHRDaten& w = oeffnen();
+    hauptweg(w);
+    tippe(w.Ps(0), QStringLiteral("10")); // Deu averages 10: no additional oral examination
+    tippe(w.Ps(1), QStringLiteral("2"));  // Bio averages 9: one is possible
+    tippe(w.Pm(2), QStringLiteral("5"));
+    // An oral field with points: the question comes first, "Abbruch" keeps everything.
+    recorder.answers.push_back(DialogButton::Cancel);
+    klick(w.zumAbschl1());
+    ASSERT_EQ(recorder.calls.size(), 1u);
+    EXPECT_EQ(recorder.calls[0].kind, QStringLiteral("ask"));
+    EXPECT_EQ(w.Pm(2).text(), QStringLiteral("5"));
+
+    recorder.answers.push_back(DialogButton::Action);
+    klick(w.zumAbschl1());
+    EXPECT_EQ(w.Pm(0).text(), QStringLiteral("--"));
+    EXPECT_EQ(w.Pm(1).text(), QString());
+    EXPECT_EQ(w.Pm(2).text(), QString());
+}
+
+// ---- Printing
+
+class FakeDruck : public AbiturDruck {
+public:
+    struct Zulassung {
+        bool drucker;
+        Integer w, h;
+    };
+    void Druck(AHRDaten&, bool vorschau) override { druck.push_back(vorschau); }
+    void ZulassProbleme(AHRDaten& fenster, DrawTarget* g, Integer w, Integer h) override
+    {
+        zulassung.push_back({g != nullptr, w, h});
+        if (!probleme) {
+            ui().message(QStringLiteral("Keine Probleme erkannt."));
+            fenster.drucke = false;
+            return;
+        }
+        if (!SeiteEinrichten(g, w, h))
+            return;
+        Texteigenschaft(*g);
+        g->drawText(QStringLiteral("Zulassung"), 50, 50);
+    }
+    bool probleme = true;
+    std::vector<bool> druck;
+    std::vector<Zulassung> zulassung;
+};
+
+class Printing : public Commands {
+protected:
+    void SetUp() override
+    {
+        Commands::SetUp();
+        PrintPreview::setScreenSizeForTesting(QSize(1920, 1200));
+        globalsModule.FontName = QStringLiteral("Arial");
+        globalsModule.FontSize = 10;
+        globalsModule.gThePrintSettings = PrinterSetup().SetupString();
+        ahrAnschluesse().druck = &druck;
+        druckdialoge.onPrinter = [this](QPrinter& printer) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(dir.filePath(QStringLiteral("zulassung.pdf")));
+        };
+    }
+    static void druckeVorschau(QWidget& preview)
+    {
+        preview.findChild<QAbstractButton*>(QStringLiteral("AutoButton1"))->click();
+    }
+    FakeDruck druck;
+};
+
+TEST_F(Printing, AdmissionNeedsASemester)
+{
+    AHRDaten& w = oeffnen();
+    klick(w.Zulassung());
+    EXPECT_EQ(recorder.messages(), std::vector<QString>{QStringLiteral("Bitte ein Semester wählen.")});
+    EXPECT_TRUE(druckdialoge.calls.empty());
+    EXPECT_TRUE(druck.zulassung.empty());
+}
+
+TEST_F(Printing, AdmissionWithPreviewShowsThePageThenThePrinterDialog)
+{
+    AHRDaten& w = oeffnen();
+    w.Seme().setListIndex(2);
+    klick(w.AutoButton4());
+    ASSERT_TRUE(w.Vorschau1().value());
+    w.RaOben2().setText(QStringLiteral("3,5"));
+    w.RaLinks2().setText(QStringLiteral("-0.5"));
+    druckdialoge.onModal = druckeVorschau;
+    druckdialoge.printerAnswers.push_back(true);
+    klick(w.Zulassung());
+    ASSERT_EQ(druck.zulassung.size(), 2u);
+    EXPECT_FALSE(druck.zulassung[0].drucker);
+    EXPECT_EQ(druck.zulassung[0].w, 595);
+    EXPECT_TRUE(druck.zulassung[1].drucker);
+    ASSERT_EQ(druckdialoge.calls.size(), 2u);
+    EXPECT_EQ(druckdialoge.calls[0].kind, QStringLiteral("modal"));
+    EXPECT_EQ(druckdialoge.calls[1].kind, QStringLiteral("printer"));
+    EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("zulassung.pdf"))));
+    EXPECT_EQ(globalsModule.RaOb, 3);
+    EXPECT_EQ(globalsModule.RaLi, 0);
+    EXPECT_TRUE(w.drucke);
+}
+
+TEST_F(Printing, AdmissionWithoutProblemsShowsOnlyItsMessage)
+{
+    AHRDaten& w = oeffnen();
+    tippe(w.N2(0), QStringLiteral("9"));
+    klick(w.AutoButton4());
+    druck.probleme = false;
+    klick(w.Zulassung());
+    EXPECT_EQ(recorder.messages(), std::vector<QString>{QStringLiteral("Keine Probleme erkannt.")});
+    EXPECT_TRUE(druckdialoge.calls.empty());
+    EXPECT_FALSE(w.drucke);
+}
+
+TEST_F(Printing, AdmissionWithoutPreviewOpensThePrinterDialogFirst)
+{
+    AHRDaten& w = oeffnen();
+    w.Seme().setListIndex(4);
+    druckdialoge.printerAnswers.push_back(false);
+    klick(w.Zulassung());
+    EXPECT_EQ(druckdialoge.count(QStringLiteral("printer")), 1);
+    EXPECT_EQ(druckdialoge.count(QStringLiteral("modal")), 0);
+    EXPECT_TRUE(druck.zulassung.empty()); // cancelled: nothing drawn
+
+    druckdialoge.printerAnswers.push_back(true);
+    klick(w.Zulassung());
+    ASSERT_EQ(druck.zulassung.size(), 1u);
+    EXPECT_TRUE(druck.zulassung[0].drucker);
+}
+
+TEST_F(Printing, PrintButtonsCallThePrintOuts)
+{
+    AHRDaten& w = oeffnen();
+    klick(w.AutoButton2());
+    klick(w.AutoButton3());
+    EXPECT_EQ(druck.druck, (std::vector<bool>{false, true}));
+}
+
+TEST_F(Commands, WithoutPrintOutsThePrintButtonsDoNothing)
+{
+    AHRDaten& w = oeffnen();
+    w.Seme().setListIndex(1);
+    klick(w.AutoButton2());
+    klick(w.AutoButton3());
+    klick(w.Zulassung());
+    EXPECT_TRUE(recorder.calls.empty());
+    EXPECT_TRUE(druckdialoge.calls.empty());
+}
+
+struct Rand {
+    const char* text;
+    Integer wert;
+};
+
+class CommandsMargins : public AHRTest, public ::testing::WithParamInterface<Rand> {};
+
+TEST_P(CommandsMargins, StoringTheMarginsWritesThePreferences)
+{
+    AHRDaten& w = oeffnen();
+    leere(w.RaOben2());
+    tippe(w.RaOben2(), QString::fromUtf8(GetParam().text));
+    leere(w.RaLinks2());
+    tippe(w.RaLinks2(), QStringLiteral("7"));
+    klick(w.LadeDaten1());
+    EXPECT_EQ(globalsModule.RaOb, GetParam().wert);
+    EXPECT_EQ(globalsModule.RaLi, 7);
+    QFile pref(dir.filePath(QStringLiteral("Quendora.pref")));
+    ASSERT_TRUE(pref.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(pref.readAll());
+    EXPECT_TRUE(text.contains(QStringLiteral("#RaOben %1\n").arg(GetParam().wert))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("#RaLinks 7\n")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Texte, CommandsMargins,
+                         ::testing::Values(Rand{"3,5", 3}, Rand{"3.9", 3}, Rand{"-0.5", 0}, Rand{"oben", 0},
+                                           Rand{"-4", -4}, Rand{"12", 12}));
+
+// ---- Grade file
+
+TEST_F(Commands, SavesAndLoadsThePlainGradeFile)
+{
+    AHRDaten& w = oeffnen();
+    hauptweg(w);
+    tippe(w.SchName(), QStringLiteral("Ada"));
+    tippe(w.wost(0), QStringLiteral("4"));
+    klick(w.Hansa());
+    klick(w.BerMax());
+    recorder.clear();
+    recorder.paths.push_back(dir.path());
+    klick(w.SchSpeichern());
+    ASSERT_TRUE(QFile::exists(dir.filePath(QStringLiteral("Ada.txt"))));
+    EXPECT_TRUE(recorder.messages().empty());
+
+    // Another student in the window, then the file again.
+    recorder.answers.push_back(DialogButton::Action);
+    klick(w.AuswLoesch1());
+    leere(w.SchName());
+    tippe(w.SchName(), QStringLiteral("Bert"));
+    klick(w.Abend());
+    recorder.paths.push_back(dir.filePath(QStringLiteral("Ada.txt")));
+    klick(w.LadeDaten());
+    EXPECT_EQ(w.SchName().text(), QStringLiteral("Ada"));
+    EXPECT_EQ(w.N1(0).text(), QStringLiteral("10"));
+    EXPECT_EQ(w.N4(zeile(QStringLiteral("Sem"))).text(), QStringLiteral("14"));
+    EXPECT_EQ(w.N1(zeile(QStringLiteral("Phy"))).text(), QStringLiteral("3"));
+    EXPECT_EQ(schrift(w.N1(zeile(QStringLiteral("Phy")))), kRot);
+    EXPECT_EQ(w.wost(0).text(), QStringLiteral("4"));
+    EXPECT_TRUE(blau(w.Niv(0)));
+    EXPECT_EQ(w.PFFach(1).caption(), QStringLiteral("Bio:Biologie"));
+    EXPECT_TRUE(w.prof(1).Value());
+    EXPECT_EQ(w.Fremdspr().caption(), QStringLiteral("Eng:Englisch"));
+    EXPECT_EQ(w.AHRGk().text(), QStringLiteral("398"));
+    // The school form comes from the file; the average is that of no student yet.
+    EXPECT_TRUE(w.Hansa().value());
+    EXPECT_FALSE(w.Abend().value());
+    EXPECT_EQ(globalsModule.Schulform, QStringLiteral("HaK"));
+    EXPECT_EQ(w.AHRErg().text(), QStringLiteral("---"));
+    EXPECT_FALSE(w.block1Gescheitert);
+}
+
+TEST_F(Commands, AnyKeyEnciphersTheFileAndTheSameKeyOpensIt)
+{
+    AHRDaten& w = oeffnen();
+    tippe(w.SchName(), QStringLiteral("Ada"));
+    tippe(w.N1(0), QStringLiteral("12"));
+    tippe(w.Schluessel(), QStringLiteral("  ")); // blanks are a key
+    recorder.paths.push_back(dir.path());
+    klick(w.SchSpeichern());
+    const QString datei = dir.filePath(QStringLiteral("Ada"));
+    ASSERT_TRUE(QFile::exists(datei));
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("Ada.txt"))));
+
+    // The wrong key: a message, and the window and the grade matrix stay as they were.
+    leere(w.N1(0));
+    tippe(w.N1(0), QStringLiteral("5"));
+    globalsModule.daten(2, 2) = 6;
+    leere(w.Schluessel());
+    tippe(w.Schluessel(), QStringLiteral("x"));
+    recorder.clear();
+    recorder.paths.push_back(datei);
+    klick(w.LadeDaten());
+    EXPECT_EQ(recorder.messages().size(), 1u);
+    EXPECT_EQ(w.N1(0).text(), QStringLiteral("5"));
+    EXPECT_EQ(globalsModule.daten(2, 2), 6);
+
+    leere(w.Schluessel());
+    tippe(w.Schluessel(), QStringLiteral("  "));
+    recorder.paths.push_back(datei);
+    klick(w.LadeDaten());
+    EXPECT_EQ(w.N1(0).text(), QStringLiteral("12"));
+    EXPECT_EQ(w.N2(1).text(), QString()); // a cell the file left empty
+}
+
+TEST_F(Commands, ACancelledChoiceOfTheFileChangesNothing)
+{
+    AHRDaten& w = oeffnen();
+    tippe(w.N1(0), QStringLiteral("12"));
+    globalsModule.daten(1, 1) = 12;
+    klick(w.LadeDaten()); // no path: cancelled
+    ASSERT_EQ(recorder.calls.size(), 1u);
+    EXPECT_EQ(recorder.calls[0].request.title, QStringLiteral("Wählen Sie Ihre Notendatei"));
+    EXPECT_EQ(w.N1(0).text(), QStringLiteral("12"));
+    EXPECT_EQ(globalsModule.daten(1, 1), 12);
+}
+
+TEST_F(Commands, LoadingLeavesRowsTheFileDoesNotHoldEmpty)
+{
+    AHRDaten& w = oeffnen();
+    tippe(w.SchName(), QStringLiteral("Ada"));
+    tippe(w.N1(0), QStringLiteral("12"));
+    recorder.paths.push_back(dir.path());
+    klick(w.SchSpeichern());
+    schliessen();
+
+    // A year group with one subject more: its row shows nothing of an earlier student.
+    listeMit(14);
+    globalsModule.daten(14, 1) = 9;
+    AHRDaten& neu = oeffnen();
+    recorder.paths.push_back(dir.filePath(QStringLiteral("Ada.txt")));
+    klick(neu.LadeDaten());
+    EXPECT_EQ(neu.N1(0).text(), QStringLiteral("12"));
+    EXPECT_EQ(neu.N1(13).text(), QString());
+    EXPECT_EQ(globalsModule.daten(14, 1), KeineNote);
+}
+
+TEST_F(Commands, SavingWithoutANameWritesNothing)
+{
+    AHRDaten& w = oeffnen();
+    tippe(w.N2(0), QStringLiteral("16"));
+    klick(w.SchSpeichern());
+    // The rejected grade is reported, then the missing name; no folder is asked for.
+    EXPECT_EQ(recorder.messages(), (std::vector<QString>{QStringLiteral("Fehler:\nNote fehlerhaft in: Deutsch"),
+                                                         QStringLiteral("Schülername fehlt.")}));
+    EXPECT_EQ(recorder.calls.size(), 2u);
+}
+
+// ---- Window switch and help notes
+
+TEST_F(Commands, SwitchingToTheFhrWindowHandsTheStudentOver)
+{
+    int gezeigt = 0;
+    bool zurueckBeimZeigen = false;
+    ahrAnschluesse().FHRDatenZeigen = [&] {
+        ++gezeigt;
+        zurueckBeimZeigen = globalsModule.zurueck;
+    };
+    AHRDaten& w = oeffnen();
+    tippe(w.SchName(), QStringLiteral("Ada"));
+    tippe(w.N3(2), QStringLiteral("11"));
+    klick(w.zumAbschl());
+    EXPECT_EQ(gezeigt, 1);
+    EXPECT_TRUE(zurueckBeimZeigen);
+    EXPECT_EQ(globalsModule.Name, QStringLiteral("Ada"));
+    EXPECT_EQ(globalsModule.daten(3, 3), 11);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(AHRDaten::existing(), nullptr);
+
+    // The FHR window hands back: the Abitur window shows the student again.
+    AHRDaten& zurueck = oeffnen();
+    EXPECT_EQ(zurueck.N3(2).text(), QStringLiteral("11"));
+    EXPECT_FALSE(globalsModule.zurueck);
+}
+
+TEST_F(Commands, WithoutTheFhrWindowTheSwitchDoesNothing)
+{
+    AHRDaten& w = oeffnen();
+    tippe(w.SchName(), QStringLiteral("Ada"));
+    klick(w.zumAbschl());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(AHRDaten::existing(), &w);
+    EXPECT_EQ(globalsModule.Name, QString());
+    EXPECT_FALSE(globalsModule.zurueck);
+}
+
+struct Vermerk {
+    const char* schulform;
+    const char* schule;
+    const char* kurse;
+    const char* s;
+};
+
+class CommandsNote : public AHRTest, public ::testing::WithParamInterface<Vermerk> {};
+
+TEST_P(CommandsNote, TheBlock1NoteFollowsTheSchoolForm)
+{
+    globalsModule.Schulform = QString::fromUtf8(GetParam().schulform);
+    AHRDaten& w = oeffnen();
+    klick(w.Vermerke());
+    const QString n = QString::fromUtf8(GetParam().kurse);
+    const QString erwartet =
+        QStringLiteral("\nBerechnung für Block 1 (mindestens 200 Punkte): ") + QString::fromUtf8(GetParam().schule) +
+        QStringLiteral("\n\ngrau = einfache Wertung; rosa = doppelte Wertung\n\n"
+                       "Das Ergebnis für Block 1 ergibt sich aus: E = (P * 40) / S\n"
+                       "P = Punktsumme, S = Anzahl der Kurse, wobei doppelt gewertete Kurse doppelt zählen.\n\n") +
+        n +
+        QStringLiteral(
+            " Kursergebnisse müssen als Minimum eingebracht werden, \ndavon werden 12 doppelt gezählt.\n\n") +
+        QStringLiteral("Das ergibt z.B. bei ") + n + QStringLiteral(" Kursergebnissen S = ") +
+        QString::fromUtf8(GetParam().s) +
+        QStringLiteral("\n\nDie genaue Rechnung ist beim Druck des Gesamtergebnisses zu sehen.\n\n"
+                       "Sie können auch Kurse per Mausklick auswählen und dann deren Summe über das\n"
+                       "Sigma-Zeichen berechnen lassen. Beachten Sie aber, dass dabei die Aufllagen nicht\n"
+                       "geprüft werden.\n\n"
+                       "In ganz wenigen Fällen, d.h. wenn viele 4-Stunden-Fächer zur Auswahl stehen, kann es sein, "
+                       "dass nicht die höchste Punktzahl vom Programm erkannt wird, (dabei werden nicht alle möglichen "
+                       "Alternativen durchgespielt, so dass es eine kleinere Abweichungen zum optimalen Ergebnis geben "
+                       "kann). Hier können Sie per Hand versuchen, eine bessere Lösung zu finden.");
+    EXPECT_EQ(hinweise, std::vector<QString>{erwartet});
+}
+
+INSTANTIATE_TEST_SUITE_P(Schulformen, CommandsNote,
+                         ::testing::Values(Vermerk{"", "an Gymnasium/Stadtteilschule:", "32", "44."},
+                                           Vermerk{"AGy", "am Abendgymnasium:", "20", "32."},
+                                           Vermerk{"HaK", "am Hansa-Kolleg:", "28", "40."}));
+
+TEST_F(Commands, TheSecondLanguageNoteAndTheFallbackWithoutMessageWindow)
+{
+    AHRDaten& w = oeffnen();
+    const QString text = QStringLiteral("\nBitte den Haken nur setzen, wenn die 2. Fremdsprache in der Studienstufe\n"
+                                        "für 4 Semester verpflichtend belegt werden musste.\n");
+    klick(w.Vermerke1());
+    EXPECT_EQ(hinweise, std::vector<QString>{text});
+    ahrAnschluesse().ShowMessage = nullptr;
+    klick(w.Vermerke1());
+    EXPECT_EQ(recorder.messages(), std::vector<QString>{text});
+}
+
+} // namespace

@@ -1,0 +1,163 @@
+// Editing the grade grid and the examination fields: arrow keys, selection marks, level
+// markers, and the lamps and the semester choice that follow the changes.
+
+#include "ahr_fixture.h"
+
+#include "platform/ui/key_state.h"
+
+namespace {
+
+using Editing = AHRTest;
+
+QString fokus()
+{
+    return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+}
+
+struct Pfeil {
+    const char* von; // objectName of the field
+    Qt::Key taste;
+    const char* nach;
+};
+
+class EditingArrows : public AHRTest, public ::testing::WithParamInterface<Pfeil> {};
+
+TEST_P(EditingArrows, MoveTheFocus)
+{
+    listeMit(10);
+    AHRDaten& w = oeffnen();
+    auto* von = w.findChild<QWidget*>(QString::fromUtf8(GetParam().von));
+    ASSERT_NE(von, nullptr);
+    von->setFocus();
+    ASSERT_EQ(fokus(), QString::fromUtf8(GetParam().von));
+    QTest::keyClick(von, GetParam().taste);
+    EXPECT_EQ(fokus(), QString::fromUtf8(GetParam().nach));
+}
+
+INSTANTIATE_TEST_SUITE_P(Raster, EditingArrows,
+                         ::testing::Values(Pfeil{"N1_3", Qt::Key_Left, "N1_2"}, Pfeil{"N1_0", Qt::Key_Left, "N1_0"},
+                                           Pfeil{"N3_5", Qt::Key_Left, "N2_5"}, Pfeil{"N2_1", Qt::Key_Right, "N3_1"},
+                                           Pfeil{"N4_4", Qt::Key_Right, "N1_5"}, Pfeil{"N4_9", Qt::Key_Right, "N1_0"},
+                                           Pfeil{"N3_4", Qt::Key_Down, "N3_5"}, Pfeil{"N2_9", Qt::Key_Down, "N2_0"},
+                                           Pfeil{"N4_6", Qt::Key_Up, "N4_5"}, Pfeil{"N1_0", Qt::Key_Up, "N1_0"},
+                                           // The examination columns: up and down only; the written one wraps after its
+                                           // third row, the practical parts lead into the oral column.
+                                           Pfeil{"Ps_2", Qt::Key_Down, "Ps_0"}, Pfeil{"Ps_0", Qt::Key_Down, "Ps_1"},
+                                           Pfeil{"Ps_0", Qt::Key_Up, "Ps_0"}, Pfeil{"Pm_3", Qt::Key_Down, "Pm_0"},
+                                           Pfeil{"Pm_2", Qt::Key_Up, "Pm_1"}, Pfeil{"Pm_1", Qt::Key_Left, "Pm_1"},
+                                           Pfeil{"prkt1_1", Qt::Key_Down, "Pm_2"},
+                                           Pfeil{"prkt2_3", Qt::Key_Down, "Pm_0"}, Pfeil{"prkt1_2", Qt::Key_Up, "Pm_1"},
+                                           Pfeil{"prkt2_0", Qt::Key_Right, "prkt2_0"}));
+
+TEST_F(Editing, HeldArrowKeysMoveFromTheSameFieldAndTheKeyStillReachesIt)
+{
+    listeMit(10);
+    AHRDaten& w = oeffnen();
+    // Left and down held while a digit is typed in semester 2 of row 5: the moves go one after
+    // the other from that field, the last stands; the digit goes into the field as usual.
+    FixedKeyState keys;
+    keys.held = {kKeyCodeLeft, kKeyCodeDown};
+    {
+        ScopedKeyState scoped(keys);
+        w.N2(5).setFocus();
+        QTest::keyClick(&w.N2(5), Qt::Key_7);
+    }
+    EXPECT_EQ(fokus(), QStringLiteral("N2_6"));
+    EXPECT_EQ(w.N2(5).text(), QStringLiteral("7"));
+}
+
+TEST_F(Editing, WithASingleSubjectDownStaysInTheRow)
+{
+    listeMit(1);
+    AHRDaten& w = oeffnen();
+    w.N3(0).setFocus();
+    QTest::keyClick(&w.N3(0), Qt::Key_Down);
+    EXPECT_EQ(fokus(), QStringLiteral("N3_0"));
+}
+
+struct Semester {
+    int feld; // semester of the grade field
+    const char* text;
+    int vorher; // Seme's row before
+    int nachher;
+};
+
+class EditingSemester : public AHRTest, public ::testing::WithParamInterface<Semester> {};
+
+TEST_P(EditingSemester, AnEntryMovesTheSemesterChoiceUp)
+{
+    AHRDaten& w = oeffnen();
+    w.Seme().setListIndex(GetParam().vorher);
+    AHRDaten::setLampe(w.Canvas22(), LampeGruen);
+    AHRDaten::setLampe(w.CanvasPr(), LampeGruen);
+    tippe(w.N(4, GetParam().feld), QString::fromUtf8(GetParam().text));
+    EXPECT_EQ(w.Seme().listIndex(), GetParam().nachher);
+    EXPECT_EQ(AHRDaten::lampe(w.Canvas22()), LampeRot);
+    EXPECT_EQ(AHRDaten::lampe(w.CanvasPr()), LampeGruen);
+}
+
+INSTANTIATE_TEST_SUITE_P(Eintraege, EditingSemester,
+                         ::testing::Values(Semester{1, "0", 0, 1}, Semester{2, "0", 0, 0}, Semester{2, "7", 4, 4},
+                                           Semester{3, "7", 1, 3}, Semester{4, "12", 3, 4}, Semester{1, "9", 2, 2}));
+
+TEST_F(Editing, AnEmptiedGradeTurnsTheLampRedAndLeavesTheSemesterChoice)
+{
+    AHRDaten& w = oeffnen();
+    tippe(w.N3(2), QStringLiteral("8"));
+    ASSERT_EQ(w.Seme().listIndex(), 3);
+    AHRDaten::setLampe(w.Canvas22(), LampeGruen);
+    leere(w.N3(2));
+    EXPECT_EQ(w.N3(2).text(), QString());
+    EXPECT_EQ(w.Seme().listIndex(), 3);
+    EXPECT_EQ(AHRDaten::lampe(w.Canvas22()), LampeRot);
+}
+
+TEST_F(Editing, ClicksStepTheSelectionMarkAndTheLevelMarker)
+{
+    AHRDaten& w = oeffnen();
+    AHRDaten::setLampe(w.Canvas22(), LampeGruen);
+    AHRDaten::setLampe(w.CanvasPr(), LampeGruen);
+    TextField& field = w.N2(3); // empty: marked like a filled one
+    std::vector<ColorValue> marks;
+    for (int i = 0; i < 3; ++i) {
+        klick(field);
+        marks.push_back(hinten(field));
+    }
+    EXPECT_EQ(marks, (std::vector<ColorValue>{kGrau, kRose, kWeiss}));
+    // A colour that is no mark becomes white.
+    field.setBackgroundColor(QColor(0xA8, 0xA8, 0xA9));
+    klick(field);
+    EXPECT_EQ(hinten(field), kWeiss);
+
+    Canvas& marker = w.Niv(12); // registered as "niv"
+    klick(marker);
+    EXPECT_TRUE(blau(marker));
+    klick(marker);
+    EXPECT_EQ(marker.backdrop(), pictures::Kugelweiss1());
+    // Without a ball the marker stays as it is.
+    marker.setBackdrop(nullptr);
+    klick(marker);
+    EXPECT_EQ(marker.backdrop(), nullptr);
+
+    EXPECT_EQ(AHRDaten::lampe(w.Canvas22()), LampeGruen);
+    EXPECT_EQ(AHRDaten::lampe(w.CanvasPr()), LampeGruen);
+}
+
+TEST_F(Editing, ExaminationEntriesTurnTheBlock2LampRed)
+{
+    AHRDaten& w = oeffnen();
+    for (TextField* f : {&w.Ps(0), &w.Pm(3), &w.prkt1(2), &w.prkt2(1), &w.BLLPunkte1()}) {
+        AHRDaten::setLampe(w.Canvas22(), LampeGruen);
+        AHRDaten::setLampe(w.CanvasPr(), LampeGruen);
+        f->show();
+        tippe(*f, QStringLiteral("9"));
+        EXPECT_EQ(AHRDaten::lampe(w.CanvasPr()), LampeRot) << f->objectName().toStdString();
+        EXPECT_EQ(AHRDaten::lampe(w.Canvas22()), LampeGruen);
+    }
+    // The result column has no handler.
+    AHRDaten::setLampe(w.CanvasPr(), LampeGruen);
+    tippe(w.PG(0), QStringLiteral("40"));
+    EXPECT_EQ(AHRDaten::lampe(w.CanvasPr()), LampeGruen);
+}
+
+} // namespace

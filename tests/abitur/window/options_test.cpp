@@ -1,0 +1,192 @@
+// Choices outside the grade grid: examination subjects and the core language, the profile
+// warnings, the special learning achievement, the result fields, the school form and the
+// print choice.
+
+#include "ahr_fixture.h"
+
+namespace {
+
+using Options = AHRTest;
+
+TEST_F(Options, ChoosingAnExaminationSubjectShowsThePracticalPartsOfSportAndColoursTheRows)
+{
+    liste({QStringLiteral("Deu"), QStringLiteral("Eng"), QStringLiteral("Mat"), QStringLiteral("Spo"),
+           QStringLiteral("STh")},
+          2, 2, 2, 2, 3);
+    AHRDaten& w = oeffnen();
+    klick(w.prof(3));
+    waehle(w.PFFach(3), QStringLiteral("Spo"));
+    EXPECT_EQ(w.PFFach(3).caption(), QStringLiteral("Spo: Sport"));
+    EXPECT_EQ(globalsModule.PF[4], QStringLiteral("Spo"));
+    EXPECT_FALSE(w.prkt1(3).isHidden());
+    EXPECT_FALSE(w.prkt2(3).isHidden());
+    EXPECT_EQ(w.FA(3).textColor(), QColor(0, 0, 255));
+    EXPECT_TRUE(w.prof(3).Value()); // the profile toggle keeps its value
+
+    waehle(w.PFFach(0), QStringLiteral("Mat"));
+    EXPECT_TRUE(w.prkt1(0).isHidden());
+    EXPECT_TRUE(w.prkt2(0).isHidden());
+    EXPECT_FALSE(w.prkt1(3).isHidden()); // other rows keep theirs
+    EXPECT_EQ(w.FA(2).textColor(), QColor(207, 0, 0));
+
+    waehle(w.PFFach(0), QStringLiteral("STh"));
+    EXPECT_FALSE(w.prkt1(0).isHidden());
+    EXPECT_EQ(w.FA(2).textColor(), QColor(0, 0, 0));
+    // The same subject twice passes without a word.
+    waehle(w.PFFach(1), QStringLiteral("Spo"));
+    EXPECT_TRUE(recorder.calls.empty());
+
+    // The empty first row takes the subject away.
+    waehle(w.PFFach(3), 0);
+    EXPECT_EQ(w.PFFach(3).caption(), QString());
+    EXPECT_EQ(globalsModule.PF[4], QString());
+    EXPECT_TRUE(w.prkt1(3).isHidden());
+    EXPECT_TRUE(w.prkt2(3).isHidden());
+    EXPECT_EQ(w.FA(3).textColor(), QColor(207, 0, 0)); // still examination 2
+}
+
+TEST_F(Options, ChoosingTheCoreLanguageSetsTheCaption)
+{
+    AHRDaten& w = oeffnen();
+    waehle(w.Fremdspr(), QStringLiteral("Frz"));
+    EXPECT_EQ(w.Fremdspr().caption(), QStringLiteral("Frz: Französisch"));
+    waehle(w.Fremdspr(), 0);
+    EXPECT_EQ(w.Fremdspr().caption(), QString());
+}
+
+struct Profil {
+    const char* pf;       // caption of the chooser
+    const char* kernfach; // caption of the core-language chooser
+    const char* meldung;  // "" for none
+};
+
+class OptionsProfile : public AHRTest, public ::testing::WithParamInterface<Profil> {};
+
+TEST_P(OptionsProfile, WarnsAboutForbiddenProfileSubjectsAndKeepsTheTick)
+{
+    AHRDaten& w = oeffnen();
+    w.PFFach(2).setCaption(QString::fromUtf8(GetParam().pf));
+    w.Fremdspr().setCaption(QString::fromUtf8(GetParam().kernfach));
+    klick(w.prof(2));
+    EXPECT_TRUE(w.prof(2).Value());
+    const QString meldung = QString::fromUtf8(GetParam().meldung);
+    EXPECT_EQ(recorder.messages(), meldung.isEmpty() ? std::vector<QString>{} : std::vector<QString>{meldung});
+    // Unticking says nothing.
+    recorder.clear();
+    klick(w.prof(2));
+    EXPECT_FALSE(w.prof(2).Value());
+    EXPECT_TRUE(recorder.calls.empty());
+}
+
+const char* const kDeuMat = "Deutsch und Mathematik können keine Profilfächer mit schriftlicher Prüfung sein.";
+const char* const kEng = "Das Kernfach Englisch kann kein Profilfach mit schriftlicher Prüfung sein.";
+INSTANTIATE_TEST_SUITE_P(Faecher, OptionsProfile,
+                         ::testing::Values(Profil{"Deu: Deutsch", "", kDeuMat}, Profil{"Mat:Mathematik", "", kDeuMat},
+                                           Profil{"Eng: Englisch", "Eng: Englisch", kEng},
+                                           Profil{"Eng:Englisch", "Frz: Französisch", ""},
+                                           Profil{"Bio: Biologie", "Eng: Englisch", ""}, Profil{"", "", ""}));
+
+TEST_F(Options, PointsOfTheLearningAchievementShowItsBlockChoice)
+{
+    AHRDaten& w = oeffnen();
+    AHRDaten::setLampe(w.CanvasPr(), LampeGruen);
+    tippe(w.BLLPunkte(), QStringLiteral("1"));
+    EXPECT_EQ(AHRDaten::lampe(w.CanvasPr()), LampeRot);
+    for (QWidget* c : std::initializer_list<QWidget*>{&w.BLLBl1(), &w.BLLBl2(), &w.BLLPunkte1(), &w.at(11)})
+        EXPECT_FALSE(c->isHidden()) << c->objectName().toStdString();
+
+    klick(w.BLLBl1());
+    EXPECT_TRUE(recorder.calls.empty());
+    klick(w.BLLBl2());
+    EXPECT_EQ(recorder.messages(),
+              (std::vector<QString>{QStringLiteral("Bitte entweder Block 1 oder Block 2 wählen.")}));
+    EXPECT_TRUE(w.BLLBl1().Value());
+    EXPECT_TRUE(w.BLLBl2().Value());
+
+    // Emptying the points unticks both, hides them and empties the Block 2 points.
+    recorder.clear();
+    w.BLLPunkte1().setText(QStringLiteral("40"));
+    leere(w.BLLPunkte());
+    EXPECT_FALSE(w.BLLBl1().Value());
+    EXPECT_FALSE(w.BLLBl2().Value());
+    EXPECT_EQ(w.BLLPunkte1().text(), QString());
+    for (QWidget* c : std::initializer_list<QWidget*>{&w.BLLBl1(), &w.BLLBl2(), &w.BLLPunkte1(), &w.at(11)})
+        EXPECT_TRUE(c->isHidden()) << c->objectName().toStdString();
+    EXPECT_TRUE(recorder.calls.empty());
+}
+
+TEST_F(Options, ResultFieldsShowNoNegativePoints)
+{
+    AHRDaten& w = oeffnen();
+    for (TextField* f : {&w.AHRGk(), &w.AHRPruef(), &w.AHRPunkte()}) {
+        tippe(*f, QStringLiteral("-7"));
+        EXPECT_EQ(f->text(), QStringLiteral("0")) << f->objectName().toStdString();
+        f->setText(QStringLiteral("---"));
+        EXPECT_EQ(f->text(), QStringLiteral("---"));
+    }
+    tippe(w.AHRErg(), QStringLiteral("-7"));
+    EXPECT_EQ(w.AHRErg().text(), QStringLiteral("-7"));
+}
+
+struct Schulform {
+    const char* vorher;
+    std::vector<const char*> klicks; // "Abend", "Hansa", "BIM"
+    bool abend, hansa, bim;
+    const char* nachher;
+};
+
+class OptionsSchoolForm : public AHRTest, public ::testing::WithParamInterface<Schulform> {};
+
+TEST_P(OptionsSchoolForm, TheBoxesSetTheSchoolForm)
+{
+    const Schulform& f = GetParam();
+    globalsModule.Schulform = QString::fromUtf8(f.vorher);
+    AHRDaten& w = oeffnen();
+    for (const char* name : f.klicks) {
+        AHRDaten::setLampe(w.Canvas22(), LampeGruen);
+        CheckBox& box = w.control<CheckBox>(QString::fromUtf8(name));
+        const bool vorher = box.value();
+        klick(box);
+        ASSERT_NE(box.value(), vorher) << name;
+        EXPECT_EQ(AHRDaten::lampe(w.Canvas22()), LampeRot);
+    }
+    EXPECT_EQ(w.Abend().value(), f.abend);
+    EXPECT_EQ(w.Hansa().value(), f.hansa);
+    EXPECT_EQ(w.BIM().value(), f.bim);
+    EXPECT_EQ(globalsModule.Schulform, QString::fromUtf8(f.nachher));
+}
+
+INSTANTIATE_TEST_SUITE_P(Klicks, OptionsSchoolForm,
+                         ::testing::Values(Schulform{"", {"Abend"}, true, false, false, "AGy"},
+                                           Schulform{"HaK", {"Abend"}, true, false, false, "AGy"},
+                                           Schulform{"AGy", {"Hansa"}, false, true, false, "HaK"},
+                                           Schulform{"AGy", {"Abend"}, false, false, false, "Gy"},
+                                           Schulform{"HaK", {"Hansa"}, false, false, false, "Gy"},
+                                           // BIM is taught by the Hansa-Kolleg's rules, also together with "Hansa-K.".
+                                           Schulform{"", {"BIM"}, false, false, true, "HaK"},
+                                           Schulform{"AGy", {"BIM"}, false, false, true, "HaK"},
+                                           Schulform{"HaK", {"BIM", "BIM"}, false, true, false, "HaK"},
+                                           Schulform{"", {"BIM", "Hansa", "BIM"}, false, true, false, "HaK"},
+                                           Schulform{"", {"BIM", "Abend"}, true, false, false, "AGy"},
+                                           Schulform{"", {"BIM", "BIM"}, false, false, false, "Gy"}));
+
+TEST_F(Options, OnePrintChoiceAtATime)
+{
+    AHRDaten& w = oeffnen();
+    auto stand = [&] { return std::array<bool, 3>{w.RB(0).Value(), w.RB(1).Value(), w.RB(2).Value()}; };
+    EXPECT_EQ(stand(), (std::array<bool, 3>{false, false, false}));
+    klick(w.RB(1));
+    EXPECT_EQ(stand(), (std::array<bool, 3>{false, true, false}));
+    klick(w.RB(1)); // the choice that is on stays on
+    EXPECT_EQ(stand(), (std::array<bool, 3>{false, true, false}));
+    klick(w.RB(2));
+    EXPECT_EQ(stand(), (std::array<bool, 3>{false, false, true}));
+    // The second-language toggle only switches.
+    AHRDaten::setLampe(w.Canvas22(), LampeGruen);
+    klick(w.CheckSpr());
+    EXPECT_TRUE(w.CheckSpr().Value());
+    EXPECT_EQ(AHRDaten::lampe(w.Canvas22()), LampeGruen);
+    EXPECT_TRUE(recorder.calls.empty());
+}
+
+} // namespace
