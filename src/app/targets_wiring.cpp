@@ -2,7 +2,10 @@
 // one line below (and its library in src/app/CMakeLists.txt); its menu item and buttons are
 // enabled from then on. Until then they stay disabled.
 
+#include "abitur/window/ahr_anschluesse.h"
+#include "abitur/window/ahr_daten.h"
 #include "app/menu_commands.h"
+#include "app/message_window.h"
 #include "app/start_window.h"
 #include "app/targets.h"
 #include "catalogue/fenster.h"
@@ -17,10 +20,13 @@ ShellTargets& shellTargets()
 void wireShellTargets(ShellTargets& targets)
 {
     targets.catalogueWindow = [] { oeffneFaecher(); };
-    // targets.abiturWindow    = [] { /* AHRDaten: show the Abitur window */ };
+    targets.abiturWindow = [] { AHRDatenOeffnen(); };
     // targets.fhrWindow       = [] { /* FHRDaten: show the FHR window */ };
     targets.updateCheck = [](QWidget& about) {
         runUpdateCheck(about, [] { Startfenster::instance().showAndRaise(); });
     };
     targets.userManual = &openUserManual;
+
+    // What the Abitur window needs of the areas above it.
+    ahrAnschluesse().ShowMessage = &ShowMessage;
 }

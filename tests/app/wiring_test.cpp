@@ -3,6 +3,7 @@
 
 #include "app_fixture.h"
 
+#include "abitur/window/ahr_daten.h"
 #include "catalogue/faecher_fenster.h"
 #include "update/auto_update.h"
 
@@ -23,7 +24,6 @@ protected:
         probe.close();
         wireShellTargets(shellTargets());
         prefsWithPageSetup();
-        start();
     }
     void TearDown() override
     {
@@ -35,6 +35,7 @@ protected:
 
 TEST_F(Wiring, TheMenuOpensTheCatalogueWindowTheManualAndTheUpdateCheck)
 {
+    start();
     MenuBar1& bar = MenuBar1::instance();
     for (const char* name : {"FileFaecherdatei", "HilfeAnleitung", "FileCheckForUpdates", "UpdateSuche"})
         EXPECT_TRUE(bar.item(QString::fromLatin1(name))->isEnabled()) << name;
@@ -52,9 +53,24 @@ TEST_F(Wiring, TheMenuOpensTheCatalogueWindowTheManualAndTheUpdateCheck)
 
 TEST_F(Wiring, TheStartWindowsCatalogueButtonsAreEnabled)
 {
+    start();
     Startfenster& s = Startfenster::instance();
     EXPECT_TRUE(s.ZensEingab11().isEnabled());
     EXPECT_TRUE(s.ZensEingab111().isEnabled());
+}
+
+TEST_F(Wiring, AYearGroupMadeCurrentOpensTheAbiturWindow)
+{
+    catalogue({{QStringLiteral("2026"), QStringLiteral("Deu,Eng,Mat")}},
+               {{QStringLiteral("Deu"), QStringLiteral("1")}, {QStringLiteral("Eng"), QStringLiteral("1")},
+                {QStringLiteral("Mat"), QStringLiteral("3")}});
+    start();
+    Startfenster& s = Startfenster::instance();
+    clickRow(s.Listbox1(), 0);
+    ASSERT_TRUE(s.AHREin().isEnabled());
+    QTest::mouseClick(&s.AHREin(), Qt::LeftButton);
+    ASSERT_NE(AHRDaten::existing(), nullptr);
+    EXPECT_FALSE(AHRDaten::existing()->isHidden());
 }
 
 } // namespace

@@ -9,28 +9,11 @@
 #include "platform/ui_service.h"
 #include "printing/print_preview.h"
 #include "printing/printing.h"
+#include "support/preview_clicks.h"
 
 #include <QCoreApplication>
 #include <QMouseEvent>
 #include <gtest/gtest.h>
-
-// The user's click on the preview window's picture button: press and release inside it.
-inline void clickPrintButton(QWidget& window)
-{
-    AutoButton* button = static_cast<PrintPreview&>(window).AutoButton1();
-    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-        const QPointF at(10, 10);
-        QMouseEvent event(type, at, button->mapToGlobal(at), Qt::LeftButton,
-                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(button, &event);
-    }
-}
-
-// The user's click on "Schließen".
-inline void clickCloseButton(QWidget& window)
-{
-    static_cast<PrintPreview&>(window).CancelButton()->click();
-}
 
 class PrintingTest : public ::testing::Test {
 protected:

@@ -6,6 +6,7 @@
 
 #include "printing/print_preview.h"
 #include "printing/printing.h"
+#include "support/preview_clicks.h"
 
 #include <QFile>
 #include <QPrinter>
@@ -257,7 +258,7 @@ protected:
     }
     static void druckeVorschau(QWidget& preview)
     {
-        preview.findChild<QAbstractButton*>(QStringLiteral("AutoButton1"))->click();
+        clickPrintButton(preview);
     }
     FakeDruck druck;
 };
