@@ -3,6 +3,8 @@
 
 #include "abitur/window/ahr_daten.h"
 
+#include "app/shell/menubar.h"
+
 #include "abitur/window/ahr_anschluesse.h"
 #include "controls/layout_builder.h"
 #include "model/confirm.h"
@@ -55,6 +57,8 @@ AHRDaten::AHRDaten()
     setAttribute(Qt::WA_DeleteOnClose);
     registerHandlers();
     LayoutBuilder::build(*this, QStringLiteral("AHRDaten"));
+    // On Linux a window carries the program's menus itself.
+    showMenuBarIn(*this);
     Event_Open();
 }
 
