@@ -150,6 +150,16 @@ protected:
                : p == pictures::Kugelweissblau() ? QStringLiteral("weissblau")
                                                  : QStringLiteral("other");
     }
+    // The balls a marker shows after each of n clicks.
+    static QStringList cycle(Canvas& marker, int n)
+    {
+        QStringList seen;
+        for (int i = 0; i < n; ++i) {
+            click(marker);
+            seen << ballOf(marker);
+        }
+        return seen;
+    }
     static bool shown(const QWidget& w) { return !w.isHidden(); }
     static QString rgb(const TextField& f) { return QString::number(fromQColor(f.backgroundColor()).rgb, 16); }
     static QString ticked(FHRDaten& w)
