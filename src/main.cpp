@@ -1,7 +1,8 @@
 #include "app/app.h"
+#include "app/targets.h"
+#include "platform/ui/print_dialogs.h"
 #include "platform/ui/qt_ui_service.h"
 
-#include <QMainWindow>
 #include <QStyleFactory>
 
 int main(int argc, char** argv)
@@ -10,11 +11,15 @@ int main(int argc, char** argv)
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QtUiService service;
     setUi(&service);
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Quendora"));
-    window.resize(640, 480);
-    window.show();
-    const int rc = App::exec();
+    QtPrintDialogs printDialogs;
+    setPrintDialogs(&printDialogs);
+    wireShellTargets(shellTargets());
+
+    int rc = 0;
+    if (app.startUp() == App::Start::Run)
+        rc = App::exec();
+    App::Event_Close();
+    setPrintDialogs(nullptr);
     setUi(nullptr);
     return rc;
 }

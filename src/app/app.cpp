@@ -1,12 +1,48 @@
 #include "app/app.h"
 
+#include "app/about_window.h"
+#include "app/shell/catalogue_file.h"
+#include "app/shell/menubar.h"
+#include "app/shell/preferences.h"
+#include "app/start_window.h"
+#include "app/targets.h"
+#include "model/globals.h"
+#include "platform/database.h"
 #include "platform/failures.h"
+#include "platform/ui_service.h"
+#include "printing/printing.h"
+
+#include <QAction>
+#include <QFontDatabase>
+#include <QWidget>
 
 namespace {
+
 const QString kHauptprogramm = QStringLiteral("Hauptprogramm");
+
+const QString kBitteSeitenformat = QStringLiteral("Bitte Seitenformat und Zeichensatz wählen.");
+const QString kEinrichtenFehler = QStringLiteral("Datenbankfehler\n\nFehler beim Einrichten der Datenbank.");
+const QString kEntpackenHinweis = QStringLiteral(
+    "Falls die Mac-Version meldet, dass die Datenbank nicht erzeugt werden kann, bedeutet das, dass Sie das "
+    "Programm mit neutralen Routinen (z.B. Stuffit Expander o.ä.) extrahieren müssen. Holen Sie dazu die "
+    "zip-Datei wieder aus dem Papierkorb und extrahieren Sie neu.");
+
+const QString kUpdateAn = QStringLiteral("Beim Start nach Update suchen");
+const QString kUpdateAus = QStringLiteral("keine Updatesuche");
+
+} // namespace
+
+App::App(int& argc, char** argv) : QApplication(argc, argv)
+{
+    // The connection is closed when the program really ends, not when a quit is asked for:
+    // a window may still refuse to close.
+    connect(this, &QCoreApplication::aboutToQuit, this, [] { Event_Close(); });
 }
 
-App::App(int& argc, char** argv) : QApplication(argc, argv) {}
+App* App::instance()
+{
+    return qobject_cast<App*>(QCoreApplication::instance());
+}
 
 bool App::notify(QObject* receiver, QEvent* event)
 {
@@ -20,4 +56,161 @@ bool App::notify(QObject* receiver, QEvent* event)
     return false;
 }
 
-void App::Event_UnhandledException(const std::exception& e) { HandleException(e, kHauptprogramm); }
+void App::Event_UnhandledException(const std::exception& e)
+{
+    HandleException(e, kHauptprogramm);
+}
+
+bool anyWindowShown()
+{
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        const Qt::WindowType type = w->windowType();
+        if (w->isVisible() && (type == Qt::Window || type == Qt::Dialog || type == Qt::Sheet))
+            return true;
+    }
+    return false;
+}
+
+// --- Start-up ----------------------------------------------------------------------------------
+
+App::Start App::startUp()
+{
+    installMenuBar();
+    try {
+        if (!Event_Open())
+            return Start::Quit;
+    } catch (const std::exception& e) {
+        Event_UnhandledException(e);
+    } catch (...) {
+        HandleUnknownException(kHauptprogramm);
+    }
+    if (!anyWindowShown()) {
+        globalsModule.start = false;
+        Startfenster::instance().showAndRaise();
+    }
+    return Start::Run;
+}
+
+void App::installMenuBar()
+{
+    MenuBar1::instance();
+    registerMenuHandlers();
+    setDruckPageSetupHandler([](const QString& text) { MenuBar1::setText(DruckPageSetup(), text); });
+}
+
+bool App::Event_Open()
+{
+    auto& g = globalsModule;
+
+    // 1. Preferences (with their message before any window shows).
+    loadPrefs();
+
+    // 2. The update item shows whether the check runs at start.
+    MenuBar1::setText(Updatesuche(), g.updatesuchen ? kUpdateAn : kUpdateAus);
+
+    // 3. to 5. The catalogue database, created with its two empty tables on the first start.
+    switch (openCatalogue()) {
+    case CatalogueOpen::CreateFailed:
+        ui().message(kEinrichtenFehler);
+        ui().message(kEntpackenHinweis);
+        return false;
+    case CatalogueOpen::OpenFailed:
+        DisplayDatabaseError();
+        return false;
+    case CatalogueOpen::Ok:
+        break;
+    }
+
+    // 6. No subject list yet.
+    g.ok_faecher = false;
+    MenuBar1::instance().updateEnabled();
+
+    // 7. to 9. The year groups, the installed fonts and the sizes.
+    fillYearGroupMenu();
+    fillFontMenus();
+
+    // 10. The update check at start, or the start window. Without update code in this build
+    // there is no check to run, and the start window shows.
+    if (g.updatesuchen && shellTargets().updateCheck) {
+        g.start = true;
+        SucheUpdate();
+    } else {
+        g.start = false;
+        Startfenster::instance().showAndRaise();
+    }
+    return true;
+}
+
+void App::fillYearGroupMenu()
+{
+    auto& g = globalsModule;
+    const QStringList names = yearGroupNames();
+    for (const QString& name : names)
+        g.jg.append(name);
+    MenuBar1& bar = MenuBar1::instance();
+    for (qsizetype i = 0; i < g.jg.size(); ++i) {
+        QAction* member = i == 0 ? jahrgang(0) : bar.addMember(QStringLiteral("jahrgang"));
+        MenuBar1::setText(member, g.jg[i]);
+    }
+}
+
+void App::fillFontMenus()
+{
+    MenuBar1& bar = MenuBar1::instance();
+    const QStringList families = QFontDatabase::families();
+    for (qsizetype i = 0; i < families.size(); ++i) {
+        QAction* member = i == 0 ? FontsFont(0) : bar.addMember(QStringLiteral("FontsFont"));
+        MenuBar1::setText(member, families[i]);
+    }
+    MenuBar1::setText(FSize(0), QStringLiteral("9"));
+    for (const char* size : {"10", "11", "12", "14", "24"})
+        MenuBar1::setText(bar.addMember(QStringLiteral("FSize")), QString::fromLatin1(size));
+}
+
+void App::Event_Close()
+{
+    MarulDB().close();
+}
+
+void App::loadPrefs()
+{
+    const auto& g = globalsModule;
+    const PrefsRead read = readPrefs();
+    if (read.fontSet)
+        MenuBar1::setText(SchriftFonts(), g.FontName);
+    if (read.sizeSet)
+        MenuBar1::setText(Fontgroesse(), QStringLiteral("Größe ") + text::str(g.FontSize));
+    if (read.pageSetup) {
+        setDruckPageSetupText(paperFormatText(PrinterSetup::fromSetupString(g.gThePrintSettings)));
+    } else {
+        setDruckPageSetupText(QStringLiteral("Seitenformat"));
+        ui().message(kBitteSeitenformat);
+    }
+}
+
+void App::DisplayDatabaseError()
+{
+    const Database& db = MarulDB();
+    ui().message(QStringLiteral("Datenbankfehler: ") + text::str(db.ErrorCode()) + QStringLiteral("\n\n") +
+                 db.ErrorMessage());
+}
+
+void App::SucheUpdate()
+{
+    const auto& check = shellTargets().updateCheck;
+    if (!check)
+        return;
+    AboutWindow& about = AboutWindow::instance();
+    check(about);
+}
+
+void App::PageSetup2()
+{
+    // Printing support runs the very same dialog, with the same texts and margin edits.
+    PageSetup();
+}
+
+void App::quitProgram()
+{
+    QCoreApplication::quit();
+}

@@ -11,7 +11,10 @@ namespace katalog {
 
 namespace {
 
-GlobalsModule& g() { return globalsModule; }
+GlobalsModule& g()
+{
+    return globalsModule;
+}
 
 // The year group's row, or none; a query the database refuses is a failure of the action.
 std::optional<RecordSet> jahrgangSuchen(const QString& name)
@@ -25,7 +28,7 @@ std::optional<RecordSet> jahrgangSuchen(const QString& name)
     return rs;
 }
 
-}  // namespace
+} // namespace
 
 QString standardFachliste()
 {
@@ -54,8 +57,9 @@ void teileFachfolge(const QString& liste)
 
 std::optional<QString> jahrgangsliste(const QString& name)
 {
-    const auto rs = jahrgangSuchen(name);
-    if (!rs)
+    const auto rs =
+        MarulDB().SQLSelect(QStringLiteral("SELECT JahrgFaecher FROM Jahrgaenge WHERE Jahrgang = ?"), {textWert(name)});
+    if (!rs || rs->empty())
         return std::nullopt;
     return rs->IdxField(1);
 }
@@ -88,6 +92,7 @@ JahrgangGespeichert speichereJahrgang(const QString& getippt, const QString& gew
     r.liste = (vorhanden || !text::trim(fachlistText).isEmpty()) ? fachlistText : standardFachliste();
     if (anzahlFaecher(r.liste) > MaxJahrgangsfaecher) {
         ui().message(QStringLiteral("Ein Jahrgang kann höchstens 35 Fächer haben."));
+        g().Jhrg = vorher;
         r.art = JahrgangGespeichert::Art::ZuVieleFaecher;
         return r;
     }
@@ -102,8 +107,9 @@ JahrgangGespeichert speichereJahrgang(const QString& getippt, const QString& gew
         if (!maxRs)
             throw NilObjectException(db.ErrorMessage());
         const Integer nummer = text::intVal(maxRs->IdxField(1)) + 1;
-        ok = db.SQLExecute(QStringLiteral("INSERT INTO Jahrgaenge (JahrgNummer, Jahrgang, JahrgFaecher) VALUES (?, ?, ?)"),
-                           {QVariant::fromValue<qlonglong>(nummer), textWert(r.name), textWert(r.liste)});
+        ok = db.SQLExecute(
+            QStringLiteral("INSERT INTO Jahrgaenge (JahrgNummer, Jahrgang, JahrgFaecher) VALUES (?, ?, ?)"),
+            {QVariant::fromValue<qlonglong>(nummer), textWert(r.name), textWert(r.liste)});
     }
     if (!ok) {
         DisplayDatabaseError();
@@ -128,7 +134,8 @@ void pruefeGespeicherteListe()
     for (Integer i = 1; i <= g().fachanzahl; ++i) {
         const QString& code = g().Faechernam[i];
         if (code == QStringLiteral("SpT") || code == QStringLiteral("Spt"))
-            ui().message(QStringLiteral("Sport und Sporttheorie müssen zu einem Fach und einer Note zusammengefasst werden."));
+            ui().message(
+                QStringLiteral("Sport und Sporttheorie müssen zu einem Fach und einer Note zusammengefasst werden."));
     }
     pruefeFachfolge();
 }
@@ -150,4 +157,4 @@ std::optional<std::vector<int>> loescheJahrgang(const QString& name)
     return entfernt;
 }
 
-}  // namespace katalog
+} // namespace katalog

@@ -24,25 +24,28 @@ int anzahlFaecher(const QString& liste);
 // Splits a list into Faechernam and fachanzahl; of a longer list only the first 35 codes.
 void teileFachfolge(const QString& liste);
 
-// The stored list of a year group; none when there is no such year group.
+// The stored list of the first year group of that name; none when there is no such year group
+// or the database refuses the query (then there is nothing to show either).
 std::optional<QString> jahrgangsliste(const QString& name);
 
 // Choosing a year group: when it is stored, Jhrg, Fachfolge, Faechernam and fachanzahl take
 // its values and the area boundaries are derived (with their messages). Answers whether it
-// was found; otherwise nothing changes.
+// was found; otherwise (also when the query fails) nothing changes.
 bool waehleJahrgang(const QString& name);
 
 struct JahrgangGespeichert {
     enum class Art { OhneName, ZuVieleFaecher, Datenbankfehler, Geaendert, Neu };
     Art art = Art::OhneName;
-    QString name;   // the year group's name
-    QString liste;  // the stored list; for a new year group with an empty area the default list
+    QString name;  // the year group's name
+    QString liste; // the stored list; for a new year group with an empty area the default list
 };
 
 // Saving: the name is the typed name when there is one, else the chosen year group's. A stored
 // year group takes the area's text as it stands; a new one is inserted and appended to jg. The
-// shared subject list takes the stored list. A failed write shows the database error and
-// changes nothing. The checks of the saved list follow with pruefeGespeicherteListe().
+// shared subject list takes the stored list. Jhrg takes the name, also when it is blank. A list
+// of more than 35 codes is refused with a message, and a failed write shows the database error;
+// both change nothing. A query the database refuses raises NilObjectException. The checks of
+// the saved list follow with pruefeGespeicherteListe().
 JahrgangGespeichert speichereJahrgang(const QString& getippt, const QString& gewaehlt, const QString& fachlistText);
 
 // Warns about sport theory ("SpT"/"Spt", once per entry), then runs the list order check.
@@ -53,4 +56,4 @@ void pruefeGespeicherteListe();
 // can remove the same rows of its pop-up and menu; none after a database error (shown).
 std::optional<std::vector<int>> loescheJahrgang(const QString& name);
 
-}  // namespace katalog
+} // namespace katalog

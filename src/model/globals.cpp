@@ -6,9 +6,12 @@ GlobalsModule globalsModule;
 
 QString effektiveSchulform()
 {
+    // Text equality ignores letter case here as everywhere; the result is the canonical spelling.
     const QString& s = globalsModule.Schulform;
-    if (s == QStringLiteral("AGy") || s == QStringLiteral("HaK"))
-        return s;
+    if (text::same(s, QStringLiteral("AGy")))
+        return QStringLiteral("AGy");
+    if (text::same(s, QStringLiteral("HaK")))
+        return QStringLiteral("HaK");
     return QStringLiteral("Gy");
 }
 

@@ -31,7 +31,7 @@ constexpr Integer MaxFaecher = 30;
 
 // One directive line of the preferences file: "#name value".
 struct directiveClass {
-    QString name;  // lower case
+    QString name; // lower case
     QString text;
 };
 
@@ -104,9 +104,13 @@ struct GlobalsModule {
 extern GlobalsModule globalsModule;
 
 // Number of subject rows the grade matrix and the windows use: fachanzahl, at most 30.
-inline Integer faecherZeilen() { return std::min<Integer>(std::max<Integer>(globalsModule.fachanzahl, 0), MaxFaecher); }
+inline Integer faecherZeilen()
+{
+    return std::min<Integer>(std::max<Integer>(globalsModule.fachanzahl, 0), MaxFaecher);
+}
 
-// The school form with the empty text read as "Gy".
+// The school form as every reader treats it: "AGy" or "HaK" (any letter case), else "Gy",
+// the empty text included.
 QString effektiveSchulform();
 
 // Entry text to value: "" -> KeinWert, "--" -> ZusatzNichtMoeglich, "-" -> ZusatzVerzicht,
@@ -124,11 +128,10 @@ QString note5(Integer v);
 // Splits s at sep into arr(1)..arr(n), each field trimmed; an empty last field is dropped
 // once. Fields beyond the array's upper bound raise OutOfBoundsException after the fields
 // that fit were written and n holds the full field count.
-template <std::size_t U>
-void zerlege(const QString& s, const QString& sep, BoundedArray<QString, U>& arr, Integer& n)
+template <std::size_t U> void zerlege(const QString& s, const QString& sep, BoundedArray<QString, U>& arr, Integer& n)
 {
-    n = text::countFields(s, sep);
     const QStringList parts = sep.isEmpty() ? QStringList{s} : s.split(sep, Qt::KeepEmptyParts, Qt::CaseSensitive);
+    n = parts.size();
     for (Integer i = 1; i <= n; ++i)
         arr[i] = text::trim(parts[static_cast<qsizetype>(i - 1)]);
     if (arr[n].isEmpty())

@@ -33,10 +33,26 @@ constexpr qint64 kMaxGradeFileBytes = 1024 * 1024;
 // The lines a reader needs: the header up to the special learning achievement.
 constexpr qsizetype kMinLines = 13;
 
-// A free text travels in one field: a ";" in it would shift the fields after it.
+// A free text travels in one field of one line: a ";" in it would shift the fields after it and
+// a line end would split the line, so they are written as "," and as a blank.
 QString freeText(const QString& s)
 {
-    return QString(s).replace(QLatin1Char(';'), QLatin1Char(','));
+    QString t = s;
+    t.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    for (QChar& c : t) {
+        if (c == u';')
+            c = u',';
+        else if (c == u'\r' || c == u'\n')
+            c = u' ';
+    }
+    return t;
+}
+
+// The name under which a subject's line is written and found again. The reader trims the
+// line's first field, so a catalogue name with blanks at its ends matches by its trimmed form.
+QString subjectLineName(const QString& fullName)
+{
+    return text::trim(freeText(fullName));
 }
 
 // The fields 1 to 14 of the line being read. A split writes piece i into field i and leaves the
@@ -145,17 +161,21 @@ std::optional<QByteArray> readBytes(const QString& path, const QString& refusal,
         failure = {GradeFileLoad::Status::ReadFailed, failureClassName(e) + QStringLiteral(" in ") + kPlace};
         return std::nullopt;
     }
-    if (file.size() > kMaxGradeFileBytes) {
+    // Read one byte past the limit rather than trusting size(): a device has no size and no end.
+    QByteArray bytes = file.read(kMaxGradeFileBytes + 1);
+    if (bytes.size() > kMaxGradeFileBytes) {
         failure = refuse(refusal);
         return std::nullopt;
     }
-    return file.readAll();
+    return bytes;
 }
 
-// The bytes as UTF-8 text; nothing when they are not valid UTF-8.
+// The bytes as UTF-8 text; nothing when they are not valid UTF-8. A byte-order mark at the
+// start is dropped. Stateless, so that a sequence cut off at the end counts as an error instead
+// of waiting for more bytes.
 std::optional<QString> decodeUtf8(const QByteArray& bytes)
 {
-    QStringDecoder decoder(QStringConverter::Utf8);
+    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
     QString s = decoder.decode(bytes);
     if (decoder.hasError())
         return std::nullopt;
@@ -173,8 +193,11 @@ QStringList splitLines(const QString& s)
 
 bool isGradeFile(const QStringList& lines)
 {
-    return lines.size() >= kMinLines &&
-           text::same(text::trim(text::nthField(lines[0], QStringLiteral(";"), 1)), kHeaderWord);
+    if (lines.size() < kMinLines)
+        return false;
+    // Compared in composed form, so that a header saved by an editor with decomposed umlauts counts.
+    const QString word = text::trim(text::nthField(lines[0], QStringLiteral(";"), 1));
+    return text::same(word.normalized(QString::NormalizationForm_C), kHeaderWord);
 }
 
 GradeFileLoad apply(const QString& path, const QString& name, const QStringList& lines)
@@ -208,7 +231,7 @@ QStringList NotendateiZeilen()
           << QStringList{freeText(g.BLThema), text::str(g.BL), text::str(g.BLBlock)}.join(QLatin1Char(';'));
     lines << QStringLiteral("Noten");
     for (Integer j = 1; j <= g.fachanzahl; ++j) {
-        QString line = Fachname(g.Faechernam[j]);
+        QString line = freeText(Fachname(g.Faechernam[j]));
         for (Integer c = 1; c <= 12; ++c)
             line += QLatin1Char(';') + text::str(g.daten(j, c));
         lines << line;
@@ -277,7 +300,7 @@ void NotendateiUebernehmen(const QStringList& lines)
         field.clear(13);
         field.split(lines[k]);
         for (Integer j = 1; j <= faecherZeilen(); ++j) {
-            if (!text::same(Fachname(g.Faechernam[j]), field(1)))
+            if (!text::same(subjectLineName(Fachname(g.Faechernam[j])), field(1)))
                 continue;
             for (int c = 1; c <= 6; ++c)
                 g.daten(j, c) = note4(field(c + 1));

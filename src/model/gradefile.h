@@ -14,14 +14,17 @@
 #include <QStringList>
 
 // The lines of the grade file from the shared state, without line ends. Asks Fachname once per
-// subject. A list of more than 30 subjects raises OutOfBoundsException.
+// subject. In the free texts (BLThema, AHRErgebn, FHRErgebn) and the subject names a ";" is
+// written as "," and a line end as a blank, so that every value stays in its field and line.
+// A list of more than 30 subjects raises OutOfBoundsException.
 QStringList NotendateiZeilen();
 // The same lines, each followed by LF.
 QString NotendateiText();
 
 // Takes the lines of a grade file over into the shared state: header, examinations, results,
 // special learning achievement, and the grade-matrix rows of every subject whose full name a
-// subject line carries (lines 14 on). Rows of subjects without a line keep their values.
+// subject line carries (lines 14 on; names compared trimmed and ignoring letter case). Rows of
+// subjects without a line keep their values.
 // Fields after the 14th of a line are ignored; a missing line reads as empty.
 void NotendateiUebernehmen(const QStringList& lines);
 

@@ -11,11 +11,14 @@ namespace {
 
 bool isTrimChar(QChar c)
 {
-    return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n' || c == QChar(0x0B) || c == QChar(0x0C)
-           || c == QChar(0x2028) || c == QChar(0x2029) || c == QChar(0x0085);
+    return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n' || c == QChar(0x0B) || c == QChar(0x0C) ||
+           c == QChar(0x2028) || c == QChar(0x2029) || c == QChar(0x0085);
 }
 
-bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+bool isDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
 
 // Length of the plain decimal number starting at pos (sign, digits, optional point and digits);
 // 0 when none starts there.
@@ -37,7 +40,7 @@ qsizetype numberLength(const QString& s, qsizetype pos)
     return i - pos;
 }
 
-}  // namespace
+} // namespace
 
 QString trim(const QString& s)
 {
@@ -80,15 +83,26 @@ Integer toInteger(double v)
     return static_cast<Integer>(std::trunc(v));
 }
 
-Integer round(double v) { return toInteger(std::round(v)); }
+Integer round(double v)
+{
+    return toInteger(std::round(v));
+}
 
-QString str(Integer v) { return QString::number(v); }
+QString str(Integer v)
+{
+    return QString::number(v);
+}
 
 Integer countFields(const QString& s, const QString& sep)
 {
     if (sep.isEmpty())
         return 1;
-    return s.count(sep, Qt::CaseSensitive) + 1;
+    // Occurrences read from the left without overlap, as split() finds them (QString::count
+    // would also count overlapping ones: "aa" occurs twice in "aaa").
+    Integer n = 1;
+    for (qsizetype at = s.indexOf(sep); at >= 0; at = s.indexOf(sep, at + sep.size()))
+        ++n;
+    return n;
 }
 
 QString nthField(const QString& s, const QString& sep, Integer i)
@@ -101,9 +115,15 @@ QString nthField(const QString& s, const QString& sep, Integer i)
     return i <= parts.size() ? parts[static_cast<qsizetype>(i - 1)] : QString();
 }
 
-QString left(const QString& s, Integer k) { return k <= 0 ? QString() : s.left(static_cast<qsizetype>(k)); }
+QString left(const QString& s, Integer k)
+{
+    return k <= 0 ? QString() : s.left(static_cast<qsizetype>(k));
+}
 
-QString right(const QString& s, Integer k) { return k <= 0 ? QString() : s.right(static_cast<qsizetype>(k)); }
+QString right(const QString& s, Integer k)
+{
+    return k <= 0 ? QString() : s.right(static_cast<qsizetype>(k));
+}
 
 QString mid(const QString& s, Integer start, Integer count)
 {
@@ -115,7 +135,10 @@ QString mid(const QString& s, Integer start, Integer count)
                      : s.mid(static_cast<qsizetype>(start - 1), static_cast<qsizetype>(count));
 }
 
-bool same(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+bool same(const QString& a, const QString& b)
+{
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
 
 Integer inStr(const QString& s, const QString& needle)
 {
@@ -124,4 +147,4 @@ Integer inStr(const QString& s, const QString& needle)
     return s.indexOf(needle, 0, Qt::CaseInsensitive) + 1;
 }
 
-}  // namespace text
+} // namespace text

@@ -69,6 +69,12 @@ QString RecordingUi::selectFolder(const FileDialogRequest& request)
     return nextPath();
 }
 
+bool RecordingUi::openExternal(const QString& url)
+{
+    calls.push_back({QStringLiteral("external"), url, {}, {}});
+    return true;
+}
+
 std::vector<QString> RecordingUi::messages() const
 {
     std::vector<QString> out;

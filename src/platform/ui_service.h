@@ -9,6 +9,8 @@
 #include <deque>
 #include <vector>
 
+class QWidget;
+
 // A modal message dialog with an action button, a cancel button and an optional third one.
 struct MessageDialog {
     QString title;
@@ -17,6 +19,7 @@ struct MessageDialog {
     QString actionCaption;     // the default button
     QString cancelCaption;     // the button Escape presses; empty = no cancel button
     QString alternateCaption;  // empty = no third button
+    QWidget* parent = nullptr; // the window it is modal within, as its sheet; nullptr = the active window
 };
 
 enum class DialogButton { Action, Cancel, Alternate };
@@ -34,11 +37,24 @@ public:
     virtual ~UiService() = default;
     // A plain message box with one button. The text is shown as plain text.
     virtual void message(const QString& text) = 0;
+    // The same box with the information icon, modal within parent (nullptr: the active window).
+    virtual void information(const QString& text, QWidget* parent)
+    {
+        (void)parent;
+        message(text);
+    }
     virtual DialogButton ask(const MessageDialog& dialog) = 0;
     // The chosen path, or the empty text when the user cancelled.
     virtual QString openFile(const FileDialogRequest& request) = 0;
     virtual QString saveFile(const FileDialogRequest& request) = 0;
     virtual QString selectFolder(const FileDialogRequest& request) = 0;
+    // Hands an address (a web page, a mailto link, a file:// path) to the program the system
+    // assigns to it: the browser, the mail program, a viewer. True when the system took it.
+    virtual bool openExternal(const QString& url)
+    {
+        (void)url;
+        return false;
+    }
 };
 
 // The service in use. Before one is installed, messages go to standard error and every
@@ -63,8 +79,8 @@ private:
 class RecordingUi : public UiService {
 public:
     struct Call {
-        QString kind;  // "message", "ask", "open", "save", "folder"
-        QString text;  // the message, or the dialog's message, or the request's title
+        QString kind;  // "message", "ask", "open", "save", "folder", "external"
+        QString text;  // the message, the dialog's message, the request's title or the address
         MessageDialog dialog;
         FileDialogRequest request;
     };
@@ -74,6 +90,8 @@ public:
     QString openFile(const FileDialogRequest& request) override;
     QString saveFile(const FileDialogRequest& request) override;
     QString selectFolder(const FileDialogRequest& request) override;
+    // Records the address; answers true.
+    bool openExternal(const QString& url) override;
 
     // The texts of the plain message boxes, in order.
     std::vector<QString> messages() const;

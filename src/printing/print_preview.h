@@ -2,7 +2,7 @@
 // The print preview window: shows the preview page unscaled, centred in its canvas, and hands
 // the user's decision back in gPrintOkay: True after the print button, False after
 // "Schließen", Return or the close box. One window at a time; each preview gets a fresh one,
-// sized for the page of the moment. Built from its layout (PrintPreview.txt) and shown modally
+// sized for the page of the moment. Built from its layout (resources/layouts/PrintPreview.txt) and shown modally
 // through printDialogs().showModal.
 
 #include "platform/ui/form.h"

@@ -12,6 +12,12 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
+
+inline void PrintTo(const QString& s, std::ostream* os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
 
 class KatalogTest : public ::testing::Test {
 protected:
@@ -46,7 +52,8 @@ protected:
             "SELECT FachNummer, FachName, FachKuerzel, FachZusatz, FachAufgfeld FROM Faecher ORDER BY FachNummer"));
         EXPECT_TRUE(rs.has_value());
         for (Integer r = 0; rs && r < rs->RecordCount(); ++r)
-            out << QStringList{rs->field(r, 1), rs->field(r, 2), rs->field(r, 3), rs->field(r, 4), rs->field(r, 5)}.join(u'|');
+            out << QStringList{rs->field(r, 1), rs->field(r, 2), rs->field(r, 3), rs->field(r, 4), rs->field(r, 5)}
+                       .join(u'|');
         return out;
     }
     // Every year group as "number|name|list".

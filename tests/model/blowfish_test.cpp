@@ -125,6 +125,19 @@ TEST(Blowfish, KeyBytesAreUsedCyclicallyUpTo72)
     EXPECT_TRUE(Blowfish().UnitTest());
 }
 
+TEST(Blowfish, TextUnderATypedKeyAsAnyStandardImplementationGivesIt)
+{
+    // 43 bytes of grade-file text, padded with five bytes of value 5, each block on its own, under
+    // the UTF-8 bytes of a key with an umlaut and a trailing blank; computed independently.
+    Blowfish bf;
+    bf.setKey(QStringLiteral("Schlüssel ").toUtf8());
+    QByteArray data = QStringLiteral("Prüfungsfächer;Gy;;\nDeu;12;-1;12;P;-1;-1\n").toUtf8();
+    ASSERT_EQ(data.size(), 43);
+    bf.Encrypt(data);
+    EXPECT_EQ(data.toHex(), QByteArray("ab4ed4b50956dadca7c2c5883808ca66032f0e21c097839e222051e16d34dfdc"
+                                       "1d0fa527f375b2e9dfbab676a7d59cf2"));
+}
+
 TEST(Blowfish, PaddingRule)
 {
     Blowfish bf;

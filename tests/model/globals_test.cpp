@@ -20,13 +20,14 @@ TEST_P(CellTextToValue, EntryAndGradeFileConversions)
     EXPECT_EQ(note4(t), c.note4) << "note4(" << c.input << ")";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, CellTextToValue,
-    ::testing::Values(TextToValue{"", -1, -100}, TextToValue{"   ", -1, -100}, TextToValue{"--", -10, -100},
-                      TextToValue{"-", -5, -100}, TextToValue{" - ", 0, -100}, TextToValue{"12", 12, 12},
-                      TextToValue{" 12 ", 12, -100}, TextToValue{"7.9", 7, 7}, TextToValue{"12abc", 0, -100},
-                      TextToValue{"abc", 0, -100}, TextToValue{"20", 20, 20}, TextToValue{"-3", -3, -3},
-                      TextToValue{"-1", -1, -1}, TextToValue{"-100", -100, -100}));
+INSTANTIATE_TEST_SUITE_P(Cases, CellTextToValue,
+                         ::testing::Values(TextToValue{"", -1, -100}, TextToValue{"   ", -1, -100},
+                                           TextToValue{"--", -10, -100}, TextToValue{"-", -5, -100},
+                                           TextToValue{" - ", 0, -100}, TextToValue{"12", 12, 12},
+                                           TextToValue{" 12 ", 12, -100}, TextToValue{"7.9", 7, 7},
+                                           TextToValue{"12abc", 0, -100}, TextToValue{"abc", 0, -100},
+                                           TextToValue{"20", 20, 20}, TextToValue{"-3", -3, -3},
+                                           TextToValue{"-1", -1, -1}, TextToValue{"-100", -100, -100}));
 
 struct ValueToText {
     Integer value;
@@ -82,7 +83,8 @@ TEST(ListSplitting, EmptyFieldsAtTheEndAndInside)
         const char* list;
         Integer n;
     };
-    for (const Case& c : {Case{"Deu,Eng,", 2}, Case{"Deu,Eng,,", 3}, Case{"Deu,,Eng", 3}, Case{"", 0}, Case{"   ", 0}}) {
+    for (const Case& c :
+         {Case{"Deu,Eng,", 2}, Case{"Deu,Eng,,", 3}, Case{"Deu,,Eng", 3}, Case{"", 0}, Case{"   ", 0}}) {
         BoundedArray<QString, 35> arr;
         arr.fill(QStringLiteral("old"));
         Integer n = -7;
@@ -99,6 +101,16 @@ TEST(ListSplitting, EmptyFieldsAtTheEndAndInside)
     zerlege(QStringLiteral("Deu,Eng,,"), QStringLiteral(","), arr, n);
     EXPECT_EQ(arr[3], QString());
     EXPECT_EQ(arr[4], QString()) << "the dropped last field is still written";
+}
+
+TEST(ListSplitting, LongerSeparatorWithoutOverlap)
+{
+    BoundedArray<QString, 10> arr;
+    Integer n = 0;
+    zerlege(QStringLiteral("a -- b --- c"), QStringLiteral("--"), arr, n);
+    EXPECT_EQ(n, 3);
+    EXPECT_EQ(arr[2], QStringLiteral("b"));
+    EXPECT_EQ(arr[3], QStringLiteral("- c"));
 }
 
 TEST(ListSplitting, GradeFileLineKeepsTheLastBufferFieldWhenShorter)
@@ -150,7 +162,11 @@ TEST(SharedState, StartValues)
     EXPECT_EQ(effektiveSchulform(), QStringLiteral("Gy"));
     globalsModule.Schulform = QStringLiteral("HaK");
     EXPECT_EQ(effektiveSchulform(), QStringLiteral("HaK"));
+    globalsModule.Schulform = QStringLiteral("agy");
+    EXPECT_EQ(effektiveSchulform(), QStringLiteral("AGy"));
+    globalsModule.Schulform = QStringLiteral("Gymnasium");
+    EXPECT_EQ(effektiveSchulform(), QStringLiteral("Gy"));
     std::swap(globalsModule, s);
 }
 
-}  // namespace
+} // namespace

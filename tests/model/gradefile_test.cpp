@@ -272,10 +272,17 @@ TEST_F(GradeFiles, AFailedSaveNamesTheReasonAndKeepsWhatWasThere)
     setList("Deu, Eng, Mat, Bio, Che, Phy, Inf, Spo, Sem, Kun, Mus, The, Mpr, PGW, Geo, Ges, Wir, Rel, Phi, Päd, "
             "Frz, Spa, Spn, Lat, SpT, Sek, Deu, Eng, Mat, Bio, Che");
     globalsModule.Name = QStringLiteral("Zu viele");
+    writeFile(path("Zu viele.txt"), "vorher\n");
     rec.paths = {files.path()};
     EXPECT_EQ(SchSpeichere(), SaveResult::Failed);
     EXPECT_EQ(messagesOf(rec), QStringList{QStringLiteral("OutOfBoundsException in Hauptprogramm")});
-    EXPECT_FALSE(QFileInfo::exists(path("Zu viele.txt")));
+    EXPECT_EQ(readAll(path("Zu viele.txt")), QByteArray("vorher\n")) << "the previous file stays as it was";
+
+    // Reading under that list fills the rows up to subject 30 and never reaches past them:
+    // "Che" stands at positions 5 and 31.
+    const QStringList lines = QString::fromUtf8(kRecordText).split(QLatin1Char('\n'));
+    EXPECT_NO_THROW(NotendateiUebernehmen(lines + QStringList{QStringLiteral("Chemie;7")}));
+    EXPECT_EQ(globalsModule.daten(5, 1), 7);
 }
 
 TEST_F(GradeFiles, FilesThatAreNoGradeFilesOrNeedAnotherKeyAreRefused)
@@ -296,11 +303,13 @@ TEST_F(GradeFiles, FilesThatAreNoGradeFilesOrNeedAnotherKeyAreRefused)
         {"too few lines", twelveLines, false, notGrade},
         {"empty", QByteArray(), false, notGrade},
         {"not UTF-8", QByteArray(kRecordText).replace("Wende", "W\xe9nde"), false, notGrade},
+        {"UTF-8 cut off at the end", record + "\xc3", false, notGrade},
         {"enciphered file read as plain", encipher(record, QStringLiteral("k")), false, notGrade},
         {"wrong key", encipher(record, QStringLiteral("anders")), true, wrongKey},
         {"length not a multiple of 8", encipher(record, QStringLiteral("k")).left(20), true, wrongKey},
         {"plain file read with a key", record, true, wrongKey},
         {"too few lines enciphered", encipher(twelveLines, QStringLiteral("k")), true, wrongKey},
+        {"UTF-8 cut off enciphered", encipher(record + "\xc3", QStringLiteral("k")), true, wrongKey},
         {"empty enciphered", QByteArray(), true, wrongKey},
     };
     fillRecord();
@@ -319,6 +328,13 @@ TEST_F(GradeFiles, FilesThatAreNoGradeFilesOrNeedAnotherKeyAreRefused)
         EXPECT_EQ(globalsModule.Name, QStringLiteral("Anna Beispiel"));
         EXPECT_EQ(globalsModule.pfad, QStringLiteral("/vorher/Notendatei.txt"));
     }
+
+    // The running test program cannot be opened for writing (the system reports it busy), so
+    // reading it shows that a chosen file is opened for reading only: it is refused as content.
+    rec.clear();
+    const GradeFileLoad busy = leseNotendatei(QCoreApplication::applicationFilePath());
+    EXPECT_EQ(busy.status, GradeFileLoad::Status::Refused);
+    EXPECT_EQ(messagesOf(rec), QStringList{notGrade});
 
     rec.clear();
     const GradeFileLoad missing = leseNotendatei(path("gibt es nicht.txt"));
@@ -437,6 +453,80 @@ TEST_F(GradeFiles, TakingOverFollowsTheFieldBuffer)
     EXPECT_EQ(globalsModule.Name, QStringLiteral("Kurz"));
 }
 
+TEST_F(GradeFiles, PlainFilesFromOtherEditorsLoad)
+{
+    // A byte-order mark, CR LF line ends and a header word with decomposed umlauts.
+    QByteArray bytes = QByteArray(kRecordText).replace("\n", "\r\n");
+    bytes.replace(QByteArray("Prüfungsfächer"),
+                  QStringLiteral("Prüfungsfächer").normalized(QString::NormalizationForm_D).toUtf8());
+    writeFile(path("Anna Beispiel.txt"), "\xef\xbb\xbf" + bytes);
+    fillRecord();
+    clearRecord();
+    ASSERT_TRUE(leseNotendatei(path("Anna Beispiel.txt")).ok());
+    expectRecordLoaded();
+    EXPECT_TRUE(rec.messages().empty());
+}
+
+TEST_F(GradeFiles, LineEndsAndSemicolonsInTextsStayInTheirFields)
+{
+    const char* const extra[][3] = {{"Ku1", "Kunst; Medien", "1"}, {"Ku2", " Werken ", "1"}};
+    for (const auto& r : extra)
+        ASSERT_TRUE(MarulDB().SQLExecute(
+            QStringLiteral("INSERT INTO Faecher (FachName, FachKuerzel, FachAufgfeld) VALUES (?, ?, ?)"),
+            {QString::fromUtf8(r[1]), QString::fromUtf8(r[0]), QString::fromUtf8(r[2])}));
+    setList("Deu, Ku1, Ku2");
+    GlobalsModule& g = globalsModule;
+    g.Name = QStringLiteral("Texte");
+    g.AHRErgebn = QStringLiteral("erste\r\nzweite");
+    g.BLThema = QStringLiteral("Zeile 1\nZeile 2; Teil");
+    g.BL = 12;
+    g.BLBlock = 1;
+    for (Integer j = 1; j <= 3; ++j)
+        g.daten(j, 1) = 10 + j;
+    rec.paths = {files.path()};
+    ASSERT_EQ(SchSpeichere(), SaveResult::Saved);
+    const QList<QByteArray> lines = readAll(path("Texte.txt")).split('\n');
+    ASSERT_EQ(lines.size(), 18); // 17 lines and the empty piece after the last LF
+    EXPECT_EQ(lines[8], QByteArray("erste zweite;0;0"));
+    EXPECT_EQ(lines[12], QByteArray("Zeile 1 Zeile 2, Teil;12;1"));
+    EXPECT_TRUE(lines[15].startsWith("Kunst, Medien;12;"));
+    EXPECT_TRUE(lines[16].startsWith(" Werken ;13;"));
+
+    clearRecord();
+    ASSERT_TRUE(leseNotendatei(path("Texte.txt")).ok());
+    EXPECT_EQ(g.BLThema, QStringLiteral("Zeile 1 Zeile 2, Teil"));
+    EXPECT_EQ(g.BL, 12);
+    EXPECT_EQ(g.BLBlock, 1);
+    EXPECT_EQ((std::vector<Integer>{g.daten(1, 1), g.daten(2, 1), g.daten(3, 1)}), (std::vector<Integer>{11, 12, 13}));
+    EXPECT_TRUE(rec.messages().empty());
+}
+
+TEST_F(GradeFiles, HeaderFields)
+{
+    struct Case {
+        const char* header;
+        const char* schulform;
+        bool frSpr2, whl;
+    };
+    const Case cases[] = {
+        {"Prüfungsfächer;Gy;;", "Gy", false, false},
+        {"Prüfungsfächer;HaK", "HaK", false, false}, // two fields: both flags off
+        {"Prüfungsfächer;agy;2;w", "AGy", true, true},
+        {"Prüfungsfächer;Gymnasium;2;Wiederholer", "Gy", true, true},
+        {"Prüfungsfächer;AGy;02;x", "AGy", false, false},
+        {"Prüfungsfächer;;;", "Gy", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.header);
+        globalsModule.Schulform = QStringLiteral("HaK");
+        globalsModule.FrSpr2 = globalsModule.whl = true;
+        NotendateiUebernehmen({QString::fromUtf8(c.header)});
+        EXPECT_EQ(globalsModule.Schulform, QString::fromUtf8(c.schulform));
+        EXPECT_EQ(globalsModule.FrSpr2, c.frSpr2);
+        EXPECT_EQ(globalsModule.whl, c.whl);
+    }
+}
+
 TEST_F(GradeFiles, HeaderOfAGymnasiumStudent)
 {
     globalsModule.Schulform.clear();
@@ -445,7 +535,7 @@ TEST_F(GradeFiles, HeaderOfAGymnasiumStudent)
     EXPECT_EQ(lines[0], QStringLiteral("Prüfungsfächer;Gy;;"));
     EXPECT_EQ((lines[0] + QLatin1Char('\n')).toUtf8().size(), 22);
     globalsModule.whl = true;
-    globalsModule.Schulform = QStringLiteral("HaK");
+    globalsModule.Schulform = QStringLiteral("hak");
     EXPECT_EQ(NotendateiZeilen()[0], QStringLiteral("Prüfungsfächer;HaK;;w"));
 }
 

@@ -22,9 +22,8 @@ TEST_P(TextValue, LeadingNumberAndNumericTestAgree)
 
 INSTANTIATE_TEST_SUITE_P(Cases, TextValue,
                          ::testing::Values(ValCase{"12", 12, true}, ValCase{"  12", 12, false},
-                                           ValCase{"12abc", 12, false}, ValCase{"abc", 0, false},
-                                           ValCase{"", 0, false}, ValCase{"-", 0, false},
-                                           ValCase{"--", 0, false}, ValCase{"-3", -3, true},
+                                           ValCase{"12abc", 12, false}, ValCase{"abc", 0, false}, ValCase{"", 0, false},
+                                           ValCase{"-", 0, false}, ValCase{"--", 0, false}, ValCase{"-3", -3, true},
                                            ValCase{"+4", 4, true}, ValCase{"7.9", 7.9, true},
                                            ValCase{"-7.9", -7.9, true}, ValCase{"7.", 7, false},
                                            ValCase{".5", 0, false}, ValCase{"1,5", 1, false},
@@ -58,6 +57,10 @@ TEST(Text, FieldsBetweenSeparators)
     EXPECT_EQ(text::nthField(QStringLiteral("a,,b,"), QStringLiteral(","), 3), QStringLiteral("b"));
     EXPECT_EQ(text::nthField(QStringLiteral("a,,b,"), QStringLiteral(","), 2), QString());
     EXPECT_EQ(text::nthField(QStringLiteral("a,b"), QStringLiteral(","), 9), QString());
+    // A longer separator is found from the left without overlap, by the count as by the fields.
+    EXPECT_EQ(text::countFields(QStringLiteral("a--b---c"), QStringLiteral("--")), 3);
+    EXPECT_EQ(text::nthField(QStringLiteral("a--b---c"), QStringLiteral("--"), 3), QStringLiteral("-c"));
+    EXPECT_EQ(text::countFields(QStringLiteral("aaa"), QStringLiteral("aa")), 2);
     EXPECT_EQ(text::left(QStringLiteral("Mathematik"), 3), QStringLiteral("Mat"));
     EXPECT_EQ(text::left(QStringLiteral("Ma"), 3), QStringLiteral("Ma"));
     EXPECT_EQ(text::mid(QStringLiteral("Mathematik"), 5, 3), QStringLiteral("ema"));
@@ -65,4 +68,4 @@ TEST(Text, FieldsBetweenSeparators)
     EXPECT_EQ(text::inStr(QStringLiteral("Kunst"), QStringLiteral("UN")), 2);
 }
 
-}  // namespace
+} // namespace

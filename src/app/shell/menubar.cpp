@@ -1,6 +1,7 @@
 #include "app/shell/menubar.h"
 
 #include "model/globals.h"
+#include "platform/ui/form.h"
 
 #include <QAction>
 #include <QApplication>
@@ -352,6 +353,12 @@ int MenuBar1::indexOf(const QAction* action)
         return -1;
     const QVariant v = action->property(kIndexProperty);
     return v.isValid() ? v.toInt() : -1;
+}
+
+void showMenuBarIn(Form& window)
+{
+    if (!window.menuBar())
+        window.setMenuBar(MenuBar1::instance().createBarFor(&window));
 }
 
 QAction* FileMenu() { return MenuBar1::instance().item(QStringLiteral("FileMenu")); }

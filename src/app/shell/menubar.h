@@ -17,6 +17,7 @@
 #include <map>
 #include <vector>
 
+class Form;
 class QAction;
 class QMenu;
 class QMenuBar;
@@ -87,6 +88,9 @@ private:
     std::map<QString, Handler> m_handlers;  // lower-case item name -> handler
     static void destroyInstance();
 };
+
+// Puts a menu bar with the shared menus above the window's controls (Form::setMenuBar).
+void showMenuBarIn(Form& window);
 
 // Global item accessors (nullptr when the bar has no such item).
 QAction* FileMenu();

@@ -766,6 +766,11 @@ void ListBox::applyColumnWidths()
         if (ok)
             setColumnWidth(c, w);
     }
+    // The last column takes the rest. Qt stretches a last section but never below the size it
+    // had before, which for a new column is the default width: start it from the smallest.
+    QHeaderView* header = horizontalHeader();
+    if (columnCount() > 1 && header->stretchLastSection())
+        header->resizeSection(columnCount() - 1, header->minimumSectionSize());
 }
 
 void ListBox::setHeadings(const QStringList& headings)

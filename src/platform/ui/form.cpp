@@ -5,6 +5,7 @@
 
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMenuBar>
 #include <QScreen>
 
 #include <algorithm>
@@ -28,7 +29,8 @@ Form::Form(QWidget* parent) : QWidget(parent, Qt::Window)
     auto size = [this](bool width) {
         return [this, width](const PropertyValue& v) {
             const int n = int(Control::intValue(v));
-            setContentSize(width ? n : this->width(), width ? this->height() : n);
+            const QSize content = contentSize();
+            setContentSize(width ? n : content.width(), width ? content.height() : n);
         };
     };
     m_properties.declare(QStringLiteral("Width"), T::Integer, size(true));
@@ -37,7 +39,7 @@ Form::Form(QWidget* parent) : QWidget(parent, Qt::Window)
                          [this](const PropertyValue& v) { setWindowTitle(Control::stringValue(v)); });
     m_properties.declare(QStringLiteral("Resizeable"), T::Boolean, [this](const PropertyValue& v) {
         m_resizeable = Control::boolValue(v);
-        setContentSize(width(), height());
+        setContentSize(contentSize().width(), contentSize().height());
     });
     m_properties.declare(QStringLiteral("Visible"), T::Boolean,
                          [this](const PropertyValue& v) { m_visible = Control::boolValue(v); });
@@ -186,21 +188,80 @@ void Form::setContentSize(int w, int h)
     if (m_anchoredSize.isValid() && m_anchoredSize != target)
         anchor(m_anchoredSize, target);
     m_anchoredSize = target;
+    const QSize outer(w, h + menuBarHeight());
     if (m_resizeable) {
-        setMinimumSize(m_minimumSize);
-        setMaximumSize(m_maximumSize);
-        resize(target);
+        // The limits are the content's; the menu bar sits on top of them.
+        const int bar = menuBarHeight();
+        setMinimumSize(m_minimumSize.width(), std::min(QWIDGETSIZE_MAX, m_minimumSize.height() + bar));
+        setMaximumSize(m_maximumSize.width(), std::min(QWIDGETSIZE_MAX, m_maximumSize.height() + bar));
+        resize(outer);
     } else {
-        setFixedSize(target);
+        setFixedSize(outer);
     }
+    placeMenuBar();
+}
+
+QSize Form::contentSize() const
+{
+    return QSize(width(), std::max(0, height() - menuBarHeight()));
+}
+
+int Form::menuBarHeight() const
+{
+    return m_menuBar ? m_menuBarHeight : 0;
+}
+
+QWidget* Form::contentArea()
+{
+    return m_content ? m_content.data() : this;
+}
+
+void Form::setMenuBar(QWidget* bar)
+{
+    if (!bar || m_menuBar)
+        return;
+    const QSize content = contentSize();
+    m_content = new QWidget(this);
+    m_content->setObjectName(QStringLiteral("content"));
+    m_content->setGeometry(0, 0, content.width(), content.height());
+    // Every child moves into the content area at the same position; setParent hides a widget,
+    // so the ones that were shown are shown again.
+    const auto children = findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    for (QWidget* child : children) {
+        if (child == m_content || child == bar || child->isWindow())
+            continue;
+        const QRect geometry = child->geometry();
+        const bool hidden = child->isHidden();
+        child->setParent(m_content);
+        child->setGeometry(geometry);
+        if (!hidden)
+            child->show();
+    }
+    m_content->show();
+    bar->setParent(this);
+    bar->show();
+    m_menuBar = bar;
+    m_menuBarHeight = bar->sizeHint().height();
+    setContentSize(content.width(), content.height());
+}
+
+void Form::placeMenuBar()
+{
+    if (!m_menuBar || !m_content)
+        return;
+    const int h = menuBarHeight();
+    m_menuBar->setGeometry(0, 0, width(), h);
+    m_content->setGeometry(0, h, width(), std::max(0, height() - h));
 }
 
 void Form::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    if (m_anchoredSize.isValid() && m_anchoredSize != size())
-        anchor(m_anchoredSize, size());
-    m_anchoredSize = size();
+    const QSize content = contentSize();
+    if (m_anchoredSize.isValid() && m_anchoredSize != content)
+        anchor(m_anchoredSize, content);
+    m_anchoredSize = content;
+    placeMenuBar();
 }
 
 void Form::anchor(QSize from, QSize to)

@@ -11,6 +11,7 @@
 #include "platform/failures.h"
 #include "platform/ui/control.h"
 
+#include <QMenuBar>
 #include <QPointer>
 #include <QWidget>
 
@@ -97,6 +98,20 @@ public:
     // Sets the size of the window's inner area; controls locked to the bottom or right edge
     // keep their distance to it (locked to both edges: they grow).
     void setContentSize(int width, int height);
+    // The size of the area that holds the controls (the window without its menu bar).
+    QSize contentSize() const;
+
+    // Shows a menu bar above the controls, as a window on Linux carries its menus itself. The
+    // controls move into a content area below the bar at unchanged positions, so layout
+    // coordinates stay those of the content area, and the window grows by the bar's height.
+    // Call once, after the window is built; a control made later belongs in contentArea().
+    void setMenuBar(QWidget* bar);
+    QWidget* menuBar() const { return m_menuBar; }
+    // The widget that holds the controls: the content area below the menu bar, or the window.
+    QWidget* contentArea();
+
+    // The room the menu bar takes at the window's top; 0 without one.
+    int menuBarHeight() const;
 
     // Pressing Return presses the Default push button, Escape the Cancel push button.
     void keyPressEvent(QKeyEvent* event) override;
@@ -108,6 +123,7 @@ private:
     Control& require(const QString& name, int index) const;
     void anchor(QSize from, QSize to);
     void applyWindowFlags();
+    void placeMenuBar();
 
     struct Entry {
         Control* control;
@@ -118,6 +134,9 @@ private:
     HandlerTable m_handlers;
     PropertyTable m_properties;
     QSize m_anchoredSize;
+    QPointer<QWidget> m_menuBar;
+    QPointer<QWidget> m_content;
+    int m_menuBarHeight = 0;
     bool m_resizeable = true;
     QSize m_minimumSize{0, 0};
     QSize m_maximumSize{QWIDGETSIZE_MAX, QWIDGETSIZE_MAX};

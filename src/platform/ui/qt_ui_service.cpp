@@ -1,9 +1,11 @@
 #include "platform/ui/qt_ui_service.h"
 
 #include <QApplication>
+#include <QDesktopServices>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QUrl>
 
 namespace {
 
@@ -37,9 +39,22 @@ void QtUiService::message(const QString& text)
     box.exec();
 }
 
+void QtUiService::information(const QString& text, QWidget* parent)
+{
+    QMessageBox box(parent ? parent : QApplication::activeWindow());
+    box.setIcon(QMessageBox::Information);
+    box.setTextFormat(Qt::PlainText);
+    box.setText(text);
+    box.setStandardButtons(QMessageBox::Ok);
+    box.exec();
+}
+
 DialogButton QtUiService::ask(const MessageDialog& d)
 {
-    QMessageBox box(QApplication::activeWindow());
+    QMessageBox box(d.parent ? d.parent : QApplication::activeWindow());
+    // Within a given window the dialog is its sheet: it blocks that window only.
+    if (d.parent)
+        box.setWindowModality(Qt::WindowModal);
     box.setTextFormat(Qt::PlainText);
     if (!d.title.isEmpty())
         box.setWindowTitle(d.title);
@@ -76,4 +91,9 @@ QString QtUiService::saveFile(const FileDialogRequest& r)
 QString QtUiService::selectFolder(const FileDialogRequest& r)
 {
     return runFileDialog(r, QFileDialog::AcceptOpen, QFileDialog::Directory);
+}
+
+bool QtUiService::openExternal(const QString& url)
+{
+    return QDesktopServices::openUrl(QUrl(url));
 }

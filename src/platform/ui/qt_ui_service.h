@@ -7,8 +7,10 @@
 class QtUiService : public UiService {
 public:
     void message(const QString& text) override;
+    void information(const QString& text, QWidget* parent) override;
     DialogButton ask(const MessageDialog& dialog) override;
     QString openFile(const FileDialogRequest& request) override;
     QString saveFile(const FileDialogRequest& request) override;
     QString selectFolder(const FileDialogRequest& request) override;
+    bool openExternal(const QString& url) override;
 };

@@ -1,0 +1,10 @@
+#pragma once
+// What the menu commands need besides the application object (app.h holds the handlers).
+
+#include <QString>
+
+inline const QString kManualFileName = QStringLiteral("AnlQuendoraPro.pdf");
+
+// Opens the user manual beside the program with the system's viewer, or says that it is
+// missing.
+void openUserManual();

@@ -1,0 +1,138 @@
+#include "app/start_window.h"
+
+#include "app/app.h"
+#include "app/shell/catalogue_file.h"
+#include "app/shell/menubar.h"
+#include "app/shell/year_group.h"
+#include "app/targets.h"
+#include "controls/layout_builder.h"
+#include "model/globals.h"
+
+#include <QPointer>
+
+namespace {
+
+QPointer<Startfenster> g_window;
+
+void openTarget(const std::function<void()>& target)
+{
+    if (target)
+        target();
+}
+
+} // namespace
+
+bool activateYearGroup(const QString& name, bool isCatalogueEntry)
+{
+    if (isCatalogueEntry) {
+        globalsModule.Jhrg = name;
+        globalsModule.ok_faecher = false;
+        MenuBar1::instance().updateEnabled();
+        openTarget(shellTargets().catalogueWindow);
+        return false;
+    }
+    return makeYearGroupCurrent(name) == YearGroupResult::Loaded;
+}
+
+Startfenster::Startfenster()
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    handlers().add(QStringLiteral("AHREin_Action"), this, &Startfenster::AHREin_Action);
+    handlers().add(QStringLiteral("ZensEingab1_Action"), this, &Startfenster::ZensEingab1_Action);
+    handlers().add(QStringLiteral("FHRein_Action"), this, &Startfenster::FHRein_Action);
+    handlers().add(QStringLiteral("ZensEingab11_Action"), this, &Startfenster::ZensEingab11_Action);
+    handlers().add(QStringLiteral("Listbox1_Open"), this, &Startfenster::Listbox1_Open);
+    handlers().add(QStringLiteral("Listbox1_Change"), this, &Startfenster::Listbox1_Change);
+    handlers().add(QStringLiteral("ZensEingab111_Action"), this, &Startfenster::ZensEingab111_Action);
+    handlers().add(QStringLiteral("ZeugnKonf1_Action"), this, &Startfenster::ZeugnKonf1_Action);
+    LayoutBuilder::build(*this, QStringLiteral("Startfenster"));
+    const bool catalogue = bool(shellTargets().catalogueWindow);
+    ZensEingab11().setEnabled(catalogue);
+    ZensEingab111().setEnabled(catalogue);
+    showMenuBarIn(*this);
+    Event_Open();
+}
+
+Startfenster& Startfenster::instance()
+{
+    if (!g_window)
+        g_window = new Startfenster;
+    return *g_window;
+}
+
+Startfenster* Startfenster::existing()
+{
+    return g_window.data();
+}
+
+void Startfenster::showAndRaise()
+{
+    show();
+    raise();
+    activateWindow();
+}
+
+void Startfenster::Event_Open()
+{
+    WindowToCenter(*this);
+}
+
+void Startfenster::Listbox1_Open(ListBox& list)
+{
+    list.deleteAllRows();
+    // A catalogue that cannot answer raises here; the list then stays empty, without "?".
+    for (const QString& name : yearGroupNames())
+        list.addRow(name);
+    if (list.listCount() == 0)
+        list.addRow(QStringLiteral("?"));
+}
+
+void Startfenster::Listbox1_Change(ListBox& list)
+{
+    const int row = list.listIndex();
+    if (row < 0) {
+        setCalculationButtons(false);
+        return;
+    }
+    const QString name = list.cell(row, 0);
+    if (activateYearGroup(name, name == QStringLiteral("?")))
+        setCalculationButtons(true);
+}
+
+void Startfenster::setCalculationButtons(bool on)
+{
+    const ShellTargets& t = shellTargets();
+    ZensEingab1().setEnabled(on && t.abiturWindow);
+    AHREin().setEnabled(on && t.abiturWindow);
+    FHRein().setEnabled(on && t.fhrWindow);
+}
+
+void Startfenster::ZensEingab1_Action(PushButton&)
+{
+    openTarget(shellTargets().abiturWindow);
+}
+
+void Startfenster::AHREin_Action(PushButton& button)
+{
+    ZensEingab1_Action(button);
+}
+
+void Startfenster::FHRein_Action(PushButton&)
+{
+    openTarget(shellTargets().fhrWindow);
+}
+
+void Startfenster::ZensEingab111_Action(PushButton&)
+{
+    openTarget(shellTargets().catalogueWindow);
+}
+
+void Startfenster::ZensEingab11_Action(PushButton& button)
+{
+    ZensEingab111_Action(button);
+}
+
+void Startfenster::ZeugnKonf1_Action(PushButton&)
+{
+    App::quitProgram();
+}

@@ -1,0 +1,396 @@
+#include "catalogue/faecher_fenster.h"
+
+#include "app/shell/menubar.h"
+#include "app/shell/program_folder.h"
+#include "app/shell/year_group.h"
+#include "catalogue/fachliste_datei.h"
+#include "catalogue/faecher_daten.h"
+#include "catalogue/fenster.h"
+#include "catalogue/jahrgaenge.h"
+#include "catalogue/jg_faecher_fenster.h"
+#include "controls/layout_builder.h"
+#include "model/confirm.h"
+#include "model/globals.h"
+#include "platform/failures.h"
+#include "platform/ui/print_dialogs.h"
+#include "platform/ui_service.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QPainter>
+#include <QPointer>
+
+#include <algorithm>
+
+namespace {
+
+QPointer<Faecher> g_fenster;
+
+GlobalsModule& g()
+{
+    return globalsModule;
+}
+
+const QColor kZeileGetoent(0xE5, 0xFC, 0xFF);
+
+} // namespace
+
+Faecher::Faecher()
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    HandlerTable& h = handlers();
+    h.add(QStringLiteral("FaecherList_Change"), this, &Faecher::FaecherList_Change);
+    h.add(QStringLiteral("FaecherList_Open"), this, &Faecher::FaecherList_Open);
+    h.add(QStringLiteral("FaecherList_CellBackgroundPaint"), this, &Faecher::FaecherList_CellBackgroundPaint);
+    h.add(QStringLiteral("Canvas3_MouseDown"), this, &Faecher::Canvas3_MouseDown);
+    h.add(QStringLiteral("PopupJahrg_Change"), this, &Faecher::PopupJahrg_Change);
+    h.add(QStringLiteral("Speichern_Action"), this, &Faecher::Speichern_Action);
+    h.add(QStringLiteral("Speichern1_Action"), this, &Faecher::Speichern1_Action);
+    h.add(QStringLiteral("ZuFach_Action"), this, &Faecher::ZuFach_Action);
+    h.add(QStringLiteral("PopAufgf_Change"), this, &Faecher::PopAufgf_Change);
+    h.add(QStringLiteral("BevelButton1_Action"), this, &Faecher::BevelButton1_Action);
+    h.add(QStringLiteral("BevelButton2_Action"), this, &Faecher::BevelButton2_Action);
+    h.add(QStringLiteral("BevelButton3_Action"), this, &Faecher::BevelButton3_Action);
+    h.add(QStringLiteral("FachSpeichern_Action"), this, &Faecher::FachSpeichern_Action);
+    h.add(QStringLiteral("Fachloeschen_Action"), this, &Faecher::Fachloeschen_Action);
+    h.add(QStringLiteral("Ausg_Action"), this, &Faecher::Ausg_Action);
+    LayoutBuilder::build(*this, QStringLiteral("Faecher"));
+    showMenuBarIn(*this);
+}
+
+Faecher& Faecher::instance()
+{
+    if (!g_fenster || g_fenster->m_geschlossen) {
+        g_fenster = new Faecher;
+        g_fenster->Event_Open();
+    }
+    return *g_fenster;
+}
+
+Faecher* Faecher::existing()
+{
+    return g_fenster && !g_fenster->m_geschlossen ? g_fenster.data() : nullptr;
+}
+
+Faecher& oeffneFaecher()
+{
+    Faecher& fenster = Faecher::instance();
+    fenster.show();
+    fenster.raise();
+    fenster.activateWindow();
+    return fenster;
+}
+
+void Faecher::closeEvent(QCloseEvent* event)
+{
+    Form::closeEvent(event);
+    if (event->isAccepted())
+        m_geschlossen = true;
+}
+
+// ---------------------------------------------------------------- opening and subject list
+
+void Faecher::Event_Open()
+{
+    PopupMenu& popup = PopupJahrg();
+    for (const QString& name : g().jg)
+        popup.addRow(name);
+
+    // Selecting the current year group runs the pop-up's change handling, which loads its list.
+    if (!g().Jhrg.isEmpty()) {
+        for (int i = 0; i < popup.listCount(); ++i) {
+            if (popup.list(i) == g().Jhrg) {
+                popup.setListIndex(i);
+                g().Jhrg = popup.text();
+                break;
+            }
+        }
+    } else if (popup.listCount() > 0) {
+        popup.setListIndex(0);
+        g().Jhrg = popup.text();
+    }
+
+    const bool keinJahrgang = popup.listCount() == 0;
+    St(24).setVisible(keinJahrgang);
+    Canvas2().setVisible(keinJahrgang);
+
+    // A year group no longer stored, or a query the database refuses, keeps the list as it was.
+    if (!g().Jhrg.isEmpty()) {
+        if (const auto liste = katalog::jahrgangsliste(g().Jhrg))
+            g().Fachfolge = *liste;
+    } else {
+        g().Fachfolge.clear();
+    }
+    Fachlist().setText(g().Fachfolge);
+    katalog::teileFachfolge(g().Fachfolge);
+
+    BevelButton& zuFach = ZuFach();
+    zuFach.deleteAllRows();
+    zuFach.addRow(QString());
+    for (Integer i = 1; i <= g().fachanzahl; ++i)
+        zuFach.addRow(g().Faechernam[i]);
+
+    WindowToCenter(*this);
+}
+
+void Faecher::FaecherList_Open(ListBox&)
+{
+    FachlistUpdate();
+}
+
+void Faecher::FachlistUpdate()
+{
+    const std::vector<katalog::FachZeile> zeilen = katalog::faecherFuerListe();
+    ListBox& list = FaecherList();
+    list.deleteAllRows();
+    for (const katalog::FachZeile& z : zeilen)
+        list.addRow(QStringList{z.kuerzel, z.name, z.aufgfeld});
+    const bool leer = list.listCount() == 0;
+    St(23).setVisible(leer);
+    Canvas1().setVisible(leer);
+}
+
+bool Faecher::FaecherList_CellBackgroundPaint(ListBox& list, QPainter& g, int row, int)
+{
+    const bool getoent = row % 2 == 0 && !list.selected(row);
+    g.fillRect(QRect(0, 0, g.device()->width(), g.device()->height()), getoent ? kZeileGetoent : QColor(Qt::white));
+    return false;
+}
+
+// ---------------------------------------------------------------- subject editing
+
+void Faecher::FaecherList_Change(ListBox& list)
+{
+    const int row = list.listIndex();
+    if (row < 0) {
+        ClearFach();
+        return;
+    }
+    const auto fach = katalog::ladeFach(list.cell(row, 0));
+    if (!fach)
+        return;
+    FachNummer().setText(text::str(fach->nummer));
+    FachKuerzel().setText(fach->kuerzel);
+    FachZusatz().setText(fach->zusatz);
+    ZuFach().setCaption(katalog::ersetztesFach(fach->zusatz));
+    FachName().setText(fach->name);
+    FachAufgfeld().setText(fach->aufgfeld);
+
+    // Showing the stored task field is no choice: the field keeps the stored text. A number
+    // outside the pop-up's entries shows no entry.
+    const Integer af = text::intVal(fach->aufgfeld);
+    m_programmWaehlt = true;
+    PopAufgf().setListIndex(af >= 0 && af < PopAufgf().listCount() ? int(af) : -1);
+    m_programmWaehlt = false;
+    PopAufgf().update();
+
+    Fachloeschen().enableMe();
+    FachSpeichern().enableMe();
+}
+
+void Faecher::ZuFach_Action(BevelButton& button)
+{
+    const int row = button.menuValue();
+    button.setCaption(row >= 0 && row < button.rowCount() ? button.row(row) : QString());
+}
+
+void Faecher::PopAufgf_Change(PopupMenu& popup)
+{
+    if (m_programmWaehlt || popup.listIndex() < 0)
+        return;
+    FachAufgfeld().setText(text::str(popup.listIndex()));
+}
+
+void Faecher::BevelButton1_Action(BevelButton&)
+{
+    ClearFach();
+    FachKuerzel().setFocus();
+    Fachloeschen().disableMe();
+    FachSpeichern().enableMe();
+}
+
+void Faecher::ClearFach()
+{
+    FachNummer().setText(QString());
+    FachKuerzel().setText(QString());
+    FachZusatz().setText(QString());
+    FachName().setText(QString());
+    FachAufgfeld().setText(QString());
+}
+
+bool Faecher::CheckMandatoryFields(const std::vector<Control*>& felder, const QStringList& bezeichnungen)
+{
+    std::vector<bool> leer;
+    leer.reserve(felder.size());
+    for (Control* c : felder) {
+        bool ohneEingabe = false;
+        if (const auto* feld = dynamic_cast<TextField*>(c))
+            ohneEingabe = feld->text().isEmpty();
+        else if (const auto* bereich = dynamic_cast<TextArea*>(c))
+            ohneEingabe = bereich->text().isEmpty();
+        else if (const auto* liste = dynamic_cast<ListBox*>(c))
+            ohneEingabe = liste->listCount() == 0;
+        leer.push_back(ohneEingabe);
+    }
+    return katalog::CheckMandatoryFields(leer, bezeichnungen);
+}
+
+void Faecher::FachSpeichern_Action(AutoButton&)
+{
+    if (!CheckMandatoryFields({&FachKuerzel(), &FachName()},
+                              {QStringLiteral("Fachkürzel"), QStringLiteral("Fachname")}))
+        return;
+    const katalog::FachEingabe eingabe{FachNummer().text(), FachName().text(),     FachKuerzel().text(),
+                                       FachZusatz().text(), FachAufgfeld().text(), ZuFach().caption()};
+    switch (katalog::speichereFach(eingabe)) {
+    case katalog::Speicherergebnis::KeinMaximum:
+        printDialogs().beep();
+        break;
+    case katalog::Speicherergebnis::Gespeichert:
+        FachlistUpdate();
+        break;
+    case katalog::Speicherergebnis::Abgewiesen:
+    case katalog::Speicherergebnis::NichtGefunden:
+    case katalog::Speicherergebnis::Datenbankfehler:
+        break;
+    }
+}
+
+void Faecher::Fachloeschen_Action(AutoButton&)
+{
+    // Only a subject chosen in the list can be deleted; without one the button does nothing.
+    const int row = FaecherList().listIndex();
+    if (row < 0)
+        return;
+    if (!ConfirmDelete(QStringLiteral(" das Fach")))
+        return;
+    if (!katalog::loescheFach(FaecherList().cell(row, 0)))
+        return;
+    FachlistUpdate();
+    ClearFach();
+}
+
+// ---------------------------------------------------------------- year groups
+
+bool Faecher::Canvas3_MouseDown(Canvas&, int, int)
+{
+    oeffneJgFaecher();
+    return false;
+}
+
+void Faecher::PopupJahrg_Change(PopupMenu& popup)
+{
+    if (m_programmWaehlt || popup.listIndex() < 0)
+        return;
+    if (katalog::waehleJahrgang(popup.text()))
+        Fachlist().setText(g().Fachfolge);
+}
+
+void Faecher::Speichern_Action(AutoButton&)
+{
+    const katalog::JahrgangGespeichert r =
+        katalog::speichereJahrgang(JgBezeichnung().text(), PopupJahrg().text(), Fachlist().text());
+    switch (r.art) {
+    case katalog::JahrgangGespeichert::Art::OhneName:
+    case katalog::JahrgangGespeichert::Art::ZuVieleFaecher:
+    case katalog::JahrgangGespeichert::Art::Datenbankfehler:
+        return;
+    case katalog::JahrgangGespeichert::Art::Geaendert:
+        break;
+    case katalog::JahrgangGespeichert::Art::Neu: {
+        Fachlist().setText(r.liste);
+        PopupMenu& popup = PopupJahrg();
+        popup.addRow(r.name);
+        popup.setListIndex(popup.listCount() - 1);
+        St(24).setVisible(false);
+        Canvas2().setVisible(false);
+        break;
+    }
+    }
+    katalog::pruefeGespeicherteListe();
+}
+
+void Faecher::Speichern1_Action(AutoButton&)
+{
+    if (!ConfirmDelete(QStringLiteral(" der Jahrgang")))
+        return;
+    const QString name = JgBezeichnung().text().isEmpty() ? PopupJahrg().text() : JgBezeichnung().text();
+    const auto entfernt = katalog::loescheJahrgang(name);
+    if (!entfernt)
+        return;
+    entferneJahrgangsZeilen(*entfernt);
+    Fachlist().setText(QString());
+    JgBezeichnung().setText(QString());
+}
+
+void Faecher::entferneJahrgangsZeilen(const std::vector<int>& positionen)
+{
+    PopupMenu& popup = PopupJahrg();
+    const int gewaehlt = popup.listIndex();
+    const bool gewaehltEntfernt = std::find(positionen.begin(), positionen.end(), gewaehlt) != positionen.end();
+    MenuBar1& menu = MenuBar1::instance();
+    m_programmWaehlt = true;
+    for (const int pos : positionen) {
+        if (pos < popup.listCount())
+            popup.removeItem(pos);
+        const std::vector<QAction*> eintraege = menu.members(QStringLiteral("jahrgang"));
+        if (pos < int(eintraege.size()))
+            menu.removeMember(eintraege[std::size_t(pos)]);
+    }
+    // With the chosen year group gone, none is chosen: the emptied list area then belongs to no
+    // year group, and saving without a typed name asks for one.
+    if (gewaehltEntfernt)
+        popup.setListIndex(-1);
+    m_programmWaehlt = false;
+}
+
+void Faecher::Ausg_Action(AutoButton&)
+{
+    makeYearGroupCurrent(PopupJahrg().text());
+    close();
+}
+
+// ---------------------------------------------------------------- subject list file
+
+void Faecher::BevelButton3_Action(BevelButton&)
+{
+    const QByteArray inhalt = katalog::exportInhalt();
+    FileDialogRequest anfrage;
+    anfrage.suggestedName = QStringLiteral("Fachkürzel.txt");
+    const QString pfad = ui().saveFile(anfrage);
+    if (pfad.isEmpty())
+        return;
+    try {
+        katalog::exportiereFachliste(pfad, inhalt);
+    } catch (const IOException& e) {
+        ui().message(QStringLiteral("Die Fächerliste konnte nicht gespeichert werden.\n\n") + pfad + u'\n' +
+                     e.message());
+    }
+}
+
+void Faecher::BevelButton2_Action(BevelButton&)
+{
+    if (!ConfirmImport(QStringLiteral("Fächer")))
+        return;
+    FileDialogRequest anfrage;
+    anfrage.title = QStringLiteral("Wähle die Fächerliste 'Fachkürzel'");
+    anfrage.folder = programFolder();
+    anfrage.filter = QStringLiteral("Text (*.txt *.text)");
+    const QString pfad = ui().openFile(anfrage);
+    if (pfad.isEmpty()) {
+        FachlistUpdate();
+        ClearFach();
+        return;
+    }
+    katalog::ImportErgebnis ergebnis;
+    try {
+        ergebnis = katalog::importiereFachliste(pfad, katalog::kodierungAusAuswahl(PopCode().text()));
+    } catch (const IOException& e) {
+        ui().message(QStringLiteral("Die Fächerliste konnte nicht gelesen werden.\n\n") + pfad + u'\n' + e.message());
+        return;
+    }
+    if (ergebnis != katalog::ImportErgebnis::Importiert)
+        return;
+    FachlistUpdate();
+    ClearFach();
+}

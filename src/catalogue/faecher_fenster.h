@@ -1,0 +1,105 @@
+#pragma once
+// The catalogue window "Fächerdatei / Jahrgangsfächer" (class Faecher). The user keeps the
+// subjects of the catalogue and the year groups' subject lists here, exchanges the catalogue as
+// the subject list file and, with the exit button, makes the chosen year group current.
+//
+// The window is built from its layout (resources/layouts/Faecher.txt) and carries the program's
+// one menu bar. Its state lies in its controls; what it keeps lies in the catalogue database
+// and in the shared state (Jhrg, jg, Fachfolge, Faechernam, fachanzahl, the area boundaries,
+// ok_faecher). The rules of the subject and year-group writes, the file exchange and the
+// database statements live in the window-free functions of faecher_daten.h, jahrgaenge.h and
+// fachliste_datei.h; the handlers here move texts between those and the controls.
+//
+// At most one catalogue window exists. Opening it (instance(), or oeffneFaecher() of fenster.h)
+// builds it on first use and fills it once: the subject list, the year groups, the chosen year
+// group's list and the menu of "ersetzt das Fach:". A closed window is never used again.
+
+#include "controls/auto_button.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/form.h"
+
+#include <QStringList>
+
+#include <vector>
+
+class Faecher : public Form {
+    Q_OBJECT
+public:
+    // The open catalogue window, or a new one whose opening has run. Not shown.
+    static Faecher& instance();
+    // The open catalogue window, or nullptr.
+    static Faecher* existing();
+
+    ListBox& FaecherList() const { return control<ListBox>(QStringLiteral("FaecherList")); }
+    // The labels 15 to 29.
+    ControlArray<Label> St{this, QStringLiteral("St")};
+    Rectangle& Rectangle1() const { return control<Rectangle>(QStringLiteral("Rectangle1")); }
+    Canvas& Canvas3() const { return control<Canvas>(QStringLiteral("Canvas3")); }
+    TextArea& Fachlist() const { return control<TextArea>(QStringLiteral("Fachlist")); }
+    Label& StaticText3() const { return control<Label>(QStringLiteral("StaticText3")); }
+    Canvas& Canvas2() const { return control<Canvas>(QStringLiteral("Canvas2")); }
+    TextField& JgBezeichnung() const { return control<TextField>(QStringLiteral("JgBezeichnung")); }
+    PopupMenu& PopupJahrg() const { return control<PopupMenu>(QStringLiteral("PopupJahrg")); }
+    AutoButton& Speichern() const { return control<AutoButton>(QStringLiteral("Speichern")); }
+    AutoButton& Speichern1() const { return control<AutoButton>(QStringLiteral("Speichern1")); }
+    Rectangle& Rectangle2() const { return control<Rectangle>(QStringLiteral("Rectangle2")); }
+    TextField& FachKuerzel() const { return control<TextField>(QStringLiteral("FachKuerzel")); }
+    TextArea& FachAufgfeld() const { return control<TextArea>(QStringLiteral("FachAufgfeld")); }
+    TextField& FachZusatz() const { return control<TextField>(QStringLiteral("FachZusatz")); }
+    TextField& FachName() const { return control<TextField>(QStringLiteral("FachName")); }
+    Label& FachNummer() const { return control<Label>(QStringLiteral("FachNummer")); }
+    BevelButton& ZuFach() const { return control<BevelButton>(QStringLiteral("ZuFach")); }
+    PopupMenu& PopAufgf() const { return control<PopupMenu>(QStringLiteral("PopAufgf")); }
+    PopupMenu& PopCode() const { return control<PopupMenu>(QStringLiteral("PopCode")); }
+    Label& StaticText2() const { return control<Label>(QStringLiteral("StaticText2")); }
+    Canvas& Canvas1() const { return control<Canvas>(QStringLiteral("Canvas1")); }
+    BevelButton& BevelButton1() const { return control<BevelButton>(QStringLiteral("BevelButton1")); }
+    BevelButton& BevelButton2() const { return control<BevelButton>(QStringLiteral("BevelButton2")); }
+    BevelButton& BevelButton3() const { return control<BevelButton>(QStringLiteral("BevelButton3")); }
+    AutoButton& FachSpeichern() const { return control<AutoButton>(QStringLiteral("FachSpeichern")); }
+    AutoButton& Fachloeschen() const { return control<AutoButton>(QStringLiteral("Fachloeschen")); }
+    AutoButton& Ausg() const { return control<AutoButton>(QStringLiteral("Ausg")); }
+
+    // Reloads the subject list from the catalogue; the import hint shows while it is empty.
+    void FachlistUpdate();
+    // Empties the number, code, note, name and task-field inputs.
+    void ClearFach();
+    // True when every control holds input; otherwise the dialog "Es fehlen notwendige Eingaben"
+    // names the empty ones (from the last to the first) and the answer is false.
+    bool CheckMandatoryFields(const std::vector<Control*>& felder, const QStringList& bezeichnungen);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    Faecher();
+    void Event_Open();
+
+    // Subject list and subject editing
+    void FaecherList_Change(ListBox& list);
+    void FaecherList_Open(ListBox& list);
+    bool FaecherList_CellBackgroundPaint(ListBox& list, QPainter& g, int row, int column);
+    void ZuFach_Action(BevelButton& button);
+    void PopAufgf_Change(PopupMenu& popup);
+    void BevelButton1_Action(BevelButton& button);
+    void FachSpeichern_Action(AutoButton& button);
+    void Fachloeschen_Action(AutoButton& button);
+    // Year groups
+    bool Canvas3_MouseDown(Canvas& canvas, int x, int y);
+    void PopupJahrg_Change(PopupMenu& popup);
+    void Speichern_Action(AutoButton& button);
+    void Speichern1_Action(AutoButton& button);
+    void Ausg_Action(AutoButton& button);
+    // Subject list file
+    void BevelButton2_Action(BevelButton& button);
+    void BevelButton3_Action(BevelButton& button);
+
+    // Removes the rows of the year-group pop-up and the items of the year-group menu at these
+    // positions (highest first), without choosing another year group.
+    void entferneJahrgangsZeilen(const std::vector<int>& positionen);
+
+    // Set while the program itself moves a pop-up's selection: that is no choice of the user,
+    // and the change handlers leave the fields and the shared state alone.
+    bool m_programmWaehlt = false;
+    bool m_geschlossen = false;
+};

@@ -1,0 +1,231 @@
+// Making a year group current as the user does it: by clicking a row of the start window's list
+// and by choosing a member of the year-group menu. Both derive the subject areas and title the
+// file menu; the start window's buttons follow its list only.
+
+#include "app_fixture.h"
+
+#include "app/shell/year_group.h"
+
+namespace {
+
+// The default list of the Profiloberstufe: every area present, German first.
+const QString kListe = QStringLiteral("Deu, Eng, Fra, Spa, Kun, Mus, PGW, Ges, Geo, Mat, Phy, Che, Bio, Spo, Sem");
+const std::vector<std::pair<QString, QString>> kFaecher{
+    {QStringLiteral("Deu"), QStringLiteral("1")}, {QStringLiteral("Eng"), QStringLiteral("1")},
+    {QStringLiteral("Fra"), QStringLiteral("1")}, {QStringLiteral("Spa"), QStringLiteral("1")},
+    {QStringLiteral("Kun"), QStringLiteral("1")}, {QStringLiteral("Mus"), QStringLiteral("1")},
+    {QStringLiteral("PGW"), QStringLiteral("2")}, {QStringLiteral("Ges"), QStringLiteral("2")},
+    {QStringLiteral("Geo"), QStringLiteral("2")}, {QStringLiteral("Mat"), QStringLiteral("3")},
+    {QStringLiteral("Phy"), QStringLiteral("3")}, {QStringLiteral("Che"), QStringLiteral("3")},
+    {QStringLiteral("Bio"), QStringLiteral("3")}, {QStringLiteral("Spo"), QStringLiteral("4")},
+    {QStringLiteral("Sem"), QStringLiteral("5")}};
+
+class YearGroupChoice : public AppTest {
+protected:
+    // Starts on a catalogue with these year groups and the default subjects.
+    Startfenster& startWith(const std::vector<std::pair<QString, QString>>& yearGroups)
+    {
+        catalogue(yearGroups, kFaecher);
+        prefsWithPageSetup();
+        EXPECT_EQ(start(), App::Start::Run);
+        rec.clear();
+        Startfenster* w = Startfenster::existing();
+        EXPECT_NE(w, nullptr);
+        return *w;
+    }
+
+    static bool calculationButtons(const Startfenster& w)
+    {
+        const bool on = w.ZensEingab1().isEnabled();
+        EXPECT_EQ(w.AHREin().isEnabled(), on);
+        EXPECT_EQ(w.FHRein().isEnabled(), on);
+        return on;
+    }
+
+    static void expectDefaultListCurrent(const QString& name)
+    {
+        const auto& g = globalsModule;
+        EXPECT_EQ(g.Jhrg, name);
+        EXPECT_EQ(g.Fachfolge, kListe);
+        EXPECT_EQ(g.fachanzahl, 15);
+        EXPECT_EQ(g.Faechernam[1], QStringLiteral("Deu"));
+        EXPECT_EQ(g.Faechernam[15], QStringLiteral("Sem"));
+        EXPECT_EQ(g.FSP, 4);
+        EXPECT_EQ(g.NFS, 4);
+        EXPECT_EQ(g.KUM, 6);
+        EXPECT_EQ(g.GSW, 9);
+        EXPECT_EQ(g.NTW, 13);
+        EXPECT_EQ(g.SPO, 14);
+        EXPECT_TRUE(g.ok_faecher);
+        EXPECT_EQ(MenuBar1::text(FileMenu()), QStringLiteral("Jahrgang ") + name);
+    }
+};
+
+TEST_F(YearGroupChoice, ClickingARowMakesTheYearGroupCurrentAndOpensTheCalculations)
+{
+    fakeTargets();
+    Startfenster& w =
+        startWith({{QStringLiteral("2025"), QStringLiteral("Deu,Mat")}, {QStringLiteral("2026"), kListe}});
+    ASSERT_FALSE(AufgabenAbschluss()->isEnabled());
+
+    clickRow(w.Listbox1(), 1);
+    EXPECT_EQ(w.Listbox1().listIndex(), 1);
+    expectDefaultListCurrent(QStringLiteral("2026"));
+    EXPECT_TRUE(rec.messages().empty());
+    EXPECT_TRUE(calculationButtons(w));
+    EXPECT_TRUE(AufgabenAbschluss()->isEnabled());
+    EXPECT_TRUE(FHRBerechn()->isEnabled());
+
+    // The buttons and the calculation items open their windows.
+    QTest::mouseClick(&w.ZensEingab1(), Qt::LeftButton);
+    QTest::mouseClick(&w.AHREin(), Qt::LeftButton);
+    QTest::mouseClick(&w.FHRein(), Qt::LeftButton);
+    QTest::mouseClick(&w.ZensEingab11(), Qt::LeftButton);
+    QTest::mouseClick(&w.ZensEingab111(), Qt::LeftButton);
+    AufgabenAbschluss()->trigger();
+    FHRBerechn()->trigger();
+    EXPECT_EQ(opened, (QStringList{QStringLiteral("abitur"), QStringLiteral("abitur"), QStringLiteral("fhr"),
+                                   QStringLiteral("catalogue"), QStringLiteral("catalogue"), QStringLiteral("abitur"),
+                                   QStringLiteral("fhr")}));
+    EXPECT_TRUE(Startfenster::existing()); // the start window stays open behind them
+
+    // Taking the selection away disables the buttons but keeps the subject list and the menus.
+    clickRow(w.Listbox1(), 1, Qt::ControlModifier);
+    EXPECT_EQ(w.Listbox1().listIndex(), -1);
+    EXPECT_FALSE(calculationButtons(w));
+    EXPECT_TRUE(globalsModule.ok_faecher);
+    EXPECT_TRUE(AufgabenAbschluss()->isEnabled());
+}
+
+TEST_F(YearGroupChoice, AnEmptyListOrADeletedYearGroupKeepsWhatWasCurrent)
+{
+    fakeTargets();
+    Startfenster& w = startWith({{QStringLiteral("A"), kListe},
+                                 {QStringLiteral("Leer"), QString()},
+                                 {QStringLiteral("Weg"), QStringLiteral("Deu")}});
+    clickRow(w.Listbox1(), 0);
+    ASSERT_TRUE(globalsModule.ok_faecher);
+
+    clickRow(w.Listbox1(), 1);
+    EXPECT_EQ(globalsModule.Jhrg, QStringLiteral("Leer"));
+    EXPECT_EQ(globalsModule.Fachfolge, QString());
+    EXPECT_FALSE(globalsModule.ok_faecher);
+    EXPECT_EQ(globalsModule.fachanzahl, 15);
+    EXPECT_EQ(MenuBar1::text(FileMenu()), QStringLiteral("Jahrgang A"));
+    EXPECT_TRUE(calculationButtons(w)); // the buttons keep their state
+    EXPECT_FALSE(AufgabenAbschluss()->isEnabled());
+
+    // Deleted in the catalogue after the list was filled: only the name changes.
+    clickRow(w.Listbox1(), 0);
+    ASSERT_TRUE(MarulDB().SQLExecute(QStringLiteral("DELETE FROM Jahrgaenge WHERE Jahrgang = 'Weg'")));
+    clickRow(w.Listbox1(), 2);
+    EXPECT_EQ(globalsModule.Jhrg, QStringLiteral("Weg"));
+    EXPECT_TRUE(globalsModule.ok_faecher);
+    EXPECT_EQ(globalsModule.Fachfolge, kListe);
+    EXPECT_EQ(MenuBar1::text(FileMenu()), QStringLiteral("Jahrgang A"));
+    EXPECT_TRUE(rec.messages().empty());
+}
+
+TEST_F(YearGroupChoice, TheQuestionMarkRowOpensTheCatalogue)
+{
+    fakeTargets();
+    Startfenster& w = startWith({});
+    clickRow(w.Listbox1(), 0);
+    EXPECT_EQ(globalsModule.Jhrg, QStringLiteral("?"));
+    EXPECT_FALSE(globalsModule.ok_faecher);
+    EXPECT_EQ(opened, QStringList{QStringLiteral("catalogue")});
+    EXPECT_FALSE(calculationButtons(w));
+    EXPECT_EQ(FileMenu()->text(), QStringLiteral("&Dateien"));
+}
+
+TEST_F(YearGroupChoice, ANameWithQuotesIsLookedUpExactly)
+{
+    fakeTargets();
+    Startfenster& w = startWith({{QStringLiteral("O'Neill \"B\""), kListe}});
+    clickRow(w.Listbox1(), 0);
+    expectDefaultListCurrent(QStringLiteral("O'Neill \"B\""));
+    EXPECT_TRUE(calculationButtons(w));
+}
+
+TEST_F(YearGroupChoice, MoreThanThirtySubjectsAreCutAfterAMessage)
+{
+    fakeTargets();
+    QString list = kListe;
+    for (int i = 16; i <= 32; ++i)
+        list += QStringLiteral(", Sem");
+    Startfenster& w = startWith({{QStringLiteral("Lang"), list}});
+    clickRow(w.Listbox1(), 0);
+    const auto msgs = rec.messages();
+    ASSERT_FALSE(msgs.empty());
+    EXPECT_EQ(msgs.front(), kMehrAls30Faecher);
+    EXPECT_EQ(globalsModule.fachanzahl, 30);
+    EXPECT_TRUE(globalsModule.ok_faecher);
+    EXPECT_TRUE(calculationButtons(w));
+}
+
+TEST_F(YearGroupChoice, WithoutTheirWindowsTheButtonsStayDisabled)
+{
+    Startfenster& w = startWith({{QStringLiteral("2026"), kListe}});
+    clickRow(w.Listbox1(), 0);
+    expectDefaultListCurrent(QStringLiteral("2026"));
+    EXPECT_FALSE(calculationButtons(w));
+    EXPECT_FALSE(w.ZensEingab11().isEnabled());
+    EXPECT_FALSE(w.ZensEingab111().isEnabled());
+    EXPECT_FALSE(AufgabenAbschluss()->isEnabled()); // no handler without the Abitur window
+}
+
+TEST_F(YearGroupChoice, TheMenuMakesAYearGroupCurrentWithoutTouchingTheStartWindow)
+{
+    fakeTargets();
+    Startfenster& w = startWith({{QStringLiteral("2025"), QStringLiteral("Deu,Mat")},
+                                 {QStringLiteral("?Entwurf"), kListe},
+                                 {QStringLiteral("2026"), kListe}});
+    ASSERT_EQ(MenuBar1::text(jahrgang(2)), QStringLiteral("2026"));
+    jahrgang(2)->trigger();
+    expectDefaultListCurrent(QStringLiteral("2026"));
+    EXPECT_TRUE(AufgabenAbschluss()->isEnabled());
+    EXPECT_EQ(w.Listbox1().listIndex(), -1);
+    EXPECT_FALSE(calculationButtons(w));
+
+    // A name that begins with "?" opens the catalogue instead.
+    jahrgang(1)->trigger();
+    EXPECT_EQ(globalsModule.Jhrg, QStringLiteral("?Entwurf"));
+    EXPECT_FALSE(globalsModule.ok_faecher);
+    EXPECT_FALSE(AufgabenAbschluss()->isEnabled());
+    EXPECT_EQ(opened, QStringList{QStringLiteral("catalogue")});
+    EXPECT_EQ(MenuBar1::text(FileMenu()), QStringLiteral("Jahrgang 2026"));
+}
+
+TEST_F(YearGroupChoice, ThePlaceholderOfAnEmptyCatalogueOpensTheCatalogue)
+{
+    fakeTargets();
+    startWith({});
+    globalsModule.ok_faecher = true;
+    jahrgang(0)->trigger();
+    EXPECT_EQ(globalsModule.Jhrg, QStringLiteral("??"));
+    EXPECT_FALSE(globalsModule.ok_faecher);
+    EXPECT_EQ(opened, QStringList{QStringLiteral("catalogue")});
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(YearGroupChoice, TheCalculationShortcutsActOnlyWhileAListIsLoaded)
+{
+    fakeTargets();
+    Startfenster& w = startWith({{QStringLiteral("2026"), kListe}});
+    QApplication::setActiveWindow(&w);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    QTest::keyClick(&w, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(&w, Qt::Key_F, Qt::ControlModifier);
+    EXPECT_TRUE(opened.isEmpty());
+
+    clickRow(w.Listbox1(), 0);
+    QTest::keyClick(&w, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(&w, Qt::Key_F, Qt::ControlModifier);
+    QTest::keyClick(&w, Qt::Key_J, Qt::ControlModifier);
+    EXPECT_EQ(opened, (QStringList{QStringLiteral("abitur"), QStringLiteral("fhr"), QStringLiteral("catalogue")}));
+}
+
+} // namespace

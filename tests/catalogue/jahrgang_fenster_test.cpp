@@ -1,0 +1,436 @@
+// The catalogue window's year groups and its subject list file, driven through its widgets on a
+// real catalogue file.
+
+#include "app/shell/year_group.h"
+#include "catalogue/jahrgaenge.h"
+#include "fenster_fixture.h"
+
+#include <QFileInfo>
+
+using JahrgangFenster = FensterTest;
+using FachlisteFenster = FensterTest;
+
+namespace {
+
+QStringList codes()
+{
+    QStringList out;
+    for (Integer i = 1; i <= globalsModule.fachanzahl; ++i)
+        out << globalsModule.Faechernam[i];
+    return out;
+}
+
+std::vector<Integer> grenzen()
+{
+    const auto& g = globalsModule;
+    return {g.FSP, g.NFS, g.KUM, g.GSW, g.NTW, g.SPO};
+}
+
+QString dateiMenuTitel()
+{
+    return MenuBar1::text(FileMenu());
+}
+
+} // namespace
+
+TEST_F(JahrgangFenster, ShippedExampleAndTheFirstYearGroupGiveAListWithoutAnyMessage)
+{
+    Faecher& f = oeffneFaecher();
+    const QString titel = dateiMenuTitel();
+    rec.answers = {DialogButton::Action};
+    rec.paths = {QStringLiteral(QUENDORA_SOURCE_DIR "/examples/Fachkürzel.txt")};
+    klick(f.BevelButton2());
+    EXPECT_EQ(faecher().size(), 23);
+    EXPECT_EQ(f.FaecherList().listCount(), 23);
+    EXPECT_TRUE(f.St(23).isHidden());
+    EXPECT_TRUE(f.Canvas1().isHidden());
+    rec.clear();
+
+    tippe(f.JgBezeichnung(), QStringLiteral("2026"));
+    klick(f.Speichern());
+    EXPECT_TRUE(rec.calls.empty()) << (rec.calls.empty() ? "" : rec.calls[0].text.toStdString());
+    EXPECT_EQ(jahrgaenge(), QStringList{"1|2026|" + katalog::standardFachliste()});
+    EXPECT_EQ(f.Fachlist().text(), katalog::standardFachliste());
+    EXPECT_EQ(popupZeilen(f.PopupJahrg()), QStringList{"2026"});
+    EXPECT_EQ(f.PopupJahrg().listIndex(), 0);
+    EXPECT_TRUE(f.St(24).isHidden());
+    EXPECT_TRUE(f.Canvas2().isHidden());
+    EXPECT_EQ(globalsModule.jg, QStringList{"2026"});
+    EXPECT_EQ(globalsModule.Jhrg, QStringLiteral("2026"));
+    EXPECT_EQ(globalsModule.fachanzahl, 23);
+    EXPECT_EQ(grenzen(), (std::vector<Integer>{4, 5, 9, 16, 21, 22}));
+    // Chosen and saved, but not current until the exit button; the menu gets no item until the
+    // next start.
+    EXPECT_FALSE(globalsModule.ok_faecher);
+    EXPECT_EQ(dateiMenuTitel(), titel);
+    EXPECT_EQ(jahrgangsMenue(), QStringList{"??"});
+
+    klick(f.Ausg());
+    EXPECT_TRUE(rec.calls.empty());
+    EXPECT_EQ(Faecher::existing(), nullptr);
+    EXPECT_TRUE(globalsModule.ok_faecher);
+    EXPECT_EQ(dateiMenuTitel(), QStringLiteral("Jahrgang 2026"));
+    EXPECT_TRUE(AufgabenAbschluss()->isEnabled() ||
+                !MenuBar1::instance().hasHandler(QStringLiteral("AufgabenAbschluss")));
+    EXPECT_EQ(codes().first(), QStringLiteral("Deu"));
+    EXPECT_EQ(grenzen(), (std::vector<Integer>{4, 5, 9, 16, 21, 22}));
+}
+
+TEST_F(JahrgangFenster, ChoosingSavingAndLeavingWorkOnTheChosenOrTypedName)
+{
+    beispielKatalog();
+    sql(QStringLiteral(
+        "INSERT INTO Jahrgaenge VALUES (1, 'S1', 'Deu, Eng, Kun, PGW, Mat, Spo'), (2, 'S2', 'Deu, Mat')"));
+    globalsModule.jg = QStringList{"S1", "S2"};
+    Faecher& f = oeffneFaecher();
+    EXPECT_EQ(f.Fachlist().text(), QStringLiteral("Deu, Eng, Kun, PGW, Mat, Spo"));
+
+    // Choosing loads the list into the area and the shared state.
+    popupWaehlen(f.PopupJahrg(), 1);
+    EXPECT_EQ(f.Fachlist().text(), QStringLiteral("Deu, Mat"));
+    EXPECT_EQ(globalsModule.Jhrg, QStringLiteral("S2"));
+    EXPECT_EQ(codes(), (QStringList{"Deu", "Mat"}));
+    EXPECT_FALSE(globalsModule.ok_faecher);
+
+    // No name typed: the chosen year group takes the area's text as typed.
+    ersetze(f.Fachlist(), QStringLiteral(" Deu ,Eng,, Mat "));
+    klick(f.Speichern());
+    EXPECT_EQ(jahrgaenge(), (QStringList{"1|S1|Deu, Eng, Kun, PGW, Mat, Spo", "2|S2| Deu ,Eng,, Mat "}));
+    EXPECT_EQ(codes(), (QStringList{"Deu", "Eng", "", "Mat"}));
+    // The order check warns (no arts, no PGW), and the list stays stored.
+    EXPECT_FALSE(rec.messages().empty());
+
+    // A typed name that exists changes that year group; an empty area stores an empty list.
+    rec.clear();
+    tippe(f.JgBezeichnung(), QStringLiteral("S1"));
+    leere(f.Fachlist());
+    klick(f.Speichern());
+    EXPECT_EQ(jahrgaenge().first(), QStringLiteral("1|S1|"));
+    EXPECT_EQ(popupZeilen(f.PopupJahrg()), (QStringList{"S1", "S2"}));
+    EXPECT_EQ(f.PopupJahrg().listIndex(), 1);
+
+    // A new name makes a new year group with the list shown, chosen in the pop-up.
+    ersetze(f.JgBezeichnung(), QStringLiteral("S3"));
+    tippe(f.Fachlist(), QStringLiteral("Deu, Spo, SpT, Spt"));
+    rec.clear();
+    klick(f.Speichern());
+    EXPECT_EQ(jahrgaenge().last(), QStringLiteral("3|S3|Deu, Spo, SpT, Spt"));
+    EXPECT_EQ(popupZeilen(f.PopupJahrg()), (QStringList{"S1", "S2", "S3"}));
+    EXPECT_EQ(f.PopupJahrg().listIndex(), 2);
+    EXPECT_EQ(globalsModule.jg, (QStringList{"S1", "S2", "S3"}));
+    const QString sport =
+        QStringLiteral("Sport und Sporttheorie müssen zu einem Fach und einer Note zusammengefasst werden.");
+    const std::vector<QString> meldungen = rec.messages();
+    EXPECT_EQ(std::count(meldungen.begin(), meldungen.end(), sport), 2);
+
+    // Leaving with a year group whose list is empty: nothing is current any more.
+    globalsModule.ok_faecher = true;
+    setFileMenuTitle(QStringLiteral("S2"));
+    ersetze(f.JgBezeichnung(), QString());
+    popupWaehlen(f.PopupJahrg(), 0);
+    klick(f.Ausg());
+    EXPECT_EQ(globalsModule.Jhrg, QStringLiteral("S1"));
+    EXPECT_FALSE(globalsModule.ok_faecher);
+    EXPECT_EQ(dateiMenuTitel(), QStringLiteral("Jahrgang S2"));
+    EXPECT_EQ(Faecher::existing(), nullptr);
+}
+
+TEST_F(JahrgangFenster, RefusedSavesChangeNothing)
+{
+    sql(QStringLiteral("INSERT INTO Jahrgaenge VALUES (1, 'S1', 'Deu, Mat')"));
+    Faecher& f = oeffneFaecher();
+    EXPECT_FALSE(f.St(24).isHidden());
+
+    // No name typed and none chosen.
+    klick(f.Speichern());
+    EXPECT_EQ(rec.messages(), std::vector<QString>{"Bitte eine Jahrgangsbezeichnung eingeben."});
+    rec.clear();
+    tippe(f.JgBezeichnung(), QStringLiteral("   "));
+    klick(f.Speichern());
+    EXPECT_EQ(rec.messages(), std::vector<QString>{"Bitte eine Jahrgangsbezeichnung eingeben."});
+
+    // The name of a save is the current year group's name from then on, also a blank one.
+    EXPECT_EQ(globalsModule.Jhrg, QStringLiteral("   "));
+
+    // More than 35 codes.
+    QStringList lang;
+    for (int i = 1; i <= 36; ++i)
+        lang << QStringLiteral("F%1").arg(i);
+    rec.clear();
+    ersetze(f.JgBezeichnung(), QStringLiteral("S2"));
+    tippe(f.Fachlist(), lang.join(u','));
+    klick(f.Speichern());
+    EXPECT_EQ(rec.messages(), std::vector<QString>{"Ein Jahrgang kann höchstens 35 Fächer haben."});
+
+    // A failed insert: the database error, and no year group appears that was never stored.
+    sperreKuerzel(QStringLiteral("Jahrgaenge"), QStringLiteral("Jahrgang"), QStringLiteral("S2"));
+    rec.clear();
+    ersetze(f.Fachlist(), QStringLiteral("Deu, Mat"));
+    klick(f.Speichern());
+    ASSERT_EQ(rec.messages().size(), 1u);
+    EXPECT_TRUE(rec.messages()[0].startsWith(QStringLiteral("Datenbankfehler: ")));
+
+    EXPECT_EQ(jahrgaenge(), QStringList{"1|S1|Deu, Mat"});
+    EXPECT_EQ(f.PopupJahrg().listCount(), 0);
+    EXPECT_TRUE(globalsModule.jg.isEmpty());
+    EXPECT_EQ(globalsModule.Jhrg, QStringLiteral("   "));
+    EXPECT_FALSE(f.St(24).isHidden());
+    EXPECT_FALSE(f.Canvas2().isHidden());
+
+    // A failed update of a stored year group: the error, and the list loaded before stays.
+    sql(QStringLiteral("CREATE TRIGGER halt BEFORE UPDATE ON Jahrgaenge BEGIN SELECT RAISE(ABORT, 'nein'); END"));
+    globalsModule.Fachfolge = QStringLiteral("Deu");
+    rec.clear();
+    ersetze(f.JgBezeichnung(), QStringLiteral("S1"));
+    ersetze(f.Fachlist(), QStringLiteral("Deu, Eng, Mat"));
+    klick(f.Speichern());
+    ASSERT_EQ(rec.messages().size(), 1u);
+    EXPECT_TRUE(rec.messages()[0].startsWith(QStringLiteral("Datenbankfehler: ")));
+    EXPECT_TRUE(rec.messages()[0].endsWith(QStringLiteral("\n\nnein")));
+    EXPECT_EQ(jahrgaenge(), QStringList{"1|S1|Deu, Mat"});
+    EXPECT_EQ(globalsModule.Fachfolge, QStringLiteral("Deu"));
+    EXPECT_EQ(globalsModule.Jhrg, QStringLiteral("   "));
+}
+
+TEST_F(JahrgangFenster, DeletingRemovesEveryEntryOfThatNameFromPopupMenuAndList)
+{
+    sql(QStringLiteral("INSERT INTO Jahrgaenge VALUES (1, 'S1', 'Deu'), (2, 'S2', 'Deu, Mat'), (3, 's1', 'Mat')"));
+    // As the shell builds them at start: one menu item per name of jg, the first in the placeholder.
+    globalsModule.jg = QStringList{"S1", "S2", "S1", "s1"};
+    MenuBar1::setText(jahrgang(0), QStringLiteral("S1"));
+    for (const QString& name : {QStringLiteral("S2"), QStringLiteral("S1"), QStringLiteral("s1")})
+        MenuBar1::setText(MenuBar1::instance().addMember(QStringLiteral("jahrgang")), name);
+    globalsModule.Jhrg = QStringLiteral("S1");
+    Faecher& f = oeffneFaecher();
+    ASSERT_EQ(f.PopupJahrg().listIndex(), 0);
+    rec.clear(); // the area messages about the short lists
+
+    // Cancelled: nothing happens.
+    klick(f.Speichern1());
+    ASSERT_EQ(rec.calls.size(), 1u);
+    EXPECT_EQ(rec.calls[0].dialog.message, QStringLiteral("Soll der Jahrgang wirklich gelöscht werden?"));
+    EXPECT_EQ(jahrgaenge().size(), 3);
+
+    rec.answers = {DialogButton::Action};
+    klick(f.Speichern1());
+    EXPECT_EQ(jahrgaenge(), (QStringList{"2|S2|Deu, Mat", "3|s1|Mat"}));
+    EXPECT_EQ(globalsModule.jg, (QStringList{"S2", "s1"}));
+    EXPECT_EQ(popupZeilen(f.PopupJahrg()), (QStringList{"S2", "s1"}));
+    EXPECT_EQ(jahrgangsMenue(), (QStringList{"S2", "s1"}));
+    // The chosen year group is gone: none is chosen, the area and the name field are empty.
+    EXPECT_EQ(f.PopupJahrg().listIndex(), -1);
+    EXPECT_EQ(f.Fachlist().text(), QString());
+    EXPECT_EQ(globalsModule.Jhrg, QStringLiteral("S1"));
+    EXPECT_EQ(globalsModule.Fachfolge, QStringLiteral("Deu"));
+
+    // A typed name deletes that year group and keeps the chosen one chosen, without loading it again.
+    popupWaehlen(f.PopupJahrg(), 1);
+    rec.clear();
+    tippe(f.JgBezeichnung(), QStringLiteral("S2"));
+    rec.answers = {DialogButton::Action};
+    klick(f.Speichern1());
+    EXPECT_EQ(jahrgaenge(), QStringList{"3|s1|Mat"});
+    EXPECT_EQ(popupZeilen(f.PopupJahrg()), QStringList{"s1"});
+    EXPECT_EQ(f.PopupJahrg().text(), QStringLiteral("s1"));
+    EXPECT_EQ(globalsModule.Jhrg, QStringLiteral("S2"));
+    EXPECT_EQ(f.JgBezeichnung().text(), QString());
+    EXPECT_EQ(jahrgangsMenue(), QStringList{"s1"});
+    EXPECT_EQ(rec.calls.size(), 1u);
+
+    // A refused deletion shows the database error and removes nothing.
+    sql(QStringLiteral("CREATE TRIGGER halt BEFORE DELETE ON Jahrgaenge BEGIN SELECT RAISE(ABORT, 'nein'); END"));
+    tippe(f.Fachlist(), QStringLiteral("Mat, Deu"));
+    rec.clear();
+    rec.answers = {DialogButton::Action};
+    klick(f.Speichern1());
+    ASSERT_EQ(rec.messages().size(), 1u);
+    EXPECT_TRUE(rec.messages()[0].startsWith(QStringLiteral("Datenbankfehler: ")));
+    EXPECT_EQ(popupZeilen(f.PopupJahrg()), QStringList{"s1"});
+    EXPECT_EQ(jahrgangsMenue(), QStringList{"s1"});
+    EXPECT_EQ(f.Fachlist().text(), QStringLiteral("Mat, Deu"));
+}
+
+TEST_F(JahrgangFenster, DeletingTheFirstYearGroupOfAnEmptyStartRemovesThePlaceholder)
+{
+    Faecher& f = oeffneFaecher();
+    tippe(f.JgBezeichnung(), QStringLiteral("Neu"));
+    klick(f.Speichern());
+    EXPECT_EQ(jahrgangsMenue(), QStringList{"??"});
+    rec.answers = {DialogButton::Action};
+    klick(f.Speichern1());
+    EXPECT_TRUE(jahrgaenge().isEmpty());
+    EXPECT_TRUE(jahrgangsMenue().isEmpty());
+    EXPECT_EQ(f.PopupJahrg().listCount(), 0);
+    // The hint does not come back.
+    EXPECT_TRUE(f.St(24).isHidden());
+
+    // Nothing typed, nothing chosen: after the question nothing is removed, the fields are emptied.
+    tippe(f.Fachlist(), QStringLiteral("Deu"));
+    rec.answers = {DialogButton::Action};
+    klick(f.Speichern1());
+    EXPECT_EQ(f.Fachlist().text(), QString());
+}
+
+TEST_F(JahrgangFenster, TheCloseBoxMakesNothingCurrentAndTheInfoSignOpensTheOverview)
+{
+    beispielKatalog();
+    sql(QStringLiteral("INSERT INTO Jahrgaenge VALUES (1, 'S1', ?)"), {katalog::standardFachliste()});
+    globalsModule.jg = QStringList{"S1"};
+    Faecher& f = oeffneFaecher();
+    EXPECT_EQ(globalsModule.fachanzahl, 23);
+
+    klick(f.Canvas3());
+    JgFaecher* j = JgFaecher::existing();
+    ASSERT_NE(j, nullptr);
+    EXPECT_FALSE(j->isHidden());
+    EXPECT_EQ(j->FLiBo().listCount(), 23);
+
+    f.close();
+    EXPECT_EQ(Faecher::existing(), nullptr);
+    EXPECT_FALSE(globalsModule.ok_faecher);
+    EXPECT_EQ(globalsModule.Fachfolge, katalog::standardFachliste());
+}
+
+// ---------------------------------------------------------------- subject list file
+
+TEST_F(FachlisteFenster, ImportAsksThenReadsTheChosenEncodingAndRefreshesTheList)
+{
+    Faecher& f = oeffneFaecher();
+    tippe(f.FachName(), QStringLiteral("getippt"));
+
+    // Refused: no file dialog.
+    klick(f.BevelButton2());
+    ASSERT_EQ(rec.calls.size(), 1u);
+    EXPECT_EQ(rec.calls[0].dialog.message, QStringLiteral("Sollen Fächerdaten wirklich importiert werden?"));
+    EXPECT_EQ(rec.calls[0].dialog.actionCaption, QStringLiteral("Import"));
+    EXPECT_EQ(rec.calls[0].dialog.cancelCaption, QStringLiteral("Abbruch"));
+    EXPECT_EQ(f.FachName().text(), QStringLiteral("getippt"));
+
+    // The file dialog cancelled: the list is reloaded and the fields are emptied.
+    rec.clear();
+    rec.answers = {DialogButton::Action};
+    fach(1, QStringLiteral("Deutsch"), QStringLiteral("Deu"), QString(), QStringLiteral("1"));
+    klick(f.BevelButton2());
+    ASSERT_EQ(rec.calls.size(), 2u);
+    const FileDialogRequest& r = rec.calls[1].request;
+    EXPECT_EQ(rec.calls[1].kind, QStringLiteral("open"));
+    EXPECT_EQ(r.title, QStringLiteral("Wähle die Fächerliste 'Fachkürzel'"));
+    EXPECT_EQ(r.folder, dir.path());
+    EXPECT_EQ(r.filter, QStringLiteral("Text (*.txt *.text)"));
+    EXPECT_EQ(f.FachName().text(), QString());
+    EXPECT_EQ(zeilen(f.FaecherList()), QStringList{"Deu|Deutsch|1"});
+
+    const QByteArray utf8 = "Pädagogik;Päd;;2\nFranzösisch;Frz;Übung;1\n";
+    const QByteArray cp1252 = "P\xE4"
+                              "dagogik;P\xE4"
+                              "d;;2\r\nFranz\xF6"
+                              "sisch;Frz;\xDC"
+                              "bung;1\r\n";
+    struct Fall {
+        int popCode;
+        QByteArray bytes;
+    };
+    for (const Fall& fall : {Fall{0, utf8}, Fall{1, cp1252}, Fall{2, cp1252}}) {
+        SCOPED_TRACE(fall.popCode);
+        sql(QStringLiteral("DELETE FROM Faecher"));
+        fach(40, QStringLiteral("Alt"), QStringLiteral("Alt"), QString(), QStringLiteral("0"));
+        rec.clear();
+        rec.answers = {DialogButton::Action};
+        rec.paths = {schreibe(QStringLiteral("Fachkürzel.txt"), fall.bytes)};
+        popupWaehlen(f.PopCode(), fall.popCode);
+        tippe(f.FachName(), QStringLiteral("x"));
+        klick(f.BevelButton2());
+        EXPECT_EQ(rec.messages().size(), 0u);
+        EXPECT_EQ(faecher(), (QStringList{"40|Alt|Alt||0", "41|Pädagogik|Päd||2", "42|Französisch|Frz|Übung|1"}));
+        EXPECT_EQ(zeilen(f.FaecherList()), (QStringList{"Alt|Alt|0", "Frz|Französisch|1", "Päd|Pädagogik|2"}));
+        EXPECT_EQ(f.FachName().text(), QString());
+    }
+
+    // The Windows file read as UTF-8 does not give the umlauts.
+    sql(QStringLiteral("DELETE FROM Faecher"));
+    rec.answers = {DialogButton::Action};
+    rec.paths = {schreibe(QStringLiteral("Fachkürzel.txt"), cp1252)};
+    popupWaehlen(f.PopCode(), 0);
+    klick(f.BevelButton2());
+    EXPECT_EQ(faecher().first(), QString::fromUtf16(u"1|P\uFFFDdagogik|P\uFFFDd||2"));
+}
+
+TEST_F(FachlisteFenster, AFailedImportKeepsTheCatalogueAsItWas)
+{
+    Faecher& f = oeffneFaecher();
+    fach(1, QStringLiteral("Alt"), QStringLiteral("Alt"), QString(), QStringLiteral("1"));
+
+    // A file that cannot be read.
+    rec.answers = {DialogButton::Action};
+    const QString fehlt = dir.filePath(QStringLiteral("fehlt.txt"));
+    rec.paths = {fehlt};
+    klick(f.BevelButton2());
+    ASSERT_EQ(rec.messages().size(), 1u);
+    EXPECT_TRUE(
+        rec.messages()[0].startsWith(QStringLiteral("Die Fächerliste konnte nicht gelesen werden.\n\n") + fehlt));
+
+    // A line the database refuses: the error, and no line of the file is stored.
+    sperreKuerzel(QStringLiteral("Faecher"), QStringLiteral("FachKuerzel"), QStringLiteral("Bad"));
+    rec.clear();
+    rec.answers = {DialogButton::Action};
+    rec.paths = {schreibe(QStringLiteral("f.txt"), "Deutsch;Deu;;1\nKaputt;Bad;;1\nKunst;Kun;;1\n")};
+    tippe(f.FachName(), QStringLiteral("bleibt"));
+    klick(f.BevelButton2());
+    ASSERT_EQ(rec.messages().size(), 1u);
+    EXPECT_TRUE(rec.messages()[0].startsWith(QStringLiteral("Datenbankfehler: ")));
+    EXPECT_EQ(faecher(), QStringList{"1|Alt|Alt||1"});
+    EXPECT_EQ(f.FaecherList().listCount(), 0);
+    EXPECT_EQ(f.FachName().text(), QStringLiteral("bleibt"));
+
+    // A line of more than ten fields is imported from its first four, and the import goes on.
+    rec.clear();
+    rec.answers = {DialogButton::Action};
+    rec.paths = {schreibe(QStringLiteral("f.txt"), "a;b;c;d;e;f;g;h;i;j;k;l\nKunst;Kun;;1\n")};
+    klick(f.BevelButton2());
+    EXPECT_TRUE(rec.messages().empty());
+    EXPECT_EQ(faecher(), (QStringList{"1|Alt|Alt||1", "2|a|b|c|d", "3|Kunst|Kun||1"}));
+}
+
+TEST_F(FachlisteFenster, ExportWritesTheCatalogueByteForByte)
+{
+    fach(1, QStringLiteral("Sport"), QStringLiteral("Spo"), QString(), QStringLiteral("4"));
+    fach(2, QStringLiteral("Übung"), QStringLiteral("Übu"), QStringLiteral("Förderkurs"), QStringLiteral("1"));
+    fach(3, QStringLiteral("biologie"), QStringLiteral("bio"), QString(), QStringLiteral("3"));
+    fach(4, QStringLiteral("Deutsch"), QStringLiteral("Deu"), QString(), QStringLiteral("1"));
+    Faecher& f = oeffneFaecher();
+    popupWaehlen(f.PopCode(), 2); // the export always writes UTF-8
+
+    // Cancelled: nothing is written.
+    klick(f.BevelButton3());
+    ASSERT_EQ(rec.calls.size(), 1u);
+    EXPECT_EQ(rec.calls[0].kind, QStringLiteral("save"));
+    EXPECT_EQ(rec.calls[0].request.suggestedName, QStringLiteral("Fachkürzel.txt"));
+    EXPECT_TRUE(rec.calls[0].request.filter.isEmpty());
+
+    const QString pfad = schreibe(QStringLiteral("Fachkürzel.txt"), "alter Inhalt, der ersetzt wird\n");
+    rec.paths = {pfad};
+    klick(f.BevelButton3());
+    QFile datei(pfad);
+    ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+    EXPECT_EQ(datei.readAll(), QByteArray("Deutsch;Deu;;1\n"
+                                          "Sport;Spo;;4\n"
+                                          "biologie;bio;;3\n"
+                                          "\xC3\x9C"
+                                          "bung;\xC3\x9C"
+                                          "bu;F\xC3\xB6"
+                                          "rderkurs;1\n"));
+    datei.close();
+    EXPECT_EQ(rec.messages().size(), 0u);
+
+    // An empty catalogue gives an empty file; a folder that does not exist gives a message.
+    sql(QStringLiteral("DELETE FROM Faecher"));
+    rec.paths = {pfad};
+    klick(f.BevelButton3());
+    EXPECT_EQ(QFileInfo(pfad).size(), 0);
+    const QString nirgends = dir.filePath(QStringLiteral("fehlt/Fachkürzel.txt"));
+    rec.paths = {nirgends};
+    klick(f.BevelButton3());
+    ASSERT_EQ(rec.messages().size(), 1u);
+    EXPECT_TRUE(rec.messages()[0].startsWith(QStringLiteral("Die Fächerliste konnte nicht gespeichert werden.\n\n") +
+                                             nirgends));
+}
