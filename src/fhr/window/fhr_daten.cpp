@@ -4,6 +4,7 @@
 
 #include "fhr/window/fhr_daten.h"
 
+#include "app/shell/menubar.h"
 #include "controls/layout_builder.h"
 #include "model/globals.h"
 #include "model/subjects.h"
@@ -127,6 +128,8 @@ FHRDaten::FHRDaten()
     setObjectName(QStringLiteral("FHRDaten"));
     addHandlers();
     LayoutBuilder::build(*this, QStringLiteral("FHRDaten"));
+    // The application's menus stay at hand while the window is in front.
+    showMenuBarIn(*this);
     Event_Open();
 }
 

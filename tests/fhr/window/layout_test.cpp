@@ -14,8 +14,10 @@ using Layout = FhrWindowTest;
 TEST_F(Layout, FrameAndControlCount)
 {
     FHRDaten& w = FHRDaten::instance();
-    EXPECT_EQ(w.size(), QSize(805, 541));
+    EXPECT_EQ(w.contentSize(), QSize(805, 541));
     EXPECT_EQ(w.minimumSize(), w.maximumSize()); // not resizable
+    ASSERT_NE(w.menuBar(), nullptr);
+    EXPECT_EQ(w.size(), QSize(805, 541 + w.menuBarHeight()));
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Schulischer Teil der Fachhochschulreife - Hamburg"));
     EXPECT_TRUE(w.windowFlags() & Qt::WindowCloseButtonHint);
     EXPECT_TRUE(w.windowFlags() & Qt::WindowMinimizeButtonHint);
