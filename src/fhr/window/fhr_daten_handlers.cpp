@@ -8,7 +8,6 @@
 #include "model/globals.h"
 #include "model/gradefile.h"
 #include "platform/ui/pictures.h"
-#include "platform/ui_service.h"
 
 #include <QPainter>
 
