@@ -256,7 +256,12 @@ Label::Label(QWidget* parent) : QLabel(parent)
     setTextAlignment(0);
     declareCommonProperties();
     declareFontProperties();
-    auto setValue = [this](const PropertyValue& v) { setText(stringValue(v)); };
+    // A carriage return in a designed text starts a new line; Qt breaks only at a line feed.
+    auto setValue = [this](const PropertyValue& v) {
+        QString text = stringValue(v);
+        text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+        setText(text);
+    };
     declare(QStringLiteral("Value"), T::String, setValue);
     declare(QStringLiteral("Text"), T::String, setValue);
     declare(QStringLiteral("Multiline"), T::Boolean, [this](const PropertyValue& v) { setWordWrap(boolValue(v)); });

@@ -80,7 +80,8 @@ private:
     QColor m_textColor = Qt::black;
 };
 
-// A text label (QLabel), plain text always, aligned to the top.
+// A text label (QLabel), plain text always, aligned to the top. A carriage return in the
+// designed text (Value) is shown as a line break.
 class Label : public QLabel, public Control {
     Q_OBJECT
 public:

@@ -1,0 +1,412 @@
+// The FHR window's frame: the one instance, construction from the layout, opening, clearing,
+// the transfer to and from the shared model and the bridge to the FHR calculation. The
+// handlers of the controls are in fhr_daten_handlers.cpp.
+
+#include "fhr/window/fhr_daten.h"
+
+#include "app/shell/menubar.h"
+#include "controls/layout_builder.h"
+#include "model/globals.h"
+#include "model/subjects.h"
+#include "platform/ui/pictures.h"
+#include "platform/ui_service.h"
+
+#include <QCloseEvent>
+#include <QPointer>
+
+namespace {
+
+QPointer<FHRDaten> g_window;
+
+constexpr int kRows = 30;
+
+// The rows the window uses: one per subject of the list, at most its 30 rows.
+int rowsInUse()
+{
+    return int(faecherZeilen());
+}
+
+const QColor kWhiteMark(0xFF, 0xFF, 0xFF);
+const QColor kGreyMark(0xA8, 0xA8, 0xA8);
+const QColor kRoseMark(0xFF, 0xCB, 0xCB);
+
+Marke markeOfIcon(const Picture* icon)
+{
+    if (icon == nullptr)
+        return Marke::Keine;
+    if (icon == pictures::weiss())
+        return Marke::Weiss;
+    if (icon == pictures::grau())
+        return Marke::Grau;
+    if (icon == pictures::rose())
+        return Marke::Rose;
+    return Marke::Keine;
+}
+
+Marke markeOfColour(const QColor& colour)
+{
+    const std::uint32_t rgb = fromQColor(colour).rgb;
+    if (rgb == 0xFFFFFF)
+        return Marke::Weiss;
+    if (rgb == 0xA8A8A8)
+        return Marke::Grau;
+    if (rgb == 0xFFCBCB)
+        return Marke::Rose;
+    return Marke::Keine;
+}
+
+Picture* iconOfMarke(Marke m)
+{
+    switch (m) {
+    case Marke::Weiss:
+        return pictures::weiss();
+    case Marke::Grau:
+        return pictures::grau();
+    case Marke::Rose:
+        return pictures::rose();
+    case Marke::Keine:
+        break;
+    }
+    return nullptr;
+}
+
+QColor colourOfMarke(Marke m)
+{
+    return m == Marke::Grau ? kGreyMark : m == Marke::Rose ? kRoseMark : kWhiteMark;
+}
+
+// A marker showing no picture or one outside the four balls counts as the standard level.
+Kugel kugelOf(const Picture* backdrop)
+{
+    if (backdrop != nullptr && backdrop == pictures::Kugelblau1())
+        return Kugel::Blau1;
+    if (backdrop != nullptr && backdrop == pictures::Kugelblauweis())
+        return Kugel::Blauweis;
+    if (backdrop != nullptr && backdrop == pictures::Kugelweissblau())
+        return Kugel::Weissblau;
+    return Kugel::Weiss1;
+}
+
+// Grade cell of a caption or first-pass text: the empty text is no entry.
+Integer zelle(const QString& s)
+{
+    return s.isEmpty() ? KeineNote : text::intVal(s);
+}
+
+} // namespace
+
+FHRDatenHooks& fhrDatenHooks()
+{
+    static FHRDatenHooks hooks;
+    return hooks;
+}
+
+FHRDaten& FHRDaten::instance()
+{
+    // A closed window is deleted only later; it is never handed out again.
+    if (!g_window || g_window->m_closed)
+        g_window = new FHRDaten();
+    return *g_window;
+}
+
+FHRDaten* FHRDaten::existing()
+{
+    return g_window && !g_window->m_closed ? g_window.data() : nullptr;
+}
+
+void FHRDaten::showWindow()
+{
+    FHRDaten& window = instance();
+    window.show();
+    window.raise();
+    window.activateWindow();
+}
+
+FHRDaten::FHRDaten()
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setObjectName(QStringLiteral("FHRDaten"));
+    addHandlers();
+    LayoutBuilder::build(*this, QStringLiteral("FHRDaten"));
+    // The application's menus stay at hand while the window is in front.
+    showMenuBarIn(*this);
+    Event_Open();
+}
+
+void FHRDaten::addHandlers()
+{
+    HandlerTable& h = handlers();
+    h.add(QStringLiteral("SW1_MouseDown"), this, &FHRDaten::SW1_MouseDown);
+    h.add(QStringLiteral("SW2_MouseDown"), this, &FHRDaten::SW2_MouseDown);
+    h.add(QStringLiteral("FHRSem_MouseDown"), this, &FHRDaten::FHRSem_MouseDown);
+    h.add(QStringLiteral("BerFHR_Action"), this, &FHRDaten::BerFHR_Action);
+    h.add(QStringLiteral("NS1_MouseDown"), this, &FHRDaten::NS1_MouseDown);
+    h.add(QStringLiteral("NS2_MouseDown"), this, &FHRDaten::NS2_MouseDown);
+    h.add(QStringLiteral("NS3_MouseDown"), this, &FHRDaten::NS3_MouseDown);
+    h.add(QStringLiteral("NS4_MouseDown"), this, &FHRDaten::NS4_MouseDown);
+    h.add(QStringLiteral("Canvas1_Paint"), this, &FHRDaten::Canvas1_Paint);
+    h.add(QStringLiteral("Canvas2_Paint"), this, &FHRDaten::Canvas2_Paint);
+    h.add(QStringLiteral("Canvas3_Paint"), this, &FHRDaten::Canvas3_Paint);
+    h.add(QStringLiteral("Canvas4_Paint"), this, &FHRDaten::Canvas4_Paint);
+    h.add(QStringLiteral("niv_MouseDown"), this, &FHRDaten::niv_MouseDown);
+    h.add(QStringLiteral("nivW_MouseDown"), this, &FHRDaten::nivW_MouseDown);
+    h.add(QStringLiteral("Canvas5_Paint"), this, &FHRDaten::Canvas5_Paint);
+    h.add(QStringLiteral("Abend_Action"), this, &FHRDaten::Abend_Action);
+    h.add(QStringLiteral("zurueck1_Action"), this, &FHRDaten::zurueck1_Action);
+    h.add(QStringLiteral("sichern1_Action"), this, &FHRDaten::sichern1_Action);
+    h.add(QStringLiteral("LadeDaten_Action"), this, &FHRDaten::LadeDaten_Action);
+    h.add(QStringLiteral("AuswLoesch_Action"), this, &FHRDaten::AuswLoesch_Action);
+    h.add(QStringLiteral("Hansa_Action"), this, &FHRDaten::Hansa_Action);
+    h.add(QStringLiteral("wiederholung_Action"), this, &FHRDaten::wiederholung_Action);
+    h.add(QStringLiteral("Vermerke1_MouseDown"), this, &FHRDaten::Vermerke1_MouseDown);
+    h.add(QStringLiteral("FHRSum_TextChange"), this, &FHRDaten::FHRSum_TextChange);
+    h.add(QStringLiteral("Kurse1_TextChange"), this, &FHRDaten::Kurse1_TextChange);
+    h.add(QStringLiteral("Kurse2_TextChange"), this, &FHRDaten::Kurse2_TextChange);
+    h.add(QStringLiteral("FHRSumme_Action"), this, &FHRDaten::FHRSumme_Action);
+    h.add(QStringLiteral("AutoButton2_Action"), this, &FHRDaten::AutoButton2_Action);
+    h.add(QStringLiteral("AutoButton3_Action"), this, &FHRDaten::AutoButton3_Action);
+    h.add(QStringLiteral("Vermerke11_MouseDown"), this, &FHRDaten::Vermerke11_MouseDown);
+    h.add(QStringLiteral("Ausg1_Action"), this, &FHRDaten::Ausg1_Action);
+}
+
+void FHRDaten::closeEvent(QCloseEvent* event)
+{
+    Form::closeEvent(event);
+    if (event->isAccepted()) {
+        m_closed = true;
+        Event_Close();
+    }
+}
+
+// ---------------------------------------------------------------- opening and clearing
+
+void FHRDaten::Event_Open()
+{
+    const GlobalsModule& g = globalsModule;
+    const int n = rowsInUse();
+    for (int i = 1; i <= n; ++i)
+        FA(i - 1).setText(Fachname(g.Faechernam[i]));
+    for (int a = n; a < kRows; ++a) {
+        FA(a).setVisible(false);
+        niv(a).setVisible(false);
+        NS1(a).setVisible(false);
+        NS2(a).setVisible(false);
+        NS3(a).setVisible(false);
+        NS4(a).setVisible(false);
+    }
+    Vermerke11().setVisible(false);
+    ClearNoten();
+    if (g.zurueck)
+        schreibeDaten();
+    // A button whose neighbour is not connected stays disabled instead of doing nothing.
+    if (!fhrDatenHooks().druck) {
+        AutoButton2().disableMe();
+        AutoButton3().disableMe();
+    }
+    if (!fhrDatenHooks().abiturFenster)
+        zurueck1().setEnabled(false);
+    WindowToCenter(*this);
+}
+
+void FHRDaten::Event_Close()
+{
+    // Closing copies nothing into the shared model and saves nothing.
+}
+
+void FHRDaten::ClearNoten()
+{
+    const bool whl = globalsModule.whl;
+    FHRSum().setText(QString());
+    FHRErg().setText(QString());
+    Kurse1().setText(QString());
+    Kurse2().setText(QString());
+    const int n = rowsInUse();
+    for (int r = 0; r < n; ++r) {
+        FA(r).setBold(false);
+        FA(r).setItalic(false);
+        niv(r).setVisible(true);
+        niv(r + 30).setVisible(true);
+        niv(r).setBackdrop(pictures::Kugelweiss1());
+        niv(r + 30).setBackdrop(pictures::Kugelweiss1());
+        nivW(r).setBackdrop(pictures::Kugelweiss1());
+        FA(r).setTextColor(QColor(0, 0, 0));
+        for (BevelButton* b : {&NS1(r), &NS2(r), &NS3(r), &NS4(r)})
+            b->setCaption(QString());
+        SW1(r).setText(QString());
+        SW2(r).setText(QString());
+        for (BevelButton* b : {&NS1(r), &NS2(r), &NS3(r), &NS4(r)})
+            b->setEnabled(true);
+        for (BevelButton* b : {&NS1(r), &NS2(r), &NS3(r), &NS4(r)})
+            b->setIcon(pictures::weiss());
+        for (BevelButton* b : {&NS1(r), &NS2(r), &NS3(r), &NS4(r)})
+            b->setVisible(true);
+        SW1(r).setVisible(whl);
+        SW2(r).setVisible(whl);
+        SW1(r).setBackgroundColor(kWhiteMark);
+        SW2(r).setBackgroundColor(kWhiteMark);
+        nivW(r).setVisible(whl);
+    }
+    durchgPrf().setVisible(whl);
+    durchgPrf1().setVisible(whl);
+    for (int r = n; r < kRows; ++r) {
+        FA(r).setText(QString());
+        for (BevelButton* b : {&NS1(r), &NS2(r), &NS3(r), &NS4(r)})
+            b->setCaption(QString());
+        SW1(r).setText(QString());
+        SW2(r).setText(QString());
+        for (BevelButton* b : {&NS1(r), &NS2(r), &NS3(r), &NS4(r)})
+            b->setVisible(false);
+        SW1(r).setVisible(false);
+        SW2(r).setVisible(false);
+        niv(r).setVisible(false);
+        niv(r + 30).setVisible(false);
+        nivW(r).setVisible(false);
+    }
+}
+
+void FHRDaten::auswahlloesch()
+{
+    for (int r = 0; r < kRows; ++r) {
+        for (BevelButton* b : {&NS1(r), &NS2(r), &NS3(r), &NS4(r)})
+            b->setIcon(pictures::weiss());
+        SW1(r).setBackgroundColor(kWhiteMark);
+        SW2(r).setBackgroundColor(kWhiteMark);
+    }
+}
+
+// ---------------------------------------------------------------- transfer
+
+void FHRDaten::LeseDatenFHR()
+{
+    GlobalsModule& g = globalsModule;
+    const int n = rowsInUse();
+    for (int i = 1; i <= n; ++i) {
+        const int r = i - 1;
+        const Picture* s12 = niv(r).backdrop();
+        Integer code10 = 0;
+        if (s12 == pictures::Kugelblau1())
+            code10 = 1;
+        else if (s12 == pictures::Kugelblauweis())
+            code10 = 3;
+        else if (s12 == pictures::Kugelweissblau())
+            code10 = 4;
+        g.daten(i, 10) = code10;
+        g.daten(i, 11) = niv(r + 30).backdrop() == pictures::Kugelblau1() ? 1 : 0;
+        g.daten(i, 12) = nivW(r).backdrop() == pictures::Kugelblau1() ? 1 : 0;
+        g.daten(i, 1) = zelle(NS1(r).caption());
+        g.daten(i, 2) = zelle(NS2(r).caption());
+        g.daten(i, 3) = zelle(NS3(r).caption());
+        g.daten(i, 4) = zelle(NS4(r).caption());
+        g.daten(i, 5) = zelle(SW1(r).text());
+        g.daten(i, 6) = zelle(SW2(r).text());
+    }
+    g.FHRT1 = text::intVal(Kurse1().text());
+    g.FHRT2 = text::intVal(Kurse2().text());
+    g.FHRErgebn = QStringLiteral("FHR") + FHRErg().text();
+    g.Name = SchName1().text();
+}
+
+void FHRDaten::schreibeDaten()
+{
+    const GlobalsModule& g = globalsModule;
+    SchName1().setText(g.Name);
+    // Setting a box runs its change handler, which brings Schulform, the minimum labels and the
+    // first-pass columns in line, as the user's click would.
+    if (text::same(g.Schulform, QStringLiteral("AGy"))) {
+        Abend().setValue(true);
+        Hansa().setValue(false);
+    } else if (text::same(g.Schulform, QStringLiteral("HaK"))) {
+        Abend().setValue(false);
+        Hansa().setValue(true);
+    } else {
+        Abend().setValue(false);
+        Hansa().setValue(false);
+    }
+    wiederholung().setValue(globalsModule.whl);
+    const int n = rowsInUse();
+    for (int i = 1; i <= n; ++i) {
+        const int r = i - 1;
+        const Integer code10 = globalsModule.daten(i, 10);
+        niv(r).setBackdrop(code10 == 1   ? pictures::Kugelblau1()
+                           : code10 == 3 ? pictures::Kugelblauweis()
+                           : code10 == 4 ? pictures::Kugelweissblau()
+                                         : pictures::Kugelweiss1());
+        NS1(r).setCaption(note5(globalsModule.daten(i, 1)));
+        NS2(r).setCaption(note5(globalsModule.daten(i, 2)));
+        niv(r + 30).setBackdrop(globalsModule.daten(i, 11) == 1 ? pictures::Kugelblau1() : pictures::Kugelweiss1());
+        NS3(r).setCaption(note5(globalsModule.daten(i, 3)));
+        NS4(r).setCaption(note5(globalsModule.daten(i, 4)));
+        nivW(r).setBackdrop(globalsModule.daten(i, 12) == 1 ? pictures::Kugelblau1() : pictures::Kugelweiss1());
+        SW1(r).setText(note5(globalsModule.daten(i, 5)));
+        SW2(r).setText(note5(globalsModule.daten(i, 6)));
+    }
+}
+
+// ---------------------------------------------------------------- the calculation's view
+
+FHRRechnung FHRDaten::rechnung() const
+{
+    FHRRechnung f;
+    for (int r = 0; r < kRows; ++r) {
+        f.NS1[r] = Kursfeld{NS1(r).caption(), markeOfIcon(NS1(r).icon())};
+        f.NS2[r] = Kursfeld{NS2(r).caption(), markeOfIcon(NS2(r).icon())};
+        f.NS3[r] = Kursfeld{NS3(r).caption(), markeOfIcon(NS3(r).icon())};
+        f.NS4[r] = Kursfeld{NS4(r).caption(), markeOfIcon(NS4(r).icon())};
+        f.SW1[r] = Kursfeld{SW1(r).text(), markeOfColour(SW1(r).backgroundColor())};
+        f.SW2[r] = Kursfeld{SW2(r).text(), markeOfColour(SW2(r).backgroundColor())};
+        f.nivW[r] = kugelOf(nivW(r).backdrop());
+    }
+    for (int i = 0; i < 2 * kRows; ++i)
+        f.niv[i] = kugelOf(niv(i).backdrop());
+    for (int i = 0; i <= 5; ++i)
+        f.FHRSem[i] = FHRSem(i).value();
+    f.Kurse1 = Kurse1().text();
+    f.Kurse2 = Kurse2().text();
+    f.FHRSum = FHRSum().text();
+    f.FHRErg = FHRErg().text();
+    f.sem1 = sem1;
+    f.noten = noten;
+    f.flDeu = flDeu;
+    f.flSpr = flSpr;
+    f.flMat = flMat;
+    f.flNw = flNw;
+    f.flGw = flGw;
+    f.nullPunkte = nullPunkte;
+    return f;
+}
+
+void FHRDaten::uebernimm(const FHRRechnung& vorher, const FHRRechnung& nachher)
+{
+    // Only the marks the calculation changed: a control it left alone keeps what it shows,
+    // also a picture or colour that is no mark.
+    auto button = [](BevelButton& b, const Kursfeld& alt, const Kursfeld& neu) {
+        if (neu.Auswahl != alt.Auswahl && neu.Auswahl != Marke::Keine)
+            b.setIcon(iconOfMarke(neu.Auswahl));
+    };
+    auto field = [](TextField& t, const Kursfeld& alt, const Kursfeld& neu) {
+        if (neu.Auswahl != alt.Auswahl && neu.Auswahl != Marke::Keine)
+            t.setBackgroundColor(colourOfMarke(neu.Auswahl));
+    };
+    for (int r = 0; r < kRows; ++r) {
+        button(NS1(r), vorher.NS1[r], nachher.NS1[r]);
+        button(NS2(r), vorher.NS2[r], nachher.NS2[r]);
+        button(NS3(r), vorher.NS3[r], nachher.NS3[r]);
+        button(NS4(r), vorher.NS4[r], nachher.NS4[r]);
+        field(SW1(r), vorher.SW1[r], nachher.SW1[r]);
+        field(SW2(r), vorher.SW2[r], nachher.SW2[r]);
+    }
+    sem1 = nachher.sem1;
+    noten = nachher.noten;
+    flDeu = nachher.flDeu;
+    flSpr = nachher.flSpr;
+    flMat = nachher.flMat;
+    flNw = nachher.flNw;
+    flGw = nachher.flGw;
+    nullPunkte = nachher.nullPunkte;
+    Kurse1().setText(nachher.Kurse1);
+    Kurse2().setText(nachher.Kurse2);
+    FHRSum().setText(nachher.FHRSum);
+    FHRErg().setText(nachher.FHRErg);
+    for (const QString& meldung : nachher.Meldungen)
+        ui().message(meldung);
+}

@@ -1,0 +1,340 @@
+// The FHR window's handlers: course marks and the semester pair, level markers, school form and
+// repeated year, the result-field guards and red dividers, the calculation buttons, the file,
+// print, switch and close buttons and the two help icons. Each is thin: it changes its control or
+// calls the transfer, the grade file, the calculation or a connected neighbour.
+
+#include "app/message_window.h"
+#include "fhr/window/fhr_daten.h"
+#include "model/globals.h"
+#include "model/gradefile.h"
+#include "platform/ui/pictures.h"
+
+#include <QPainter>
+
+namespace {
+
+const QColor kRed(0xFF, 0x00, 0x00);
+
+} // namespace
+
+// ---------------------------------------------------------------- course marks, semester pair
+
+bool FHRDaten::markCycle(BevelButton& button)
+{
+    // White (or no mark) -> grey -> rose -> white; any other picture starts again at white.
+    const Picture* icon = button.icon();
+    if (icon == nullptr || icon == pictures::weiss())
+        button.setIcon(pictures::grau());
+    else if (icon == pictures::grau())
+        button.setIcon(pictures::rose());
+    else
+        button.setIcon(pictures::weiss());
+    return false;
+}
+
+bool FHRDaten::colourCycle(TextField& field)
+{
+    const std::uint32_t rgb = fromQColor(field.backgroundColor()).rgb;
+    if (rgb == 0xFFFFFF)
+        field.setBackgroundColor(QColor(0xA8, 0xA8, 0xA8));
+    else if (rgb == 0xA8A8A8)
+        field.setBackgroundColor(QColor(0xFF, 0xCB, 0xCB));
+    else
+        field.setBackgroundColor(QColor(0xFF, 0xFF, 0xFF));
+    return false;
+}
+
+bool FHRDaten::NS1_MouseDown(BevelButton& button, int, int)
+{
+    return markCycle(button);
+}
+
+bool FHRDaten::NS2_MouseDown(BevelButton& button, int, int)
+{
+    return markCycle(button);
+}
+
+bool FHRDaten::NS3_MouseDown(BevelButton& button, int, int)
+{
+    return markCycle(button);
+}
+
+bool FHRDaten::NS4_MouseDown(BevelButton& button, int, int)
+{
+    return markCycle(button);
+}
+
+bool FHRDaten::SW1_MouseDown(TextField& field, int, int)
+{
+    return colourCycle(field);
+}
+
+bool FHRDaten::SW2_MouseDown(TextField& field, int, int)
+{
+    return colourCycle(field);
+}
+
+bool FHRDaten::FHRSem_MouseDown(CheckBox& box, int, int)
+{
+    const int b = box.Index();
+    for (int i = 0; i <= 5; ++i)
+        FHRSem(i).setValue(false);
+    // The partner of the clicked box; the box itself is ticked by its own toggle after the press.
+    static const int partner[] = {1, 2, 3, 2, 5, 4};
+    static const Integer first[] = {1, 2, 3, 3, 5, 5};
+    if (b >= 0 && b <= 5) {
+        FHRSem(partner[b]).setValue(true);
+        sem1 = first[b];
+    }
+    return false;
+}
+
+// ---------------------------------------------------------------- level markers
+
+bool FHRDaten::niv_MouseDown(Canvas& marker, int, int)
+{
+    const Picture* p = marker.backdrop();
+    if (p == nullptr)
+        return false;
+    if (p == pictures::Kugelweiss1())
+        marker.setBackdrop(pictures::Kugelblau1());
+    else if (p == pictures::Kugelblau1())
+        marker.setBackdrop(marker.Index() < 30 ? pictures::Kugelblauweis() : pictures::Kugelweiss1());
+    else if (p == pictures::Kugelblauweis())
+        marker.setBackdrop(pictures::Kugelweissblau());
+    else if (p == pictures::Kugelweissblau())
+        marker.setBackdrop(pictures::Kugelweiss1());
+    return false;
+}
+
+bool FHRDaten::nivW_MouseDown(Canvas& marker, int, int)
+{
+    const Picture* p = marker.backdrop();
+    if (p == nullptr)
+        return false;
+    if (p == pictures::Kugelweiss1())
+        marker.setBackdrop(pictures::Kugelblau1());
+    else if (p == pictures::Kugelblau1())
+        marker.setBackdrop(pictures::Kugelweiss1());
+    return false;
+}
+
+// ---------------------------------------------------------------- school form, repeated year
+
+void FHRDaten::schulform(CheckBox& box, CheckBox& other, const QString& form, const QString& teil1,
+                         const QString& teil2)
+{
+    if (box.value()) {
+        globalsModule.Schulform = form;
+        other.setValue(false);
+        tei1().setText(teil1);
+        Tei2().setText(teil2);
+    } else if (!other.value()) {
+        globalsModule.Schulform = QStringLiteral("Gy");
+        tei1().setText(QStringLiteral("(40)"));
+        Tei2().setText(QStringLiteral("(55)"));
+    }
+    // Unticked while the other box is ticked: the other box's school form stands.
+}
+
+void FHRDaten::Abend_Action(CheckBox& box)
+{
+    schulform(box, Hansa(), QStringLiteral("AGy"), QStringLiteral("(45)"), QStringLiteral("(50)"));
+}
+
+void FHRDaten::Hansa_Action(CheckBox& box)
+{
+    schulform(box, Abend(), QStringLiteral("HaK"), QStringLiteral("(40)"), QStringLiteral("(55)"));
+}
+
+void FHRDaten::wiederholung_Action(CheckBox& box)
+{
+    const bool whl = box.value();
+    globalsModule.whl = whl;
+    durchgPrf().setVisible(whl);
+    durchgPrf1().setVisible(whl);
+    Vermerke11().setVisible(whl);
+    const int n = int(faecherZeilen());
+    for (int r = 0; r < n; ++r) {
+        SW1(r).setVisible(whl);
+        SW2(r).setVisible(whl);
+        nivW(r).setVisible(whl);
+    }
+}
+
+// ---------------------------------------------------------------- result fields, dividers
+
+void FHRDaten::guard(TextField& field)
+{
+    // Setting "0" raises the change once more; the second run finds 0 and stops.
+    if (text::val(field.text()) < 0)
+        field.setText(QStringLiteral("0"));
+}
+
+void FHRDaten::FHRSum_TextChange(TextField& field)
+{
+    guard(field);
+}
+
+void FHRDaten::Kurse1_TextChange(TextField& field)
+{
+    guard(field);
+}
+
+void FHRDaten::Kurse2_TextChange(TextField& field)
+{
+    guard(field);
+}
+
+void FHRDaten::redLine(Canvas& canvas, QPainter& g)
+{
+    QPen pen(kRed);
+    pen.setWidth(1);
+    g.setPen(pen);
+    g.drawLine(0, 0, 0, canvas.height());
+}
+
+void FHRDaten::Canvas1_Paint(Canvas& canvas, QPainter& g)
+{
+    redLine(canvas, g);
+}
+
+void FHRDaten::Canvas2_Paint(Canvas& canvas, QPainter& g)
+{
+    redLine(canvas, g);
+}
+
+void FHRDaten::Canvas3_Paint(Canvas& canvas, QPainter& g)
+{
+    redLine(canvas, g);
+}
+
+void FHRDaten::Canvas4_Paint(Canvas& canvas, QPainter& g)
+{
+    g.fillRect(0, 0, canvas.width(), canvas.height(), kRed);
+}
+
+void FHRDaten::Canvas5_Paint(Canvas& canvas, QPainter& g)
+{
+    redLine(canvas, g);
+}
+
+// ---------------------------------------------------------------- calculation buttons
+
+void FHRDaten::BerFHR_Action(PushButton&)
+{
+    const FHRRechnung vorher = rechnung();
+    FHRRechnung f = vorher;
+    f.BerFHR_Action();
+    uebernimm(vorher, f);
+}
+
+void FHRDaten::FHRSumme_Action(BevelButton&)
+{
+    const FHRRechnung vorher = rechnung();
+    FHRRechnung f = vorher;
+    f.FHRSumme_Action();
+    uebernimm(vorher, f);
+}
+
+void FHRDaten::AuswLoesch_Action(BevelButton&)
+{
+    auswahlloesch();
+}
+
+// ---------------------------------------------------------------- file, switch, print, close
+
+void FHRDaten::sichern1_Action(BevelButton&)
+{
+    LeseDatenFHR();
+    const QString key = Schluessel().text();
+    if (key.isEmpty())
+        SchSpeichere();
+    else
+        SchSpeichere1(key);
+}
+
+void FHRDaten::LadeDaten_Action(BevelButton&)
+{
+    // The file is chosen first: a cancelled dialog, an unreadable file or a wrong key leave the
+    // window and the grade matrix as they were.
+    const QString key = Schluessel().text();
+    const QString path = key.isEmpty() ? waehleNotendatei() : waehleNotendatei1();
+    if (path.isEmpty())
+        return;
+    GlobalsModule& g = globalsModule;
+    const auto before = g.daten;
+    // Subjects without a line in the file come back empty.
+    g.daten.fill(KeineNote);
+    const GradeFileLoad load = key.isEmpty() ? leseNotendatei(path) : leseNotendatei1(path, key);
+    if (!load.ok()) {
+        g.daten = before;
+        return;
+    }
+    ClearNoten();
+    schreibeDaten();
+}
+
+void FHRDaten::zurueck1_Action(BevelButton&)
+{
+    const auto abiturFenster = fhrDatenHooks().abiturFenster;
+    if (!abiturFenster)
+        return;
+    LeseDatenFHR();
+    globalsModule.zurueck = true;
+    close();
+    abiturFenster();
+}
+
+void FHRDaten::Druck(bool preview)
+{
+    if (const auto druck = fhrDatenHooks().druck)
+        druck(*this, preview);
+}
+
+void FHRDaten::AutoButton2_Action(AutoButton&)
+{
+    Druck(false);
+}
+
+void FHRDaten::AutoButton3_Action(AutoButton&)
+{
+    Druck(true);
+}
+
+void FHRDaten::Ausg1_Action(AutoButton&)
+{
+    globalsModule.zurueck = false;
+    close();
+}
+
+// ---------------------------------------------------------------- help icons
+
+bool FHRDaten::Vermerke1_MouseDown(Canvas&, int, int)
+{
+    QString kopf, teil1, teil2;
+    const QString& form = globalsModule.Schulform;
+    if (text::same(form, QStringLiteral("HaK"))) {
+        kopf = QStringLiteral("Hansa-Kolleg:");
+        teil1 = QStringLiteral("Teil1: 4 Kurse in 2 Fächern auf erhöhtem Niveau zählen doppelt, (rosa unterlegt),");
+        teil2 = QStringLiteral("Teil2: 9 Kurse einfach, (grau unterlegt) +  1 Kurs (doppelt, rosa).");
+    } else if (text::same(form, QStringLiteral("AGy"))) {
+        kopf = QStringLiteral("Abendgymnasium:");
+        teil1 = QStringLiteral("Teil1: 3 Kurse auf erhöhtem Niveau zählen doppelt, (rosa unterlegt),");
+        teil2 = QStringLiteral("Teil2: 5 Kurse doppelt (grau unterlegt).");
+    } else {
+        kopf = QStringLiteral("Gymnasium/Stadtteilschule:");
+        teil1 = QStringLiteral("Teil1: 4 Kurse auf erhöhtem Niveau zählen doppelt, (rosa unterlegt),");
+        teil2 = QStringLiteral("Teil2: 11 Kurse einfach, (grau unterlegt).");
+    }
+    ShowMessage(kopf + QStringLiteral("\n\n") + teil1 + QLatin1Char('\n') + teil2);
+    return false;
+}
+
+bool FHRDaten::Vermerke11_MouseDown(Canvas&, int, int)
+{
+    ShowMessage(QStringLiteral("Die für die FHR-Berechnung benutzten Semester müssen zeitlich aufeinander folgen!\n"
+                               "Beachten Sie: Das ist nicht für alle Kombinationsmöglichkeiten im Programm "
+                               "realisiert."));
+    return false;
+}

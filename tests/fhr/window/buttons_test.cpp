@@ -1,0 +1,349 @@
+// The FHR window's buttons: the calculation and the own-selection sum applied to the grid, clearing
+// the marks, saving and loading the grade file, switching to the Abitur window, printing, closing
+// and the two help icons.
+
+#include "fhr_window_fixture.h"
+#include "model/gradefile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+
+namespace fhrwin {
+namespace {
+
+using Buttons = FhrWindowTest;
+
+struct Note {
+    const char* code;
+    int p1, p2; // -1: no entry
+    bool raised = false;
+};
+
+int rowOf(const char* code)
+{
+    for (int i = 1; i <= globalsModule.fachanzahl; ++i)
+        if (globalsModule.Faechernam[i] == QLatin1String(code))
+            return i - 1;
+    ADD_FAILURE() << code;
+    return 0;
+}
+
+void enter(FHRDaten& w, std::initializer_list<Note> notes)
+{
+    for (const Note& n : notes) {
+        const int r = rowOf(n.code);
+        w.NS1(r).setCaption(n.p1 < 0 ? QString() : QString::number(n.p1));
+        w.NS2(r).setCaption(n.p2 < 0 ? QString() : QString::number(n.p2));
+        w.niv(r).setBackdrop(n.raised ? pictures::Kugelblau1() : pictures::Kugelweiss1());
+    }
+}
+
+// The marked courses in row order, as "Eng1r Deu2g".
+QString marks(FHRDaten& w)
+{
+    QStringList out;
+    for (int r = 0; r < 30; ++r) {
+        const BevelButton* buttons[] = {&w.NS1(r), &w.NS2(r), &w.NS3(r), &w.NS4(r)};
+        for (int k = 0; k < 4; ++k) {
+            const Picture* p = buttons[k]->icon();
+            if (p == pictures::rose() || p == pictures::grau())
+                out << globalsModule.Faechernam[r + 1] + QString::number(k + 1) +
+                           (p == pictures::rose() ? QStringLiteral("r") : QStringLiteral("g"));
+        }
+    }
+    return out.join(QLatin1Char(' '));
+}
+
+QStringList results(FHRDaten& w)
+{
+    return {w.Kurse1().text(), w.Kurse2().text(), w.FHRSum().text(), w.FHRErg().text()};
+}
+
+const std::initializer_list<Note> kGrund = {{"Deu", 9, 8}, {"Eng", 12, 13, true}, {"Fra", 7, 6},  {"Kun", 10, 9},
+                                            {"PGW", 8, 9}, {"Ges", 7, 7},         {"Mat", 6, 7},  {"Bio", 11, 10, true},
+                                            {"Phy", 9, 9}, {"Che", 5, 6},         {"Spo", 14, 13}};
+
+TEST_F(Buttons, TheCalculationButtonMarksTheCoursesAndWritesTheResult)
+{
+    FHRDaten& w = open();
+    // Before a pair is chosen: the message, and nothing else changes.
+    enter(w, kGrund);
+    w.NS3(0).setIcon(pictures::rose());
+    click(w.BerFHR());
+    EXPECT_EQ(ui.messages(), std::vector<QString>{"Bitte zwei aufeinanderfolgende Semester für die Berechnung wählen"});
+    EXPECT_EQ(markOf(w.NS3(0)), QStringLiteral("rose"));
+    EXPECT_EQ(w.sem1, 0);
+
+    ui.clear();
+    clickBox(w.FHRSem(1)); // S2 + S3, then moved to S1 + S2
+    clickBox(w.FHRSem(0));
+    click(w.BerFHR());
+    EXPECT_TRUE(ui.messages().empty());
+    EXPECT_EQ(results(w), (QStringList{"92", "102", "194", "2,2"}));
+    EXPECT_EQ(
+        marks(w),
+        QStringLiteral("Deu1g Deu2g Eng1r Eng2r Kun1g Kun2g PGW1g PGW2g Mat1g Mat2g Bio1r Bio2r Phy1g Spo1g Spo2g"));
+    EXPECT_EQ(w.sem1, 1);
+    // Every other course shows the white mark now.
+    EXPECT_EQ(markOf(w.NS3(0)), QStringLiteral("weiss"));
+    EXPECT_EQ(markOf(w.NS1(20)), QStringLiteral("weiss"));
+}
+
+TEST_F(Buttons, TheCalculationsMessagesComeInOrderAndStopAtAZeroPointCourse)
+{
+    FHRDaten& w = open();
+    enter(w,
+          {{"Deu", 9, 8}, {"Eng", 12, 13, true}, {"Fra", 11, 12, true}, {"Mat", 6, 7}, {"Bio", 8, 0}, {"Phy", 3, 2}});
+    clickBox(w.FHRSem(0));
+    click(w.BerFHR());
+    EXPECT_EQ(results(w), (QStringList{"-", "-", "-", "---"}));
+    EXPECT_EQ(marks(w), QStringLiteral("Deu1g Deu2g Eng1r Eng2r Fra1r Fra2r Mat1g Mat2g Bio1g Bio2g"));
+    EXPECT_EQ(ui.messages(), (std::vector<QString>{"0-Punkte-Kurs in der Naturwissenschaft = FHR nicht erreicht. ",
+                                                   "! Keine Fachhochschulreife möglich."}));
+    EXPECT_TRUE(w.nullPunkte);
+}
+
+TEST_F(Buttons, TheOwnSelectionSumCountsTheMarksTheUserSet)
+{
+    FHRDaten& w = open();
+    enter(w, kGrund);
+    clickBox(w.Abend()); // weights 3 and 2
+    clicks(w.NS1(1), 2); // Eng S1 rose: 12
+    clicks(w.NS2(1), 2); // Eng S2 rose: 13
+    clicks(w.NS1(0), 1); // Deu S1 grey: 9
+    clickBox(w.wiederholung());
+    w.SW1(3).setText(QStringLiteral("6"));
+    click(w.SW1(3)); // first pass, grey: 6
+    click(w.FHRSumme());
+    EXPECT_EQ(results(w), (QStringList{"75", "30", "105", "---"}));
+    EXPECT_EQ(ui.messages(),
+              (std::vector<QString>{"Es sind nicht genügend doppelt gewertete Kurse ausgewählt.",
+                                    "Es sind nicht genügend auf grundlegendem Niveau Kurse ausgewählt."}));
+    // The sum moves no mark.
+    EXPECT_EQ(marks(w), QStringLiteral("Deu1g Eng1r Eng2r"));
+    EXPECT_EQ(rgb(w.SW1(3)), QStringLiteral("a8a8a8"));
+}
+
+TEST_F(Buttons, ClearingTheMarksKeepsPointsAndResults)
+{
+    FHRDaten& w = open();
+    enter(w, kGrund);
+    clickBox(w.FHRSem(0));
+    click(w.BerFHR());
+    w.NS4(25).setIcon(pictures::grau()); // a spare row too
+    w.SW2(7).setBackgroundColor(QColor(0xFF, 0xCB, 0xCB));
+    click(w.AuswLoesch());
+    EXPECT_TRUE(marks(w).isEmpty());
+    EXPECT_EQ(markOf(w.NS4(25)), QStringLiteral("weiss"));
+    EXPECT_EQ(rgb(w.SW2(7)), QStringLiteral("ffffff"));
+    EXPECT_EQ(results(w), (QStringList{"92", "102", "194", "2,2"}));
+    EXPECT_EQ(w.NS1(1).caption(), QStringLiteral("12"));
+    EXPECT_EQ(ticked(w), QStringLiteral("01"));
+}
+
+class GradeFile : public FhrWindowTest {
+protected:
+    // Fills a window with a student's record and saves it; returns the file written.
+    QString saveRecord(const QString& key)
+    {
+        FHRDaten& w = open();
+        w.SchName1().setText(QStringLiteral("Anna"));
+        enter(w, {{"Deu", 9, 8}, {"Eng", 12, 13, true}, {"Sem", 11, 0}});
+        w.NS3(1).setCaption(QStringLiteral("14"));
+        w.niv(31).setBackdrop(pictures::Kugelblau1());
+        clickBox(w.Hansa());
+        w.Schluessel().setText(key);
+        ui.paths.push_back(dir.path());
+        click(w.sichern1());
+        return dir.filePath(key.isEmpty() ? QStringLiteral("Anna.txt") : QStringLiteral("Anna"));
+    }
+    // A window that shows something else than the record.
+    FHRDaten& otherWindow(const QString& key)
+    {
+        closeWindows();
+        globalsModule = GlobalsModule{};
+        setzeJahrgang(16);
+        FHRDaten& w = open();
+        w.NS1(5).setCaption(QStringLiteral("3"));
+        w.Schluessel().setText(key);
+        return w;
+    }
+};
+
+TEST_F(GradeFile, SaveAndLoadPlain)
+{
+    const QString file = saveRecord(QString());
+    ASSERT_TRUE(QFile::exists(file));
+    EXPECT_EQ(globalsModule.daten(1, 1), 9); // the window went into the model first
+    EXPECT_EQ(globalsModule.Schulform, QStringLiteral("HaK"));
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(f.readAll());
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Prüfungsfächer;HaK;")));
+    EXPECT_TRUE(text.contains(QStringLiteral("\nEnglisch;12;13;14;-100;-100;-100;0;0;0;1;1;0\n")));
+
+    FHRDaten& w = otherWindow(QString());
+    ui.paths.push_back(file);
+    click(w.LadeDaten());
+    EXPECT_EQ(ui.calls.back().request.title, QStringLiteral("Wählen Sie Ihre Notendatei"));
+    EXPECT_EQ(w.SchName1().text(), QStringLiteral("Anna"));
+    EXPECT_EQ(w.NS1(0).caption(), QStringLiteral("9"));
+    EXPECT_EQ(w.NS3(1).caption(), QStringLiteral("14"));
+    EXPECT_EQ(ballOf(w.niv(1)), QStringLiteral("blau"));
+    EXPECT_EQ(ballOf(w.niv(31)), QStringLiteral("blau"));
+    EXPECT_EQ(w.NS2(15).caption(), QStringLiteral("0"));
+    EXPECT_TRUE(w.NS1(5).caption().isEmpty());
+    EXPECT_TRUE(w.Hansa().value());
+    EXPECT_EQ(globalsModule.Schulform, QStringLiteral("HaK"));
+}
+
+TEST_F(GradeFile, AnyKeyEvenABlankEnciphersAndTheSameKeyOpens)
+{
+    const QString file = saveRecord(QStringLiteral(" "));
+    ASSERT_TRUE(QFile::exists(file));
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("Anna.txt"))));
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(f.readAll().startsWith("Pr"));
+
+    FHRDaten& w = otherWindow(QStringLiteral(" "));
+    ui.paths.push_back(file);
+    click(w.LadeDaten());
+    EXPECT_TRUE(ui.calls.back().request.filter.isEmpty()); // every file can be picked
+    EXPECT_EQ(w.NS2(1).caption(), QStringLiteral("13"));
+    EXPECT_EQ(w.SchName1().text(), QStringLiteral("Anna"));
+}
+
+TEST_F(GradeFile, AFailedOrCancelledLoadLosesNothing)
+{
+    const QString file = saveRecord(QStringLiteral("geheim"));
+    FHRDaten& w = otherWindow(QStringLiteral("falsch"));
+    w.NS1(5).setIcon(pictures::rose());
+    w.SchName1().setText(QStringLiteral("Ben"));
+    globalsModule.daten(6, 1) = 3;
+
+    // The wrong key: a message, and window and grade matrix stay as they were.
+    ui.paths.push_back(file);
+    click(w.LadeDaten());
+    EXPECT_EQ(ui.messages(), std::vector<QString>{"Die Notendatei kann mit diesem Schlüssel nicht gelesen werden."});
+    // The user cancels the dialog: nothing changes either.
+    click(w.LadeDaten());
+    for (FHRDaten* same : {&w}) {
+        EXPECT_EQ(same->NS1(5).caption(), QStringLiteral("3"));
+        EXPECT_EQ(markOf(same->NS1(5)), QStringLiteral("rose"));
+        EXPECT_EQ(same->SchName1().text(), QStringLiteral("Ben"));
+    }
+    EXPECT_EQ(globalsModule.daten(6, 1), 3);
+    EXPECT_EQ(globalsModule.Name, QString());
+}
+
+TEST_F(GradeFile, ASubjectWithoutALineComesBackEmpty)
+{
+    const QString file = saveRecord(QString());
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QString text = QString::fromUtf8(f.readAll());
+    f.close();
+    // The last subject (Seminar) loses its line.
+    text.remove(QRegularExpression(QStringLiteral("Seminar;[^\n]*\n")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(text.toUtf8());
+    f.close();
+
+    FHRDaten& w = otherWindow(QString());
+    globalsModule.daten(16, 1) = 7;
+    w.NS1(15).setCaption(QStringLiteral("7"));
+    ui.paths.push_back(file);
+    click(w.LadeDaten());
+    EXPECT_EQ(w.NS1(0).caption(), QStringLiteral("9"));
+    EXPECT_TRUE(w.NS1(15).caption().isEmpty());
+    EXPECT_EQ(globalsModule.daten(16, 1), KeineNote);
+    EXPECT_EQ(globalsModule.daten(16, 10), KeineNote);
+    EXPECT_EQ(ballOf(w.niv(15)), QStringLiteral("weiss"));
+}
+
+TEST_F(GradeFile, SavingWithoutANameWritesNothing)
+{
+    FHRDaten& w = open();
+    w.NS1(0).setCaption(QStringLiteral("9"));
+    ui.paths.push_back(dir.path());
+    click(w.sichern1());
+    EXPECT_EQ(ui.messages(), std::vector<QString>{"Schülername fehlt."});
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"Quendora.sqlite"});
+    EXPECT_EQ(globalsModule.daten(1, 1), 9);
+}
+
+TEST_F(Buttons, SwitchingToTheAbiturWindowHandsTheWindowOver)
+{
+    FHRDaten& w = open();
+    w.NS1(2).setCaption(QStringLiteral("11"));
+    w.SchName1().setText(QStringLiteral("Carl"));
+    click(w.zurueck1());
+    EXPECT_EQ(abiturShown, QStringList{"FHR closed"});
+    EXPECT_TRUE(globalsModule.zurueck);
+    EXPECT_EQ(globalsModule.daten(3, 1), 11);
+    EXPECT_EQ(globalsModule.Name, QStringLiteral("Carl"));
+    EXPECT_EQ(FHRDaten::existing(), nullptr);
+
+    // The next FHR window refills itself from the model while the flag stands.
+    FHRDaten& again = open();
+    EXPECT_EQ(again.NS1(2).caption(), QStringLiteral("11"));
+}
+
+TEST_F(Buttons, PrintPreviewAndClose)
+{
+    FHRDaten& w = open();
+    w.NS1(0).setCaption(QStringLiteral("9"));
+    click(w.AutoButton2());
+    click(w.AutoButton3());
+    EXPECT_EQ(printed, (QStringList{"print", "preview"}));
+    EXPECT_EQ(printedFrom, &w);
+    EXPECT_EQ(globalsModule.daten(1, 1), 0); // printing copies nothing into the model
+
+    globalsModule.zurueck = true;
+    click(w.Ausg1());
+    EXPECT_FALSE(globalsModule.zurueck);
+    EXPECT_EQ(FHRDaten::existing(), nullptr);
+    // The close box leaves the flag.
+    globalsModule.zurueck = true;
+    open().close();
+    EXPECT_TRUE(globalsModule.zurueck);
+}
+
+struct NoteCase {
+    const char* schulform;
+    const char* text;
+};
+
+TEST_F(Buttons, HelpIconsShowTheirNotes)
+{
+    const NoteCase cases[] = {
+        {"HaK", "Hansa-Kolleg:\n\nTeil1: 4 Kurse in 2 Fächern auf erhöhtem Niveau zählen doppelt, (rosa unterlegt),\n"
+                "Teil2: 9 Kurse einfach, (grau unterlegt) +  1 Kurs (doppelt, rosa)."},
+        {"AGy", "Abendgymnasium:\n\nTeil1: 3 Kurse auf erhöhtem Niveau zählen doppelt, (rosa unterlegt),\n"
+                "Teil2: 5 Kurse doppelt (grau unterlegt)."},
+        {"", "Gymnasium/Stadtteilschule:\n\nTeil1: 4 Kurse auf erhöhtem Niveau zählen doppelt, (rosa unterlegt),\n"
+             "Teil2: 11 Kurse einfach, (grau unterlegt)."},
+    };
+    FHRDaten& w = open();
+    for (const NoteCase& c : cases) {
+        globalsModule.Schulform = QString::fromLatin1(c.schulform);
+        click(w.Vermerke1());
+        ASSERT_NE(ShowMSG::existing(), nullptr);
+        EXPECT_EQ(ShowMSG::existing()->message().text(), QString::fromUtf8(c.text)) << c.schulform;
+    }
+    globalsModule.Schulform = QStringLiteral("Gy");
+    click(w.Vermerke1());
+    EXPECT_TRUE(ShowMSG::existing()->message().text().startsWith(QStringLiteral("Gymnasium/Stadtteilschule:")));
+
+    clickBox(w.wiederholung());
+    click(w.Vermerke11());
+    EXPECT_EQ(ShowMSG::existing()->message().text(),
+              QStringLiteral("Die für die FHR-Berechnung benutzten Semester müssen zeitlich aufeinander folgen!\n"
+                             "Beachten Sie: Das ist nicht für alle Kombinationsmöglichkeiten im Programm realisiert."));
+    EXPECT_TRUE(ui.calls.empty()); // the message window does not block
+}
+
+} // namespace
+} // namespace fhrwin

@@ -1,0 +1,182 @@
+#pragma once
+// The FHR window on a real catalogue in a temporary folder: a year group of 16 subjects, every
+// message and dialog through a RecordingUi, the print-out and the Abitur window replaced by
+// recorders. Helpers click the window's real controls and read them back.
+
+#include "app/message_window.h"
+#include "fhr/window/fhr_daten.h"
+#include "model/catalogue_schema.h"
+#include "model/globals.h"
+#include "platform/database.h"
+#include "platform/ui/pictures.h"
+#include "platform/ui_service.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+inline void PrintTo(const QString& s, std::ostream* os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
+
+namespace fhrwin {
+
+struct Fach {
+    const char* code;
+    const char* name;
+    const char* field;
+};
+
+// Rows 0..15 of the year group; the catalogue knows a few more for longer lists.
+inline const Fach kFaecher[] = {
+    {"Deu", "Deutsch", "1"},
+    {"Eng", "Englisch", "1"},
+    {"Fra", "Französisch", "1"},
+    {"Spn", "Spanisch", "1"},
+    {"Kun", "Kunst", "1"},
+    {"Mus", "Musik", "1"},
+    {"PGW", "Politik/Gesellschaft/Wirtschaft", "2"},
+    {"Ges", "Geschichte", "2"},
+    {"Geo", "Geografie", "2"},
+    {"Mat", "Mathematik", "3"},
+    {"Bio", "Biologie", "3"},
+    {"Phy", "Physik", "3"},
+    {"Che", "Chemie", "3"},
+    {"Inf", "Informatik", "3"},
+    {"Spo", "Sport", "4"},
+    {"Sem", "Seminar", "5"},
+};
+
+class FhrWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        globalsModule = GlobalsModule{};
+        fhrDatenHooks() = FHRDatenHooks{};
+        fhrDatenHooks().druck = [this](FHRDaten& window, bool preview) {
+            printed << (preview ? QStringLiteral("preview") : QStringLiteral("print"));
+            printedFrom = &window;
+        };
+        fhrDatenHooks().abiturFenster = [this] {
+            abiturShown << (FHRDaten::existing() == nullptr ? QStringLiteral("FHR closed")
+                                                            : QStringLiteral("FHR open"));
+        };
+        ASSERT_TRUE(dir.isValid());
+        ASSERT_TRUE(MarulDB().open(dir.filePath(QStringLiteral("Quendora.sqlite"))));
+        ASSERT_TRUE(createCatalogueTables(MarulDB()));
+        int number = 1;
+        for (const Fach& f : kFaecher)
+            ASSERT_TRUE(MarulDB().SQLExecute(QStringLiteral("INSERT INTO Faecher VALUES (?, ?, ?, ?, ?)"),
+                                             {number++, QString::fromUtf8(f.name), QString::fromLatin1(f.code),
+                                              QString::fromLatin1(f.field), QString()}));
+        setzeJahrgang(16);
+    }
+
+    void TearDown() override
+    {
+        closeWindows();
+        fhrDatenHooks() = FHRDatenHooks{};
+        MarulDB().close();
+        globalsModule = GlobalsModule{};
+    }
+
+    // The first n subjects of the list (n up to 16), then "Deu" again up to 30 when n is larger.
+    static void setzeJahrgang(int n)
+    {
+        GlobalsModule& g = globalsModule;
+        for (int i = 1; i <= 35; ++i)
+            g.Faechernam[i] = QString();
+        for (int i = 1; i <= n; ++i)
+            g.Faechernam[i] = QString::fromLatin1(kFaecher[(i - 1) % 16].code);
+        g.fachanzahl = n;
+        g.FSP = 3;
+        g.NFS = 4;
+        g.KUM = 6;
+        g.GSW = 9;
+        g.NTW = 14;
+        g.SPO = 15;
+    }
+
+    static void closeWindows()
+    {
+        if (FHRDaten* w = FHRDaten::existing())
+            w->close();
+        if (ShowMSG* m = ShowMSG::existing())
+            m->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // The window, built and shown (offscreen), so that clicks reach its controls.
+    FHRDaten& open()
+    {
+        FHRDaten::showWindow();
+        FHRDaten& w = FHRDaten::instance();
+        QApplication::setActiveWindow(&w);
+        return w;
+    }
+
+    static void click(QWidget& w, Qt::MouseButton button = Qt::LeftButton)
+    {
+        QTest::mouseClick(&w, button, Qt::NoModifier, QPoint(w.width() / 2, w.height() / 2));
+    }
+    // A check box takes a click on its indicator, at its left.
+    static void clickBox(QWidget& box) { QTest::mouseClick(&box, Qt::LeftButton, Qt::NoModifier, QPoint(6, 10)); }
+    static void clicks(QWidget& w, int n)
+    {
+        for (int i = 0; i < n; ++i)
+            click(w);
+    }
+
+    static QString markOf(const BevelButton& b)
+    {
+        const Picture* p = b.icon();
+        return p == nullptr             ? QStringLiteral("none")
+               : p == pictures::weiss() ? QStringLiteral("weiss")
+               : p == pictures::grau()  ? QStringLiteral("grau")
+               : p == pictures::rose()  ? QStringLiteral("rose")
+                                        : QStringLiteral("other");
+    }
+    static QString ballOf(const Canvas& c)
+    {
+        const Picture* p = c.backdrop();
+        return p == nullptr                      ? QStringLiteral("none")
+               : p == pictures::Kugelweiss1()    ? QStringLiteral("weiss")
+               : p == pictures::Kugelblau1()     ? QStringLiteral("blau")
+               : p == pictures::Kugelblauweis()  ? QStringLiteral("blauweis")
+               : p == pictures::Kugelweissblau() ? QStringLiteral("weissblau")
+                                                 : QStringLiteral("other");
+    }
+    // The balls a marker shows after each of n clicks.
+    static QStringList cycle(Canvas& marker, int n)
+    {
+        QStringList seen;
+        for (int i = 0; i < n; ++i) {
+            click(marker);
+            seen << ballOf(marker);
+        }
+        return seen;
+    }
+    static bool shown(const QWidget& w) { return !w.isHidden(); }
+    static QString rgb(const TextField& f) { return QString::number(fromQColor(f.backgroundColor()).rgb, 16); }
+    static QString ticked(FHRDaten& w)
+    {
+        QString s;
+        for (int i = 0; i <= 5; ++i)
+            if (w.FHRSem(i).value())
+                s += QString::number(i);
+        return s;
+    }
+
+    QTemporaryDir dir;
+    RecordingUi ui;
+    ScopedUi scope{ui};
+    QStringList printed;
+    FHRDaten* printedFrom = nullptr;
+    QStringList abiturShown;
+};
+
+} // namespace fhrwin

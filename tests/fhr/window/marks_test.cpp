@@ -1,0 +1,99 @@
+// Course marks and the semester pair, clicked on the window's real controls.
+
+#include "fhr_window_fixture.h"
+
+namespace fhrwin {
+namespace {
+
+using Marks = FhrWindowTest;
+
+TEST_F(Marks, AClickOnAGradeButtonMovesItsMarkOn)
+{
+    // Every column, in both blocks: white, grey, rose, white again.
+    setzeJahrgang(30);
+    FHRDaten& full = open();
+    for (ControlArray<BevelButton>* column : {&full.NS1, &full.NS2, &full.NS3, &full.NS4}) {
+        for (int r : {0, 18, 19, 29}) {
+            BevelButton& b = (*column)(r);
+            SCOPED_TRACE(b.objectName().toStdString());
+            QStringList seen;
+            for (int i = 0; i < 3; ++i) {
+                click(b);
+                seen << markOf(b);
+            }
+            EXPECT_EQ(seen, (QStringList{"grau", "rose", "weiss"}));
+            EXPECT_TRUE(b.caption().isEmpty()); // a button without points takes marks like any other
+        }
+    }
+    // No picture counts as white; any other picture starts again at white.
+    full.NS2(3).setIcon(nullptr);
+    click(full.NS2(3));
+    EXPECT_EQ(markOf(full.NS2(3)), QStringLiteral("grau"));
+    full.NS2(3).setIcon(pictures::Kugelblau1());
+    click(full.NS2(3));
+    EXPECT_EQ(markOf(full.NS2(3)), QStringLiteral("weiss"));
+    // A right click is no press of the button.
+    click(full.NS2(3), Qt::RightButton);
+    EXPECT_EQ(markOf(full.NS2(3)), QStringLiteral("weiss"));
+    // A click changes nothing else.
+    EXPECT_TRUE(full.Kurse1().text().isEmpty());
+    EXPECT_EQ(full.sem1, 0);
+}
+
+TEST_F(Marks, AClickOnAFirstPassFieldMovesItsColourOnAndFocusesIt)
+{
+    FHRDaten& w = open();
+    clickBox(w.wiederholung());
+    TextField& f = w.SW2(4);
+    ASSERT_TRUE(shown(f));
+    QStringList seen;
+    for (int i = 0; i < 3; ++i) {
+        click(f);
+        seen << rgb(f);
+    }
+    EXPECT_EQ(seen, (QStringList{"a8a8a8", "ffcbcb", "ffffff"}));
+    EXPECT_TRUE(f.hasFocus());
+    f.setBackgroundColor(QColor(0xFF, 0xCB, 0xCA));
+    click(f);
+    EXPECT_EQ(rgb(f), QStringLiteral("ffffff"));
+
+    // The field takes two digits and nothing else.
+    f.clear();
+    QTest::keyClicks(&f, QStringLiteral("1a-23"));
+    EXPECT_EQ(f.text(), QStringLiteral("12"));
+}
+
+struct PairCase {
+    std::vector<int> clicked;
+    const char* ticked;
+    Integer sem1;
+};
+
+TEST_F(Marks, AClickOnASemesterBoxTicksItsPair)
+{
+    const PairCase cases[] = {
+        {{0}, "01", 1}, {{1}, "12", 2},    {{2}, "23", 3},    {{3}, "23", 3},    {{4}, "45", 5},
+        {{5}, "45", 5}, {{3, 4}, "45", 5}, {{0, 0}, "01", 1}, {{1, 0}, "01", 1}, {{4, 1, 3}, "23", 3},
+    };
+    for (const PairCase& c : cases) {
+        FHRDaten& w = open();
+        for (int b : c.clicked)
+            clickBox(w.FHRSem(b));
+        EXPECT_EQ(ticked(w), QString::fromLatin1(c.ticked)) << c.clicked.back();
+        EXPECT_EQ(w.sem1, c.sem1);
+        closeWindows();
+    }
+    // Boxes 4 and 5 work whether or not the first pass is shown, and a click moves no mark.
+    FHRDaten& w = open();
+    w.NS1(0).setIcon(pictures::rose());
+    clickBox(w.FHRSem(5));
+    EXPECT_EQ(ticked(w), QStringLiteral("45"));
+    EXPECT_EQ(markOf(w.NS1(0)), QStringLiteral("rose"));
+    // Clearing and loading leave the pair.
+    w.ClearNoten();
+    EXPECT_EQ(ticked(w), QStringLiteral("45"));
+    EXPECT_EQ(w.sem1, 5);
+}
+
+} // namespace
+} // namespace fhrwin
