@@ -5,10 +5,11 @@
 #include "abitur/window/ahr_anschluesse.h"
 #include "abitur/window/ahr_daten.h"
 #include "app/menu_commands.h"
-#include "app/message_window.h"
+#include "controls/message_window.h"
 #include "app/start_window.h"
 #include "app/targets.h"
 #include "catalogue/fenster.h"
+#include "fhr/window/fhr_daten.h"
 #include "update/auto_update.h"
 
 ShellTargets& shellTargets()
@@ -21,12 +22,15 @@ void wireShellTargets(ShellTargets& targets)
 {
     targets.catalogueWindow = [] { oeffneFaecher(); };
     targets.abiturWindow = [] { AHRDatenOeffnen(); };
-    // targets.fhrWindow       = [] { /* FHRDaten: show the FHR window */ };
+    targets.fhrWindow = &FHRDaten::showWindow;
     targets.updateCheck = [](QWidget& about) {
         runUpdateCheck(about, [] { Startfenster::instance().showAndRaise(); });
     };
     targets.userManual = &openUserManual;
 
-    // What the Abitur window needs of the areas above it.
+    // The two calculation windows hand the student over to each other; the Abitur window's
+    // help notes go to the message window.
+    ahrAnschluesse().FHRDatenZeigen = &FHRDaten::showWindow;
     ahrAnschluesse().ShowMessage = &ShowMessage;
+    fhrDatenHooks().abiturFenster = [] { AHRDatenOeffnen(); };
 }

@@ -5,6 +5,7 @@
 
 #include "abitur/window/ahr_daten.h"
 #include "catalogue/faecher_fenster.h"
+#include "fhr/window/fhr_daten.h"
 #include "update/auto_update.h"
 
 #include <QTcpServer>
@@ -71,6 +72,21 @@ TEST_F(Wiring, AYearGroupMadeCurrentOpensTheAbiturWindow)
     QTest::mouseClick(&s.AHREin(), Qt::LeftButton);
     ASSERT_NE(AHRDaten::existing(), nullptr);
     EXPECT_FALSE(AHRDaten::existing()->isHidden());
+
+    // The two calculation windows hand the student over to each other.
+    AHRDaten::existing()->SchName().setText(QStringLiteral("Muster"));
+    QTest::mouseClick(&AHRDaten::existing()->zumAbschl(), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(AHRDaten::existing(), nullptr);
+    ASSERT_NE(FHRDaten::existing(), nullptr);
+    EXPECT_FALSE(FHRDaten::existing()->isHidden());
+    EXPECT_EQ(FHRDaten::existing()->SchName1().text(), QStringLiteral("Muster"));
+
+    QTest::mouseClick(&FHRDaten::existing()->zurueck1(), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(FHRDaten::existing(), nullptr);
+    ASSERT_NE(AHRDaten::existing(), nullptr);
+    EXPECT_EQ(AHRDaten::existing()->SchName().text(), QStringLiteral("Muster"));
 }
 
 } // namespace

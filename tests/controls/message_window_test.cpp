@@ -1,7 +1,7 @@
 // The message window: its size for a short and a long text, one window for two messages, and
 // the keys that close it.
 
-#include "app/message_window.h"
+#include "controls/message_window.h"
 
 #include <QApplication>
 #include <QTest>

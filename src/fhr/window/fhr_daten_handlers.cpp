@@ -3,7 +3,7 @@
 // print, switch and close buttons and the two help icons. Each is thin: it changes its control or
 // calls the transfer, the grade file, the calculation or a connected neighbour.
 
-#include "app/message_window.h"
+#include "controls/message_window.h"
 #include "fhr/window/fhr_daten.h"
 #include "model/globals.h"
 #include "model/gradefile.h"

@@ -3,7 +3,7 @@
 // message and dialog through a RecordingUi, the print-out and the Abitur window replaced by
 // recorders. Helpers click the window's real controls and read them back.
 
-#include "app/message_window.h"
+#include "controls/message_window.h"
 #include "fhr/window/fhr_daten.h"
 #include "model/catalogue_schema.h"
 #include "model/globals.h"

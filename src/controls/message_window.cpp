@@ -1,4 +1,4 @@
-#include "app/message_window.h"
+#include "controls/message_window.h"
 
 #include "controls/layout_builder.h"
 
