@@ -188,12 +188,7 @@ void App::loadPrefs()
     }
 }
 
-void App::DisplayDatabaseError()
-{
-    const Database& db = MarulDB();
-    ui().message(QStringLiteral("Datenbankfehler: ") + text::str(db.ErrorCode()) + QStringLiteral("\n\n") +
-                 db.ErrorMessage());
-}
+void App::DisplayDatabaseError() { ::DisplayDatabaseError(); }
 
 void App::SucheUpdate()
 {

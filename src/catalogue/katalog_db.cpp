@@ -1,19 +1,10 @@
 #include "catalogue/katalog_db.h"
 
 #include "platform/database.h"
-#include "platform/text.h"
-#include "platform/ui_service.h"
 
 #include <QSqlQuery>
 
 namespace katalog {
-
-void DisplayDatabaseError()
-{
-    const Database& db = MarulDB();
-    ui().message(QStringLiteral("Datenbankfehler: ") + text::str(db.ErrorCode()) + QStringLiteral("\n\n") +
-                 db.ErrorMessage());
-}
 
 QVariant textWert(const QString& s) { return QVariant(s.isNull() ? QStringLiteral("") : s); }
 

@@ -1,7 +1,6 @@
 #pragma once
-// Small helpers of the catalogue's writes on the program's one connection: the database error
-// message, a transaction that rolls back unless committed, and text values that are stored as
-// texts even when empty.
+// Small helpers of the catalogue's writes on the program's one connection: a transaction that
+// rolls back unless committed, and text values that are stored as texts even when empty.
 
 #include <QString>
 #include <QVariant>
@@ -9,9 +8,6 @@
 class Database;
 
 namespace katalog {
-
-// Shows "Datenbankfehler: " with the connection's error code, two line ends and its message.
-void DisplayDatabaseError();
 
 // A text bound as a text: the empty text is stored as '' and never as NULL.
 QVariant textWert(const QString& s);

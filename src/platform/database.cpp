@@ -1,5 +1,8 @@
 #include "platform/database.h"
 
+#include "platform/text.h"
+#include "platform/ui_service.h"
+
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -134,4 +137,11 @@ Database& MarulDB()
     Q_UNUSED(registryFirst);
     static Database db(QStringLiteral("MarulDB"));
     return db;
+}
+
+void DisplayDatabaseError()
+{
+    const Database& db = MarulDB();
+    ui().message(QStringLiteral("Datenbankfehler: ") + text::str(db.ErrorCode()) + QStringLiteral("\n\n") +
+                 db.ErrorMessage());
 }

@@ -66,3 +66,6 @@ private:
 
 // The program's one connection to the catalogue database.
 Database& MarulDB();
+
+// Shows "Datenbankfehler: " with the connection's error code, two line ends and its message.
+void DisplayDatabaseError();

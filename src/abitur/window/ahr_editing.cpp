@@ -139,14 +139,9 @@ bool AHRDaten::Pm_KeyDown(TextField& field, const QString&)
 }
 
 // From a practical part the arrows go to the oral field of the next or previous examination.
-bool AHRDaten::prkt_KeyDown(TextField& field, const QString&)
+bool AHRDaten::prkt_KeyDown(TextField& field, const QString& key)
 {
-    const int j = field.Index();
-    if (AsyncKeyDown(kKeyCodeDown))
-        Pm(j < 3 ? j + 1 : 0).setFocus();
-    if (AsyncKeyDown(kKeyCodeUp) && j > 0)
-        Pm(j - 1).setFocus();
-    return false;
+    return Pm_KeyDown(field, key);
 }
 
 void AHRDaten::Pruefung_TextChange(TextField&)
