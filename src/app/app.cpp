@@ -188,7 +188,10 @@ void App::loadPrefs()
     }
 }
 
-void App::DisplayDatabaseError() { ::DisplayDatabaseError(); }
+void App::DisplayDatabaseError()
+{
+    ::DisplayDatabaseError();
+}
 
 void App::SucheUpdate()
 {

@@ -5,10 +5,10 @@
 #include "abitur/window/ahr_anschluesse.h"
 #include "abitur/window/ahr_daten.h"
 #include "app/menu_commands.h"
-#include "controls/message_window.h"
 #include "app/start_window.h"
 #include "app/targets.h"
 #include "catalogue/fenster.h"
+#include "controls/message_window.h"
 #include "fhr/window/fhr_daten.h"
 #include "update/auto_update.h"
 

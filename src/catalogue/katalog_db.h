@@ -27,4 +27,4 @@ private:
     bool m_offen = false;
 };
 
-}  // namespace katalog
+} // namespace katalog

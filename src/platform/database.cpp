@@ -19,7 +19,10 @@ QString RecordSet::field(Integer row, Integer col) const
 
 Database::Database(QString connectionName) : m_connection(std::move(connectionName)) {}
 
-Database::~Database() { close(); }
+Database::~Database()
+{
+    close();
+}
 
 QSqlDatabase Database::handle() const
 {
@@ -57,7 +60,10 @@ void Database::close()
     m_path.clear();
 }
 
-bool Database::isOpen() const { return handle().isOpen(); }
+bool Database::isOpen() const
+{
+    return handle().isOpen();
+}
 
 void Database::setError(const QSqlError& e)
 {

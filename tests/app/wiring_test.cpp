@@ -63,8 +63,9 @@ TEST_F(Wiring, TheStartWindowsCatalogueButtonsAreEnabled)
 TEST_F(Wiring, AYearGroupMadeCurrentOpensTheAbiturWindow)
 {
     catalogue({{QStringLiteral("2026"), QStringLiteral("Deu,Eng,Mat")}},
-               {{QStringLiteral("Deu"), QStringLiteral("1")}, {QStringLiteral("Eng"), QStringLiteral("1")},
-                {QStringLiteral("Mat"), QStringLiteral("3")}});
+              {{QStringLiteral("Deu"), QStringLiteral("1")},
+               {QStringLiteral("Eng"), QStringLiteral("1")},
+               {QStringLiteral("Mat"), QStringLiteral("3")}});
     start();
     Startfenster& s = Startfenster::instance();
     clickRow(s.Listbox1(), 0);
