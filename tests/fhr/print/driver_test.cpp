@@ -69,6 +69,19 @@ TEST_F(Driver, PrinterDialogCancelledAfterThePreviewPrintsNothing)
     EXPECT_TRUE(ui.messages().empty());
 }
 
+TEST_F(Driver, NoPreviewPageEndsTheRunAfterItsMessage)
+{
+    QPageLayout huge(QPageSize(QSizeF(20000, 20000), QPageSize::Point, QString(), QPageSize::ExactMatch),
+                     QPageLayout::Portrait, QMarginsF());
+    globalsModule.gThePrintSettings = PrinterSetup(huge).SetupString();
+    FHRDaten& w = open();
+    click(w.AutoButton3());
+    EXPECT_EQ(ui.messages(), std::vector<QString>{QStringLiteral("Es ist nicht genügend Speicher vorhanden.")});
+    EXPECT_EQ(dialogs.count(QStringLiteral("beep")), 1);
+    EXPECT_EQ(dialogs.count(QStringLiteral("modal")), 0);
+    EXPECT_EQ(dialogs.count(QStringLiteral("printer")), 0);
+}
+
 TEST_F(Driver, AWindowClosedDuringThePreviewIsNotPrintedFrom)
 {
     FHRDaten& w = open();
