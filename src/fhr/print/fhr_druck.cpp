@@ -1,0 +1,279 @@
+// The FHR confirmation sheet and its print run. Every position is the left margin RaLi plus a
+// fixed offset, every baseline grows from the top margin RaOb in fixed steps; the lowest
+// baseline stays at RaOb + 522 and the rightmost point at RaLi + 533, so the sheet is one page
+// on any paper.
+
+#include "fhr/print/fhr_druck.h"
+
+#include "fhr/window/fhr_daten.h"
+#include "model/globals.h"
+#include "printing/printing.h"
+
+#include <QPointer>
+
+#include <optional>
+
+namespace {
+
+// What the school form changes on the sheet: the block titles, the captions of the sums and
+// the weights of the two blocks.
+struct Wertung {
+    QString titel1, zeile1;
+    Integer gewicht1;
+    QString titel2, zeile2;
+    Integer gewicht2;
+};
+
+Wertung wertung()
+{
+    const QString form = effektiveSchulform();
+    if (form == QStringLiteral("AGy"))
+        return {QStringLiteral("I. Fächer in zweifacher Wertung"),
+                QStringLiteral("ergebnissen (zweifach)"),
+                2,
+                QStringLiteral("II. Fächer in dreifacher Wertung"),
+                QStringLiteral("(dreifach)"),
+                3};
+    if (form == QStringLiteral("HaK"))
+        return {QStringLiteral("I. Fächer in einfacher Wertung, 1x zweifach"),
+                QStringLiteral("ergebnissen (1x zweifach)"),
+                1,
+                QStringLiteral("II. Fächer in zweifacher Wertung"),
+                QStringLiteral("(zweifach)"),
+                2};
+    return {QStringLiteral("I. Fächer in einfacher Wertung"),
+            QStringLiteral("ergebnissen (einfach)"),
+            1,
+            QStringLiteral("II. Fächer in zweifacher Wertung"),
+            QStringLiteral("(zweifach)"),
+            2};
+}
+
+// The semester pair of the heading, from the ticked boxes: boxes i and i + 1 for i = 0, 1, 2
+// and 4 (the last regular box and the first first-pass box form no pair), a later pair winning.
+Integer semesterpaar(FHRDaten& window)
+{
+    Integer s = 0;
+    for (int i : {0, 1, 2, 4})
+        if (window.FHRSem(i).value() && window.FHRSem(i + 1).value())
+            s = i + 1;
+    return s;
+}
+
+QString semesterzeile(Integer s)
+{
+    if (s == 5)
+        return QStringLiteral("Semester des 1. Durchgangs");
+    return text::str(s) + QStringLiteral(". und ") + text::str(s + 1) + QStringLiteral(" Semester");
+}
+
+// Drawing in offsets from the margins.
+class Blatt {
+public:
+    explicit Blatt(DrawTarget& g) : g(g), links(globalsModule.RaLi) {}
+
+    void at(Integer x, Integer y, const QString& s) { g.drawText(s, d(links + x), d(y)); }
+    void centred(Integer a, Integer b, Integer y, const QString& s) { CntrPrinting(g, links + a, links + b, y, s); }
+    void line(Integer a, Integer b, Integer y) { g.drawLine(d(links + a), d(y), d(links + b), d(y)); }
+    void vertical(Integer x, Integer von, Integer bis) { g.drawLine(d(links + x), d(von), d(links + x), d(bis)); }
+
+    // An empty cell of the table at the foot; the dash of the subject stands at xFach + dash.
+    void leereZelle(Integer y, Integer xFach, Integer dash, Integer x1, Integer x2, Integer x3)
+    {
+        line(xFach, x3, y);
+        at(xFach + dash, y - 3, QStringLiteral("-"));
+        centred(x1, x2, y - 2, QStringLiteral("-"));
+        centred(x2, x3, y - 2, QStringLiteral("-"));
+    }
+
+    DrawTarget& g;
+
+private:
+    static double d(Integer v) { return static_cast<double>(v); }
+    Integer links;
+};
+
+} // namespace
+
+void FHRBestaetig(FHRDaten& window, DrawTarget* g, Integer width, Integer height)
+{
+    const Integer s = semesterpaar(window);
+    if (!SeiteEinrichten(g, width, height))
+        return;
+    Texteigenschaft(*g);
+    NotenlesenFHR(window);
+
+    const GlobalsModule& gm = globalsModule;
+    const Wertung w = wertung();
+    const Integer n = faecherZeilen();
+    FHRTabelle& noten = window.noten;
+    Blatt b(*g);
+
+    // Name, title and semester pair.
+    Integer y = gm.RaOb + 50;
+    g->setTextSize(10);
+    b.centred(318, 533, y, window.SchName1().text());
+    b.line(318, 533, y + 2);
+    y += 45;
+    g->setBold(true);
+    g->setTextSize(12);
+    b.centred(47, 530, y, QStringLiteral("Fachhochschulreife - schulischer Teil"));
+    y += 16;
+    b.centred(47, 530, y, semesterzeile(s));
+
+    // The two blocks side by side: titles and column heads.
+    y += 40;
+    g->setTextSize(10);
+    b.at(50, y, w.titel1);
+    b.at(323, y, w.titel2);
+    g->setBold(false);
+    y += 4;
+    Integer top = y;
+    b.line(47, 310, y);
+    b.line(320, 530, y);
+    y += 16;
+    b.at(50, y + 5, QStringLiteral("Fach"));
+    b.centred(130, 190, y - 5, QStringLiteral("Zahl der"));
+    b.centred(130, 190, y + 5, QStringLiteral("Semester-"));
+    b.centred(130, 190, y + 15, QStringLiteral("ergebnisse"));
+    b.centred(190, 310, y, QStringLiteral("Bewertung"));
+    b.centred(190, 310, y + 10, QStringLiteral("(einfach)"));
+    b.at(323, y + 5, QStringLiteral("Fach"));
+    b.centred(410, 530, y, QStringLiteral("Bewertung"));
+    b.centred(410, 530, y + 10, QStringLiteral("(einfach)"));
+    y += 17;
+    Integer head = y;
+    b.line(47, 310, y);
+    b.line(320, 530, y);
+
+    // Rows: block II has at most two, on the baselines of block I's first two rows.
+    Integer pI = 0, nI = 0, sI = 0;
+    Integer pII = 0, nII = 0, sII = 0;
+    FHRFach1(*g, noten, y, nI, sI, pI);
+    FHRFach2(*g, noten, y, nII, sII, pII);
+    FHRFach1(*g, noten, y, nI, sI, pI);
+    FHRFach2(*g, noten, y, nII, sII, pII);
+    const Integer row2 = y;
+    FHRFach1(*g, noten, y, nI, sI, pI);
+
+    // Block II closes beside block I's third row.
+    b.at(323, y - 5, QStringLiteral("Summe aus ") + text::str(nII));
+    b.at(323, y + 4, QStringLiteral("Fachergebnissen"));
+    b.at(323, effektiveSchulform() == QStringLiteral("AGy") ? y + 13 : y + 12, w.zeile2);
+    sII *= w.gewicht2;
+    b.centred(470, 530, y, text::str(sII));
+    b.line(320, 530, y + 17);
+    for (Integer x : {320, 410, 530})
+        b.vertical(x, top, y + 17);
+    b.vertical(470, head, row2);
+
+    // Block I goes on to at most seven rows.
+    FHRFach1(*g, noten, y, nI, sI, pI);
+    for (int k = 0; k < 3; ++k)
+        if (pI < n)
+            FHRFach1(*g, noten, y, nI, sI, pI);
+    const Integer last = y;
+
+    y += 18;
+    b.at(62, y - 2, QStringLiteral("Summe aus ") + text::str(nI) + QStringLiteral(" Fach-"));
+    b.at(62, y + 8, w.zeile1);
+    sI *= w.gewicht1;
+    b.centred(250, 310, y, text::str(sI));
+    y += 14;
+    b.line(47, 310, y);
+    for (Integer x : {47, 190, 310})
+        b.vertical(x, top, y);
+    b.vertical(130, top, last);
+    b.vertical(250, head, last);
+
+    // Total and average grade.
+    y += 20;
+    top = y;
+    b.line(147, 430, y);
+    y += 18;
+    b.at(158, y, QStringLiteral("Gesamtergbnis: "));
+    b.at(236, y, text::str(sI + sII) + QStringLiteral(" Punkte"));
+    b.at(313, y, QStringLiteral("Durchschnittsnote:"));
+    b.at(408, y, FHRRechnung::FHRBerSchnitt(sI + sII));
+    y += 6;
+    b.line(147, 430, y);
+    for (Integer x : {300, 430, 147})
+        b.vertical(x, top, y);
+
+    y += 25;
+    b.line(47, 530, y);
+
+    // The results that count nowhere: three cells to a row, at most three rows.
+    struct Zelle {
+        Integer xFach, x1, x2, x3;
+    };
+    const Zelle zellen[] = {{47, 132, 169, 205}, {211, 292, 329, 369}, {375, 457, 494, 530}};
+    auto kopfLinien = [&] {
+        for (const Zelle& z : zellen)
+            b.line(z.xFach, z.x3, y);
+    };
+    y += 25;
+    b.at(50, y, QStringLiteral("Ergebnisse, die nicht in die Wertung eingehen:"));
+    y += 5;
+    top = y;
+    kopfLinien();
+    y += 20;
+    for (const Zelle& z : zellen) {
+        b.at(z.xFach + 3, y - 5, QStringLiteral("Fach"));
+        b.centred(z.x1, z.x3, y - 5, QStringLiteral("Bewertung"));
+    }
+    y += 3;
+    head = y;
+    kopfLinien();
+
+    // Every subject of the list is examined, the first one too.
+    Integer pA = 0;
+    auto tabellenzeile = [&] {
+        FHRFachA1(*g, noten, y, pA, zellen[0].xFach, zellen[0].x1, zellen[0].x2, zellen[0].x3);
+        for (int k = 1; k <= 2; ++k) {
+            const Zelle& z = zellen[k];
+            if (pA < n)
+                FHRFachA1(*g, noten, y, pA, z.xFach, z.x1, z.x2, z.x3);
+            else
+                b.leereZelle(y, z.xFach, k == 1 ? 2 : 3, z.x1, z.x2, z.x3);
+        }
+    };
+    y += 18;
+    tabellenzeile();
+    for (int k = 0; k < 2 && pA < n; ++k) {
+        y += 18;
+        tabellenzeile();
+    }
+
+    for (Integer x : {47, 132, 205, 211, 292, 369, 375, 457, 530})
+        b.vertical(x, top, y);
+    for (Integer x : {169, 329, 494})
+        b.vertical(x, head, y);
+}
+
+void Druck(FHRDaten& window, bool preview)
+{
+    if (!printerOk())
+        return;
+    std::optional<PrinterSetup> ps;
+    DruckerSetup(ps);
+    if (!ps)
+        return;
+
+    const QPointer<FHRDaten> guard(&window);
+    const SheetRoutine sheet = [&window](DrawTarget* g, Integer w, Integer h) { FHRBestaetig(window, g, w, h); };
+    if (preview) {
+        if (!previewSheet(*ps, sheet))
+            return;
+    } else {
+        globalsModule.gPrintOkay = true;
+    }
+    if (!globalsModule.gPrintOkay)
+        return;
+    // The sheet is drawn from the window a second time; a window closed meanwhile has nothing
+    // left to print from.
+    if (!guard || FHRDaten::existing() != guard)
+        return;
+    if (printOnPrinter(*ps, sheet))
+        globalsModule.gPrintOkay = false;
+}

@@ -1,0 +1,58 @@
+#pragma once
+// The FHR confirmation sheet "Fachhochschulreife - schulischer Teil": one page with the
+// student's name, the semester pair, block I (the results of the lower weight, grey marks, at
+// the Hansa-Kolleg also the one doubled course) beside block II (the higher weight, rose marks),
+// each closed by its weighted sum, the total with the average grade, and a table of the pair's
+// results that count nowhere.
+//
+// The sheet reads the FHR window as it stands: the points and selection marks of the chosen pair
+// (sem1) in the grade buttons or first-pass fields, the ticked semester-pair boxes, the name
+// field; from the shared model the school form, the subject list and the print margins. It forms
+// its sums from the marks itself and never reads the window's result fields; it copies nothing
+// into the shared model and changes no control.
+//
+// Every drawing pass first copies the pair into the window's table noten (NotenlesenFHR, print
+// layout below); the row drawers then take results out of it, writing -1 over what they print,
+// so that every result stands at one place of the sheet only. A second pass (the printer after
+// the preview) starts again from a fresh copy.
+//
+// Print layout of noten, per subject row r (subject r + 1), rows 0..fachanzahl - 1 (row
+// fachanzahl holds -1 and belongs to no subject):
+//   column 0  mark of the pair's first semester: 1 rose, 2 grey, -1 none
+//   column 1  points of the pair's first semester (1 or more), -1 none
+//   column 2  mark of the pair's second semester, as column 0
+//   column 3  points of the pair's second semester, as column 1
+//
+// The FHR window calls Druck through fhrDatenHooks().druck.
+
+#include "fhr/fhr_rechnung.h"
+#include "platform/text.h"
+
+class DrawTarget;
+class FHRDaten;
+
+// Prints the sheet of the window: with preview true it is drawn into the preview page and shown
+// in the print preview first, and goes to the printer dialog only when the user prints from
+// there; with false it goes to the printer dialog at once. Ends after the message of the
+// printing support when no page setup is saved.
+void Druck(FHRDaten& window, bool preview);
+
+// Draws the sheet once. g is the printer's page, or nullptr on the preview pass (the sheet then
+// draws into a new preview page of width by height points). Draws nothing when there is no page.
+void FHRBestaetig(FHRDaten& window, DrawTarget* g, Integer width, Integer height);
+
+// Copies the points and marks of the pair in window.sem1 into window.noten, columns 0..3.
+void NotenlesenFHR(FHRDaten& window);
+
+// The next row of block I after subject pos: y grows by 18 and the row is drawn there; the
+// row's results are added to anzahl and its points (a doubled result twice) to summe; pos
+// becomes the subject drawn, or fachanzahl when it was the last or none is left (then nothing
+// is drawn and y, anzahl and summe stay).
+void FHRFach1(DrawTarget& g, FHRTabelle& noten, Integer& y, Integer& anzahl, Integer& summe, Integer& pos);
+// The next row of block II, drawn on the current y, which stays.
+void FHRFach2(DrawTarget& g, FHRTabelle& noten, Integer& y, Integer& anzahl, Integer& summe, Integer& pos);
+// The next cell of the table of results that count nowhere, on the current y between xFach and
+// x3 (offsets from the left margin): the subject from xFach, its two semesters centred in
+// x1..x2 and x2..x3. An empty cell of dashes when no subject is left.
+void FHRFachA1(DrawTarget& g, FHRTabelle& noten, Integer& y, Integer& pos, Integer xFach, Integer x1, Integer x2,
+               Integer x3);

@@ -1,0 +1,267 @@
+// The print layout of the FHR sheet and its three row drawers: block I, block II and the cells
+// of the table of results that count nowhere. Each drawer goes on with the subject after the one
+// its kind drew last, takes the results of its kind from the table and writes -1 over them, so
+// that no later row or cell prints them again.
+
+#include "fhr/print/fhr_druck.h"
+
+#include "fhr/window/fhr_daten.h"
+#include "model/globals.h"
+#include "model/subjects.h"
+#include "platform/ui/pictures.h"
+#include "printing/printing.h"
+
+#include <optional>
+
+namespace {
+
+constexpr Integer kRose = 1;
+constexpr Integer kGrau = 2;
+
+// Columns of the print layout.
+constexpr Integer kMarke1 = 0;
+constexpr Integer kPunkte1 = 1;
+constexpr Integer kMarke2 = 2;
+constexpr Integer kPunkte2 = 3;
+
+// The subject rows of the sheet: one per subject of the list, at most the window's 30.
+Integer faecher()
+{
+    return faecherZeilen();
+}
+
+bool hansaKolleg()
+{
+    return effektiveSchulform() == QStringLiteral("HaK");
+}
+
+double x(Integer offset)
+{
+    return static_cast<double>(globalsModule.RaLi + offset);
+}
+
+void centred(DrawTarget& g, Integer a, Integer b, Integer y, const QString& s)
+{
+    CntrPrinting(g, globalsModule.RaLi + a, globalsModule.RaLi + b, y, s);
+}
+
+// The name a row shows for subject i; two long names have a short form of their own.
+QString fachText(Integer i)
+{
+    const QString code = globalsModule.Faechernam[i];
+    if (code.toUpper() == QStringLiteral("PGW"))
+        return QStringLiteral("Pol./Gesell./Wirt.");
+    if (text::same(code, QStringLiteral("DSp")))
+        return QStringLiteral("Darstell. Spiel");
+    return Fachname(code);
+}
+
+// One semester of a row: its points, the doubled result with its note, or "-" for none.
+struct Ergebnis {
+    std::optional<Integer> punkte;
+    bool doppelt = false;
+
+    QString text() const
+    {
+        if (!punkte)
+            return QStringLiteral("-");
+        return text::str(*punkte) + (doppelt ? QStringLiteral(" (2fach)") : QString());
+    }
+    Integer anzahl() const { return punkte ? 1 : 0; }
+    Integer summe() const { return punkte ? (doppelt ? 2 : 1) * *punkte : 0; }
+};
+
+// Takes the points of a cell out of the table.
+Integer nimm(FHRTabelle& noten, Integer r, Integer spalte)
+{
+    const Integer punkte = noten(r, spalte);
+    noten(r, spalte) = -1;
+    return punkte;
+}
+
+// Where the scan of a drawer stops: the subject it drew, or the end of the list.
+void weiter(Integer& pos, Integer i)
+{
+    pos = i >= faecher() ? faecher() : i;
+}
+
+// The semester cells of the pair that are to be printed.
+struct Zeile {
+    Ergebnis erstes, zweites;
+    bool leer() const { return !erstes.punkte && !zweites.punkte; }
+};
+
+// Block I takes the grey marks; at the Hansa-Kolleg also the one doubled course, a rose result
+// whose other semester is not rose (a subject rose in both semesters belongs to block II alone).
+// The doubled first semester keeps its mark and points, so the table at the foot never lists it.
+Zeile nimmFach1(FHRTabelle& noten, Integer r)
+{
+    const bool hak = hansaKolleg();
+    const Integer m1 = noten(r, kMarke1);
+    const Integer m2 = noten(r, kMarke2);
+    Zeile z;
+    bool kandidat = false;
+    if (m1 == kGrau)
+        z.erstes.punkte = nimm(noten, r, kPunkte1);
+    else if (hak && m1 == kRose)
+        kandidat = true;
+
+    if (kandidat) {
+        if (m2 == kRose)
+            return z; // rose in both semesters
+        if (m2 == kGrau) {
+            z.zweites.punkte = nimm(noten, r, kPunkte2);
+            noten(r, kMarke2) = -1;
+        }
+        z.erstes = Ergebnis{noten(r, kPunkte1), true};
+    } else if (m2 == kGrau || (hak && m2 == kRose)) {
+        z.zweites = Ergebnis{nimm(noten, r, kPunkte2), m2 == kRose};
+        noten(r, kMarke2) = -1;
+    }
+    return z;
+}
+
+// Block II takes the rose marks; at the Hansa-Kolleg only subjects rose in both semesters.
+Zeile nimmFach2(FHRTabelle& noten, Integer r)
+{
+    const Integer m1 = noten(r, kMarke1);
+    const Integer m2 = noten(r, kMarke2);
+    Zeile z;
+    if (hansaKolleg() && (m1 != kRose || m2 != kRose))
+        return z;
+    if (m1 == kRose)
+        z.erstes.punkte = nimm(noten, r, kPunkte1);
+    if (m2 == kRose)
+        z.zweites.punkte = nimm(noten, r, kPunkte2);
+    return z;
+}
+
+// The table at the foot takes every result that carries neither mark.
+Zeile nimmFachA1(FHRTabelle& noten, Integer r)
+{
+    Zeile z;
+    auto frei = [&](Integer marke, Integer punkte) {
+        return noten(r, punkte) >= 0 && noten(r, marke) != kRose && noten(r, marke) != kGrau;
+    };
+    if (frei(kMarke1, kPunkte1))
+        z.erstes.punkte = nimm(noten, r, kPunkte1);
+    if (frei(kMarke2, kPunkte2))
+        z.zweites.punkte = nimm(noten, r, kPunkte2);
+    return z;
+}
+
+// Scans the subjects after pos for the first that the take rules give a line; sets pos. The
+// subject's number, or 0 when none is left.
+template <class Take> Integer suche(FHRTabelle& noten, Integer& pos, Zeile& zeile, Take take)
+{
+    for (Integer i = pos + 1; i <= faecher(); ++i) {
+        zeile = take(noten, i - 1);
+        if (!zeile.leer()) {
+            weiter(pos, i);
+            return i;
+        }
+    }
+    pos = faecher();
+    return 0;
+}
+
+} // namespace
+
+void NotenlesenFHR(FHRDaten& window)
+{
+    FHRTabelle& noten = window.noten;
+    const Integer n = faecher();
+    for (Integer r = 0; r <= n; ++r)
+        for (Integer c = kMarke1; c <= kPunkte2; ++c)
+            noten(r, c) = -1;
+
+    // Points above 0 only; a mark without points counts nowhere.
+    auto knopf = [&](const BevelButton& b, Integer r, Integer marke) {
+        const Integer punkte = text::intVal(b.caption());
+        if (punkte <= 0)
+            return;
+        noten(r, marke + 1) = punkte;
+        if (b.icon() == pictures::rose())
+            noten(r, marke) = kRose;
+        else if (b.icon() == pictures::grau())
+            noten(r, marke) = kGrau;
+    };
+    auto feld = [&](const TextField& f, Integer r, Integer marke) {
+        const Integer punkte = text::intVal(f.text());
+        if (punkte <= 0)
+            return;
+        noten(r, marke + 1) = punkte;
+        const std::uint32_t rgb = fromQColor(f.backgroundColor()).rgb;
+        if (rgb == 0xFFCBCB)
+            noten(r, marke) = kRose;
+        else if (rgb == 0xA8A8A8)
+            noten(r, marke) = kGrau;
+    };
+
+    for (Integer r = 0; r < n; ++r) {
+        const int row = static_cast<int>(r);
+        switch (window.sem1) {
+        case 1:
+            knopf(window.NS1(row), r, kMarke1);
+            knopf(window.NS2(row), r, kMarke2);
+            break;
+        case 2:
+            knopf(window.NS2(row), r, kMarke1);
+            knopf(window.NS3(row), r, kMarke2);
+            break;
+        case 3:
+            knopf(window.NS3(row), r, kMarke1);
+            knopf(window.NS4(row), r, kMarke2);
+            break;
+        case 5:
+            feld(window.SW1(row), r, kMarke1);
+            feld(window.SW2(row), r, kMarke2);
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+void FHRFach1(DrawTarget& g, FHRTabelle& noten, Integer& y, Integer& anzahl, Integer& summe, Integer& pos)
+{
+    Zeile z;
+    const Integer i = suche(noten, pos, z, nimmFach1);
+    if (i == 0)
+        return;
+    y += 18;
+    const Integer n = z.erstes.anzahl() + z.zweites.anzahl();
+    g.drawText(fachText(i), x(50), static_cast<double>(y - 2));
+    centred(g, 130, 190, y - 2, text::str(n));
+    centred(g, 190, 250, y - 2, z.erstes.text());
+    centred(g, 250, 310, y - 2, z.zweites.text());
+    g.drawLine(x(47), static_cast<double>(y), x(310), static_cast<double>(y));
+    anzahl += n;
+    summe += z.erstes.summe() + z.zweites.summe();
+}
+
+void FHRFach2(DrawTarget& g, FHRTabelle& noten, Integer& y, Integer& anzahl, Integer& summe, Integer& pos)
+{
+    Zeile z;
+    const Integer i = suche(noten, pos, z, nimmFach2);
+    if (i == 0)
+        return;
+    g.drawText(fachText(i), x(323), static_cast<double>(y - 2));
+    centred(g, 410, 470, y - 2, z.erstes.text());
+    centred(g, 470, 530, y - 2, z.zweites.text());
+    g.drawLine(x(320), static_cast<double>(y), x(530), static_cast<double>(y));
+    anzahl += z.erstes.anzahl() + z.zweites.anzahl();
+    summe += z.erstes.summe() + z.zweites.summe();
+}
+
+void FHRFachA1(DrawTarget& g, FHRTabelle& noten, Integer& y, Integer& pos, Integer xFach, Integer x1, Integer x2,
+               Integer x3)
+{
+    Zeile z;
+    const Integer i = suche(noten, pos, z, nimmFachA1);
+    const QString fach = i == 0 ? QStringLiteral("-") : fachText(i);
+    g.drawText(fach, x(xFach + 3), static_cast<double>(y - 3));
+    centred(g, x1, x2, y - 2, z.erstes.text());
+    centred(g, x2, x3, y - 2, z.zweites.text());
+    g.drawLine(x(xFach), static_cast<double>(y), x(x3), static_cast<double>(y));
+}

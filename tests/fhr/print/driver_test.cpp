@@ -1,0 +1,203 @@
+// The print run behind the FHR window's two print buttons: without a page setup, with the
+// preview closed or confirmed, with the printer dialog cancelled, straight to the printer, and
+// one sheet on paper (a PDF) read back.
+
+#include "fhr_druck_fixture.h"
+
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+
+namespace fhrdruck {
+namespace {
+
+using Driver = FhrDruckTest;
+
+const QString kBitteSeitenformat =
+    QStringLiteral("Bitte Seitenformat und Zeichensatz wählen\nund die Einstellungen sichern.");
+
+TEST_F(Driver, WithoutAPageSetupNothingHappensButTheMessage)
+{
+    globalsModule.gThePrintSettings.clear();
+    FHRDaten& w = open();
+    click(w.AutoButton3());
+    click(w.AutoButton2());
+    EXPECT_EQ(ui.messages(), (std::vector<QString>{kBitteSeitenformat, kBitteSeitenformat}));
+    EXPECT_TRUE(dialogs.calls.empty());
+    EXPECT_EQ(previewPage(), nullptr);
+}
+
+TEST_F(Driver, PreviewClosedPrintsNothing)
+{
+    FHRDaten& w = open();
+    w.SchName1().setText(QStringLiteral("Anna"));
+    dialogs.onModal = [](QWidget& window) { clickCloseButton(window); };
+    click(w.AutoButton3());
+    EXPECT_EQ(dialogs.count(QStringLiteral("modal")), 1);
+    EXPECT_EQ(dialogs.count(QStringLiteral("printer")), 0);
+    EXPECT_FALSE(globalsModule.gPrintOkay);
+    // The sheet was drawn into a preview page of the setup's size.
+    const QImage* page = previewPage();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->size(), QSize(595, 842));
+    // The name's underline on y = 52, from x = 318 to 533.
+    auto dark = [&](int x) {
+        for (int y = 50; y <= 54; ++y)
+            if (page->pixel(x, y) != QColor(Qt::white).rgb())
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(dark(470));
+    EXPECT_FALSE(dark(300));
+}
+
+TEST_F(Driver, PrinterDialogCancelledAfterThePreviewPrintsNothing)
+{
+    FHRDaten& w = open();
+    dialogs.onModal = [](QWidget& window) { clickPrintButton(window); };
+    dialogs.printerAnswers.push_back(false);
+    click(w.AutoButton3());
+    EXPECT_EQ(dialogs.count(QStringLiteral("modal")), 1);
+    EXPECT_EQ(dialogs.count(QStringLiteral("printer")), 1);
+    // The next run starts from the preview again.
+    dialogs.onModal = [](QWidget& window) { clickCloseButton(window); };
+    clearPreviewPage();
+    click(w.AutoButton3());
+    EXPECT_EQ(dialogs.count(QStringLiteral("modal")), 2);
+    EXPECT_EQ(dialogs.count(QStringLiteral("printer")), 1);
+    EXPECT_NE(previewPage(), nullptr);
+    EXPECT_TRUE(ui.messages().empty());
+}
+
+TEST_F(Driver, NoPreviewPageEndsTheRunAfterItsMessage)
+{
+    QPageLayout huge(QPageSize(QSizeF(20000, 20000), QPageSize::Point, QString(), QPageSize::ExactMatch),
+                     QPageLayout::Portrait, QMarginsF());
+    globalsModule.gThePrintSettings = PrinterSetup(huge).SetupString();
+    FHRDaten& w = open();
+    click(w.AutoButton3());
+    EXPECT_EQ(ui.messages(), std::vector<QString>{QStringLiteral("Es ist nicht genügend Speicher vorhanden.")});
+    EXPECT_EQ(dialogs.count(QStringLiteral("beep")), 1);
+    EXPECT_EQ(dialogs.count(QStringLiteral("modal")), 0);
+    EXPECT_EQ(dialogs.count(QStringLiteral("printer")), 0);
+}
+
+TEST_F(Driver, AWindowClosedDuringThePreviewIsNotPrintedFrom)
+{
+    FHRDaten& w = open();
+    dialogs.onModal = [&](QWidget& window) {
+        w.close();
+        clickPrintButton(window);
+    };
+    dialogs.printerAnswers.push_back(true);
+    click(w.AutoButton3());
+    EXPECT_EQ(dialogs.count(QStringLiteral("printer")), 0);
+}
+
+// The words of a PDF's first page with their boxes, in points from the top-left corner.
+struct PdfWord {
+    QString text;
+    double xMin, yMin, xMax, yMax;
+};
+
+std::vector<PdfWord> pdfWords(const QString& path)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), path, QStringLiteral("-")});
+    p.waitForFinished(30000);
+    const QString xml = QString::fromUtf8(p.readAllStandardOutput());
+    std::vector<PdfWord> words;
+    const QRegularExpression re(QStringLiteral(
+        "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>"));
+    for (auto it = re.globalMatch(xml); it.hasNext();) {
+        const auto m = it.next();
+        words.push_back({m.captured(5), m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble(),
+                         m.captured(4).toDouble()});
+    }
+    return words;
+}
+
+QString pdfText(const QString& path)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    p.waitForFinished(30000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+TEST_F(Driver, TheSheetOnPaper)
+{
+    GlobalsModule& g = globalsModule;
+    g.RaLi = 30;
+    g.RaOb = 40;
+    g.FontName = QStringLiteral("Arial");
+    for (const bool preview : {false, true}) {
+        SCOPED_TRACE(preview);
+        QTemporaryDir out;
+        ASSERT_TRUE(out.isValid());
+        const QString pdf = out.filePath(QStringLiteral("fhr.pdf"));
+        FHRDaten& w = open();
+        clickBox(w.Hansa());
+        w.SchName1().setText(QStringLiteral("Jörg Müller"));
+        s12(w, Deu, {"12", rose}, {"8", grau});
+        s12(w, Eng, {"11", rose}, {"13", rose});
+        s12(w, PGW, {"7"}, {"9", grau});
+        clickBox(w.FHRSem(0));
+        dialogs.onModal = [](QWidget& window) { clickPrintButton(window); };
+        dialogs.printerAnswers.push_back(true);
+        dialogs.onPrinter = [&](QPrinter& printer) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(pdf);
+        };
+        clearPreviewPage();
+        click(preview ? w.AutoButton3() : w.AutoButton2());
+        EXPECT_EQ(dialogs.count(QStringLiteral("printer")), 1);
+        EXPECT_EQ(previewPage() != nullptr, preview);
+        // Printing sets the flag back.
+        EXPECT_FALSE(g.gPrintOkay);
+
+        const QString text = pdfText(pdf);
+        EXPECT_EQ(text.count(QLatin1Char('\f')), 1) << text.toStdString(); // one page
+        QStringList rows;
+        for (const QString& line : text.split(QLatin1Char('\n')))
+            if (!line.simplified().isEmpty())
+                rows << line.simplified();
+        const QStringList want = {
+            "Jörg Müller",
+            "Fachhochschulreife - schulischer Teil",
+            "1. und 2 Semester",
+            "I. Fächer in einfacher Wertung, 1x zweifach II. Fächer in zweifacher Wertung",
+        };
+        EXPECT_EQ(rows.mid(0, 4), want) << text.toStdString();
+        auto rowWith = [&](const QString& start) {
+            for (const QString& r : rows)
+                if (r.startsWith(start))
+                    return r;
+            return QString();
+        };
+        EXPECT_EQ(rowWith(QStringLiteral("Deutsch")), QStringLiteral("Deutsch 2 12 (2fach) 8 Englisch 11 13"));
+        EXPECT_EQ(rowWith(QStringLiteral("Pol./Gesell./Wirt.")),
+                  QStringLiteral("Pol./Gesell./Wirt. 1 - 9 Summe aus 2 48"));
+        EXPECT_EQ(rowWith(QStringLiteral("Gesamtergbnis:")),
+                  QStringLiteral("Gesamtergbnis: 89 Punkte Durchschnittsnote: ---"));
+        EXPECT_TRUE(text.contains(QStringLiteral("Ergebnisse, die nicht in die Wertung eingehen:")));
+
+        // The title stands on its baseline RaOb + 95, centred between RaLi + 47 and RaLi + 530.
+        const auto words = pdfWords(pdf);
+        const auto title = std::find_if(words.begin(), words.end(), [](const PdfWord& w) {
+            return w.text == QStringLiteral("Fachhochschulreife");
+        });
+        ASSERT_NE(title, words.end());
+        EXPECT_LT(title->yMin, 135);
+        EXPECT_GT(title->yMax, 135);
+        const auto teil =
+            std::find_if(words.begin(), words.end(), [](const PdfWord& w) { return w.text == QStringLiteral("Teil"); });
+        ASSERT_NE(teil, words.end());
+        EXPECT_NEAR((title->xMin + teil->xMax) / 2, 30 + (47 + 530 + 1) / 2.0, 1.5);
+        closeWindows();
+        dialogs.calls.clear();
+    }
+}
+
+} // namespace
+} // namespace fhrdruck
