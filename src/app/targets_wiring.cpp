@@ -9,6 +9,7 @@
 #include "app/targets.h"
 #include "catalogue/fenster.h"
 #include "controls/message_window.h"
+#include "fhr/print/fhr_druck.h"
 #include "fhr/window/fhr_daten.h"
 #include "update/auto_update.h"
 
@@ -33,4 +34,5 @@ void wireShellTargets(ShellTargets& targets)
     ahrAnschluesse().FHRDatenZeigen = &FHRDaten::showWindow;
     ahrAnschluesse().ShowMessage = &ShowMessage;
     fhrDatenHooks().abiturFenster = [] { AHRDatenOeffnen(); };
+    fhrDatenHooks().druck = [](FHRDaten& window, bool preview) { Druck(window, preview); };
 }

@@ -82,6 +82,8 @@ TEST_F(Wiring, AYearGroupMadeCurrentOpensTheAbiturWindow)
     ASSERT_NE(FHRDaten::existing(), nullptr);
     EXPECT_FALSE(FHRDaten::existing()->isHidden());
     EXPECT_EQ(FHRDaten::existing()->SchName1().text(), QStringLiteral("Muster"));
+    EXPECT_TRUE(FHRDaten::existing()->AutoButton2().isEnabled()); // the FHR sheet is connected
+    EXPECT_TRUE(FHRDaten::existing()->AutoButton3().isEnabled());
 
     QTest::mouseClick(&FHRDaten::existing()->zurueck1(), Qt::LeftButton);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
