@@ -26,7 +26,8 @@ Integer zeileVon(const QString& code)
 
 } // namespace
 
-PruefProbe PruefProbeRechnen(const NotenMatrix30& noten, bool eASport, bool BLLBl2, const QString& BLLPunkte)
+PruefProbe PruefProbeRechnen(const NotenMatrix30& noten, bool eASport, bool BLLBl2, const QString& BLLPunkte,
+                             const std::array<bool, 5>& praktisch)
 {
     const GlobalsModule& g = globalsModule;
     PruefProbe p;
@@ -55,7 +56,7 @@ PruefProbe PruefProbeRechnen(const NotenMatrix30& noten, bool eASport, bool BLLB
     for (Integer i = 1; i <= 3; ++i) {
         if (g.PFs[i] < 0)
             continue;
-        if (g.PFprkt1[i] >= 0 && g.PFprkt2[i] >= 0 && eASport)
+        if (praktisch[std::size_t(i)] && g.PFprkt1[i] >= 0 && g.PFprkt2[i] >= 0 && eASport)
             p.SchriftPunkte[i] = rund(g.PFs[i] + rund(g.PFprkt1[i] + g.PFprkt2[i], 2), 2);
         else
             p.SchriftPunkte[i] = g.PFs[i];
@@ -66,7 +67,7 @@ PruefProbe PruefProbeRechnen(const NotenMatrix30& noten, bool eASport, bool BLLB
     // practical parts, and only when there are oral points: an empty oral field gives no
     // result. A missing second practical part is taken from the first, as Block 2 does.
     p.MuendPunkte[4] = g.PFm[4];
-    if (g.PFprkt1[4] >= 0 && g.PFm[4] >= 0) {
+    if (praktisch[4] && g.PFprkt1[4] >= 0 && g.PFm[4] >= 0) {
         const Integer p1 = g.PFprkt1[4];
         const Integer p2 = g.PFprkt2[4] >= 0 ? g.PFprkt2[4] : p1;
         const Integer x = rund(p1 + p2, 2);

@@ -40,5 +40,8 @@ struct PruefProbe {
 };
 
 // noten: the window's grade matrix (rows 0..30); BLLBl2: the toggle "Block 2 (Prüfung)";
-// BLLPunkte: the text of the BLL's points field (read only with BLLBl2 on).
-PruefProbe PruefProbeRechnen(const NotenMatrix30& noten, bool eASport, bool BLLBl2, const QString& BLLPunkte);
+// BLLPunkte: the text of the BLL's points field (read only with BLLBl2 on). praktisch[i]: the
+// window shows a practical-part field of examination i (1..4), so that it is a sport
+// examination; practical parts left in the hidden fields of another subject do not count.
+PruefProbe PruefProbeRechnen(const NotenMatrix30& noten, bool eASport, bool BLLBl2, const QString& BLLPunkte,
+                             const std::array<bool, 5>& praktisch = {true, true, true, true, true});

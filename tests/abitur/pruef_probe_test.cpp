@@ -469,4 +469,26 @@ TEST_F(TrialBlock2, SemesterSumsLevelsAndTheRequestedOralExamination)
     EXPECT_EQ(p.PruefErgebnis[2], 75);
 }
 
+// Practical parts left in the hidden fields of an examination that is no longer sport.
+TEST_F(TrialBlock2, PracticalPartsOnlyCountWhereTheWindowShowsThem)
+{
+    const NotenMatrix30 M = matrix();
+    GlobalsModule& g = globalsModule;
+    const char* pf[] = {"Deu", "Mat", "Eng", "Spo"};
+    for (Integer i = 1; i <= 4; ++i) {
+        g.PF[i] = QString::fromUtf8(pf[i - 1]);
+        g.PFs[i] = g.PFm[i] = KeinWert;
+        g.PFprkt1[i] = 10;
+        g.PFprkt2[i] = 13;
+    }
+    g.PFs[1] = 9;
+    g.PFm[4] = 8;
+    const PruefProbe sport = PruefProbeRechnen(M, true, false, QString(), {false, true, true, true, true});
+    EXPECT_EQ(sport.SchriftPunkte[1], 11);
+    EXPECT_EQ(sport.MuendPunkte[4], 10);
+    const PruefProbe keinSport = PruefProbeRechnen(M, true, false, QString(), {false, false, true, true, false});
+    EXPECT_EQ(keinSport.SchriftPunkte[1], 9);
+    EXPECT_EQ(keinSport.MuendPunkte[4], 8);
+}
+
 } // namespace

@@ -246,6 +246,8 @@ QString muendlich(Integer m)
     return {};
 }
 
+// An examination is printed as a sport examination only while the window shows its practical
+// fields: parts typed for sport and left behind when another subject was chosen do not count.
 // Only entered values decide the devaluation notes: an empty written or oral field, or a
 // practical part that is still missing, is no insufficient grade.
 void Kladde::pruefungen()
@@ -257,7 +259,8 @@ void Kladde::pruefungen()
         const Integer y = zeileY() + 5;
         text(25, y,
              gm.PF[i].toUpper() == QStringLiteral("PGW") ? QStringLiteral("Pol./Ges./Wirtsch.") : Fachname(gm.PF[i]));
-        if (p1 >= 0 || p2 >= 0) {
+        const bool gezeigt = !fenster.prkt1(i - 1).isHidden() || !fenster.prkt2(i - 1).isHidden();
+        if (gezeigt && (p1 >= 0 || p2 >= 0)) {
             zentriert(125, 275, y,
                       QStringLiteral("prakt.: ") + note2(p1) + QStringLiteral(" + ") + note2(p2) +
                           QStringLiteral(", schriftl.: ") + note2(s));

@@ -223,8 +223,11 @@ void AbiProblem(AHRDaten& fenster, DrawTarget* g, Integer w, Integer h, bool b)
 {
     fenster.Notenfeld(fenster.noten);
     const bool bll2 = fenster.BLLBl2().Value();
-    const PruefProbe probe =
-        PruefProbeRechnen(fenster.noten, fenster.eASport, bll2, bll2 ? fenster.BLLPunkte().text() : QString());
+    std::array<bool, 5> praktisch{};
+    for (int j = 0; j < 4; ++j)
+        praktisch[std::size_t(j + 1)] = !fenster.prkt1(j).isHidden() || !fenster.prkt2(j).isHidden();
+    const PruefProbe probe = PruefProbeRechnen(fenster.noten, fenster.eASport, bll2,
+                                               bll2 ? fenster.BLLPunkte().text() : QString(), praktisch);
     // The caller's flag is not read; the trial calculation decides.
     static_cast<void>(b);
 
