@@ -4,6 +4,8 @@
 
 #include "druck_fixture.h"
 
+#include <QPrinter>
+
 namespace {
 
 const QDate kTag(2024, 5, 17);
@@ -201,6 +203,31 @@ TEST_F(Kladde, MainRoadFromHeadToTable)
     EXPECT_EQ(tabelle.y, gridTop + 330 + 45);
     EXPECT_EQ(tabelle.size, 11);
     EXPECT_FALSE(tabelle.bold);
+}
+
+// The whole road: the print button with "Gesamtergebnis" chosen, the printer dialog sending the
+// page to a PDF file, and the file read back.
+TEST_F(Kladde, PrintedThroughTheDispatcherIntoAPdf)
+{
+    const QString pdf = dir.filePath(QStringLiteral("gesamtergebnis.pdf"));
+    druckdialoge.onPrinter = [&](QPrinter& printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+    };
+    druckdialoge.printerAnswers.push_back(true);
+    AHRDaten& w = oeffnen();
+    tippe(w.SchName(), QStringLiteral("Anna Beispiel"));
+    hauptweg(w);
+    klick(w.RB(2));
+    klick(w.AutoButton2());
+    const QString seite = pdfText(pdf);
+    for (const QString& s :
+         {QStringLiteral("Stand: ") + kurzesDatum(QDate::currentDate()), QStringLiteral("Anna Beispiel"),
+          QStringLiteral("36 Kurse sind in die Wertung eingegangen"), QStringLiteral("/ 44 = 398."),
+          QStringLiteral("Block 2: Abiturprüfung"), QStringLiteral("fünffache"),
+          QStringLiteral("Punktzahl der Gesamtqualifikation"), QStringLiteral("Durchschnittsnote"),
+          QStringLiteral("*10"), QStringLiteral("(3)")})
+        EXPECT_TRUE(seite.contains(s)) << s.toStdString() << "\n" << seite.toStdString();
 }
 
 // Cells as the shared state holds them: the marks decide the look and what counts.
