@@ -65,8 +65,8 @@ protected:
     }
     const RecordingTarget::Op* zelle(int i, int j) const
     {
-        for (const auto& op : rec.texts())
-            if (op.y == gridTop + 5 + 10 * j && ende(op) == 12 + 39 + 21 * i)
+        for (const auto& op : rec.ops)
+            if (op.kind == QStringLiteral("text") && op.y == gridTop + 5 + 10 * j && ende(op) == 12 + 39 + 21 * i)
                 return &op;
         return nullptr;
     }

@@ -35,8 +35,8 @@ protected:
     }
     const RecordingTarget::Op* bei(double x, double y, bool ende) const
     {
-        for (const auto& op : rec.texts())
-            if (op.y == y && (ende ? DruckTest::ende(op) : op.x) == x)
+        for (const auto& op : rec.ops)
+            if (op.kind == QStringLiteral("text") && op.y == y && (ende ? DruckTest::ende(op) : op.x) == x)
                 return &op;
         return nullptr;
     }
