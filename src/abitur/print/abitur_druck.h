@@ -1,0 +1,79 @@
+#pragma once
+// The Abitur print-outs: the print dispatcher behind the Abitur window's print and preview
+// buttons and the window's four sheets.
+//
+// - Schuelernoten, the grade overview ("Notenübersicht"): every subject with its marks, points
+//   and weekly hours per semester, and the findings on missing examination subjects, raised
+//   core subjects and hours up to the last semester with grades;
+// - AbiProblem, the examination problems and helps ("Prüfungen -  Probleme, Hilfen"): a trial
+//   Block 2 (PruefProbeRechnen), the points still missing and the gains of additional oral
+//   examinations, or only the congratulation;
+// - AbiKladde, the result sheet ("Gesamtergebnis"): the course grid with its counting marks,
+//   the Block 1 formula, the examination table, the totals and the points-to-grade table;
+// - ZulassProbleme, the admission problems behind "Zulassung zum Abitur", which the window's
+//   own handler runs with or without the preview.
+//
+// Every sheet draws one page on the target it is given (nullptr on the preview road: it then
+// gets the new preview page from SeiteEinrichten, and returns at once when there is none) of w
+// by h points, at positions that add the margins RaLi and RaOb to the sheet's own constants.
+// The first three read the shared state as the dispatcher has just copied the window into it,
+// and a few controls of the window; the admission sheet reads only the window.
+//
+// The program connects these print-outs to the window with
+//     ahrAnschluesse().druck = &abiturDruck();
+
+#include "abitur/window/ahr_anschluesse.h"
+#include "platform/text.h"
+
+#include <QDate>
+#include <QString>
+
+#include <vector>
+
+class AHRDaten;
+class DrawTarget;
+
+// The print-outs as the Abitur window reaches them.
+class AbiturDrucke : public AbiturDruck {
+public:
+    void Druck(AHRDaten& fenster, bool vorschau) override;
+    void ZulassProbleme(AHRDaten& fenster, DrawTarget* g, Integer w, Integer h) override;
+};
+
+// The program's one instance.
+AbiturDrucke& abiturDruck();
+
+// ---- The dispatcher
+
+// The print run of the sheet that the print-choice toggles RB choose: with the print settings
+// checked and the window copied into the shared state, straight to the printer dialog
+// (vorschau false), or first into the preview window, from which the user may go on to the
+// printer (true).
+void Druck(AHRDaten& fenster, bool vorschau);
+
+// The last semester (1 to 4) in which the shared grade matrix holds a grade, 0 when none.
+Integer lastSem();
+
+// Page coordinates of the grade overview: (y + RaOb1) x factor and (x + RaLi) x factor.
+Integer SkaliereV(Integer y);
+Integer SkaliereH(Integer x);
+
+// The short date of the system, as the sheets print it after "Stand: ".
+QString kurzesDatum(const QDate& datum);
+
+// ---- The sheets
+
+// The grade overview; b changes nothing. Sets RaOb1 to RaOb + 20.
+void Schuelernoten(AHRDaten& fenster, DrawTarget* g, Integer w, Integer h, bool b, Integer lastSem);
+// The examination problems and helps; b changes nothing.
+void AbiProblem(AHRDaten& fenster, DrawTarget* g, Integer w, Integer h, bool b);
+// The result sheet, dated d.
+void AbiKladde(AHRDaten& fenster, DrawTarget* g, const QDate& d, Integer w, Integer h);
+
+// The admission problems up to the semester chosen in Seme: one line per problem, or, when
+// there is none, the message "Keine Probleme erkannt." with fenster.drucke set to false and
+// nothing drawn.
+void ZulassProbleme(AHRDaten& fenster, DrawTarget* g, Integer w, Integer h);
+// Draws the lines from index 0 on, FontSize + 3 points apart; lines that would stand below the
+// page's foot (h) are left off.
+void ZulassDruck(DrawTarget& g, const std::vector<QString>& Zeilen, Integer h);

@@ -1,0 +1,83 @@
+// The print dispatcher and the page coordinates of the grade overview.
+
+#include "abitur/print/abitur_druck.h"
+
+#include "abitur/window/ahr_daten.h"
+#include "model/globals.h"
+#include "platform/ui_service.h"
+#include "printing/printing.h"
+
+#include <QLocale>
+
+#include <optional>
+
+void AbiturDrucke::Druck(AHRDaten& fenster, bool vorschau)
+{
+    ::Druck(fenster, vorschau);
+}
+
+void AbiturDrucke::ZulassProbleme(AHRDaten& fenster, DrawTarget* g, Integer w, Integer h)
+{
+    ::ZulassProbleme(fenster, g, w, h);
+}
+
+AbiturDrucke& abiturDruck()
+{
+    static AbiturDrucke druck;
+    return druck;
+}
+
+Integer lastSem()
+{
+    const GlobalsModule& g = globalsModule;
+    const Integer n = faecherZeilen();
+    for (Integer s = 4; s >= 1; --s)
+        for (Integer i = 1; i <= n; ++i)
+            if (g.daten(i, s) >= 0)
+                return s;
+    return 0;
+}
+
+Integer SkaliereV(Integer y)
+{
+    return (y + globalsModule.RaOb1) * globalsModule.factor;
+}
+
+Integer SkaliereH(Integer x)
+{
+    return (x + globalsModule.RaLi) * globalsModule.factor;
+}
+
+QString kurzesDatum(const QDate& datum)
+{
+    return QLocale::system().toString(datum, QLocale::ShortFormat);
+}
+
+// The sheet is chosen once per run, and with it what it prints beside the shared state (the
+// last semester with grades, the date), so that a confirmed preview and the printed page are
+// drawn from the same values.
+void Druck(AHRDaten& fenster, bool vorschau)
+{
+    if (!printerOk())
+        return;
+    fenster.LeseDaten();
+    std::optional<PrinterSetup> ps;
+    printsettings(ps);
+    if (!ps)
+        return;
+
+    SheetRoutine blatt;
+    if (fenster.RB(0).Value()) {
+        const Integer sem = lastSem();
+        blatt = [&fenster, sem](DrawTarget* g, Integer w, Integer h) { Schuelernoten(fenster, g, w, h, false, sem); };
+    } else if (fenster.RB(1).Value()) {
+        blatt = [&fenster](DrawTarget* g, Integer w, Integer h) { AbiProblem(fenster, g, w, h, true); };
+    } else if (fenster.RB(2).Value()) {
+        const QDate heute = QDate::currentDate();
+        blatt = [&fenster, heute](DrawTarget* g, Integer w, Integer h) { AbiKladde(fenster, g, heute, w, h); };
+    } else {
+        ui().message(QStringLiteral("Was soll gedruckt werden?"));
+        return;
+    }
+    printSheet(*ps, vorschau, blatt);
+}

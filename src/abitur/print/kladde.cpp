@@ -1,0 +1,383 @@
+// The result sheet ("Gesamtergebnis"): how the student's Abitur result comes about, on one
+// page. Above, the course grid of all subjects and semesters with the counting marks and the
+// Block 1 formula; below, the examination table, the Block 2 sum, the total, the average grade
+// and the points-to-grade table.
+
+#include "abitur/print/abitur_druck.h"
+
+#include "abitur/durchschnitt.h"
+#include "abitur/window/ahr_daten.h"
+#include "model/globals.h"
+#include "model/subjects.h"
+#include "printing/printing.h"
+
+namespace {
+
+const QColor kSchwarz(0, 0, 0);
+const QColor kDoppelt(210, 6, 10); // a course counted twice
+const QColor kEinfach(5, 10, 165); // a course counted once, and the BLL's points
+
+QString str(Integer v)
+{
+    return text::str(v);
+}
+
+class Kladde {
+public:
+    Kladde(AHRDaten& fenster, DrawTarget& g) : fenster(fenster), g(g), gm(globalsModule), li(globalsModule.RaLi) {}
+
+    void block1(const QDate& d);
+    void block2();
+
+private:
+    // Positions are offsets from the left margin RaLi.
+    void text(Integer x, Integer y, const QString& s) { g.drawText(s, double(li + x), double(y)); }
+    void rechts(Integer x, Integer y, const QString& s)
+    {
+        if (!s.isEmpty())
+            RightPrinting(g, li + x, y, s);
+    }
+    void zentriert(Integer x1, Integer x2, Integer y, const QString& s) { CntrPrinting(g, li + x1, li + x2, y, s); }
+    void linie(Integer x1, Integer y1, Integer x2, Integer y2)
+    {
+        g.drawLine(double(li + x1), double(y1), double(li + x2), double(y2));
+    }
+    Integer zeileY() const { return gridTop + 10 * line; }
+
+    void pruefungen();
+    void sportHinweis();
+    void summen();
+
+    AHRDaten& fenster;
+    DrawTarget& g;
+    const GlobalsModule& gm;
+    const Integer li;
+
+    Integer gridTop = 0;
+    Integer line = 0;
+    Integer sumRuleY = 0;
+    bool zeroInWritten = false;
+    bool lowInWritten = false;
+    bool zeroInOral = false;
+    bool lowInOral = false;
+};
+
+void Kladde::block1(const QDate& d)
+{
+    const bool bll1 = fenster.BLLBl1().Value();
+    const Integer n = faecherZeilen();
+    const Integer top = gm.RaOb + 20;
+    const Integer xRight = 25 + 21 * (n + 1);
+
+    rechts(530, top + 15, QStringLiteral("Stand: ") + kurzesDatum(d));
+    g.setTextSize(14);
+    text(20, top + 45, gm.Name);
+    g.setTextSize(9);
+
+    linie(20, top + 105, xRight, top + 105);
+    zentriert(20, 41, top + 115, QStringLiteral("Sem"));
+    for (Integer i = 1; i <= n; ++i)
+        zentriert(23 + 21 * i, 44 + 21 * i, top + 115, gm.Faechernam[i]);
+    linie(20, top + 117, xRight, top + 117);
+    gridTop = top + 117;
+
+    g.setTextSize(11);
+    Integer courseCount = 0;
+    Integer pointSum = 0;
+    text(20, top + 95,
+         bll1 ? QStringLiteral("Block 1: Ergebnisse in den Kursen und in der Besonderen Lernleistung:")
+              : QStringLiteral("Block 1: Ergebnisse in den Kursen: "));
+
+    g.setTextSize(9);
+    for (Integer j = 1; j <= 4; ++j) {
+        line = j;
+        const Integer y = gridTop + 5 + 10 * line;
+        zentriert(20, 41, y, str(j) + QLatin1Char('.'));
+        for (Integer i = 1; i <= n; ++i) {
+            QString t = note3(str(gm.daten(i, j)));
+            switch (gm.Wertung(i, j)) {
+            case WertungDoppelt:
+                ++courseCount;
+                pointSum += 2 * text::intVal(t);
+                t = QLatin1Char('*') + t;
+                g.setBold(true);
+                g.setTextColor(kDoppelt);
+                break;
+            case WertungEinfach:
+                ++courseCount;
+                pointSum += text::intVal(t);
+                g.setBold(true);
+                g.setTextColor(kEinfach);
+                break;
+            default:
+                if (!t.isEmpty())
+                    t = QLatin1Char('(') + t + QLatin1Char(')');
+                g.setBold(false);
+                g.setTextColor(kSchwarz);
+                break;
+            }
+            rechts(39 + 21 * i, y, t);
+            g.setBold(false);
+            g.setTextColor(kSchwarz);
+        }
+    }
+    line = 5;
+
+    // The grid's frame and the separators after the arts, the social sciences and the sciences.
+    linie(20, gridTop + 50, xRight, gridTop + 50);
+    for (const Integer x :
+         {xRight, Integer(20), Integer(40), 22 + 21 * (gm.KUM + 1), 22 + 21 * (gm.GSW + 1), 22 + 21 * (gm.NTW + 1)})
+        linie(x, top + 105, x, gridTop + 50);
+    const Integer gridBottom = gridTop + 50;
+
+    if (bll1) {
+        ++line;
+        g.setTextSize(9);
+        const Integer y = gridTop + 5 + 10 * line;
+        const Integer rand = 12 + 21 * (gm.NTW + 1);
+        text(25, y, QStringLiteral("Besondere Lernleistung: ") + gm.BLThema);
+        rechts(rand - 50, y, QStringLiteral("Punkte:"));
+        g.setBold(true);
+        g.setTextColor(kEinfach);
+        rechts(rand, y, str(gm.BL));
+        g.setBold(false);
+        g.setTextColor(kSchwarz);
+        pointSum += gm.BL;
+        ++line;
+        const Integer boxRechts = 22 + 21 * (gm.NTW + 1);
+        linie(20, gridTop + 70, boxRechts, gridTop + 70);
+        linie(20, gridBottom, 20, gridTop + 70);
+        linie(boxRechts, gridBottom, boxRechts, gridTop + 70);
+    }
+
+    line += 2;
+    g.setBold(false);
+    g.setTextSize(9);
+    text(20, zeileY(),
+         str(courseCount) + QStringLiteral(" Kurse") +
+             (bll1 ? QStringLiteral(" und die Besondere Lernleistung") : QString()) +
+             QStringLiteral(" sind in die Wertung eingegangen, ") + str(pointSum) +
+             QStringLiteral(" Punkte wurden erreicht, (*-Kurse zählen doppelt)."));
+    if (bll1)
+        ++courseCount;
+    ++line;
+    // S counts the eight courses that count twice as a fixed 8.
+    const QString S = str(courseCount + 8);
+    text(20, zeileY(),
+         QStringLiteral("Die Punktsumme für den Block 1 ergibt sich nach der Formel: E = (") + str(pointSum) +
+             QStringLiteral(" * 40) / ") + S + QStringLiteral(" = ") + str(gm.AHRT1) + QLatin1Char('.'));
+    ++line;
+    text(20, zeileY(),
+         QStringLiteral("Dabei ergibt sich ") + S +
+             QStringLiteral(" aus der Anzahl der Kurse, wobei die *-Kurse doppelt gezählt werden") +
+             (bll1 ? QStringLiteral(", und der Besonderen Lernleistung.") : QStringLiteral(".")));
+    line += 3;
+
+    sumRuleY = zeileY() - 20;
+    linie(508, sumRuleY, 535, sumRuleY);
+    g.setBold(true);
+    g.setTextSize(11);
+    text(250, zeileY(), QStringLiteral("Block 1: Punktsumme aus den Kursen"));
+    g.setBold(false);
+    if (gm.AHRT1 > 0)
+        rechts(530, zeileY(), str(gm.AHRT1));
+    line += 3;
+}
+
+void Kladde::block2()
+{
+    const bool bll2 = fenster.BLLBl2().Value();
+    text(20, zeileY(),
+         bll2 ? QStringLiteral("Block 2: Abiturprüfung und besondere Lernleistung")
+              : QStringLiteral("Block 2: Abiturprüfung"));
+    ++line;
+    Integer tableTop = zeileY();
+    linie(20, tableTop, 500, tableTop);
+    ++line;
+    g.setTextSize(9);
+    zentriert(20, 125, zeileY() + 5, QStringLiteral("Prüfungsfach"));
+    zentriert(125, 275, zeileY() + 5, QStringLiteral("schriftliche Prüfung"));
+    zentriert(275, 425, zeileY() + 5, QStringLiteral("mündliche Prüfung"));
+    zentriert(425, 500, zeileY() + 5, bll2 ? QStringLiteral("vierfache") : QStringLiteral("fünffache"));
+    ++line;
+    zentriert(425, 500, zeileY() + 5, QStringLiteral("Wertung der"));
+    ++line;
+    zentriert(425, 500, zeileY() + 5, QStringLiteral("Prüfung"));
+    ++line;
+    linie(20, zeileY(), 500, zeileY());
+
+    pruefungen();
+
+    ++line;
+    const Integer y = zeileY();
+    linie(20, y, 500, y);
+    for (const Integer x : {20, 125, 275, 425, 500})
+        linie(x, tableTop, x, y);
+    tableTop = y;
+
+    if (bll2) {
+        ++line;
+        const Integer yb = zeileY() + 5;
+        g.setTextSize(9);
+        text(25, yb, QStringLiteral("Bes. Lernleistung: ") + gm.BLThema);
+        g.setTextSize(11);
+        zentriert(275, 350, yb, QStringLiteral("Punkte:"));
+        rechts(393, yb, str(gm.BL));
+        rechts(468, yb, str(4 * gm.BL));
+        ++line;
+        linie(20, zeileY(), 500, zeileY());
+        for (const Integer x : {20, 275, 425, 500})
+            linie(x, tableTop, x, zeileY());
+    }
+
+    sportHinweis();
+    summen();
+}
+
+// The oral cell of an examination that is not printed as a sport examination.
+QString muendlich(Integer m)
+{
+    if (m >= 0)
+        return str(m);
+    if (m == ZusatzNichtMoeglich)
+        return QStringLiteral("- -");
+    if (m == ZusatzVerzicht)
+        return QStringLiteral("-");
+    return {};
+}
+
+// An examination is printed as a sport examination only while the window shows its practical
+// fields: parts typed for sport and left behind when another subject was chosen do not count.
+// Only entered values decide the devaluation notes: an empty written or oral field, or a
+// practical part that is still missing, is no insufficient grade.
+void Kladde::pruefungen()
+{
+    for (Integer i = 1; i <= 3; ++i) {
+        const Integer s = gm.PFs[i], m = gm.PFm[i], p1 = gm.PFprkt1[i], p2 = gm.PFprkt2[i];
+        ++line;
+        g.setTextSize(11);
+        const Integer y = zeileY() + 5;
+        text(25, y,
+             gm.PF[i].toUpper() == QStringLiteral("PGW") ? QStringLiteral("Pol./Ges./Wirtsch.") : Fachname(gm.PF[i]));
+        const bool gezeigt = !fenster.prkt1(i - 1).isHidden() || !fenster.prkt2(i - 1).isHidden();
+        if (gezeigt && (p1 >= 0 || p2 >= 0)) {
+            zentriert(125, 275, y,
+                      QStringLiteral("prakt.: ") + note2(p1) + QStringLiteral(" + ") + note2(p2) +
+                          QStringLiteral(", schriftl.: ") + note2(s));
+            const bool beide = p1 >= 0 && p2 >= 0;
+            if (s == 0 || (beide && p1 + p2 == 0))
+                zeroInWritten = true;
+            else if ((s >= 0 && s < 4) || (beide && p1 + p2 < 8))
+                lowInWritten = true;
+        } else {
+            rechts(205, y, note2(s));
+        }
+        rechts(355, y, muendlich(m));
+        rechts(468, y, note2(gm.PFErg[i]));
+    }
+
+    const Integer m = gm.PFm[4], p1 = gm.PFprkt1[4], p2 = gm.PFprkt2[4];
+    ++line;
+    const Integer y = zeileY() + 5;
+    text(25, y, Fachname(gm.PF[4]));
+    rechts(205, y, QStringLiteral("- -"));
+    if (p1 >= 0 && !fenster.prkt1(3).isHidden()) {
+        if (p2 >= 0) {
+            zentriert(275, 425, y,
+                      QStringLiteral("prakt.: ") + note2(p1) + QLatin1Char('/') + note2(p2) +
+                          QStringLiteral(", mündll.: ") + note2(m));
+            if (m == 0 || p1 + p2 == 0)
+                zeroInOral = true;
+            else if ((m >= 0 && m < 4) || p1 + p2 < 8)
+                lowInOral = true;
+        } else {
+            zentriert(275, 425, y, QStringLiteral("prakt.: ") + note2(p1) + QStringLiteral(", mündll.: ") + note2(m));
+        }
+    } else {
+        rechts(355, y, muendlich(m));
+    }
+    rechts(468, y, note2(gm.PFErg[4]));
+}
+
+void Kladde::sportHinweis()
+{
+    QString erste, zweite;
+    if (zeroInWritten || zeroInOral) {
+        erste = QStringLiteral("0 Punkte im praktischen oder schriftlichen Teil der Sportprüfung führt zur Abwertung "
+                               "der Prüfungsnote");
+        zweite = QStringLiteral("auf höchstens 3 Punkte in einfacher Wertung.");
+        if (zeroInOral)
+            erste.replace(erste.indexOf(QStringLiteral("schriftlichen")), 13, QStringLiteral("mündlichen"));
+    } else if (lowInWritten || lowInOral) {
+        erste = QStringLiteral("Eine nicht ausreichende Note im praktischen oder schriftlichen Teil der Sportprüfung "
+                               "führt zur Abwertung");
+        zweite = QStringLiteral("der Prüfungsnote auf höchstens 6 Punkte in einfacher Wertung.");
+        if (lowInOral)
+            erste.replace(erste.indexOf(QStringLiteral("schriftlichen")), 13, QStringLiteral("mündlichen"));
+    } else {
+        return;
+    }
+    g.setTextSize(9);
+    ++line;
+    text(25, zeileY(), erste);
+    ++line;
+    text(25, zeileY(), zweite);
+}
+
+// An empty result field is stored as -1; it is no points. The Block 2 sum shows only a Block 2
+// that is there, and the total and the average are those of the blocks that are there, as the
+// window's total shows them.
+void Kladde::summen()
+{
+    const bool block1Da = gm.AHRT1 >= 0;
+    const bool block2Da = gm.AHRT2 >= 0;
+    const Integer gesamt = std::max<Integer>(gm.AHRT1, 0) + std::max<Integer>(gm.AHRT2, 0);
+
+    line += 4;
+    Integer y = zeileY();
+    g.setBold(true);
+    text(250, y, QStringLiteral("Block 2: Punktsumme aus den Prüfungen"));
+    g.setBold(false);
+    g.setTextSize(11);
+    if (block2Da)
+        rechts(530, y, str(gm.AHRT2));
+    linie(508, y + 2, 535, y + 2);
+    linie(508, y + 4, 535, y + 4);
+
+    line += 2;
+    y = zeileY();
+    g.setBold(true);
+    text(290, y, QStringLiteral("Punktzahl der Gesamtqualifikation"));
+    g.setBold(false);
+    g.setTextSize(11);
+    if (block1Da || block2Da)
+        rechts(530, y, str(gesamt));
+    linie(508, y + 2, 535, y + 2);
+
+    line += 2;
+    y = zeileY();
+    g.setBold(true);
+    text(290, y, QStringLiteral("Durchschnittsnote"));
+    g.setBold(false);
+    g.setTextSize(11);
+    if (block1Da || block2Da)
+        rechts(530, y, BerechneAHR(gesamt));
+    linie(508, y + 2, 535, y + 2);
+    linie(508, y + 4, 535, y + 4);
+    linie(535, sumRuleY, 535, y + 4);
+
+    Tabelle(g, y);
+}
+
+} // namespace
+
+void AbiKladde(AHRDaten& fenster, DrawTarget* g, const QDate& d, Integer w, Integer h)
+{
+    if (!SeiteEinrichten(g, w, h))
+        return;
+    Texteigenschaft(*g);
+    g->setBold(false);
+    Kladde kladde(fenster, *g);
+    kladde.block1(d);
+    kladde.block2();
+}

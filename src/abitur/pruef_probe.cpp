@@ -1,0 +1,113 @@
+#include "abitur/pruef_probe.h"
+
+#include "model/globals.h"
+
+#include <cmath>
+
+namespace {
+
+// Quotient of whole numbers in double precision, rounded half away from zero.
+Integer rund(Integer zaehler, Integer nenner)
+{
+    return text::round(static_cast<double>(zaehler) / static_cast<double>(nenner));
+}
+
+// The matrix row of an examination subject: the row of the first list entry with its code, or
+// the row after the last subject (no grades, not raised) when no entry has it.
+Integer zeileVon(const QString& code)
+{
+    const Integer n = faecherZeilen();
+    if (!code.isEmpty())
+        for (Integer j = 1; j <= n; ++j)
+            if (text::same(globalsModule.Faechernam[j], code))
+                return j - 1;
+    return n;
+}
+
+} // namespace
+
+PruefProbe PruefProbeRechnen(const NotenMatrix30& noten, bool eASport, bool BLLBl2, const QString& BLLPunkte,
+                             const std::array<bool, 5>& praktisch)
+{
+    const GlobalsModule& g = globalsModule;
+    PruefProbe p;
+
+    if (BLLBl2) {
+        p.Gewicht = 4;
+        p.Mindestpunkte = 20;
+        p.BLLPunkteBl2 = text::intVal(BLLPunkte);
+    } else {
+        p.Gewicht = 5;
+        p.Mindestpunkte = 25;
+    }
+    p.Problemfall = false;
+
+    for (Integer i = 1; i <= 3; ++i) {
+        const Integer r = zeileVon(g.PF[i]);
+        for (Integer k = 1; k <= 4; ++k)
+            if (noten(r, k) > 0)
+                p.Semestersumme[i] += noten(r, k);
+        p.PruefNiveau[i] = noten(r, NotenSpalteEA);
+    }
+    p.PruefNiveau[4] = noten(zeileVon(g.PF[4]), NotenSpalteEA);
+
+    // Written examinations; a sport examination on the raised level combines the written points
+    // with the mean of its practical parts.
+    for (Integer i = 1; i <= 3; ++i) {
+        if (g.PFs[i] < 0)
+            continue;
+        if (praktisch[std::size_t(i)] && g.PFprkt1[i] >= 0 && g.PFprkt2[i] >= 0 && eASport)
+            p.SchriftPunkte[i] = rund(g.PFs[i] + rund(g.PFprkt1[i] + g.PFprkt2[i], 2), 2);
+        else
+            p.SchriftPunkte[i] = g.PFs[i];
+        p.MuendPunkte[i] = g.PFm[i];
+    }
+
+    // The oral examination; as a sport examination its oral points are combined with the
+    // practical parts, and only when there are oral points: an empty oral field gives no
+    // result. A missing second practical part is taken from the first, as Block 2 does.
+    p.MuendPunkte[4] = g.PFm[4];
+    if (praktisch[4] && g.PFprkt1[4] >= 0 && g.PFm[4] >= 0) {
+        const Integer p1 = g.PFprkt1[4];
+        const Integer p2 = g.PFprkt2[4] >= 0 ? g.PFprkt2[4] : p1;
+        const Integer x = rund(p1 + p2, 2);
+        p.MuendPunkte[4] = eASport ? rund(g.PFm[4] + x, 2) : rund(35 * g.PFm[4] + 65 * x, 100);
+    }
+
+    for (Integer i = 1; i <= 3; ++i) {
+        const double mittel = static_cast<double>(p.Semestersumme[i]) / 4.0;
+        if (p.Semestersumme[i] > 0 && std::abs(static_cast<double>(p.SchriftPunkte[i]) - mittel) >= 4.0) {
+            p.ZusatzMoeglich[i] = true;
+            p.ZusatzBeantragt[i] = true;
+            p.Problemfall = true;
+        } else {
+            p.ZusatzMoeglich[i] = false;
+        }
+        if (p.MuendPunkte[i] == ZusatzVerzicht)
+            p.ZusatzBeantragt[i] = false;
+        if (p.ZusatzMoeglich[i] && p.ZusatzBeantragt[i] && p.MuendPunkte[i] >= 0)
+            p.PruefErgebnis[i] = rund(2 * p.Gewicht * p.SchriftPunkte[i] + p.Gewicht * p.MuendPunkte[i], 3);
+        else
+            p.PruefErgebnis[i] = p.Gewicht * p.SchriftPunkte[i];
+    }
+    if (p.MuendPunkte[4] > -1)
+        p.PruefErgebnis[4] = p.Gewicht * p.MuendPunkte[4];
+
+    for (Integer i = 1; i <= 4; ++i)
+        p.Block2Summe += p.PruefErgebnis[i];
+    if (p.Gewicht == 4)
+        p.Block2Summe += 4 * p.BLLPunkteBl2;
+
+    if (p.Block2Summe < 100) {
+        p.Fehlpunkte = 100 - p.Block2Summe;
+        p.Problemfall = true;
+    }
+
+    for (Integer i = 1; i <= 4; ++i) {
+        if (p.PruefErgebnis[i] < p.Mindestpunkte)
+            ++p.UnterMinimum;
+        else if (p.PruefNiveau[i] == 1)
+            p.EANiveauErreicht = true;
+    }
+    return p;
+}

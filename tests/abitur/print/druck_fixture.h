@@ -1,0 +1,101 @@
+#pragma once
+// The Abitur window of the window tests (a real catalogue, a year group of 13 subjects,
+// recorded messages and print dialogs), connected to the print-outs, with the print font
+// "Arial" 10, a stored A4 page setup and the margins RaOb 30 and RaLi 12. Sheets are drawn into
+// a recording target whose texts are measured as half the text size per character, so that
+// centred and right-aligned positions can be computed exactly.
+
+#include "abitur/print/abitur_druck.h"
+#include "abitur/window/ahr_fixture.h"
+#include "printing/print_preview.h"
+#include "printing/printing.h"
+
+#include <QProcess>
+
+#include <cmath>
+#include <functional>
+
+class DruckTest : public AHRTest {
+protected:
+    void SetUp() override
+    {
+        AHRTest::SetUp();
+        PrintPreview::setScreenSizeForTesting(QSize(1920, 1200));
+        GlobalsModule& g = globalsModule;
+        g.FontName = QStringLiteral("Arial");
+        g.FontSize = 10;
+        g.gThePrintSettings = PrinterSetup().SetupString();
+        g.RaOb = 30;
+        g.RaLi = 12;
+        ahrAnschluesse().druck = &abiturDruck();
+        rec.measure = [](const QString& s, Integer size, bool) { return 0.5 * double(size) * double(s.size()); };
+    }
+    void TearDown() override
+    {
+        PrintPreview::setScreenSizeForTesting(std::nullopt);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        clearPreviewPage();
+        AHRTest::TearDown();
+    }
+
+    // Draws a sheet on the recording target as on a printer's page.
+    void zeichne(const std::function<void(DrawTarget*)>& blatt)
+    {
+        rec.ops.clear();
+        globalsModule.gPrintOkay = true;
+        blatt(&rec);
+    }
+
+    // The first text op that begins with s; fails the test when there is none.
+    const RecordingTarget::Op& text(const QString& s) const
+    {
+        for (const RecordingTarget::Op& op : rec.ops)
+            if (op.kind == QStringLiteral("text") && op.text.startsWith(s))
+                return op;
+        ADD_FAILURE() << "no text " << s.toStdString();
+        static const RecordingTarget::Op none;
+        return none;
+    }
+    bool hatText(const QString& s) const
+    {
+        for (const RecordingTarget::Op& op : rec.ops)
+            if (op.kind == QStringLiteral("text") && op.text.startsWith(s))
+                return true;
+        return false;
+    }
+    // Every text op, in drawing order.
+    QStringList alleTexte() const
+    {
+        QStringList t;
+        for (const RecordingTarget::Op& op : rec.texts())
+            t << op.text;
+        return t;
+    }
+    // Whether a line from (x1, y1) to (x2, y2) was drawn, and with which pen (-1: none).
+    double linie(double x1, double y1, double x2, double y2) const
+    {
+        for (const RecordingTarget::Op& op : rec.lines())
+            if (op.x == x1 && op.y == y1 && op.x2 == x2 && op.y2 == y2)
+                return op.penWidth;
+        return -1;
+    }
+    // Where a text ends that was drawn with RightPrinting, and the middle of a centred one
+    // (CntrPrinting starts at the whole part of (x1 + x2 + 1 - width) / 2).
+    static double ende(const RecordingTarget::Op& op) { return op.x + 0.5 * double(op.size) * double(op.text.size()); }
+    static double zentriertAb(Integer x1, Integer x2, const QString& s, Integer size)
+    {
+        return std::trunc((double(x1) + double(x2) + 1.0 - 0.5 * double(size) * double(s.size())) / 2.0);
+    }
+
+    // The text of a PDF, read with pdftotext.
+    static QString pdfText(const QString& path)
+    {
+        QProcess p;
+        p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+        if (!p.waitForFinished(30000))
+            return {};
+        return QString::fromUtf8(p.readAllStandardOutput());
+    }
+
+    RecordingTarget rec;
+};

@@ -1,0 +1,157 @@
+// The admission problems sheet: its lines, their order, places and font, the share of courses
+// below 5 points, the semesters checked, the page foot, and the button's road.
+
+#include "druck_fixture.h"
+
+#include "support/preview_clicks.h"
+
+namespace {
+
+const QString kAus = QStringLiteral(" mit 0 Punkten: Eine Zulassung zum Abitur ist ausgeschlossen.\n\n");
+const QString kMehrAlsFuenftel = QStringLiteral(
+    "Die Anzahl der Unterkurse ist größer als 1/5. Das Abitur ist mit diesen Leistungen stark gefährdet.");
+const QString kFuenftel =
+    QStringLiteral("Die Anzahl der Unterkurse beträgt 1/5. Das Abitur ist mit diesen Leistungen stark gefährdet.");
+const QString kGefaehrdet = QStringLiteral("Wegen der großen Anzahl der Unterkurse kann das Abitur gefährdet sein.");
+
+class Zulassung : public DruckTest {
+protected:
+    void blatt(AHRDaten& w, Integer h = 842)
+    {
+        zeichne([&](DrawTarget* g) { ZulassProbleme(w, g, 595, h); });
+    }
+    // Points into the grade fields as the program sets them, row by row, semesters 1 to 4.
+    static void setze(AHRDaten& w, const QString& code, std::array<int, 4> n)
+    {
+        const int r = zeile(code);
+        for (int k = 1; k <= 4; ++k)
+            w.N(r, k).setText(n[std::size_t(k - 1)] < 0 ? QString() : QString::number(n[std::size_t(k - 1)]));
+    }
+};
+
+TEST_F(Zulassung, ZeroPointLinesComeFirstEachOnceAndOnTheirOwnLines)
+{
+    AHRDaten& w = oeffnen();
+    waehle(w.PFFach(1), QStringLiteral("Bio"));
+    klick(w.prof(1));
+    klick(w.CheckSpr());
+    for (const char* c : {"Eng", "Frz", "PGW", "Ges", "Kun", "Mus", "Phy"})
+        setze(w, QString::fromUtf8(c), {10, 10, -1, -1});
+    setze(w, QStringLiteral("Deu"), {0, 0, -1, -1}); // three 0-point core courses: one line
+    setze(w, QStringLiteral("Mat"), {0, 10, -1, -1});
+    setze(w, QStringLiteral("Bio"), {0, 10, -1, -1}); // the profile subject
+    setze(w, QStringLiteral("Spn"), {0, 10, -1, -1}); // obligatory with "2. Fremdsprache Pflicht"
+    setze(w, QStringLiteral("Spo"), {0, 0, -1, -1});  // obligatory: named once
+    w.Seme().setListIndex(2);
+    recorder.calls.clear();
+    w.drucke = true;
+    blatt(w);
+    EXPECT_EQ(alleTexte(), (QStringList{QStringLiteral("Kernfach") + kAus, QStringLiteral("Prüfungsfach") + kAus,
+                                        QStringLiteral("Pflichtfach Spanisch (neu)") + kAus,
+                                        QStringLiteral("Pflichtfach Sport") + kAus}));
+    const auto texte = rec.texts();
+    for (std::size_t i = 0; i < texte.size(); ++i) {
+        EXPECT_EQ(texte[i].x, 42);
+        EXPECT_EQ(texte[i].y, 30 + 55 + 13 * double(i + 1));
+        EXPECT_EQ(texte[i].font, QStringLiteral("Arial"));
+        EXPECT_EQ(texte[i].size, 10);
+        EXPECT_FALSE(texte[i].bold);
+    }
+    EXPECT_TRUE(recorder.calls.empty());
+    EXPECT_TRUE(w.drucke);
+}
+
+TEST_F(Zulassung, ACoreZeroAndMoreThanAFifthBelowFivePoints)
+{
+    AHRDaten& w = oeffnen();
+    setze(w, QStringLiteral("Deu"), {0, -1, -1, -1});
+    setze(w, QStringLiteral("Mat"), {3, -1, -1, -1});
+    setze(w, QStringLiteral("Eng"), {10, -1, -1, -1});
+    w.Seme().setListIndex(1);
+    blatt(w);
+    ASSERT_EQ(alleTexte(), (QStringList{QStringLiteral("Kernfach") + kAus, kMehrAlsFuenftel}));
+    EXPECT_EQ(rec.texts()[0].y, 30 + 58 + 10);
+    EXPECT_EQ(rec.texts()[1].y, 30 + 61 + 2 * 10);
+}
+
+// Courses counted and below 5 points over all four semesters.
+TEST_F(Zulassung, ShareOfCoursesBelowFivePoints)
+{
+    const struct {
+        int kurse, unter;
+        QString zeile; // empty: no problem
+    } faelle[] = {
+        {25, 5, kFuenftel},   {24, 5, kMehrAlsFuenftel}, {26, 5, kGefaehrdet},
+        {29, 5, kGefaehrdet}, {30, 5, QString()},        {0, 0, kFuenftel},
+    };
+    AHRDaten& w = oeffnen();
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.kurse);
+        int n = 0;
+        for (int r = 0; r < 13; ++r)
+            for (int k = 1; k <= 4; ++k, ++n)
+                w.N(r, k).setText(n < f.unter ? QStringLiteral("3") : n < f.kurse ? QStringLiteral("10") : QString());
+        w.Seme().setListIndex(4);
+        recorder.calls.clear();
+        w.drucke = true;
+        blatt(w);
+        if (f.zeile.isEmpty()) {
+            EXPECT_TRUE(rec.ops.empty());
+            EXPECT_EQ(recorder.messages(), std::vector<QString>{QStringLiteral("Keine Probleme erkannt.")});
+            EXPECT_FALSE(w.drucke);
+        } else {
+            EXPECT_EQ(alleTexte(), QStringList{f.zeile});
+            EXPECT_TRUE(recorder.calls.empty());
+        }
+    }
+}
+
+TEST_F(Zulassung, OnlyTheChosenSemestersAreChecked)
+{
+    AHRDaten& w = oeffnen();
+    setze(w, QStringLiteral("Deu"), {10, 0, 0, 0});
+    w.Seme().setListIndex(1);
+    recorder.calls.clear();
+    blatt(w);
+    EXPECT_TRUE(rec.ops.empty());
+    EXPECT_EQ(recorder.messages(), std::vector<QString>{QStringLiteral("Keine Probleme erkannt.")});
+}
+
+// In size 24 the lines stand 27 points apart; what falls below the page's foot is left off.
+TEST_F(Zulassung, LargePrintSizeAndThePageFoot)
+{
+    globalsModule.FontSize = 24;
+    AHRDaten& w = oeffnen();
+    waehle(w.PFFach(1), QStringLiteral("Bio"));
+    klick(w.prof(1));
+    setze(w, QStringLiteral("Deu"), {0, -1, -1, -1});
+    setze(w, QStringLiteral("Bio"), {0, -1, -1, -1});
+    setze(w, QStringLiteral("Spo"), {0, -1, -1, -1});
+    w.Seme().setListIndex(1);
+    blatt(w, 842);
+    EXPECT_EQ(alleTexte().size(), 4); // core, profile, sport and the share of low courses
+    EXPECT_EQ(rec.texts()[3].y, 30 + 55 + 4 * 27);
+    EXPECT_EQ(rec.texts()[3].size, 24);
+    blatt(w, 170);
+    ASSERT_EQ(alleTexte().size(), 3);
+    EXPECT_EQ(rec.texts()[2].y, 30 + 55 + 3 * 27);
+}
+
+TEST_F(Zulassung, TheButtonShowsThePreviewOnlyWithProblems)
+{
+    AHRDaten& w = oeffnen();
+    tippe(w.N1(zeile(QStringLiteral("Mat"))), QStringLiteral("9"));
+    klick(w.AutoButton4());
+    klick(w.Zulassung());
+    EXPECT_EQ(recorder.messages(), std::vector<QString>{QStringLiteral("Keine Probleme erkannt.")});
+    EXPECT_TRUE(druckdialoge.calls.empty());
+
+    tippe(w.N1(zeile(QStringLiteral("Deu"))), QStringLiteral("0"));
+    druckdialoge.onModal = clickCloseButton;
+    klick(w.Zulassung());
+    EXPECT_EQ(druckdialoge.count(QStringLiteral("modal")), 1);
+    EXPECT_EQ(druckdialoge.count(QStringLiteral("printer")), 0);
+    EXPECT_NE(previewPage(), nullptr);
+}
+
+} // namespace
