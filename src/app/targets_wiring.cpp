@@ -2,6 +2,7 @@
 // one line below (and its library in src/app/CMakeLists.txt); its menu item and buttons are
 // enabled from then on. Until then they stay disabled.
 
+#include "abitur/print/abitur_druck.h"
 #include "abitur/window/ahr_anschluesse.h"
 #include "abitur/window/ahr_daten.h"
 #include "app/menu_commands.h"
@@ -33,6 +34,7 @@ void wireShellTargets(ShellTargets& targets)
     // help notes go to the message window.
     ahrAnschluesse().FHRDatenZeigen = &FHRDaten::showWindow;
     ahrAnschluesse().ShowMessage = &ShowMessage;
+    ahrAnschluesse().druck = &abiturDruck();
     fhrDatenHooks().abiturFenster = [] { AHRDatenOeffnen(); };
     fhrDatenHooks().druck = [](FHRDaten& window, bool preview) { Druck(window, preview); };
 }

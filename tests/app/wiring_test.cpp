@@ -8,6 +8,7 @@
 #include "fhr/window/fhr_daten.h"
 #include "update/auto_update.h"
 
+#include <QMouseEvent>
 #include <QTcpServer>
 
 namespace {
@@ -73,6 +74,16 @@ TEST_F(Wiring, AYearGroupMadeCurrentOpensTheAbiturWindow)
     QTest::mouseClick(&s.AHREin(), Qt::LeftButton);
     ASSERT_NE(AHRDaten::existing(), nullptr);
     EXPECT_FALSE(AHRDaten::existing()->isHidden());
+
+    // The print-outs are connected: without a chosen sheet the print button asks for one.
+    const QPointF at(10, 10);
+    AutoButton& drucken = AHRDaten::existing()->AutoButton2();
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent event(type, at, drucken.mapToGlobal(at), Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&drucken, &event);
+    }
+    EXPECT_EQ(rec.messages().back(), QStringLiteral("Was soll gedruckt werden?"));
 
     // The two calculation windows hand the student over to each other.
     AHRDaten::existing()->SchName().setText(QStringLiteral("Muster"));
