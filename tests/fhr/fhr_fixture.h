@@ -5,17 +5,11 @@
 #include "fhr/fhr_rechnung.h"
 #include "model/globals.h"
 #include "platform/ui_service.h"
+#include "support/qstring_printer.h"
 
 #include <gtest/gtest.h>
 
 #include <initializer_list>
-#include <ostream>
-
-// Readable texts in failure messages.
-inline void PrintTo(const QString& s, std::ostream* os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
 
 namespace fhrtest {
 

@@ -9,12 +9,13 @@
 #include "abitur/window/ahr_anschluesse.h"
 #include "abitur/window/ahr_daten.h"
 #include "app/shell/program_folder.h"
-#include "model/catalogue_schema.h"
 #include "model/globals.h"
 #include "platform/database.h"
 #include "platform/ui/pictures.h"
 #include "platform/ui/print_dialogs.h"
 #include "platform/ui_service.h"
+#include "support/catalogue_file.h"
+#include "support/qstring_printer.h"
 
 #include <QApplication>
 #include <QMenu>
@@ -24,12 +25,7 @@
 
 #include <array>
 #include <initializer_list>
-#include <ostream>
-
-inline void PrintTo(const QString& s, std::ostream* os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
+#include <vector>
 
 class AHRTest : public ::testing::Test {
 protected:
@@ -40,15 +36,8 @@ protected:
         ahrAnschluesse().ShowMessage = [this](const QString& text) { hinweise.push_back(text); };
         ASSERT_TRUE(dir.isValid());
         setProgramFolder(dir.path());
-        ASSERT_TRUE(MarulDB().open(dir.filePath(QStringLiteral("Quendora.sqlite"))));
-        ASSERT_TRUE(createCatalogueTables(MarulDB())) << MarulDB().ErrorMessage().toStdString();
-        struct Row {
-            const char* code;
-            const char* name;
-            const char* field;
-            const char* note;
-        };
-        const Row rows[] = {
+        ASSERT_TRUE(openCatalogue(dir));
+        std::vector<SubjectRow> rows = {
             {"Deu", "Deutsch", "1", ""},      {"Eng", "Englisch", "1", ""},
             {"Frz", "Französisch", "1", ""},  {"Spn", "Spanisch", "1", "neu aufgenommen"},
             {"Kun", "Kunst", "1", ""},        {"Mus", "Musik", "1", ""},
@@ -57,23 +46,11 @@ protected:
             {"Phy", "Physik", "3", ""},       {"Spo", "Sport", "4", ""},
             {"STh", "Sporttheorie", "4", ""}, {"Sem", "Seminar", "5", ""},
         };
-        ASSERT_TRUE(MarulDB().SQLExecute(QStringLiteral("BEGIN")));
-        int number = 1;
-        auto insert = [&](const QString& code, const QString& name, const QString& field, const QString& note) {
-            return MarulDB().SQLExecute(
-                QStringLiteral("INSERT INTO Faecher (FachNummer, FachName, FachKuerzel, FachAufgfeld, FachZusatz) "
-                               "VALUES (?, ?, ?, ?, ?)"),
-                {number++, name, code, field, note});
-        };
-        for (const Row& r : rows)
-            ASSERT_TRUE(insert(QString::fromUtf8(r.code), QString::fromUtf8(r.name), QString::fromUtf8(r.field),
-                               QString::fromUtf8(r.note)));
         // Fillers for long lists: F01 "Fach 01" and so on.
         for (int i = 1; i <= 30; ++i)
-            ASSERT_TRUE(insert(QStringLiteral("F%1").arg(i, 2, 10, QLatin1Char('0')),
-                               QStringLiteral("Fach %1").arg(i, 2, 10, QLatin1Char('0')), QStringLiteral("2"),
-                               QString()));
-        ASSERT_TRUE(MarulDB().SQLExecute(QStringLiteral("COMMIT")));
+            rows.push_back({QStringLiteral("F%1").arg(i, 2, 10, QLatin1Char('0')),
+                            QStringLiteral("Fach %1").arg(i, 2, 10, QLatin1Char('0')), QStringLiteral("2"), QString()});
+        ASSERT_TRUE(insertSubjects(rows));
         standardListe();
     }
 

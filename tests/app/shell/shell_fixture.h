@@ -3,14 +3,17 @@
 
 #include "app/shell/menubar.h"
 #include "app/shell/program_folder.h"
-#include "model/catalogue_schema.h"
 #include "model/globals.h"
 #include "platform/database.h"
 #include "platform/ui_service.h"
+#include "support/catalogue_file.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
 
 class ShellTest : public ::testing::Test {
 protected:
@@ -43,19 +46,17 @@ protected:
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
 
-    // An open catalogue with the program's tables and these year groups (name, subject list).
+    // An open catalogue with the program's tables, these year groups (name, subject list) and
+    // these subjects (code, task field), each named by its code and without a note.
     void catalogue(const std::vector<std::pair<QString, QString>>& yearGroups,
                    const std::vector<std::pair<QString, QString>>& subjects = {})
     {
-        ASSERT_TRUE(MarulDB().open(path(QStringLiteral("Quendora.sqlite"))));
-        ASSERT_TRUE(createCatalogueTables(MarulDB()));
-        int n = 0;
-        for (const auto& [name, list] : yearGroups)
-            ASSERT_TRUE(MarulDB().SQLExecute(QStringLiteral("INSERT INTO Jahrgaenge VALUES (?, ?, ?)"), {++n, name, list}));
-        n = 0;
+        ASSERT_TRUE(openCatalogue(folder));
+        ASSERT_TRUE(insertYearGroups(yearGroups));
+        std::vector<SubjectRow> rows;
         for (const auto& [code, field] : subjects)
-            ASSERT_TRUE(MarulDB().SQLExecute(QStringLiteral("INSERT INTO Faecher VALUES (?, ?, ?, ?, '')"),
-                                             {++n, code, code, field}));
+            rows.push_back({code, code, field, QStringLiteral("")});
+        ASSERT_TRUE(insertSubjects(rows));
     }
 
     QTemporaryDir folder;
