@@ -1,5 +1,6 @@
 #pragma once
-// A fresh program folder, shared state, menu bar and recorded UI for each test.
+// A fresh program folder, shared state, menu bar and recorded UI for each test, and the default
+// year group of the Profiloberstufe.
 
 #include "app/shell/menubar.h"
 #include "app/shell/program_folder.h"
@@ -14,6 +15,20 @@
 
 #include <utility>
 #include <vector>
+
+// The default list of the Profiloberstufe: every area present, German first; and its subjects
+// (code, task field).
+inline const QString kDefaultList =
+    QStringLiteral("Deu, Eng, Fra, Spa, Kun, Mus, PGW, Ges, Geo, Mat, Phy, Che, Bio, Spo, Sem");
+inline const std::vector<std::pair<QString, QString>> kDefaultSubjects{
+    {QStringLiteral("Deu"), QStringLiteral("1")}, {QStringLiteral("Eng"), QStringLiteral("1")},
+    {QStringLiteral("Fra"), QStringLiteral("1")}, {QStringLiteral("Spa"), QStringLiteral("1")},
+    {QStringLiteral("Kun"), QStringLiteral("1")}, {QStringLiteral("Mus"), QStringLiteral("1")},
+    {QStringLiteral("PGW"), QStringLiteral("2")}, {QStringLiteral("Ges"), QStringLiteral("2")},
+    {QStringLiteral("Geo"), QStringLiteral("2")}, {QStringLiteral("Mat"), QStringLiteral("3")},
+    {QStringLiteral("Phy"), QStringLiteral("3")}, {QStringLiteral("Che"), QStringLiteral("3")},
+    {QStringLiteral("Bio"), QStringLiteral("3")}, {QStringLiteral("Spo"), QStringLiteral("4")},
+    {QStringLiteral("Sem"), QStringLiteral("5")}};
 
 class ShellTest : public ::testing::Test {
 protected:
@@ -57,6 +72,25 @@ protected:
         for (const auto& [code, field] : subjects)
             rows.push_back({code, code, field, QStringLiteral("")});
         ASSERT_TRUE(insertSubjects(rows));
+    }
+
+    // The default year group is current under this name, its areas derived and the file menu titled.
+    static void expectDefaultListCurrent(const QString& name)
+    {
+        const auto& g = globalsModule;
+        EXPECT_EQ(g.Jhrg, name);
+        EXPECT_EQ(g.Fachfolge, kDefaultList);
+        EXPECT_EQ(g.fachanzahl, 15);
+        EXPECT_EQ(g.Faechernam[1], QStringLiteral("Deu"));
+        EXPECT_EQ(g.Faechernam[15], QStringLiteral("Sem"));
+        EXPECT_EQ(g.FSP, 4);
+        EXPECT_EQ(g.NFS, 4);
+        EXPECT_EQ(g.KUM, 6);
+        EXPECT_EQ(g.GSW, 9);
+        EXPECT_EQ(g.NTW, 13);
+        EXPECT_EQ(g.SPO, 14);
+        EXPECT_TRUE(g.ok_faecher);
+        EXPECT_EQ(MenuBar1::text(FileMenu()), QStringLiteral("Jahrgang ") + name);
     }
 
     QTemporaryDir folder;
