@@ -156,6 +156,45 @@ protected:
                 tippe(w.N(r, k), QString::number(n[std::size_t(k - 1)]));
     }
 
+    // English as the core language; German, a profile-giving Biology, Mathematics and English as
+    // examinations 1 to 4.
+    static void pruefungsfaecher(AHRDaten& w)
+    {
+        waehle(w.Fremdspr(), QStringLiteral("Eng"));
+        waehle(w.PFFach(0), QStringLiteral("Deu"));
+        waehle(w.PFFach(1), QStringLiteral("Bio"));
+        klick(w.prof(1));
+        waehle(w.PFFach(2), QStringLiteral("Mat"));
+        waehle(w.PFFach(3), QStringLiteral("Eng"));
+    }
+    // The examination subjects with German and Biology on the raised level and the grades of
+    // every subject but Spanish: Block 1 passes with 398 points from 36 courses at the Gymnasium.
+    static void hauptweg(AHRDaten& w)
+    {
+        pruefungsfaecher(w);
+        klick(w.Niv(zeile(QStringLiteral("Deu"))));
+        klick(w.Niv(zeile(QStringLiteral("Bio"))));
+        noten(w, QStringLiteral("Deu"), {10, 10, 10, 10});
+        noten(w, QStringLiteral("Bio"), {9, 9, 9, 9});
+        noten(w, QStringLiteral("Mat"), {8, 8, 8, 8});
+        noten(w, QStringLiteral("Eng"), {7, 7, 7, 7});
+        noten(w, QStringLiteral("Kun"), {6, 6, 6, 6});
+        noten(w, QStringLiteral("Mus"), {5, 5, 5, 5});
+        noten(w, QStringLiteral("PGW"), {12, 12, 12, 12});
+        noten(w, QStringLiteral("Ges"), {11, 11, 11, 11});
+        noten(w, QStringLiteral("Phy"), {3, 3, 3, 3});
+        noten(w, QStringLiteral("Spo"), {13, 13, 13, 13});
+        noten(w, QStringLiteral("Sem"), {15, 15, 14, 14});
+    }
+    // Written 10, 9 and 8, oral examination 7.
+    static void pruefungen(AHRDaten& w)
+    {
+        tippe(w.Ps(0), QStringLiteral("10"));
+        tippe(w.Ps(1), QStringLiteral("9"));
+        tippe(w.Ps(2), QStringLiteral("8"));
+        tippe(w.Pm(3), QStringLiteral("7"));
+    }
+
     static bool blau(const Canvas& marker) { return marker.backdrop() == pictures::Kugelblau1(); }
     static ColorValue hinten(const TextField& f) { return fromQColor(f.backgroundColor()); }
     static ColorValue schrift(const TextField& f) { return fromQColor(f.textColor()); }
