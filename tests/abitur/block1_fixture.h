@@ -7,12 +7,12 @@
 #include "platform/database.h"
 #include "support/catalogue_file.h"
 #include "support/qstring_printer.h"
+#include "support/subject_list.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <array>
-#include <initializer_list>
 
 // Grades of one subject's four semesters; -1 leaves the field blank.
 using Noten4 = std::array<int, 4>;
@@ -43,22 +43,6 @@ protected:
     {
         MarulDB().close();
         globalsModule = GlobalsModule{};
-    }
-
-    // Makes codes the current subject list with the given area boundaries.
-    static void liste(std::initializer_list<const char*> codes, Integer FSP, Integer NFS, Integer KUM, Integer GSW,
-                      Integer NTW)
-    {
-        Integer i = 0;
-        for (const char* c : codes)
-            globalsModule.Faechernam[++i] = QString::fromUtf8(c);
-        globalsModule.fachanzahl = i;
-        globalsModule.FSP = FSP;
-        globalsModule.NFS = NFS;
-        globalsModule.KUM = KUM;
-        globalsModule.GSW = GSW;
-        globalsModule.NTW = NTW;
-        globalsModule.SPO = NTW + 1;
     }
 
     // Deu, Eng, Frz | Spn | Kun, Mus | PGW, Ges | Mat, Bio, Phy | Spo, Sem

@@ -16,6 +16,7 @@
 #include "platform/ui_service.h"
 #include "support/catalogue_file.h"
 #include "support/qstring_printer.h"
+#include "support/subject_list.h"
 
 #include <QApplication>
 #include <QMenu>
@@ -60,21 +61,6 @@ protected:
         MarulDB().close();
         globalsModule = GlobalsModule{};
         ahrAnschluesse() = AHRAnschluesse{};
-    }
-
-    static void liste(const QStringList& codes, Integer FSP, Integer NFS, Integer KUM, Integer GSW, Integer NTW)
-    {
-        GlobalsModule& g = globalsModule;
-        Integer i = 0;
-        for (const QString& c : codes)
-            g.Faechernam[++i] = c;
-        g.fachanzahl = i;
-        g.FSP = FSP;
-        g.NFS = NFS;
-        g.KUM = KUM;
-        g.GSW = GSW;
-        g.NTW = NTW;
-        g.SPO = NTW + 1;
     }
 
     static QStringList standardCodes()
