@@ -11,6 +11,7 @@
 #include "platform/ui_service.h"
 #include "support/catalogue_file.h"
 #include "support/qstring_printer.h"
+#include "support/subject_list.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -69,18 +70,12 @@ protected:
     // The first n subjects of the list (n up to 16), then "Deu" again up to 30 when n is larger.
     static void setzeJahrgang(int n)
     {
-        GlobalsModule& g = globalsModule;
         for (int i = 1; i <= 35; ++i)
-            g.Faechernam[i] = QString();
+            globalsModule.Faechernam[i] = QString();
+        QStringList codes;
         for (int i = 1; i <= n; ++i)
-            g.Faechernam[i] = kFaecher[(i - 1) % 16].code;
-        g.fachanzahl = n;
-        g.FSP = 3;
-        g.NFS = 4;
-        g.KUM = 6;
-        g.GSW = 9;
-        g.NTW = 14;
-        g.SPO = 15;
+            codes << kFaecher[(i - 1) % 16].code;
+        liste(codes, 3, 4, 6, 9, 14);
     }
 
     static void closeWindows()
