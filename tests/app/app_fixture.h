@@ -1,7 +1,7 @@
 #pragma once
-// The application started as a user starts it, on the shell tests' temporary program folder
-// (fresh shared state and menu bar, recorded messages): recorded print dialogs too, and the other
-// areas' windows replaced by functions that note what the shell opened.
+// The application started as a user starts it, on the shell fixture's temporary program folder,
+// fresh shared state, menu bar and recorded messages; the print dialogs are recorded too, and the
+// other areas' windows replaced by functions that note what the shell opened.
 
 #include "app/about_window.h"
 #include "app/app.h"
