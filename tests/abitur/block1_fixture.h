@@ -3,21 +3,16 @@
 // helpers that build the Abitur window's data for small grade matrices.
 
 #include "abitur/abitur_input.h"
-#include "model/catalogue_schema.h"
 #include "model/globals.h"
 #include "platform/database.h"
+#include "support/catalogue_file.h"
+#include "support/qstring_printer.h"
+#include "support/subject_list.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <array>
-#include <initializer_list>
-#include <ostream>
-
-inline void PrintTo(const QString& s, std::ostream* os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
 
 // Grades of one subject's four semesters; -1 leaves the field blank.
 using Noten4 = std::array<int, 4>;
@@ -27,57 +22,27 @@ protected:
     void SetUp() override
     {
         globalsModule = GlobalsModule{};
-        ASSERT_TRUE(dir.isValid());
-        ASSERT_TRUE(MarulDB().open(dir.filePath(QStringLiteral("Quendora.sqlite"))));
-        ASSERT_TRUE(createCatalogueTables(MarulDB())) << MarulDB().ErrorMessage().toStdString();
-        // Only codes with a note need a row: a code without a row has no note.
-        struct Row {
-            const char* code;
-            const char* note;
+        ASSERT_TRUE(openCatalogue(dir));
+        // Only codes with a note need a row: a code without a row has no note. The name is the code.
+        const SubjectRow rows[] = {
+            {"PGV", "PGV", "1", "PGW"},              // variant of PGW
+            {"GeV", "GeV", "1", " Ges"},             // leading blank: no code
+            {"GeW", "GeW", "1", "Ges bilingual"},    // further words: no code
+            {"BiV", "BiV", "1", "Bio"},              // variant of Biology
+            {"Mpx", "Mpx", "1", "Musikpraxis Band"}, // music practice by its note
+            {"Mpy", "Mpy", "1", "musikpraxis"},
+            {"Mu6", "Mu6", "1", "Musik"}, // six letters only
+            {"ReV", "ReV", "1", "Rel"},   // variant of Religion
+            {"Mat", "Mat", "1", ""},
+            {"O'N", "O'N", "1", "PGW"}, // an apostrophe in the code
         };
-        const Row rows[] = {
-            {"PGV", "PGW"},              // variant of PGW
-            {"GeV", " Ges"},             // leading blank: no code
-            {"GeW", "Ges bilingual"},    // further words: no code
-            {"BiV", "Bio"},              // variant of Biology
-            {"Mpx", "Musikpraxis Band"}, // music practice by its note
-            {"Mpy", "musikpraxis"},
-            {"Mu6", "Musik"}, // six letters only
-            {"ReV", "Rel"},   // variant of Religion
-            {"Mat", ""},
-            {"O'N", "PGW"}, // an apostrophe in the code
-        };
-        ASSERT_TRUE(MarulDB().SQLExecute(QStringLiteral("BEGIN")));
-        int number = 1;
-        for (const Row& r : rows)
-            ASSERT_TRUE(MarulDB().SQLExecute(
-                QStringLiteral("INSERT INTO Faecher (FachNummer, FachName, FachKuerzel, FachAufgfeld, FachZusatz) "
-                               "VALUES (?, ?, ?, ?, ?)"),
-                {number++, QString::fromUtf8(r.code), QString::fromUtf8(r.code), QStringLiteral("1"),
-                 QString::fromUtf8(r.note)}));
-        ASSERT_TRUE(MarulDB().SQLExecute(QStringLiteral("COMMIT")));
+        ASSERT_TRUE(insertSubjects(rows));
     }
 
     void TearDown() override
     {
         MarulDB().close();
         globalsModule = GlobalsModule{};
-    }
-
-    // Makes codes the current subject list with the given area boundaries.
-    static void liste(std::initializer_list<const char*> codes, Integer FSP, Integer NFS, Integer KUM, Integer GSW,
-                      Integer NTW)
-    {
-        Integer i = 0;
-        for (const char* c : codes)
-            globalsModule.Faechernam[++i] = QString::fromUtf8(c);
-        globalsModule.fachanzahl = i;
-        globalsModule.FSP = FSP;
-        globalsModule.NFS = NFS;
-        globalsModule.KUM = KUM;
-        globalsModule.GSW = GSW;
-        globalsModule.NTW = NTW;
-        globalsModule.SPO = NTW + 1;
     }
 
     // Deu, Eng, Frz | Spn | Kun, Mus | PGW, Ges | Mat, Bio, Phy | Spo, Sem

@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <map>
+#include <span>
 #include <string>
 
 namespace {
@@ -11,6 +12,14 @@ using Marken = std::map<std::string, std::array<Markierung, 4>>;
 constexpr Markierung W = Markierung::Weiss;
 constexpr Markierung G = Markierung::Grau;
 constexpr Markierung R = Markierung::Rose;
+
+struct Problemfall {
+    const char* name;
+    std::function<void(AbiturEingabe&)> aendern;
+    const char* auswahlMeldung; // the selection's message; empty for none
+    Integer Z;
+    Marken marken; // marks of the rows named here
+};
 
 class Block1Test : public AbiturTest {
 protected:
@@ -53,6 +62,29 @@ protected:
         for (Integer i = 1; i <= globalsModule.fachanzahl; ++i)
             noten(ein, globalsModule.Faechernam[i].toUtf8().constData(), {g, g, g, g});
         return ein;
+    }
+
+    // Each case changes the main path; Block 1 then gives the case's selection message, Z and marks.
+    static void pruefeProblemfaelle(std::span<const Problemfall> faelle)
+    {
+        for (const Problemfall& f : faelle) {
+            SCOPED_TRACE(f.name);
+            AbiturEingabe ein = hauptweg();
+            f.aendern(ein);
+            const Block1Ergebnis erg = Block1(ein);
+            const std::vector<QString>& m = erg.fenster.Meldungen;
+            if (*f.auswahlMeldung == 0) {
+                EXPECT_TRUE(m.empty() || !m[0].startsWith(QStringLiteral("Fehler:")));
+            } else {
+                ASSERT_FALSE(m.empty());
+                EXPECT_EQ(m[0], QString::fromUtf8(f.auswahlMeldung));
+            }
+            EXPECT_EQ(erg.Z, f.Z);
+            for (const auto& [code, marken] : f.marken)
+                for (Integer k = 1; k <= 4; ++k)
+                    EXPECT_EQ((*erg.fenster.Auswahl)(zeile(code.c_str()), k), marken[static_cast<std::size_t>(k - 1)])
+                        << code << " " << k;
+        }
     }
 
     static void erwarteMarken(const Block1Ergebnis& erg, const Marken& marken)
@@ -182,14 +214,6 @@ TEST_F(Block1Test, FillDilutesDeficitsToOneFifth)
     }
 }
 
-struct Problemfall {
-    const char* name;
-    std::function<void(AbiturEingabe&)> aendern;
-    const char* auswahlMeldung; // the selection's message; empty for none
-    Integer Z;
-    Marken marken; // marks of the rows named here
-};
-
 TEST_F(Block1Test, SelectionProblemsOfTheGymnasium)
 {
     const Problemfall faelle[] = {
@@ -290,24 +314,7 @@ TEST_F(Block1Test, SelectionProblemsOfTheGymnasium)
          22,
          {{"Kun", {G, G, G, G}}, {"PGW", {G, G, G, G}}}},
     };
-    for (const Problemfall& f : faelle) {
-        SCOPED_TRACE(f.name);
-        AbiturEingabe ein = hauptweg();
-        f.aendern(ein);
-        const Block1Ergebnis erg = Block1(ein);
-        const std::vector<QString>& m = erg.fenster.Meldungen;
-        if (*f.auswahlMeldung == 0) {
-            EXPECT_TRUE(m.empty() || !m[0].startsWith(QStringLiteral("Fehler:")));
-        } else {
-            ASSERT_FALSE(m.empty());
-            EXPECT_EQ(m[0], QString::fromUtf8(f.auswahlMeldung));
-        }
-        EXPECT_EQ(erg.Z, f.Z);
-        for (const auto& [code, marken] : f.marken)
-            for (Integer k = 1; k <= 4; ++k)
-                EXPECT_EQ((*erg.fenster.Auswahl)(zeile(code.c_str()), k), marken[static_cast<std::size_t>(k - 1)])
-                    << code << " " << k;
-    }
+    pruefeProblemfaelle(faelle);
 }
 
 TEST_F(Block1Test, SelectionProblemsOfTheEveningSchool)
@@ -371,24 +378,7 @@ TEST_F(Block1Test, SelectionProblemsOfTheEveningSchool)
          {{"Spn", {G, G, G, G}}, {"Mat", {G, G, G, G}}}},
     };
     globalsModule.Schulform = QStringLiteral("AGy");
-    for (const Problemfall& f : faelle) {
-        SCOPED_TRACE(f.name);
-        AbiturEingabe ein = hauptweg();
-        f.aendern(ein);
-        const Block1Ergebnis erg = Block1(ein);
-        const std::vector<QString>& m = erg.fenster.Meldungen;
-        if (*f.auswahlMeldung == 0) {
-            EXPECT_TRUE(m.empty() || !m[0].startsWith(QStringLiteral("Fehler:")));
-        } else {
-            ASSERT_FALSE(m.empty());
-            EXPECT_EQ(m[0], QString::fromUtf8(f.auswahlMeldung));
-        }
-        EXPECT_EQ(erg.Z, f.Z);
-        for (const auto& [code, marken] : f.marken)
-            for (Integer k = 1; k <= 4; ++k)
-                EXPECT_EQ((*erg.fenster.Auswahl)(zeile(code.c_str()), k), marken[static_cast<std::size_t>(k - 1)])
-                    << code << " " << k;
-    }
+    pruefeProblemfaelle(faelle);
 }
 
 TEST_F(Block1Test, TotalAddsBlockTwoAndSportLevelIsReported)

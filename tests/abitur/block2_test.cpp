@@ -2,6 +2,7 @@
 
 #include "model/globals.h"
 #include "platform/ui_service.h"
+#include "support/subject_list.h"
 
 #include <gtest/gtest.h>
 
@@ -31,16 +32,7 @@ struct Pruefungen {
 void jahrgang()
 {
     globalsModule = GlobalsModule{};
-    const std::array<const char*, 10> codes{"Deu", "Eng", "Fra", "Kun", "Ges", "PGW", "Mat", "Bio", "Phy", "Spo"};
-    for (std::size_t i = 0; i < codes.size(); ++i)
-        globalsModule.Faechernam[static_cast<Integer>(i + 1)] = QString::fromUtf8(codes[i]);
-    globalsModule.fachanzahl = 10;
-    globalsModule.FSP = 3;
-    globalsModule.NFS = 3;
-    globalsModule.KUM = 4;
-    globalsModule.GSW = 6;
-    globalsModule.NTW = 9;
-    globalsModule.SPO = 10;
+    liste({"Deu", "Eng", "Fra", "Kun", "Ges", "PGW", "Mat", "Bio", "Phy", "Spo"}, 3, 3, 4, 6, 9);
 }
 
 AbiturEingabe setze(const Pruefungen& p, Integer AHRT1 = -1)

@@ -14,20 +14,12 @@ protected:
     void SetUp() override
     {
         AbiturTest::SetUp();
-        const std::array<std::array<const char*, 3>, 7> zeilen{{{"Deu", "Deutsch", ""},
-                                                                {"Eng", "Englisch", ""},
-                                                                {"Spn", "Spanisch", "neu"},
-                                                                {"Ges", "Geschichte", ""},
-                                                                {"Mth", "Mathematik", ""},
-                                                                {"Bio", "Biologie", ""},
-                                                                {"Spo", "Sport", ""}}};
-        int nummer = 100;
-        for (const auto& z : zeilen)
-            ASSERT_TRUE(MarulDB().SQLExecute(
-                QStringLiteral("INSERT INTO Faecher (FachNummer, FachName, FachKuerzel, FachAufgfeld, FachZusatz) "
-                               "VALUES (?, ?, ?, ?, ?)"),
-                {nummer++, QString::fromUtf8(z[1]), QString::fromUtf8(z[0]), QStringLiteral("1"),
-                 QString::fromUtf8(z[2])}));
+        const SubjectRow zeilen[] = {
+            {"Deu", "Deutsch", "1", ""},    {"Eng", "Englisch", "1", ""},   {"Spn", "Spanisch", "1", "neu"},
+            {"Ges", "Geschichte", "1", ""}, {"Mth", "Mathematik", "1", ""}, {"Bio", "Biologie", "1", ""},
+            {"Spo", "Sport", "1", ""},
+        };
+        ASSERT_TRUE(insertSubjects(zeilen, 100));
         liste({"Deu", "Eng", "Spn", "Ges", "Mth", "Bio", "Xyz", "Spo"}, 2, 3, 3, 4, 6);
         // The labels as the window writes them when it opens; "Xyz" is not in the catalogue.
         ScopedUi still(rec);

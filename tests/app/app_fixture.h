@@ -1,48 +1,38 @@
 #pragma once
-// The application started as a user starts it, on a temporary program folder: fresh shared
-// state and menu bar, recorded messages and print dialogs, and the other areas' windows
-// replaced by functions that note what the shell opened.
+// The application started as a user starts it, on the shell fixture's temporary program folder,
+// fresh shared state, menu bar and recorded messages; the print dialogs are recorded too, and the
+// other areas' windows replaced by functions that note what the shell opened.
 
 #include "app/about_window.h"
 #include "app/app.h"
-#include "app/shell/menubar.h"
-#include "app/shell/program_folder.h"
 #include "app/start_window.h"
 #include "app/targets.h"
-#include "model/catalogue_schema.h"
-#include "model/globals.h"
-#include "platform/database.h"
 #include "platform/ui/print_dialogs.h"
-#include "platform/ui_service.h"
 #include "printing/printing.h"
+#include "shell/shell_fixture.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QFile>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
 
-class AppTest : public ::testing::Test {
+#include <functional>
+
+class AppTest : public ShellTest {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(folder.isValid());
-        setProgramFolder(folder.path());
-        globalsModule = GlobalsModule{};
+        ShellTest::SetUp();
         shellTargets() = ShellTargets{};
-        MenuBar1::resetForTests();
     }
 
     void TearDown() override
     {
         closeWindows();
-        MarulDB().close();
         setDruckPageSetupHandler({});
         shellTargets() = ShellTargets{};
-        MenuBar1::resetForTests();
-        setProgramFolder({});
+        ShellTest::TearDown();
     }
 
     static void closeWindows()
@@ -80,36 +70,11 @@ protected:
         rec.clear();
     }
 
-    QString path(const QString& name) const { return folder.filePath(name); }
-
-    void writeFile(const QString& name, const QByteArray& bytes) const
-    {
-        QFile f(path(name));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-    }
-
-    QByteArray readFile(const QString& name) const
-    {
-        QFile f(path(name));
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
-
-    // A catalogue file with the program's tables, these year groups (name, subject list) and
-    // these subjects (code, task field); closed again, as before a start.
+    // The shell tests' catalogue file, closed again, as before a start.
     void catalogue(const std::vector<std::pair<QString, QString>>& yearGroups,
                    const std::vector<std::pair<QString, QString>>& subjects = {})
     {
-        ASSERT_TRUE(MarulDB().open(path(QStringLiteral("Quendora.sqlite"))));
-        ASSERT_TRUE(createCatalogueTables(MarulDB()));
-        int n = 0;
-        for (const auto& [name, list] : yearGroups)
-            ASSERT_TRUE(
-                MarulDB().SQLExecute(QStringLiteral("INSERT INTO Jahrgaenge VALUES (?, ?, ?)"), {++n, name, list}));
-        n = 0;
-        for (const auto& [code, field] : subjects)
-            ASSERT_TRUE(MarulDB().SQLExecute(QStringLiteral("INSERT INTO Faecher VALUES (?, ?, ?, ?, '')"),
-                                             {++n, code, code, field}));
+        ShellTest::catalogue(yearGroups, subjects);
         MarulDB().close();
     }
 
@@ -135,9 +100,6 @@ protected:
         return out;
     }
 
-    QTemporaryDir folder;
-    RecordingUi rec;
-    ScopedUi uiScope{rec};
     RecordingPrintDialogs dialogs;
     ScopedPrintDialogs dialogScope{dialogs};
     QStringList opened;

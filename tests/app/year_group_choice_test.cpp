@@ -8,24 +8,12 @@
 
 namespace {
 
-// The default list of the Profiloberstufe: every area present, German first.
-const QString kListe = QStringLiteral("Deu, Eng, Fra, Spa, Kun, Mus, PGW, Ges, Geo, Mat, Phy, Che, Bio, Spo, Sem");
-const std::vector<std::pair<QString, QString>> kFaecher{
-    {QStringLiteral("Deu"), QStringLiteral("1")}, {QStringLiteral("Eng"), QStringLiteral("1")},
-    {QStringLiteral("Fra"), QStringLiteral("1")}, {QStringLiteral("Spa"), QStringLiteral("1")},
-    {QStringLiteral("Kun"), QStringLiteral("1")}, {QStringLiteral("Mus"), QStringLiteral("1")},
-    {QStringLiteral("PGW"), QStringLiteral("2")}, {QStringLiteral("Ges"), QStringLiteral("2")},
-    {QStringLiteral("Geo"), QStringLiteral("2")}, {QStringLiteral("Mat"), QStringLiteral("3")},
-    {QStringLiteral("Phy"), QStringLiteral("3")}, {QStringLiteral("Che"), QStringLiteral("3")},
-    {QStringLiteral("Bio"), QStringLiteral("3")}, {QStringLiteral("Spo"), QStringLiteral("4")},
-    {QStringLiteral("Sem"), QStringLiteral("5")}};
-
 class YearGroupChoice : public AppTest {
 protected:
     // Starts on a catalogue with these year groups and the default subjects.
     Startfenster& startWith(const std::vector<std::pair<QString, QString>>& yearGroups)
     {
-        catalogue(yearGroups, kFaecher);
+        catalogue(yearGroups, kDefaultSubjects);
         prefsWithPageSetup();
         EXPECT_EQ(start(), App::Start::Run);
         rec.clear();
@@ -41,31 +29,13 @@ protected:
         EXPECT_EQ(w.FHRein().isEnabled(), on);
         return on;
     }
-
-    static void expectDefaultListCurrent(const QString& name)
-    {
-        const auto& g = globalsModule;
-        EXPECT_EQ(g.Jhrg, name);
-        EXPECT_EQ(g.Fachfolge, kListe);
-        EXPECT_EQ(g.fachanzahl, 15);
-        EXPECT_EQ(g.Faechernam[1], QStringLiteral("Deu"));
-        EXPECT_EQ(g.Faechernam[15], QStringLiteral("Sem"));
-        EXPECT_EQ(g.FSP, 4);
-        EXPECT_EQ(g.NFS, 4);
-        EXPECT_EQ(g.KUM, 6);
-        EXPECT_EQ(g.GSW, 9);
-        EXPECT_EQ(g.NTW, 13);
-        EXPECT_EQ(g.SPO, 14);
-        EXPECT_TRUE(g.ok_faecher);
-        EXPECT_EQ(MenuBar1::text(FileMenu()), QStringLiteral("Jahrgang ") + name);
-    }
 };
 
 TEST_F(YearGroupChoice, ClickingARowMakesTheYearGroupCurrentAndOpensTheCalculations)
 {
     fakeTargets();
     Startfenster& w =
-        startWith({{QStringLiteral("2025"), QStringLiteral("Deu,Mat")}, {QStringLiteral("2026"), kListe}});
+        startWith({{QStringLiteral("2025"), QStringLiteral("Deu,Mat")}, {QStringLiteral("2026"), kDefaultList}});
     ASSERT_FALSE(AufgabenAbschluss()->isEnabled());
 
     clickRow(w.Listbox1(), 1);
@@ -100,7 +70,7 @@ TEST_F(YearGroupChoice, ClickingARowMakesTheYearGroupCurrentAndOpensTheCalculati
 TEST_F(YearGroupChoice, AnEmptyListOrADeletedYearGroupKeepsWhatWasCurrent)
 {
     fakeTargets();
-    Startfenster& w = startWith({{QStringLiteral("A"), kListe},
+    Startfenster& w = startWith({{QStringLiteral("A"), kDefaultList},
                                  {QStringLiteral("Leer"), QString()},
                                  {QStringLiteral("Weg"), QStringLiteral("Deu")}});
     clickRow(w.Listbox1(), 0);
@@ -121,7 +91,7 @@ TEST_F(YearGroupChoice, AnEmptyListOrADeletedYearGroupKeepsWhatWasCurrent)
     clickRow(w.Listbox1(), 2);
     EXPECT_EQ(globalsModule.Jhrg, QStringLiteral("Weg"));
     EXPECT_TRUE(globalsModule.ok_faecher);
-    EXPECT_EQ(globalsModule.Fachfolge, kListe);
+    EXPECT_EQ(globalsModule.Fachfolge, kDefaultList);
     EXPECT_EQ(MenuBar1::text(FileMenu()), QStringLiteral("Jahrgang A"));
     EXPECT_TRUE(rec.messages().empty());
 }
@@ -141,7 +111,7 @@ TEST_F(YearGroupChoice, TheQuestionMarkRowOpensTheCatalogue)
 TEST_F(YearGroupChoice, ANameWithQuotesIsLookedUpExactly)
 {
     fakeTargets();
-    Startfenster& w = startWith({{QStringLiteral("O'Neill \"B\""), kListe}});
+    Startfenster& w = startWith({{QStringLiteral("O'Neill \"B\""), kDefaultList}});
     clickRow(w.Listbox1(), 0);
     expectDefaultListCurrent(QStringLiteral("O'Neill \"B\""));
     EXPECT_TRUE(calculationButtons(w));
@@ -150,7 +120,7 @@ TEST_F(YearGroupChoice, ANameWithQuotesIsLookedUpExactly)
 TEST_F(YearGroupChoice, MoreThanThirtySubjectsAreCutAfterAMessage)
 {
     fakeTargets();
-    QString list = kListe;
+    QString list = kDefaultList;
     for (int i = 16; i <= 32; ++i)
         list += QStringLiteral(", Sem");
     Startfenster& w = startWith({{QStringLiteral("Lang"), list}});
@@ -165,7 +135,7 @@ TEST_F(YearGroupChoice, MoreThanThirtySubjectsAreCutAfterAMessage)
 
 TEST_F(YearGroupChoice, WithoutTheirWindowsTheButtonsStayDisabled)
 {
-    Startfenster& w = startWith({{QStringLiteral("2026"), kListe}});
+    Startfenster& w = startWith({{QStringLiteral("2026"), kDefaultList}});
     clickRow(w.Listbox1(), 0);
     expectDefaultListCurrent(QStringLiteral("2026"));
     EXPECT_FALSE(calculationButtons(w));
@@ -178,8 +148,8 @@ TEST_F(YearGroupChoice, TheMenuMakesAYearGroupCurrentWithoutTouchingTheStartWind
 {
     fakeTargets();
     Startfenster& w = startWith({{QStringLiteral("2025"), QStringLiteral("Deu,Mat")},
-                                 {QStringLiteral("?Entwurf"), kListe},
-                                 {QStringLiteral("2026"), kListe}});
+                                 {QStringLiteral("?Entwurf"), kDefaultList},
+                                 {QStringLiteral("2026"), kDefaultList}});
     ASSERT_EQ(MenuBar1::text(jahrgang(2)), QStringLiteral("2026"));
     jahrgang(2)->trigger();
     expectDefaultListCurrent(QStringLiteral("2026"));
@@ -214,7 +184,7 @@ namespace {
 TEST_F(YearGroupChoice, TheCalculationShortcutsActOnlyWhileAListIsLoaded)
 {
     fakeTargets();
-    Startfenster& w = startWith({{QStringLiteral("2026"), kListe}});
+    Startfenster& w = startWith({{QStringLiteral("2026"), kDefaultList}});
     QApplication::setActiveWindow(&w);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
     QTest::keyClick(&w, Qt::Key_A, Qt::ControlModifier);

@@ -2,31 +2,24 @@
 // A real catalogue file in a temporary folder, opened as the program's one connection and
 // created with the program's own statements; fresh shared state and a recording UI service.
 
-#include "model/catalogue_schema.h"
 #include "model/globals.h"
 #include "platform/database.h"
 #include "platform/ui_service.h"
+#include "support/catalogue_file.h"
+#include "support/qstring_printer.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <ostream>
-
-inline void PrintTo(const QString& s, std::ostream* os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
 
 class KatalogTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
         globalsModule = GlobalsModule{};
-        ASSERT_TRUE(dir.isValid());
-        ASSERT_TRUE(MarulDB().open(dir.filePath(QStringLiteral("Quendora.sqlite"))));
-        ASSERT_TRUE(createCatalogueTables(MarulDB()));
+        ASSERT_TRUE(openCatalogue(dir));
         scope = std::make_unique<ScopedUi>(rec);
     }
     void TearDown() override

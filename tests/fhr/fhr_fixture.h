@@ -5,17 +5,12 @@
 #include "fhr/fhr_rechnung.h"
 #include "model/globals.h"
 #include "platform/ui_service.h"
+#include "support/qstring_printer.h"
+#include "support/subject_list.h"
 
 #include <gtest/gtest.h>
 
 #include <initializer_list>
-#include <ostream>
-
-// Readable texts in failure messages.
-inline void PrintTo(const QString& s, std::ostream* os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
 
 namespace fhrtest {
 
@@ -27,16 +22,10 @@ inline const char* const Faecher[] = {"Deu", "Eng", "Fra", "Spn", "Kun", "Mus", 
 inline void setzeJahrgang()
 {
     globalsModule = GlobalsModule{};
-    Integer n = 0;
+    QStringList codes;
     for (const char* code : Faecher)
-        globalsModule.Faechernam[++n] = QString::fromLatin1(code);
-    globalsModule.fachanzahl = n;
-    globalsModule.FSP = 3;
-    globalsModule.NFS = 4;
-    globalsModule.KUM = 6;
-    globalsModule.GSW = 9;
-    globalsModule.NTW = 14;
-    globalsModule.SPO = 15;
+        codes << QString::fromLatin1(code);
+    liste(codes, 3, 4, 6, 9, 14);
 }
 
 inline Integer zeileVon(const char* code)

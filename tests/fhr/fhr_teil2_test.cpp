@@ -2,8 +2,8 @@
 
 #include "fhr_fixture.h"
 
-#include "model/catalogue_schema.h"
 #include "platform/database.h"
+#include "support/catalogue_file.h"
 
 #include <QTemporaryDir>
 
@@ -134,13 +134,10 @@ TEST_F(Teil2, PickersCountTheirCoursesAndLeaveTheTableToTheCaller)
 TEST_F(Teil2, FHRCheckSprPassesOverALanguageTheCatalogueBars)
 {
     QTemporaryDir dir;
-    ASSERT_TRUE(MarulDB().open(dir.filePath("katalog.sqlite")));
-    ASSERT_TRUE(createCatalogueTables(MarulDB()));
-    const char* zusatz[][2] = {{"Eng", ""}, {"Fra", "--- kein Zeugnisfach"}, {"Spn", "neu"}};
-    int nr = 0;
-    for (const auto& z : zusatz)
-        ASSERT_TRUE(MarulDB().SQLExecute("INSERT INTO Faecher VALUES (?, ?, ?, ?, ?)",
-                                         {++nr, QString("Fach %1").arg(nr), z[0], "1", z[1]}));
+    ASSERT_TRUE(openCatalogue(dir));
+    const SubjectRow zeilen[] = {
+        {"Eng", "Fach 1", "1", ""}, {"Fra", "Fach 2", "1", "--- kein Zeugnisfach"}, {"Spn", "Fach 3", "1", "neu"}};
+    ASSERT_TRUE(insertSubjects(zeilen));
     EXPECT_EQ(FHRRechnung::HoleZeugnisfach("Fra"), "---");
     EXPECT_EQ(FHRRechnung::HoleZeugnisfach("Eng"), QString());
     EXPECT_EQ(FHRRechnung::HoleZeugnisfach("Xyz"), QString());

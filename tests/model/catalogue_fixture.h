@@ -3,37 +3,23 @@
 // opened as MarulDB(), with the subjects the subject-rule tests use. Every message and dialog
 // goes to a RecordingUi; the shared state starts fresh.
 
-#include "model/catalogue_schema.h"
 #include "model/globals.h"
 #include "platform/database.h"
 #include "platform/ui_service.h"
+#include "support/catalogue_file.h"
+#include "support/qstring_printer.h"
 
 #include <QStringList>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
-
-#include <ostream>
-
-inline void PrintTo(const QString& s, std::ostream* os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
 
 class CatalogueTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
         globalsModule = GlobalsModule{};
-        ASSERT_TRUE(dir.isValid());
-        ASSERT_TRUE(MarulDB().open(dir.filePath(QStringLiteral("Quendora.sqlite"))));
-        ASSERT_TRUE(createCatalogueTables(MarulDB())) << MarulDB().ErrorMessage().toStdString();
-        struct Row {
-            const char* code;
-            const char* name;
-            const char* field;
-            const char* note;
-        };
-        const Row rows[] = {
+        ASSERT_TRUE(openCatalogue(dir));
+        const SubjectRow rows[] = {
             {"Deu", "Deutsch", "1", ""},
             {"Eng", "Englisch", "1", ""},
             {"Frz", "Französisch", "1", "nicht neu"},
@@ -64,15 +50,7 @@ protected:
             {"Txt", "Textfeld", "drei", ""},
             {"O'N", "Oberstufe Nord", "2", ""},
         };
-        ASSERT_TRUE(MarulDB().SQLExecute(QStringLiteral("BEGIN")));
-        int number = 1;
-        for (const Row& r : rows)
-            ASSERT_TRUE(MarulDB().SQLExecute(
-                QStringLiteral("INSERT INTO Faecher (FachNummer, FachName, FachKuerzel, FachAufgfeld, FachZusatz) "
-                               "VALUES (?, ?, ?, ?, ?)"),
-                {number++, QString::fromUtf8(r.name), QString::fromUtf8(r.code), QString::fromUtf8(r.field),
-                 QString::fromUtf8(r.note)}));
-        ASSERT_TRUE(MarulDB().SQLExecute(QStringLiteral("COMMIT")));
+        ASSERT_TRUE(insertSubjects(rows));
     }
 
     void TearDown() override

@@ -24,34 +24,13 @@ protected:
         zeichne([&](DrawTarget* g) { AbiKladde(w, g, kTag, 595, 842); });
     }
 
-    // German raised, Biology the profile subject; Block 1 passes with 398 points from 36
-    // courses, Block 2 from written 10, 9, 8 and oral 7.
-    void hauptweg(AHRDaten& w)
+    // The window tests' main path with both blocks computed: Block 1 passes with 398 points from
+    // 36 courses, Block 2 from written 10, 9, 8 and oral 7.
+    void berechneterHauptweg(AHRDaten& w)
     {
-        waehle(w.Fremdspr(), QStringLiteral("Eng"));
-        waehle(w.PFFach(0), QStringLiteral("Deu"));
-        waehle(w.PFFach(1), QStringLiteral("Bio"));
-        klick(w.prof(1));
-        waehle(w.PFFach(2), QStringLiteral("Mat"));
-        waehle(w.PFFach(3), QStringLiteral("Eng"));
-        klick(w.Niv(zeile(QStringLiteral("Deu"))));
-        klick(w.Niv(zeile(QStringLiteral("Bio"))));
-        noten(w, QStringLiteral("Deu"), {10, 10, 10, 10});
-        noten(w, QStringLiteral("Bio"), {9, 9, 9, 9});
-        noten(w, QStringLiteral("Mat"), {8, 8, 8, 8});
-        noten(w, QStringLiteral("Eng"), {7, 7, 7, 7});
-        noten(w, QStringLiteral("Kun"), {6, 6, 6, 6});
-        noten(w, QStringLiteral("Mus"), {5, 5, 5, 5});
-        noten(w, QStringLiteral("PGW"), {12, 12, 12, 12});
-        noten(w, QStringLiteral("Ges"), {11, 11, 11, 11});
-        noten(w, QStringLiteral("Phy"), {3, 3, 3, 3});
-        noten(w, QStringLiteral("Spo"), {13, 13, 13, 13});
-        noten(w, QStringLiteral("Sem"), {15, 15, 14, 14});
+        hauptweg(w);
         klick(w.BerMax());
-        tippe(w.Ps(0), QStringLiteral("10"));
-        tippe(w.Ps(1), QStringLiteral("9"));
-        tippe(w.Ps(2), QStringLiteral("8"));
-        tippe(w.Pm(3), QStringLiteral("7"));
+        pruefungen(w);
         klick(w.BerPruef());
     }
 
@@ -76,7 +55,7 @@ TEST_F(Kladde, MainRoadFromHeadToTable)
 {
     AHRDaten& w = oeffnen();
     tippe(w.SchName(), QStringLiteral("Anna Beispiel"));
-    hauptweg(w);
+    berechneterHauptweg(w);
     ASSERT_EQ(w.AHRGk().text(), QStringLiteral("398"));
     blatt(w);
     const GlobalsModule& g = globalsModule;
@@ -217,7 +196,7 @@ TEST_F(Kladde, PrintedThroughTheDispatcherIntoAPdf)
     druckdialoge.printerAnswers.push_back(true);
     AHRDaten& w = oeffnen();
     tippe(w.SchName(), QStringLiteral("Anna Beispiel"));
-    hauptweg(w);
+    berechneterHauptweg(w);
     klick(w.RB(2));
     klick(w.AutoButton2());
     const QString seite = pdfText(pdf);

@@ -197,12 +197,7 @@ TEST_F(Notenuebersicht, Findings)
     // and 2 with the hours each group needs, but for Mathematics (3 hours) and no religion or
     // philosophy at all.
     auto belegt = [this](AHRDaten& w) {
-        waehle(w.Fremdspr(), QStringLiteral("Eng"));
-        waehle(w.PFFach(0), QStringLiteral("Deu"));
-        waehle(w.PFFach(1), QStringLiteral("Bio"));
-        klick(w.prof(1));
-        waehle(w.PFFach(2), QStringLiteral("Mat"));
-        waehle(w.PFFach(3), QStringLiteral("Eng"));
+        pruefungsfaecher(w);
         klick(w.Niv(zeile(QStringLiteral("Deu"))));
         klick(w.Niv(zeile(QStringLiteral("Mat"))));
         const struct {

@@ -9,12 +9,14 @@
 #include "abitur/window/ahr_anschluesse.h"
 #include "abitur/window/ahr_daten.h"
 #include "app/shell/program_folder.h"
-#include "model/catalogue_schema.h"
 #include "model/globals.h"
 #include "platform/database.h"
 #include "platform/ui/pictures.h"
 #include "platform/ui/print_dialogs.h"
 #include "platform/ui_service.h"
+#include "support/catalogue_file.h"
+#include "support/qstring_printer.h"
+#include "support/subject_list.h"
 
 #include <QApplication>
 #include <QMenu>
@@ -24,12 +26,7 @@
 
 #include <array>
 #include <initializer_list>
-#include <ostream>
-
-inline void PrintTo(const QString& s, std::ostream* os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
+#include <vector>
 
 class AHRTest : public ::testing::Test {
 protected:
@@ -40,15 +37,8 @@ protected:
         ahrAnschluesse().ShowMessage = [this](const QString& text) { hinweise.push_back(text); };
         ASSERT_TRUE(dir.isValid());
         setProgramFolder(dir.path());
-        ASSERT_TRUE(MarulDB().open(dir.filePath(QStringLiteral("Quendora.sqlite"))));
-        ASSERT_TRUE(createCatalogueTables(MarulDB())) << MarulDB().ErrorMessage().toStdString();
-        struct Row {
-            const char* code;
-            const char* name;
-            const char* field;
-            const char* note;
-        };
-        const Row rows[] = {
+        ASSERT_TRUE(openCatalogue(dir));
+        std::vector<SubjectRow> rows = {
             {"Deu", "Deutsch", "1", ""},      {"Eng", "Englisch", "1", ""},
             {"Frz", "Französisch", "1", ""},  {"Spn", "Spanisch", "1", "neu aufgenommen"},
             {"Kun", "Kunst", "1", ""},        {"Mus", "Musik", "1", ""},
@@ -57,23 +47,11 @@ protected:
             {"Phy", "Physik", "3", ""},       {"Spo", "Sport", "4", ""},
             {"STh", "Sporttheorie", "4", ""}, {"Sem", "Seminar", "5", ""},
         };
-        ASSERT_TRUE(MarulDB().SQLExecute(QStringLiteral("BEGIN")));
-        int number = 1;
-        auto insert = [&](const QString& code, const QString& name, const QString& field, const QString& note) {
-            return MarulDB().SQLExecute(
-                QStringLiteral("INSERT INTO Faecher (FachNummer, FachName, FachKuerzel, FachAufgfeld, FachZusatz) "
-                               "VALUES (?, ?, ?, ?, ?)"),
-                {number++, name, code, field, note});
-        };
-        for (const Row& r : rows)
-            ASSERT_TRUE(insert(QString::fromUtf8(r.code), QString::fromUtf8(r.name), QString::fromUtf8(r.field),
-                               QString::fromUtf8(r.note)));
         // Fillers for long lists: F01 "Fach 01" and so on.
         for (int i = 1; i <= 30; ++i)
-            ASSERT_TRUE(insert(QStringLiteral("F%1").arg(i, 2, 10, QLatin1Char('0')),
-                               QStringLiteral("Fach %1").arg(i, 2, 10, QLatin1Char('0')), QStringLiteral("2"),
-                               QString()));
-        ASSERT_TRUE(MarulDB().SQLExecute(QStringLiteral("COMMIT")));
+            rows.push_back({QStringLiteral("F%1").arg(i, 2, 10, QLatin1Char('0')),
+                            QStringLiteral("Fach %1").arg(i, 2, 10, QLatin1Char('0')), QStringLiteral("2"), QString()});
+        ASSERT_TRUE(insertSubjects(rows));
         standardListe();
     }
 
@@ -83,21 +61,6 @@ protected:
         MarulDB().close();
         globalsModule = GlobalsModule{};
         ahrAnschluesse() = AHRAnschluesse{};
-    }
-
-    static void liste(const QStringList& codes, Integer FSP, Integer NFS, Integer KUM, Integer GSW, Integer NTW)
-    {
-        GlobalsModule& g = globalsModule;
-        Integer i = 0;
-        for (const QString& c : codes)
-            g.Faechernam[++i] = c;
-        g.fachanzahl = i;
-        g.FSP = FSP;
-        g.NFS = NFS;
-        g.KUM = KUM;
-        g.GSW = GSW;
-        g.NTW = NTW;
-        g.SPO = NTW + 1;
     }
 
     static QStringList standardCodes()
@@ -177,6 +140,45 @@ protected:
         for (int k = 1; k <= 4; ++k)
             if (n[std::size_t(k - 1)] >= 0)
                 tippe(w.N(r, k), QString::number(n[std::size_t(k - 1)]));
+    }
+
+    // English as the core language; German, a profile-giving Biology, Mathematics and English as
+    // examinations 1 to 4.
+    static void pruefungsfaecher(AHRDaten& w)
+    {
+        waehle(w.Fremdspr(), QStringLiteral("Eng"));
+        waehle(w.PFFach(0), QStringLiteral("Deu"));
+        waehle(w.PFFach(1), QStringLiteral("Bio"));
+        klick(w.prof(1));
+        waehle(w.PFFach(2), QStringLiteral("Mat"));
+        waehle(w.PFFach(3), QStringLiteral("Eng"));
+    }
+    // The examination subjects with German and Biology on the raised level and the grades of
+    // every subject but Spanish: Block 1 passes with 398 points from 36 courses at the Gymnasium.
+    static void hauptweg(AHRDaten& w)
+    {
+        pruefungsfaecher(w);
+        klick(w.Niv(zeile(QStringLiteral("Deu"))));
+        klick(w.Niv(zeile(QStringLiteral("Bio"))));
+        noten(w, QStringLiteral("Deu"), {10, 10, 10, 10});
+        noten(w, QStringLiteral("Bio"), {9, 9, 9, 9});
+        noten(w, QStringLiteral("Mat"), {8, 8, 8, 8});
+        noten(w, QStringLiteral("Eng"), {7, 7, 7, 7});
+        noten(w, QStringLiteral("Kun"), {6, 6, 6, 6});
+        noten(w, QStringLiteral("Mus"), {5, 5, 5, 5});
+        noten(w, QStringLiteral("PGW"), {12, 12, 12, 12});
+        noten(w, QStringLiteral("Ges"), {11, 11, 11, 11});
+        noten(w, QStringLiteral("Phy"), {3, 3, 3, 3});
+        noten(w, QStringLiteral("Spo"), {13, 13, 13, 13});
+        noten(w, QStringLiteral("Sem"), {15, 15, 14, 14});
+    }
+    // Written 10, 9 and 8, oral examination 7.
+    static void pruefungen(AHRDaten& w)
+    {
+        tippe(w.Ps(0), QStringLiteral("10"));
+        tippe(w.Ps(1), QStringLiteral("9"));
+        tippe(w.Ps(2), QStringLiteral("8"));
+        tippe(w.Pm(3), QStringLiteral("7"));
     }
 
     static bool blau(const Canvas& marker) { return marker.backdrop() == pictures::Kugelblau1(); }

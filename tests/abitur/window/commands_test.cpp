@@ -23,41 +23,6 @@ protected:
         AHRTest::TearDown();
     }
 
-    // German on the raised level as examination 1, a profile-giving Biology as examination 2,
-    // Mathematics and the core language English as examinations 3 and 4: Block 1 passes with
-    // 398 points from 36 courses at the Gymnasium.
-    void hauptweg(AHRDaten& w)
-    {
-        waehle(w.Fremdspr(), QStringLiteral("Eng"));
-        waehle(w.PFFach(0), QStringLiteral("Deu"));
-        waehle(w.PFFach(1), QStringLiteral("Bio"));
-        klick(w.prof(1));
-        waehle(w.PFFach(2), QStringLiteral("Mat"));
-        waehle(w.PFFach(3), QStringLiteral("Eng"));
-        klick(w.Niv(zeile(QStringLiteral("Deu"))));
-        klick(w.Niv(zeile(QStringLiteral("Bio"))));
-        noten(w, QStringLiteral("Deu"), {10, 10, 10, 10});
-        noten(w, QStringLiteral("Bio"), {9, 9, 9, 9});
-        noten(w, QStringLiteral("Mat"), {8, 8, 8, 8});
-        noten(w, QStringLiteral("Eng"), {7, 7, 7, 7});
-        noten(w, QStringLiteral("Kun"), {6, 6, 6, 6});
-        noten(w, QStringLiteral("Mus"), {5, 5, 5, 5});
-        noten(w, QStringLiteral("PGW"), {12, 12, 12, 12});
-        noten(w, QStringLiteral("Ges"), {11, 11, 11, 11});
-        noten(w, QStringLiteral("Phy"), {3, 3, 3, 3});
-        noten(w, QStringLiteral("Spo"), {13, 13, 13, 13});
-        noten(w, QStringLiteral("Sem"), {15, 15, 14, 14});
-    }
-
-    // Written 10, 9 and 8, oral examination 7.
-    void pruefungen(AHRDaten& w)
-    {
-        tippe(w.Ps(0), QStringLiteral("10"));
-        tippe(w.Ps(1), QStringLiteral("9"));
-        tippe(w.Ps(2), QStringLiteral("8"));
-        tippe(w.Pm(3), QStringLiteral("7"));
-    }
-
     std::array<ColorValue, 4> marken(AHRDaten& w, const QString& code)
     {
         const int r = zeile(code);
@@ -256,10 +221,7 @@ protected:
             printer.setOutputFileName(dir.filePath(QStringLiteral("zulassung.pdf")));
         };
     }
-    static void druckeVorschau(QWidget& preview)
-    {
-        clickPrintButton(preview);
-    }
+    static void druckeVorschau(QWidget& preview) { clickPrintButton(preview); }
     FakeDruck druck;
 };
 

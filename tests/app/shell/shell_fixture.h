@@ -1,16 +1,34 @@
 #pragma once
-// A fresh program folder, shared state, menu bar and recorded UI for each test.
+// A fresh program folder, shared state, menu bar and recorded UI for each test, and the default
+// year group of the Profiloberstufe.
 
 #include "app/shell/menubar.h"
 #include "app/shell/program_folder.h"
-#include "model/catalogue_schema.h"
 #include "model/globals.h"
 #include "platform/database.h"
 #include "platform/ui_service.h"
+#include "support/catalogue_file.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
+
+// The default list of the Profiloberstufe: every area present, German first; and its subjects
+// (code, task field).
+inline const QString kDefaultList =
+    QStringLiteral("Deu, Eng, Fra, Spa, Kun, Mus, PGW, Ges, Geo, Mat, Phy, Che, Bio, Spo, Sem");
+inline const std::vector<std::pair<QString, QString>> kDefaultSubjects{
+    {QStringLiteral("Deu"), QStringLiteral("1")}, {QStringLiteral("Eng"), QStringLiteral("1")},
+    {QStringLiteral("Fra"), QStringLiteral("1")}, {QStringLiteral("Spa"), QStringLiteral("1")},
+    {QStringLiteral("Kun"), QStringLiteral("1")}, {QStringLiteral("Mus"), QStringLiteral("1")},
+    {QStringLiteral("PGW"), QStringLiteral("2")}, {QStringLiteral("Ges"), QStringLiteral("2")},
+    {QStringLiteral("Geo"), QStringLiteral("2")}, {QStringLiteral("Mat"), QStringLiteral("3")},
+    {QStringLiteral("Phy"), QStringLiteral("3")}, {QStringLiteral("Che"), QStringLiteral("3")},
+    {QStringLiteral("Bio"), QStringLiteral("3")}, {QStringLiteral("Spo"), QStringLiteral("4")},
+    {QStringLiteral("Sem"), QStringLiteral("5")}};
 
 class ShellTest : public ::testing::Test {
 protected:
@@ -43,19 +61,36 @@ protected:
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
 
-    // An open catalogue with the program's tables and these year groups (name, subject list).
+    // An open catalogue with the program's tables, these year groups (name, subject list) and
+    // these subjects (code, task field), each named by its code and without a note.
     void catalogue(const std::vector<std::pair<QString, QString>>& yearGroups,
                    const std::vector<std::pair<QString, QString>>& subjects = {})
     {
-        ASSERT_TRUE(MarulDB().open(path(QStringLiteral("Quendora.sqlite"))));
-        ASSERT_TRUE(createCatalogueTables(MarulDB()));
-        int n = 0;
-        for (const auto& [name, list] : yearGroups)
-            ASSERT_TRUE(MarulDB().SQLExecute(QStringLiteral("INSERT INTO Jahrgaenge VALUES (?, ?, ?)"), {++n, name, list}));
-        n = 0;
+        ASSERT_TRUE(openCatalogue(folder));
+        ASSERT_TRUE(insertYearGroups(yearGroups));
+        std::vector<SubjectRow> rows;
         for (const auto& [code, field] : subjects)
-            ASSERT_TRUE(MarulDB().SQLExecute(QStringLiteral("INSERT INTO Faecher VALUES (?, ?, ?, ?, '')"),
-                                             {++n, code, code, field}));
+            rows.push_back({code, code, field, QStringLiteral("")});
+        ASSERT_TRUE(insertSubjects(rows));
+    }
+
+    // The default year group is current under this name, its areas derived and the file menu titled.
+    static void expectDefaultListCurrent(const QString& name)
+    {
+        const auto& g = globalsModule;
+        EXPECT_EQ(g.Jhrg, name);
+        EXPECT_EQ(g.Fachfolge, kDefaultList);
+        EXPECT_EQ(g.fachanzahl, 15);
+        EXPECT_EQ(g.Faechernam[1], QStringLiteral("Deu"));
+        EXPECT_EQ(g.Faechernam[15], QStringLiteral("Sem"));
+        EXPECT_EQ(g.FSP, 4);
+        EXPECT_EQ(g.NFS, 4);
+        EXPECT_EQ(g.KUM, 6);
+        EXPECT_EQ(g.GSW, 9);
+        EXPECT_EQ(g.NTW, 13);
+        EXPECT_EQ(g.SPO, 14);
+        EXPECT_TRUE(g.ok_faecher);
+        EXPECT_EQ(MenuBar1::text(FileMenu()), QStringLiteral("Jahrgang ") + name);
     }
 
     QTemporaryDir folder;

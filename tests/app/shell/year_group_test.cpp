@@ -3,41 +3,14 @@
 
 #include <QAction>
 
-namespace {
-// The default list of the Profiloberstufe: every area present, German first.
-const QString kListe = QStringLiteral("Deu, Eng, Fra, Spa, Kun, Mus, PGW, Ges, Geo, Mat, Phy, Che, Bio, Spo, Sem");
-const std::vector<std::pair<QString, QString>> kFaecher{
-    {QStringLiteral("Deu"), QStringLiteral("1")}, {QStringLiteral("Eng"), QStringLiteral("1")},
-    {QStringLiteral("Fra"), QStringLiteral("1")}, {QStringLiteral("Spa"), QStringLiteral("1")},
-    {QStringLiteral("Kun"), QStringLiteral("1")}, {QStringLiteral("Mus"), QStringLiteral("1")},
-    {QStringLiteral("PGW"), QStringLiteral("2")}, {QStringLiteral("Ges"), QStringLiteral("2")},
-    {QStringLiteral("Geo"), QStringLiteral("2")}, {QStringLiteral("Mat"), QStringLiteral("3")},
-    {QStringLiteral("Phy"), QStringLiteral("3")}, {QStringLiteral("Che"), QStringLiteral("3")},
-    {QStringLiteral("Bio"), QStringLiteral("3")}, {QStringLiteral("Spo"), QStringLiteral("4")},
-    {QStringLiteral("Sem"), QStringLiteral("5")}};
-}  // namespace
-
 using YearGroup = ShellTest;
 
 TEST_F(YearGroup, AListBecomesCurrentWithItsBoundariesAndTheMenuTitle)
 {
-    catalogue({{QStringLiteral("2026"), kListe}}, kFaecher);
+    catalogue({{QStringLiteral("2026"), kDefaultList}}, kDefaultSubjects);
     EXPECT_EQ(makeYearGroupCurrent(QStringLiteral("2026")), YearGroupResult::Loaded);
-    const auto& g = globalsModule;
     EXPECT_TRUE(rec.calls.empty());
-    EXPECT_EQ(g.Jhrg, QStringLiteral("2026"));
-    EXPECT_EQ(g.Fachfolge, kListe);
-    EXPECT_EQ(g.fachanzahl, 15);
-    EXPECT_EQ(g.Faechernam[1], QStringLiteral("Deu"));
-    EXPECT_EQ(g.Faechernam[15], QStringLiteral("Sem"));
-    EXPECT_EQ(g.FSP, 4);
-    EXPECT_EQ(g.NFS, 4);
-    EXPECT_EQ(g.KUM, 6);
-    EXPECT_EQ(g.GSW, 9);
-    EXPECT_EQ(g.NTW, 13);
-    EXPECT_EQ(g.SPO, 14);
-    EXPECT_TRUE(g.ok_faecher);
-    EXPECT_EQ(MenuBar1::text(FileMenu()), QStringLiteral("Jahrgang 2026"));
+    expectDefaultListCurrent(QStringLiteral("2026"));
 }
 
 TEST_F(YearGroup, ATrailingCommaIsDroppedAndAQuoteInTheNameIsLookedUpExactly)
@@ -59,7 +32,7 @@ TEST_F(YearGroup, ATrailingCommaIsDroppedAndAQuoteInTheNameIsLookedUpExactly)
 
 TEST_F(YearGroup, AnEmptyListOrAMissingRowKeepsThePreviousYearGroup)
 {
-    catalogue({{QStringLiteral("A"), kListe}, {QStringLiteral("Leer"), QString()}}, kFaecher);
+    catalogue({{QStringLiteral("A"), kDefaultList}, {QStringLiteral("Leer"), QString()}}, kDefaultSubjects);
     ASSERT_EQ(makeYearGroupCurrent(QStringLiteral("A")), YearGroupResult::Loaded);
     auto& g = globalsModule;
 
@@ -71,7 +44,7 @@ TEST_F(YearGroup, AnEmptyListOrAMissingRowKeepsThePreviousYearGroup)
     EXPECT_EQ(MenuBar1::text(FileMenu()), QStringLiteral("Jahrgang A"));
 
     g.ok_faecher = true;
-    EXPECT_EQ(makeYearGroupCurrent(QStringLiteral("a")), YearGroupResult::NotFound);  // exact match
+    EXPECT_EQ(makeYearGroupCurrent(QStringLiteral("a")), YearGroupResult::NotFound); // exact match
     EXPECT_EQ(g.Jhrg, QStringLiteral("a"));
     EXPECT_TRUE(g.ok_faecher);
     EXPECT_EQ(g.Fachfolge, QString());
@@ -80,7 +53,8 @@ TEST_F(YearGroup, AnEmptyListOrAMissingRowKeepsThePreviousYearGroup)
 
 TEST_F(YearGroup, ALaterShorterListLeavesTheEntriesAboveIt)
 {
-    catalogue({{QStringLiteral("A"), kListe}, {QStringLiteral("B"), QStringLiteral("Deu,Mat")}}, kFaecher);
+    catalogue({{QStringLiteral("A"), kDefaultList}, {QStringLiteral("B"), QStringLiteral("Deu,Mat")}},
+              kDefaultSubjects);
     makeYearGroupCurrent(QStringLiteral("A"));
     makeYearGroupCurrent(QStringLiteral("B"));
     EXPECT_EQ(globalsModule.fachanzahl, 2);
@@ -113,7 +87,7 @@ TEST_F(YearGroup, MoreThanThirtySubjectsAreCutToTheFirstThirtyAfterAMessage)
         rec.clear();
         EXPECT_EQ(makeYearGroupCurrent(QStringLiteral("Lang")), YearGroupResult::Loaded);
         const auto msgs = rec.messages();
-        ASSERT_FALSE(msgs.empty());  // Fachbereiche has its say about these codes
+        ASSERT_FALSE(msgs.empty()); // Fachbereiche has its say about these codes
         EXPECT_EQ(msgs.front() == kMehrAls30Faecher, c.message);
         EXPECT_EQ(globalsModule.fachanzahl, c.count);
         EXPECT_EQ(globalsModule.Faechernam[30], QStringLiteral("F30"));

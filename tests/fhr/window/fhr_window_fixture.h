@@ -5,50 +5,39 @@
 
 #include "controls/message_window.h"
 #include "fhr/window/fhr_daten.h"
-#include "model/catalogue_schema.h"
 #include "model/globals.h"
 #include "platform/database.h"
 #include "platform/ui/pictures.h"
 #include "platform/ui_service.h"
+#include "support/catalogue_file.h"
+#include "support/qstring_printer.h"
+#include "support/subject_list.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include <ostream>
-
-inline void PrintTo(const QString& s, std::ostream* os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
-
 namespace fhrwin {
 
-struct Fach {
-    const char* code;
-    const char* name;
-    const char* field;
-};
-
-// Rows 0..15 of the year group; the catalogue knows a few more for longer lists.
-inline const Fach kFaecher[] = {
-    {"Deu", "Deutsch", "1"},
-    {"Eng", "Englisch", "1"},
-    {"Fra", "Französisch", "1"},
-    {"Spn", "Spanisch", "1"},
-    {"Kun", "Kunst", "1"},
-    {"Mus", "Musik", "1"},
-    {"PGW", "Politik/Gesellschaft/Wirtschaft", "2"},
-    {"Ges", "Geschichte", "2"},
-    {"Geo", "Geografie", "2"},
-    {"Mat", "Mathematik", "3"},
-    {"Bio", "Biologie", "3"},
-    {"Phy", "Physik", "3"},
-    {"Che", "Chemie", "3"},
-    {"Inf", "Informatik", "3"},
-    {"Spo", "Sport", "4"},
-    {"Sem", "Seminar", "5"},
+// Rows 0..15 of the year group, in the catalogue without a note.
+inline const SubjectRow kFaecher[] = {
+    {"Deu", "Deutsch", "1", QString()},
+    {"Eng", "Englisch", "1", QString()},
+    {"Fra", "Französisch", "1", QString()},
+    {"Spn", "Spanisch", "1", QString()},
+    {"Kun", "Kunst", "1", QString()},
+    {"Mus", "Musik", "1", QString()},
+    {"PGW", "Politik/Gesellschaft/Wirtschaft", "2", QString()},
+    {"Ges", "Geschichte", "2", QString()},
+    {"Geo", "Geografie", "2", QString()},
+    {"Mat", "Mathematik", "3", QString()},
+    {"Bio", "Biologie", "3", QString()},
+    {"Phy", "Physik", "3", QString()},
+    {"Che", "Chemie", "3", QString()},
+    {"Inf", "Informatik", "3", QString()},
+    {"Spo", "Sport", "4", QString()},
+    {"Sem", "Seminar", "5", QString()},
 };
 
 class FhrWindowTest : public ::testing::Test {
@@ -65,14 +54,8 @@ protected:
             abiturShown << (FHRDaten::existing() == nullptr ? QStringLiteral("FHR closed")
                                                             : QStringLiteral("FHR open"));
         };
-        ASSERT_TRUE(dir.isValid());
-        ASSERT_TRUE(MarulDB().open(dir.filePath(QStringLiteral("Quendora.sqlite"))));
-        ASSERT_TRUE(createCatalogueTables(MarulDB()));
-        int number = 1;
-        for (const Fach& f : kFaecher)
-            ASSERT_TRUE(MarulDB().SQLExecute(QStringLiteral("INSERT INTO Faecher VALUES (?, ?, ?, ?, ?)"),
-                                             {number++, QString::fromUtf8(f.name), QString::fromLatin1(f.code),
-                                              QString::fromLatin1(f.field), QString()}));
+        ASSERT_TRUE(openCatalogue(dir));
+        ASSERT_TRUE(insertSubjects(kFaecher));
         setzeJahrgang(16);
     }
 
@@ -87,18 +70,12 @@ protected:
     // The first n subjects of the list (n up to 16), then "Deu" again up to 30 when n is larger.
     static void setzeJahrgang(int n)
     {
-        GlobalsModule& g = globalsModule;
         for (int i = 1; i <= 35; ++i)
-            g.Faechernam[i] = QString();
+            globalsModule.Faechernam[i] = QString();
+        QStringList codes;
         for (int i = 1; i <= n; ++i)
-            g.Faechernam[i] = QString::fromLatin1(kFaecher[(i - 1) % 16].code);
-        g.fachanzahl = n;
-        g.FSP = 3;
-        g.NFS = 4;
-        g.KUM = 6;
-        g.GSW = 9;
-        g.NTW = 14;
-        g.SPO = 15;
+            codes << kFaecher[(i - 1) % 16].code;
+        liste(codes, 3, 4, 6, 9, 14);
     }
 
     static void closeWindows()
