@@ -52,6 +52,9 @@ QByteArray exportInhalt();
 // Writes the export's bytes to the file, replacing it as a whole; IOException on failure, and an
 // existing file then stays as it was.
 void exportiereFachliste(const QString& pfad, const QByteArray& inhalt);
-inline void exportiereFachliste(const QString& pfad) { exportiereFachliste(pfad, exportInhalt()); }
+inline void exportiereFachliste(const QString& pfad)
+{
+    exportiereFachliste(pfad, exportInhalt());
+}
 
-}  // namespace katalog
+} // namespace katalog

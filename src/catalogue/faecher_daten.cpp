@@ -10,10 +10,16 @@ namespace {
 
 // Characters, not UTF-16 units: "Päd" has three, and so would a code with a character beyond
 // the basic plane.
-qsizetype zeichenAnzahl(const QString& s) { return s.toUcs4().size(); }
+qsizetype zeichenAnzahl(const QString& s)
+{
+    return s.toUcs4().size();
+}
 
 // A caption of nothing but blanks is no choice of a replaced subject.
-bool istGewaehlt(const QString& ersetzt) { return !text::trim(ersetzt).isEmpty(); }
+bool istGewaehlt(const QString& ersetzt)
+{
+    return !text::trim(ersetzt).isEmpty();
+}
 
 Speicherergebnis einfuegen(const QString& kuerzel, QString zusatz, const FachEingabe& e)
 {
@@ -59,7 +65,7 @@ Speicherergebnis aendern(const QString& kuerzel, QString zusatz, const FachEinga
     return Speicherergebnis::Gespeichert;
 }
 
-}  // namespace
+} // namespace
 
 std::vector<FachZeile> faecherFuerListe()
 {
@@ -106,8 +112,8 @@ bool CheckMandatoryFields(const std::vector<bool>& leer, const QStringList& beze
     }
     if (!fehlt)
         return true;
-    ui().ask(MessageDialog{QString(), QStringLiteral("Es fehlen notwendige Eingaben"), erklaerung,
-                           QStringLiteral("OK"), QString(), QString()});
+    ui().ask(MessageDialog{QString(), QStringLiteral("Es fehlen notwendige Eingaben"), erklaerung, QStringLiteral("OK"),
+                           QString(), QString()});
     return false;
 }
 
@@ -145,4 +151,4 @@ bool loescheFach(const QString& kuerzel)
     return true;
 }
 
-}  // namespace katalog
+} // namespace katalog

@@ -47,19 +47,19 @@ bool CheckMandatoryFields(const std::vector<bool>& leer, const QStringList& beze
 
 // What the subject editing fields hold when the save button is pressed.
 struct FachEingabe {
-    QString nummer;  // text of the number label; empty for a new subject
+    QString nummer; // text of the number label; empty for a new subject
     QString name;
     QString kuerzel;
     QString zusatz;
     QString aufgfeld;
-    QString ersetzt;  // caption of the "ersetzt das Fach:" button
+    QString ersetzt; // caption of the "ersetzt das Fach:" button
 };
 
 enum class Speicherergebnis {
-    Abgewiesen,       // a check failed; its message was shown
-    KeinMaximum,      // the highest number could not be read: the window beeps
-    NichtGefunden,    // the edited subject's row is gone; "Database Error" was shown
-    Datenbankfehler,  // the write failed; the database error was shown
+    Abgewiesen,      // a check failed; its message was shown
+    KeinMaximum,     // the highest number could not be read: the window beeps
+    NichtGefunden,   // the edited subject's row is gone; "Database Error" was shown
+    Datenbankfehler, // the write failed; the database error was shown
     Gespeichert,
 };
 
@@ -70,4 +70,4 @@ Speicherergebnis speichereFach(const FachEingabe& eingabe);
 // Deletes every subject with exactly this code. False after a database error, which was shown.
 bool loescheFach(const QString& kuerzel);
 
-}  // namespace katalog
+} // namespace katalog

@@ -6,9 +6,15 @@
 
 namespace katalog {
 
-QVariant textWert(const QString& s) { return QVariant(s.isNull() ? QStringLiteral("") : s); }
+QVariant textWert(const QString& s)
+{
+    return QVariant(s.isNull() ? QStringLiteral("") : s);
+}
 
-Transaktion::Transaktion(Database& db) : m_db(db) { m_offen = m_db.SQLExecute(QStringLiteral("BEGIN")); }
+Transaktion::Transaktion(Database& db) : m_db(db)
+{
+    m_offen = m_db.SQLExecute(QStringLiteral("BEGIN"));
+}
 
 Transaktion::~Transaktion()
 {
@@ -29,4 +35,4 @@ bool Transaktion::commit()
     return true;
 }
 
-}  // namespace katalog
+} // namespace katalog

@@ -9,8 +9,7 @@
 #include <array>
 #include <cstddef>
 
-template <class T, std::size_t Upper>
-class BoundedArray {
+template <class T, std::size_t Upper> class BoundedArray {
 public:
     static constexpr Integer upperBound() { return static_cast<Integer>(Upper); }
 
@@ -34,8 +33,7 @@ private:
     std::array<T, Upper + 1> m_items{};
 };
 
-template <class T, std::size_t UpperRow, std::size_t UpperCol>
-class BoundedMatrix {
+template <class T, std::size_t UpperRow, std::size_t UpperCol> class BoundedMatrix {
 public:
     static constexpr Integer upperRow() { return static_cast<Integer>(UpperRow); }
     static constexpr Integer upperColumn() { return static_cast<Integer>(UpperCol); }

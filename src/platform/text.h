@@ -25,7 +25,10 @@ double val(const QString& s);
 Integer toInteger(double v);
 
 // val() cut toward zero.
-inline Integer intVal(const QString& s) { return toInteger(val(s)); }
+inline Integer intVal(const QString& s)
+{
+    return toInteger(val(s));
+}
 
 // Half away from zero, as a whole number.
 Integer round(double v);
@@ -54,4 +57,4 @@ bool same(const QString& a, const QString& b);
 // 1-based position of the first occurrence of needle ignoring case, 0 when not found.
 Integer inStr(const QString& s, const QString& needle);
 
-}  // namespace text
+} // namespace text

@@ -20,17 +20,32 @@ public:
 StderrUi g_fallback;
 UiService* g_current = nullptr;
 
-}  // namespace
+} // namespace
 
-UiService& ui() { return g_current ? *g_current : g_fallback; }
+UiService& ui()
+{
+    return g_current ? *g_current : g_fallback;
+}
 
-void setUi(UiService* service) { g_current = service; }
+void setUi(UiService* service)
+{
+    g_current = service;
+}
 
-ScopedUi::ScopedUi(UiService& service) : m_previous(g_current) { g_current = &service; }
+ScopedUi::ScopedUi(UiService& service) : m_previous(g_current)
+{
+    g_current = &service;
+}
 
-ScopedUi::~ScopedUi() { g_current = m_previous; }
+ScopedUi::~ScopedUi()
+{
+    g_current = m_previous;
+}
 
-void RecordingUi::message(const QString& text) { calls.push_back({QStringLiteral("message"), text, {}, {}}); }
+void RecordingUi::message(const QString& text)
+{
+    calls.push_back({QStringLiteral("message"), text, {}, {}});
+}
 
 DialogButton RecordingUi::ask(const MessageDialog& dialog)
 {

@@ -26,10 +26,10 @@ enum class DialogButton { Action, Cancel, Alternate };
 
 struct FileDialogRequest {
     QString title;
-    QString folder;         // start folder; empty = the dialog's own choice
-    QString filter;         // Qt name filter such as "Text (*.txt)"; empty = every file
-    QString suggestedName;  // save dialogs
-    QString acceptCaption;  // caption of the accept button; empty = the dialog's own
+    QString folder;        // start folder; empty = the dialog's own choice
+    QString filter;        // Qt name filter such as "Text (*.txt)"; empty = every file
+    QString suggestedName; // save dialogs
+    QString acceptCaption; // caption of the accept button; empty = the dialog's own
 };
 
 class UiService {
@@ -79,8 +79,8 @@ private:
 class RecordingUi : public UiService {
 public:
     struct Call {
-        QString kind;  // "message", "ask", "open", "save", "folder", "external"
-        QString text;  // the message, the dialog's message, the request's title or the address
+        QString kind; // "message", "ask", "open", "save", "folder", "external"
+        QString text; // the message, the dialog's message, the request's title or the address
         MessageDialog dialog;
         FileDialogRequest request;
     };

@@ -25,15 +25,25 @@ TEST(FachlistenKodierung, Cp1252TableAndUtf8)
         QString text;
     };
     const Fall faelle[] = {
-        {"P\xE4""d \xC4\xD6\xDC\xE4\xF6\xFC\xDF", Kodierung::WindowsLatin1, QStringLiteral("Päd ÄÖÜäöüß")},
-        {"P\xE4""d", Kodierung::WindowsAnsi, QStringLiteral("Päd")},
+        {"P\xE4"
+         "d \xC4\xD6\xDC\xE4\xF6\xFC\xDF",
+         Kodierung::WindowsLatin1, QStringLiteral("Päd ÄÖÜäöüß")},
+        {"P\xE4"
+         "d",
+         Kodierung::WindowsAnsi, QStringLiteral("Päd")},
         {"\x80\x84\x93\x94\x96\x9F\xA0\xFF", Kodierung::WindowsAnsi,
          QString::fromUtf8("\u20AC\u201E\u201C\u201D\u2013\u0178\u00A0\u00FF")},
         {"\x81\x8D\x8F\x90\x9D", Kodierung::WindowsLatin1, QString::fromUtf16(u"\u0081\u008D\u008F\u0090\u009D")},
-        {"P\xC3\xA4""d", Kodierung::Utf8, QStringLiteral("Päd")},
-        {"\xEF\xBB\xBF""Deutsch", Kodierung::Utf8, QStringLiteral("Deutsch")},
+        {"P\xC3\xA4"
+         "d",
+         Kodierung::Utf8, QStringLiteral("Päd")},
+        {"\xEF\xBB\xBF"
+         "Deutsch",
+         Kodierung::Utf8, QStringLiteral("Deutsch")},
         // A Windows file read as UTF-8 does not give the umlaut.
-        {"P\xE4""d", Kodierung::Utf8, QString::fromUtf16(u"P\uFFFDd")},
+        {"P\xE4"
+         "d",
+         Kodierung::Utf8, QString::fromUtf16(u"P\uFFFDd")},
     };
     for (const Fall& f : faelle)
         EXPECT_EQ(dekodiere(f.bytes, f.kodierung), f.text) << f.bytes.toHex().constData();
@@ -78,10 +88,10 @@ TEST_F(FachlisteImport, NumbersNonEmptyLinesOnFromTheHighestAndStoresEmptyTexts)
     const QString pfad = schreibe(QStringLiteral("f.txt"), "Deutsch;Deu;;1\r\n\r\n   \n;\rKunst;Kun;\n"
                                                            "a;b;c;d;e;f;g;h;i;j;k;l\n");
     EXPECT_EQ(importiereFachliste(pfad, Kodierung::Utf8), ImportErgebnis::Importiert);
-    EXPECT_EQ(faecher(), (QStringList{"40|Alt|Alt||1", "41|Deutsch|Deu||1", "42||||", "43|Kunst|Kun||",
-                                      "44|a|b|c|d"}));
-    auto leer = MarulDB().SQLSelect(QStringLiteral("SELECT COUNT(*) FROM Faecher WHERE FachNummer > 40 AND (FachZusatz IS NULL "
-                                                   "OR FachAufgfeld IS NULL OR FachName IS NULL OR FachKuerzel IS NULL)"));
+    EXPECT_EQ(faecher(), (QStringList{"40|Alt|Alt||1", "41|Deutsch|Deu||1", "42||||", "43|Kunst|Kun||", "44|a|b|c|d"}));
+    auto leer =
+        MarulDB().SQLSelect(QStringLiteral("SELECT COUNT(*) FROM Faecher WHERE FachNummer > 40 AND (FachZusatz IS NULL "
+                                           "OR FachAufgfeld IS NULL OR FachName IS NULL OR FachKuerzel IS NULL)"));
     EXPECT_EQ(leer->IdxField(1), QStringLiteral("0"));
     EXPECT_TRUE(rec.calls.empty());
 }
@@ -89,7 +99,11 @@ TEST_F(FachlisteImport, NumbersNonEmptyLinesOnFromTheHighestAndStoresEmptyTexts)
 TEST_F(FachlisteImport, ReadsEachOfTheThreeEncodings)
 {
     const QByteArray utf8 = "Pädagogik;Päd;;2\nFranzösisch;Frz;Übung;1\n";
-    const QByteArray cp1252 = "P\xE4""dagogik;P\xE4""d;;2\r\nFranz\xF6""sisch;Frz;\xDC""bung;1\r\n";
+    const QByteArray cp1252 = "P\xE4"
+                              "dagogik;P\xE4"
+                              "d;;2\r\nFranz\xF6"
+                              "sisch;Frz;\xDC"
+                              "bung;1\r\n";
     const QStringList erwartet{"1|Pädagogik|Päd||2", "2|Französisch|Frz|Übung|1"};
     struct Fall {
         QByteArray bytes;
@@ -147,7 +161,8 @@ using FachlisteExport = KatalogTest;
 TEST_F(FachlisteExport, WritesEverySubjectByNameInByteOrderAsUtf8WithLf)
 {
     fach(1, QStringLiteral("Sport"), QStringLiteral("Spo"), QString(), QStringLiteral("4"));
-    fach(2, QStringLiteral("Übung"), QStringLiteral("Übu"), QStringLiteral("Zusatz; mit Semikolon"), QStringLiteral("1"));
+    fach(2, QStringLiteral("Übung"), QStringLiteral("Übu"), QStringLiteral("Zusatz; mit Semikolon"),
+         QStringLiteral("1"));
     fach(3, QStringLiteral("biologie"), QStringLiteral("bio"), QString(), QStringLiteral("3"));
     fach(4, QStringLiteral("Deutsch"), QStringLiteral("Deu"), QString(), QStringLiteral("1"));
     sql(QStringLiteral("INSERT INTO Faecher (FachNummer, FachName, FachKuerzel) VALUES (5, 'Zeta', 'Zet')"));
@@ -159,7 +174,9 @@ TEST_F(FachlisteExport, WritesEverySubjectByNameInByteOrderAsUtf8WithLf)
                                       "Sport;Spo;;4\n"
                                       "Zeta;Zet;;\n"
                                       "biologie;bio;;3\n"
-                                      "\xC3\x9C""bung;\xC3\x9C""bu;Zusatz; mit Semikolon;1\n"));
+                                      "\xC3\x9C"
+                                      "bung;\xC3\x9C"
+                                      "bu;Zusatz; mit Semikolon;1\n"));
     f.close();
 
     // Imported again, the note's ";" splits it into the following fields.

@@ -34,9 +34,18 @@ TEST_F(FaecherDaten, SaveChecksCodeNameAndNoteWithTheirMessages)
         {"Mathe", "Ma", "", {dreistellig}, Speicherergebnis::Abgewiesen, ""},
         {"Mathe", "M/", "", {dreistellig}, Speicherergebnis::Abgewiesen, ""},
         {"Mathe", "Math", "", {dreistellig}, Speicherergebnis::Abgewiesen, ""},
-        {"Mathe", "M/a", "", {"Fehler: Das Fachkürzel darf nicht das Zeichen '/' enthalten."}, Speicherergebnis::Abgewiesen, ""},
-        {"Spanisch", "Spa", "neu aufgenommen", {"Neu aufgenommene Fremdsprache: Kürzel muss auf 'n' enden"},
-         Speicherergebnis::Abgewiesen, ""},
+        {"Mathe",
+         "M/a",
+         "",
+         {"Fehler: Das Fachkürzel darf nicht das Zeichen '/' enthalten."},
+         Speicherergebnis::Abgewiesen,
+         ""},
+        {"Spanisch",
+         "Spa",
+         "neu aufgenommen",
+         {"Neu aufgenommene Fremdsprache: Kürzel muss auf 'n' enden"},
+         Speicherergebnis::Abgewiesen,
+         ""},
         {"Spanisch", "Spn", "neu aufgenommen", {}, Speicherergebnis::Gespeichert, "Spn"},
         {"Pädagogik", "Päd", "", {}, Speicherergebnis::Gespeichert, "Päd"},
         {"Ethik", "Et ", "", {}, Speicherergebnis::Gespeichert, "Et "},
@@ -44,7 +53,8 @@ TEST_F(FaecherDaten, SaveChecksCodeNameAndNoteWithTheirMessages)
     for (const Fall& f : faelle) {
         sql(QStringLiteral("DELETE FROM Faecher"));
         rec.clear();
-        const auto r = speichereFach(FachEingabe{QString(), f.name, f.kuerzel, f.zusatz, QStringLiteral("1"), QString()});
+        const auto r =
+            speichereFach(FachEingabe{QString(), f.name, f.kuerzel, f.zusatz, QStringLiteral("1"), QString()});
         EXPECT_EQ(r, f.ergebnis) << f.kuerzel.toStdString();
         const std::vector<QString> m = rec.messages();
         EXPECT_EQ(QStringList(m.begin(), m.end()), f.meldungen) << f.kuerzel.toStdString();
@@ -58,10 +68,10 @@ TEST_F(FaecherDaten, SaveChecksCodeNameAndNoteWithTheirMessages)
 
 TEST_F(FaecherDaten, InsertNumbersOnAndMarksTheReplacedSubjectOnce)
 {
-    const FachEingabe neu{QString(), QStringLiteral("Musik Profil"), QStringLiteral("MuP"), QString(),
+    const FachEingabe neu{QString(),           QStringLiteral("Musik Profil"), QStringLiteral("MuP"), QString(),
                           QStringLiteral("1"), QStringLiteral("Mus")};
     EXPECT_EQ(speichereFach(neu), Speicherergebnis::Gespeichert);
-    EXPECT_EQ(speichereFach(neu), Speicherergebnis::Gespeichert);  // twice without selecting: two rows
+    EXPECT_EQ(speichereFach(neu), Speicherergebnis::Gespeichert); // twice without selecting: two rows
     EXPECT_EQ(faecher(), (QStringList{"1|Musik Profil|MuP| (Mus)|1", "2|Musik Profil|MuP| (Mus)|1"}));
     EXPECT_EQ(ersetztesFach(ladeFach(QStringLiteral("MuP"))->zusatz), QString());
 
@@ -96,7 +106,8 @@ TEST_F(FaecherDaten, EditKeepsTheNumberAndAMissingRowIsReported)
         rec.clear();
         EXPECT_EQ(speichereFach({nummer, QStringLiteral("X"), QStringLiteral("Xyz"), QString(), QString(), QString()}),
                   Speicherergebnis::NichtGefunden);
-        EXPECT_EQ(rec.messages(), std::vector<QString>{"Database Error\n\nCould not find the selected record in the database."});
+        EXPECT_EQ(rec.messages(),
+                  std::vector<QString>{"Database Error\n\nCould not find the selected record in the database."});
     }
     EXPECT_EQ(faecher(), QStringList{"7|Physik LK|PhL|Zusatzkurs|3"});
 }
@@ -144,7 +155,8 @@ TEST_F(FaecherDaten, ListIsOrderedByTaskFieldThenNameInByteOrder)
 TEST(FaecherNotiz, ReplacedSubjectStandsBetweenALeadingParenthesisAndTheFirstClosingOne)
 {
     const std::pair<QString, QString> faelle[] = {
-        {"(Mus)", "Mus"}, {"(Mus) (Kun)", "Mus"}, {"()", ""}, {"(Mus", ""}, {" (Mus)", ""}, {"Zusatz (Mus)", ""}, {"", ""},
+        {"(Mus)", "Mus"}, {"(Mus) (Kun)", "Mus"}, {"()", ""}, {"(Mus", ""},
+        {" (Mus)", ""},   {"Zusatz (Mus)", ""},   {"", ""},
     };
     for (const auto& [zusatz, code] : faelle)
         EXPECT_EQ(ersetztesFach(zusatz), code) << zusatz.toStdString();

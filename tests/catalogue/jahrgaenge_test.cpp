@@ -104,12 +104,12 @@ TEST_F(Jahrgaenge, RefusedSavesChangeNothing)
 
 TEST_F(Jahrgaenge, SportTheoryIsReportedOncePerEntry)
 {
-    speichereJahrgang(QStringLiteral("S1"), QString(),
-                      QStringLiteral("Deu, Eng, Kun, PGW, Mat, Spo, SpT, Spt, Sem"));
+    speichereJahrgang(QStringLiteral("S1"), QString(), QStringLiteral("Deu, Eng, Kun, PGW, Mat, Spo, SpT, Spt, Sem"));
     pruefeGespeicherteListe();
-    EXPECT_EQ(meldungen(QStringLiteral("Sport und Sporttheorie müssen zu einem Fach und einer Note zusammengefasst werden."))
-                  .size(),
-              2u);
+    EXPECT_EQ(
+        meldungen(QStringLiteral("Sport und Sporttheorie müssen zu einem Fach und einer Note zusammengefasst werden."))
+            .size(),
+        2u);
 }
 
 TEST_F(Jahrgaenge, DeletingRemovesEveryEntryOfExactlyThatName)

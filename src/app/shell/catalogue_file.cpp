@@ -21,7 +21,7 @@ CatalogueOpen openCatalogue()
         return CatalogueOpen::OpenFailed;
     // SQLite opens any file lazily; reading the schema finds out whether it is a database at all.
     if (!db.SQLSelect(QStringLiteral("SELECT count(*) FROM sqlite_master"))) {
-        db.close();  // keeps the error for the message
+        db.close(); // keeps the error for the message
         return CatalogueOpen::OpenFailed;
     }
     return CatalogueOpen::Ok;

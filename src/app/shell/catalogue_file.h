@@ -10,8 +10,8 @@ inline const QString kCatalogueFileName = QStringLiteral("Quendora.sqlite");
 
 enum class CatalogueOpen {
     Ok,
-    CreateFailed,  // the missing file could not be created
-    OpenFailed,    // the file exists but is no usable database; the reason is in MarulDB()
+    CreateFailed, // the missing file could not be created
+    OpenFailed,   // the file exists but is no usable database; the reason is in MarulDB()
 };
 
 // Opens (or creates) the catalogue file beside the program on MarulDB(). A failure to create

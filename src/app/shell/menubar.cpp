@@ -19,7 +19,10 @@ bool g_postRoutineAdded = false;
 
 const char* const kIndexProperty = "quendoraIndex";
 
-QString key(const QString& name) { return name.toLower(); }
+QString key(const QString& name)
+{
+    return name.toLower();
+}
 
 bool isEditItem(const QString& name)
 {
@@ -31,8 +34,7 @@ bool isEditItem(const QString& name)
 QAction* findIn(const QMenu* menu, const QString& name, int index, bool anyIndex)
 {
     for (QAction* a : menu->actions()) {
-        if (a->objectName().compare(name, Qt::CaseInsensitive) == 0
-            && (anyIndex || MenuBar1::indexOf(a) == index))
+        if (a->objectName().compare(name, Qt::CaseInsensitive) == 0 && (anyIndex || MenuBar1::indexOf(a) == index))
             return a;
         if (QMenu* sub = a->menu()) {
             if (QAction* found = findIn(sub, name, index, anyIndex))
@@ -42,7 +44,7 @@ QAction* findIn(const QMenu* menu, const QString& name, int index, bool anyIndex
     return nullptr;
 }
 
-}  // namespace
+} // namespace
 
 MenuBar1& MenuBar1::instance()
 {
@@ -63,7 +65,10 @@ void MenuBar1::destroyInstance()
     g_instance = nullptr;
 }
 
-void MenuBar1::resetForTests() { destroyInstance(); }
+void MenuBar1::resetForTests()
+{
+    destroyInstance();
+}
 
 MenuBar1::MenuBar1()
 {
@@ -166,7 +171,10 @@ QAction* MenuBar1::addArrayMember(QMenu* parent, const QString& name, const QStr
     return a;
 }
 
-void MenuBar1::addSeparator(QMenu* parent, const QString& name) { parent->addSeparator()->setObjectName(name); }
+void MenuBar1::addSeparator(QMenu* parent, const QString& name)
+{
+    parent->addSeparator()->setObjectName(name);
+}
 
 QMenuBar* MenuBar1::createBarFor(QWidget* window)
 {
@@ -210,8 +218,8 @@ QAction* MenuBar1::addMember(const QString& arrayName)
     int next = 0;
     for (QAction* a : members(arrayName))
         next = std::max(next, indexOf(a) + 1);
-    QAction* a = addItem(it->second, item(arrayName) ? item(arrayName)->objectName() : arrayName,
-                         m_arrayText[key(arrayName)]);
+    QAction* a =
+        addItem(it->second, item(arrayName) ? item(arrayName)->objectName() : arrayName, m_arrayText[key(arrayName)]);
     a->setProperty(kIndexProperty, next);
     updateEnabled();
     return a;
@@ -249,7 +257,10 @@ void MenuBar1::setHandler(const QString& name, Handler handler)
     updateEnabled();
 }
 
-bool MenuBar1::hasHandler(const QString& name) const { return m_handlers.count(key(name)) > 0; }
+bool MenuBar1::hasHandler(const QString& name) const
+{
+    return m_handlers.count(key(name)) > 0;
+}
 
 void MenuBar1::choose(QAction* action)
 {
@@ -361,14 +372,47 @@ void showMenuBarIn(Form& window)
         window.setMenuBar(MenuBar1::instance().createBarFor(&window));
 }
 
-QAction* FileMenu() { return MenuBar1::instance().item(QStringLiteral("FileMenu")); }
-QAction* DateienJhrg() { return MenuBar1::instance().item(QStringLiteral("DateienJhrg")); }
-QAction* jahrgang(int index) { return MenuBar1::instance().item(QStringLiteral("jahrgang"), index); }
-QAction* AufgabenAbschluss() { return MenuBar1::instance().item(QStringLiteral("AufgabenAbschluss")); }
-QAction* FHRBerechn() { return MenuBar1::instance().item(QStringLiteral("FHRBerechn")); }
-QAction* SchriftFonts() { return MenuBar1::instance().item(QStringLiteral("SchriftFonts")); }
-QAction* FontsFont(int index) { return MenuBar1::instance().item(QStringLiteral("FontsFont"), index); }
-QAction* Fontgroesse() { return MenuBar1::instance().item(QStringLiteral("Fontgroesse")); }
-QAction* FSize(int index) { return MenuBar1::instance().item(QStringLiteral("FSize"), index); }
-QAction* DruckPageSetup() { return MenuBar1::instance().item(QStringLiteral("DruckPageSetup")); }
-QAction* Updatesuche() { return MenuBar1::instance().item(QStringLiteral("Updatesuche")); }
+QAction* FileMenu()
+{
+    return MenuBar1::instance().item(QStringLiteral("FileMenu"));
+}
+QAction* DateienJhrg()
+{
+    return MenuBar1::instance().item(QStringLiteral("DateienJhrg"));
+}
+QAction* jahrgang(int index)
+{
+    return MenuBar1::instance().item(QStringLiteral("jahrgang"), index);
+}
+QAction* AufgabenAbschluss()
+{
+    return MenuBar1::instance().item(QStringLiteral("AufgabenAbschluss"));
+}
+QAction* FHRBerechn()
+{
+    return MenuBar1::instance().item(QStringLiteral("FHRBerechn"));
+}
+QAction* SchriftFonts()
+{
+    return MenuBar1::instance().item(QStringLiteral("SchriftFonts"));
+}
+QAction* FontsFont(int index)
+{
+    return MenuBar1::instance().item(QStringLiteral("FontsFont"), index);
+}
+QAction* Fontgroesse()
+{
+    return MenuBar1::instance().item(QStringLiteral("Fontgroesse"));
+}
+QAction* FSize(int index)
+{
+    return MenuBar1::instance().item(QStringLiteral("FSize"), index);
+}
+QAction* DruckPageSetup()
+{
+    return MenuBar1::instance().item(QStringLiteral("DruckPageSetup"));
+}
+QAction* Updatesuche()
+{
+    return MenuBar1::instance().item(QStringLiteral("Updatesuche"));
+}

@@ -82,7 +82,7 @@ private:
     void runEditCommand(const char* slot);
     void updateEditItems();
 
-    std::vector<QMenu*> m_menus;           // top-level menus in bar order
+    std::vector<QMenu*> m_menus;            // top-level menus in bar order
     std::map<QString, QMenu*> m_arrayMenu;  // lower-case array name -> its submenu
     std::map<QString, QString> m_arrayText; // lower-case array name -> design text
     std::map<QString, Handler> m_handlers;  // lower-case item name -> handler

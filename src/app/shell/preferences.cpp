@@ -22,7 +22,7 @@ bool extractDirectives(const QString& path)
     static const QRegularExpression lineEnd(QStringLiteral("\r\n|\r|\n"));
     QStringList lines = content.split(lineEnd);
     if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();  // the end of the last line, not an empty line of its own
+        lines.removeLast(); // the end of the last line, not an empty line of its own
     auto& directives = globalsModule.gDirectives;
     bool seenDirective = false;
     for (const QString& line : lines) {

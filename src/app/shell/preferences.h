@@ -15,9 +15,9 @@ bool extractDirectives(const QString& path);
 
 // What reading the preferences set, for the menu texts that show them.
 struct PrefsRead {
-    bool fontSet = false;      // a Font directive was applied
-    bool sizeSet = false;      // a Size directive was applied
-    bool pageSetup = false;    // a non-empty page setup is stored (gThePrintSettings)
+    bool fontSet = false;   // a Font directive was applied
+    bool sizeSet = false;   // a Size directive was applied
+    bool pageSetup = false; // a non-empty page setup is stored (gThePrintSettings)
 };
 
 // Sets the print font "Arial" and size 10, then applies the directives of the preferences file

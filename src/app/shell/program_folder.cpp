@@ -7,8 +7,17 @@ namespace {
 QString g_folder;
 }
 
-QString programFolder() { return g_folder.isEmpty() ? QCoreApplication::applicationDirPath() : g_folder; }
+QString programFolder()
+{
+    return g_folder.isEmpty() ? QCoreApplication::applicationDirPath() : g_folder;
+}
 
-void setProgramFolder(const QString& folder) { g_folder = folder; }
+void setProgramFolder(const QString& folder)
+{
+    g_folder = folder;
+}
 
-QString besideProgram(const QString& fileName) { return QDir(programFolder()).filePath(fileName); }
+QString besideProgram(const QString& fileName)
+{
+    return QDir(programFolder()).filePath(fileName);
+}

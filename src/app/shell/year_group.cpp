@@ -17,7 +17,8 @@ YearGroupResult makeYearGroupCurrent(const QString& name)
 {
     auto& g = globalsModule;
     g.Jhrg = name;
-    const auto rs = MarulDB().SQLSelect(QStringLiteral("SELECT JahrgFaecher FROM Jahrgaenge WHERE Jahrgang = ?"), {name});
+    const auto rs =
+        MarulDB().SQLSelect(QStringLiteral("SELECT JahrgFaecher FROM Jahrgaenge WHERE Jahrgang = ?"), {name});
     if (!rs || rs->RecordCount() <= 0)
         return YearGroupResult::NotFound;
     g.Fachfolge = rs->IdxField(1);

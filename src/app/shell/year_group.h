@@ -11,9 +11,9 @@
 #include <QString>
 
 enum class YearGroupResult {
-    NotFound,   // no row of that name, or the query failed: only Jhrg changed
-    EmptyList,  // the row's subject list is empty: Jhrg and Fachfolge changed, ok_faecher false
-    Loaded,     // the list is current, ok_faecher true, the file menu titled
+    NotFound,  // no row of that name, or the query failed: only Jhrg changed
+    EmptyList, // the row's subject list is empty: Jhrg and Fachfolge changed, ok_faecher false
+    Loaded,    // the list is current, ok_faecher true, the file menu titled
 };
 
 // The windows show at most 30 subjects. A longer list is made current with its first 30

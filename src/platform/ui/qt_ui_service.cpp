@@ -28,7 +28,7 @@ QString runFileDialog(const FileDialogRequest& r, QFileDialog::AcceptMode mode, 
     return dialog.selectedFiles().constFirst();
 }
 
-}  // namespace
+} // namespace
 
 void QtUiService::message(const QString& text)
 {

@@ -12,7 +12,7 @@ TEST_F(CatalogueFile, AMissingFileIsCreatedWithTheTwoEmptyTables)
     EXPECT_TRUE(QFile::exists(path(kCatalogueFileName)));
     const auto rs = MarulDB().SQLSelect(QStringLiteral("SELECT name, sql FROM sqlite_master ORDER BY rowid"));
     ASSERT_TRUE(rs);
-    ASSERT_EQ(rs->RecordCount(), 2);  // the primary keys are integer row ids: no index tables
+    ASSERT_EQ(rs->RecordCount(), 2); // the primary keys are integer row ids: no index tables
     EXPECT_EQ(rs->field(0, 2), QString::fromLatin1(CreateTableFaecher));
     EXPECT_EQ(rs->field(1, 2), QString::fromLatin1(CreateTableJahrgaenge));
     for (const char* table : {"Faecher", "Jahrgaenge"})
@@ -22,7 +22,8 @@ TEST_F(CatalogueFile, AMissingFileIsCreatedWithTheTwoEmptyTables)
 
 TEST_F(CatalogueFile, AnExistingFileIsOpenedAndItsNamedYearGroupsRead)
 {
-    catalogue({{QStringLiteral("2019"), QStringLiteral("Deu")}, {QString(), QStringLiteral("Deu")},
+    catalogue({{QStringLiteral("2019"), QStringLiteral("Deu")},
+               {QString(), QStringLiteral("Deu")},
                {QStringLiteral("2020"), QString()}});
     MarulDB().close();
     ASSERT_EQ(openCatalogue(), CatalogueOpen::Ok);

@@ -15,7 +15,7 @@ QStringList itemTexts(QMenu* menu)
         out.append(a->isSeparator() ? QStringLiteral("-") : a->text() + QLatin1Char('|') + a->shortcut().toString());
     return out;
 }
-}  // namespace
+} // namespace
 
 TEST_F(Menus, TheFiveMenusStandWithTheirItemsAndShortcuts)
 {
@@ -28,19 +28,22 @@ TEST_F(Menus, TheFiveMenusStandWithTheirItemsAndShortcuts)
                                    QStringLiteral("Textbearbeitung"), QStringLiteral("Einstellungen ..."),
                                    QStringLiteral("Hilfe")}));
     MenuBar1& m = MenuBar1::instance();
-    EXPECT_EQ(itemTexts(m.menu(QStringLiteral("FileMenu"))),
-              (QStringList{QStringLiteral("Jahrgangsdaten laden|"), QStringLiteral("Jahrgang / Fächer des Jahrgangs|Ctrl+J"),
-                           QStringLiteral("-"), QStringLiteral("Über \"Velmarista\"|"), QStringLiteral("&Ende|Ctrl+Q")}));
+    EXPECT_EQ(
+        itemTexts(m.menu(QStringLiteral("FileMenu"))),
+        (QStringList{QStringLiteral("Jahrgangsdaten laden|"), QStringLiteral("Jahrgang / Fächer des Jahrgangs|Ctrl+J"),
+                     QStringLiteral("-"), QStringLiteral("Über \"Velmarista\"|"), QStringLiteral("&Ende|Ctrl+Q")}));
     EXPECT_EQ(itemTexts(m.menu(QStringLiteral("EingabenBerechnungenMenu"))),
-              (QStringList{QStringLiteral("AHR-Abschluss|Ctrl+A"), QStringLiteral("-"), QStringLiteral("FHR-Abschluss|Ctrl+F")}));
+              (QStringList{QStringLiteral("AHR-Abschluss|Ctrl+A"), QStringLiteral("-"),
+                           QStringLiteral("FHR-Abschluss|Ctrl+F")}));
     EXPECT_EQ(itemTexts(m.menu(QStringLiteral("EditMenu"))),
               (QStringList{QStringLiteral("Ausschneiden|Ctrl+X"), QStringLiteral("Kopieren|Ctrl+C"),
                            QStringLiteral("Einfügen|Ctrl+V"), QStringLiteral("Löschen|"), QStringLiteral("-"),
                            QStringLiteral("Alles auswählen|")}));
-    EXPECT_EQ(itemTexts(m.menu(QStringLiteral("Schrift"))),
-              (QStringList{QStringLiteral("Fonts|"), QStringLiteral("Fontgröße|"), QStringLiteral("Papierformat|"),
-                           QStringLiteral("Druckereinstellungen|"), QStringLiteral("-"), QStringLiteral("Fenster speichern|"),
-                           QStringLiteral("Fenster drucken|"), QStringLiteral("-"), QStringLiteral("|")}));
+    EXPECT_EQ(
+        itemTexts(m.menu(QStringLiteral("Schrift"))),
+        (QStringList{QStringLiteral("Fonts|"), QStringLiteral("Fontgröße|"), QStringLiteral("Papierformat|"),
+                     QStringLiteral("Druckereinstellungen|"), QStringLiteral("-"), QStringLiteral("Fenster speichern|"),
+                     QStringLiteral("Fenster drucken|"), QStringLiteral("-"), QStringLiteral("|")}));
     EXPECT_EQ(itemTexts(m.menu(QStringLiteral("HilfeMenu"))),
               (QStringList{QStringLiteral("Bedienungsanleitung|"), QStringLiteral("Nach Update suchen|")}));
     EXPECT_EQ(MenuBar1::text(jahrgang(0)), QStringLiteral("??"));
@@ -91,12 +94,12 @@ TEST_F(Menus, OnlyItemsWithAHandlerAreEnabledAndTheCalculationsNeedASubjectList)
     globalsModule.ok_faecher = true;
     m.updateEnabled();
     EXPECT_TRUE(AufgabenAbschluss()->isEnabled());
-    EXPECT_FALSE(FHRBerechn()->isEnabled());  // no handler yet
+    EXPECT_FALSE(FHRBerechn()->isEnabled()); // no handler yet
     AufgabenAbschluss()->trigger();
     EXPECT_EQ(opened, 1);
     globalsModule.ok_faecher = false;
     m.updateEnabled();
-    AufgabenAbschluss()->trigger();  // a disabled action does not fire
+    AufgabenAbschluss()->trigger(); // a disabled action does not fire
     EXPECT_EQ(opened, 1);
 }
 

@@ -22,7 +22,7 @@ TEST_F(Prefs, WriterProducesTheSixLinesAndReadsThemBack)
     EXPECT_EQ(g.RaLi, 0);
     EXPECT_FALSE(read.pageSetup);
     EXPECT_FALSE(g.vorschau);
-    EXPECT_TRUE(rec.calls.empty());  // the reader itself shows nothing
+    EXPECT_TRUE(rec.calls.empty()); // the reader itself shows nothing
 }
 
 TEST_F(Prefs, EverySettingSurvivesTheRoundTrip)
@@ -45,7 +45,7 @@ TEST_F(Prefs, EverySettingSurvivesTheRoundTrip)
     EXPECT_EQ(g.FontSize, 14);
     EXPECT_EQ(g.RaOb, 12);
     EXPECT_EQ(g.RaLi, -3);
-    EXPECT_EQ(g.DownloadPfad, QString());  // written, never read back
+    EXPECT_EQ(g.DownloadPfad, QString()); // written, never read back
     EXPECT_EQ(g.gThePrintSettings, QStringLiteral("Paper=A4;Orientation=Landscape;MarginLeft=0;MarginTop=0"));
     EXPECT_TRUE(read.pageSetup);
     EXPECT_TRUE(read.fontSet);
