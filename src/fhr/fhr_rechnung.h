@@ -143,6 +143,9 @@ public:
 private:
     void markiere(Integer zeile, Integer spalte, Marke marke);
     void meldung(const QString& text) { Meldungen << text; }
+    // Counts both semesters of a row as two Teil 2 courses, grey-marked with markieren.
+    void nimmPaar(Integer zeile, Integer& punkte, Integer& kurse, bool markieren, Integer& unterkurse,
+                  const FHRTabelle& tabelle);
     void waehleFach(Integer von, Integer bis, bool (*test)(const QString& code), Integer& punkte, Integer& kurse,
                     bool markieren, Integer& unterkurse, Integer& zeile, FHRTabelle& tabelle);
     // Takes the Abendgymnasium's Teil 1 out of the table: both courses of row a, the second

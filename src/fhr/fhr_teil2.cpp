@@ -48,6 +48,18 @@ QString FHRRechnung::HoleZeugnisfach(const QString& code)
     return text::inStr(HoleZusatz(code), QStringLiteral("---")) > 0 ? QStringLiteral("---") : QString();
 }
 
+void FHRRechnung::nimmPaar(Integer zeile, Integer& punkte, Integer& kurse, bool markieren, Integer& unterkurse,
+                           const FHRTabelle& tabelle)
+{
+    if (markieren) {
+        markiere(zeile, 1, Marke::Grau);
+        markiere(zeile, 2, Marke::Grau);
+    }
+    nimmKurs(tabelle(zeile, 1), punkte, unterkurse);
+    nimmKurs(tabelle(zeile, 2), punkte, unterkurse);
+    kurse += 2;
+}
+
 void FHRRechnung::Check(Integer zeile, Integer& punkte, Integer& kurse, bool markieren, Integer& unterkurse,
                         FHRTabelle& tabelle)
 {
@@ -57,13 +69,7 @@ void FHRRechnung::Check(Integer zeile, Integer& punkte, Integer& kurse, bool mar
     }
     if (tabelle(zeile, 2) < 0)
         return;
-    if (markieren) {
-        markiere(zeile, 1, Marke::Grau);
-        markiere(zeile, 2, Marke::Grau);
-    }
-    nimmKurs(tabelle(zeile, 1), punkte, unterkurse);
-    nimmKurs(tabelle(zeile, 2), punkte, unterkurse);
-    kurse += 2;
+    nimmPaar(zeile, punkte, kurse, markieren, unterkurse, tabelle);
     tabelle(zeile, 1) = 0;
     tabelle(zeile, 2) = 0;
 }
@@ -103,13 +109,7 @@ void FHRRechnung::waehleFach(Integer von, Integer bis, bool (*test)(const QStrin
         keinKurs(kurse, unterkurse);
         return;
     }
-    if (markieren) {
-        markiere(zeile, 1, Marke::Grau);
-        markiere(zeile, 2, Marke::Grau);
-    }
-    nimmKurs(tabelle(zeile, 1), punkte, unterkurse);
-    nimmKurs(tabelle(zeile, 2), punkte, unterkurse);
-    kurse += 2;
+    nimmPaar(zeile, punkte, kurse, markieren, unterkurse, tabelle);
 }
 
 void FHRRechnung::FHRCheckNw(Integer& punkte, Integer& kurse, bool markieren, Integer& unterkurse, Integer& zeile,
@@ -158,15 +158,9 @@ void FHRRechnung::FHRCheckGwNw(Integer& punkte, Integer& kurse, bool markieren, 
         keinKurs(kurse, unterkurse);
         return;
     }
-    if (markieren) {
-        markiere(zeile, 1, Marke::Grau);
-        markiere(zeile, 2, Marke::Grau);
-    }
-    nimmKurs(tabelle(zeile, 1), punkte, unterkurse);
-    nimmKurs(tabelle(zeile, 2), punkte, unterkurse);
+    nimmPaar(zeile, punkte, kurse, markieren, unterkurse, tabelle);
     tabelle(zeile, 1) = 0;
     tabelle(zeile, 2) = 0;
-    kurse += 2;
 }
 
 void FHRRechnung::FHRCheck11Alle(Integer& punkte, Integer& kurse, bool markieren, Integer& unterkurse,
