@@ -470,7 +470,7 @@ void BevelButton::paintEvent(QPaintEvent* event)
     option.text.clear();
     option.icon = QIcon();
     painter.drawComplexControl(QStyle::CC_ToolButton, option);
-    painter.setPen(m_textColor);
+    painter.setPen(isEnabled() ? m_textColor : palette().color(QPalette::Disabled, QPalette::ButtonText));
     if (captionOverIcon()) {
         const QImage& picture = m_icon->drawable();
         painter.drawImage((width() - picture.width()) / 2, (height() - picture.height()) / 2, picture);
