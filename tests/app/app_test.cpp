@@ -1,5 +1,6 @@
 #include "app/app.h"
 #include "platform/failures.h"
+#include "platform/ui/program_setup.h"
 #include "platform/ui_service.h"
 
 #include <QPushButton>
@@ -30,6 +31,7 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     App app(argc, argv);
+    setUpProgram();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -3,6 +3,7 @@
 // every compiled-in layout.
 
 #include "controls/layout_builder.h"
+#include "every_handler.h"
 #include "platform/ui/controls.h"
 
 #include <QApplication>
@@ -321,43 +322,6 @@ TEST(LayoutBuilder, ReadsEveryValueForm)
     EXPECT_THROW(layout::parse(QStringLiteral("X Label Name=\"X\""), QStringLiteral("t")), RuntimeException);
     EXPECT_THROW(layout::parse(QStringLiteral("X Label\nwindow Width=3"), QStringLiteral("t")), RuntimeException);
     EXPECT_THROW(layout::parse(QStringLiteral("X Label TextColor=&h12345"), QStringLiteral("t")), RuntimeException);
-}
-
-// Offers a do-nothing handler of the right kind for every handler a layout names, so that any
-// layout can be built without its window class.
-void offerEveryHandler(Form& form, const layout::Layout& data)
-{
-    for (const auto& c : data.controls) {
-        std::unique_ptr<Control> probe(LayoutBuilder::create(c.className, nullptr));
-        for (const auto& [event, handler] : c.handlers) {
-            const auto kind = probe->eventKind(event);
-            ASSERT_TRUE(kind.has_value()) << data.source.toStdString() << ":" << c.line << " " << event.toStdString();
-            switch (*kind) {
-            case EventKind::Action:
-                form.handlers().add(handler, ActionHandler([](Control&) {}));
-                break;
-            case EventKind::Key:
-                form.handlers().add(handler, KeyHandler([](Control&, const QString&) { return false; }));
-                break;
-            case EventKind::Mouse:
-                form.handlers().add(handler, MouseHandler([](Control&, int, int) { return false; }));
-                break;
-            case EventKind::MouseMove:
-                form.handlers().add(handler, MouseMoveHandler([](Control&, int, int) {}));
-                break;
-            case EventKind::Paint:
-                form.handlers().add(handler, PaintHandler([](Control&, QPainter&) {}));
-                break;
-            case EventKind::CellPaint:
-                form.handlers().add(handler, CellPaintHandler([](Control&, QPainter&, int, int) { return false; }));
-                break;
-            case EventKind::CellTextPaint:
-                form.handlers().add(
-                    handler, CellTextPaintHandler([](Control&, QPainter&, int, int, int, int) { return false; }));
-                break;
-            }
-        }
-    }
 }
 
 TEST(LayoutBuilder, BuildsEveryCompiledLayout)

@@ -358,8 +358,13 @@ BevelButton::BevelButton(QWidget* parent) : QToolButton(parent)
     declare(QStringLiteral("HasMenu"), T::Integer, [this](const PropertyValue& v) { setHasMenu(intValue(v) != 0); });
     declare(QStringLiteral("AllowFocus"), T::Boolean,
             [this](const PropertyValue& v) { setFocusPolicy(boolValue(v) ? Qt::StrongFocus : Qt::NoFocus); });
-    for (const char* kept : {"CaptionAlignment", "CaptionPosition", "CaptionDelta", "IconAlignment", "IconDeltaX",
-                             "IconDeltaY", "BevelStyle", "MenuStyle", "ButtonStyle", "ButtonType"})
+    declare(QStringLiteral("CaptionAlignment"), T::Integer, [this](const PropertyValue& v) {
+        const auto code = intValue(v);
+        m_captionAlignment = code == 0 || code == 2 ? Qt::AlignLeft : code == 1 ? Qt::AlignRight : Qt::AlignHCenter;
+        update();
+    });
+    for (const char* kept : {"CaptionPosition", "CaptionDelta", "IconAlignment", "IconDeltaX", "IconDeltaY",
+                             "BevelStyle", "MenuStyle", "ButtonStyle", "ButtonType"})
         declareKept(QString::fromLatin1(kept), T::Integer);
     declareKept(QStringLiteral("HasBackgroundColor"), T::Boolean);
     declareKept(QStringLiteral("BackgroundColor"), T::Color);
@@ -432,22 +437,53 @@ void BevelButton::mouseDoubleClickEvent(QMouseEvent* event)
     mousePressEvent(event);
 }
 
+namespace {
+
+// Room kept between the bevel's edge and the caption or icon.
+constexpr int kBevelPadding = 3;
+
+} // namespace
+
+QRect BevelButton::captionRect() const
+{
+    QRect room = rect().adjusted(kBevelPadding, 0, -kBevelPadding, 0);
+    if (m_icon && !captionOverIcon())
+        room.setLeft(room.left() + m_icon->width() + kBevelPadding);
+    if (m_hasMenu) {
+        // The style draws the menu arrow in the bottom right corner.
+        room.setRight(room.right() - style()->pixelMetric(QStyle::PM_MenuButtonIndicator, nullptr, this) / 2);
+    }
+    return room;
+}
+
 void BevelButton::paintEvent(QPaintEvent* event)
 {
-    if (!captionOverIcon()) {
+    if (m_caption.isEmpty()) {
         QToolButton::paintEvent(event);
         return;
     }
+    // The bevel and the menu arrow come from the style; icon and caption are placed here, since
+    // the style knows no caption alignment.
     QStylePainter painter(this);
     QStyleOptionToolButton option;
     initStyleOption(&option);
     option.text.clear();
     option.icon = QIcon();
     painter.drawComplexControl(QStyle::CC_ToolButton, option);
-    const QImage& picture = m_icon->drawable();
-    painter.drawImage((width() - picture.width()) / 2, (height() - picture.height()) / 2, picture);
-    painter.setPen(m_textColor);
-    painter.drawText(rect(), Qt::AlignCenter, m_caption);
+    painter.setPen(isEnabled() ? m_textColor : palette().color(QPalette::Disabled, QPalette::ButtonText));
+    if (captionOverIcon()) {
+        const QImage& picture = m_icon->drawable();
+        painter.drawImage((width() - picture.width()) / 2, (height() - picture.height()) / 2, picture);
+        painter.drawText(rect(), Qt::AlignCenter, m_caption);
+        return;
+    }
+    if (m_icon) {
+        const QImage& picture = m_icon->drawable();
+        painter.drawImage(kBevelPadding, (height() - picture.height()) / 2, picture);
+    }
+    const QRect room = captionRect();
+    const QString shown = painter.fontMetrics().elidedText(m_caption, Qt::ElideRight, room.width());
+    painter.drawText(room, int(m_captionAlignment | Qt::AlignVCenter | Qt::TextSingleLine), shown);
 }
 
 void BevelButton::setHasMenu(bool on)

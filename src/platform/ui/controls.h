@@ -128,7 +128,10 @@ private:
 // menuValue() set to the row; without one, a click raises Action. MouseDown comes first on
 // every press; a handler that answers false lets the button go on with the press.
 // A caption and an icon that takes more than half of the button's width (a grade button's
-// points on its selection mark) are drawn one over the other, both centred.
+// points on its selection mark) are drawn one over the other, both centred. Otherwise an icon
+// stands at the left and the caption in the room beside it, placed by CaptionAlignment (0 and
+// 2 flush left, 1 flush right, 3 centred); a caption longer than its room is cut with "…" at
+// its end, so that its beginning (a chooser's subject code) stays readable.
 class BevelButton : public QToolButton, public Control {
     Q_OBJECT
 public:
@@ -157,6 +160,10 @@ public:
 
     // Whether the caption is drawn over the icon (see above).
     bool captionOverIcon() const;
+    // The caption's alignment (Qt::AlignLeft, AlignRight or AlignHCenter) and the room it is
+    // drawn in, beside the icon and clear of the frame and the menu arrow.
+    Qt::Alignment captionAlignment() const { return m_captionAlignment; }
+    QRect captionRect() const;
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -171,6 +178,7 @@ private:
     QColor m_textColor = Qt::black;
     QMenu* m_menu = nullptr;
     std::vector<QString> m_rows;
+    Qt::Alignment m_captionAlignment = Qt::AlignHCenter;
     bool m_hasMenu = false;
     int m_menuValue = -1;
 };
