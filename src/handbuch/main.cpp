@@ -220,6 +220,9 @@ int main(int argc, char** argv)
     QTextDocument doc;
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setPointSizeF(10);
+    // Any letter spacing (at least 1/64 unit) turns off ligatures, so that "ff" and "fi" stay two letters that a
+    // reader can search for and copy.
+    font.setLetterSpacing(QFont::AbsoluteSpacing, 0.1);
     doc.setDefaultFont(font);
     doc.setDocumentMargin(0);
     const QDir base = QFileInfo(source).absoluteDir();
@@ -228,6 +231,9 @@ int main(int argc, char** argv)
     styleTables(doc);
     doc.setPageSize(page);
     keepHeadingsWithText(doc, page.height());
+    // Qt 6.4 relays out only part of the document after a page break was added, and can drop
+    // what follows a table; laying out the whole document again keeps every page.
+    doc.markContentsDirty(0, doc.characterCount());
 
     drawPages(doc, pdf, page);
     if (!QFileInfo(target).isFile() || QFileInfo(target).size() == 0) {
