@@ -133,6 +133,19 @@ void styleTables(QTextDocument& doc)
     }
 }
 
+// Chapters and sections get room above their headings, so that the page reads in parts.
+void spaceHeadings(QTextDocument& doc)
+{
+    for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
+        const int level = block.blockFormat().headingLevel();
+        if (level < 2 || block == doc.begin())
+            continue;
+        QTextBlockFormat format = block.blockFormat();
+        format.setTopMargin(level == 2 ? 18 : 10);
+        QTextCursor(block).setBlockFormat(format);
+    }
+}
+
 // A heading must not stand alone at the foot of a page: when it and the first lines after it do
 // not fit on its page any more, it starts the next one.
 void keepHeadingsWithText(QTextDocument& doc, double pageHeight)
@@ -229,6 +242,7 @@ int main(int argc, char** argv)
     doc.setMarkdown(withoutMissingPictureLines(markdown, base));
     placeImages(doc, base, page.width());
     styleTables(doc);
+    spaceHeadings(doc);
     doc.setPageSize(page);
     keepHeadingsWithText(doc, page.height());
     // Qt 6.4 relays out only part of the document after a page break was added, and can drop
