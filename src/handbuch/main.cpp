@@ -29,6 +29,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -220,21 +221,25 @@ int main(int argc, char** argv)
     }
     const QString markdown = QString::fromUtf8(file.readAll());
 
-    QPdfWriter pdf(target);
-    pdf.setTitle(QStringLiteral("Quendora – Bedienungsanleitung"));
-    pdf.setCreator(QStringLiteral("Quendora"));
-    pdf.setResolution(300);
-    pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                  QMarginsF(kSideMarginMm, kTopMarginMm, kSideMarginMm, kBottomMarginMm),
-                                  QPageLayout::Millimeter));
-    const double toUnits = kUnitsPerInch / pdf.resolution();
-    const QSizeF page(pdf.width() * toUnits, pdf.height() * toUnits - kFooterHeight);
+    // Written beside the target and renamed when complete, so that a run that breaks off leaves
+    // no half manual that the build would take as up to date.
+    const QString partial = target + QStringLiteral(".part");
+    QFile::remove(partial);
+    auto pdf = std::make_unique<QPdfWriter>(partial);
+    pdf->setTitle(QStringLiteral("Quendora – Bedienungsanleitung"));
+    pdf->setCreator(QStringLiteral("Quendora"));
+    pdf->setResolution(300);
+    pdf->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                   QMarginsF(kSideMarginMm, kTopMarginMm, kSideMarginMm, kBottomMarginMm),
+                                   QPageLayout::Millimeter));
+    const double toUnits = kUnitsPerInch / pdf->resolution();
+    const QSizeF page(pdf->width() * toUnits, pdf->height() * toUnits - kFooterHeight);
 
     QTextDocument doc;
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setPointSizeF(10);
-    // Any letter spacing (at least 1/64 unit) turns off ligatures, so that "ff" and "fi" stay two letters that a
-    // reader can search for and copy.
+    // Any letter spacing (at least 1/64 unit) turns off ligatures, so that "ff" and "fi" stay
+    // two letters that a reader can search for and copy.
     font.setLetterSpacing(QFont::AbsoluteSpacing, 0.1);
     doc.setDefaultFont(font);
     doc.setDocumentMargin(0);
@@ -249,8 +254,11 @@ int main(int argc, char** argv)
     // what follows a table; laying out the whole document again keeps every page.
     doc.markContentsDirty(0, doc.characterCount());
 
-    drawPages(doc, pdf, page);
-    if (!QFileInfo(target).isFile() || QFileInfo(target).size() == 0) {
+    drawPages(doc, *pdf, page);
+    pdf.reset(); // finishes the file
+    if (QFileInfo(partial).size() == 0 || (QFile::exists(target) && !QFile::remove(target)) ||
+        !QFile::rename(partial, target)) {
+        QFile::remove(partial);
         std::fprintf(stderr, "quendora_handbuch: %s konnte nicht geschrieben werden\n", qPrintable(target));
         return 1;
     }

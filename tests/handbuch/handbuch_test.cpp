@@ -101,10 +101,15 @@ TEST_F(Handbuch, AMissingPictureIsLeftOutAndAWideOneFitsThePage)
     EXPECT_GT(cells[12].toInt(), 300) << rows[0].toStdString();
 }
 
-TEST_F(Handbuch, AnUnreadableSourceFailsTheBuild)
+TEST_F(Handbuch, AMissingSourceOrAnUnwritableTargetFailsTheBuildAndLeavesNoFile)
 {
     EXPECT_NE(makeManual(path(QStringLiteral("gibt-es-nicht.md")), path(QStringLiteral("x.pdf"))).exitCode, 0);
     EXPECT_FALSE(QFile::exists(path(QStringLiteral("x.pdf"))));
+
+    const QString target = path(QStringLiteral("fehlt/AnlQuendoraPro.pdf"));
+    EXPECT_NE(makeManual(QStringLiteral(QUENDORA_HANDBUCH_SOURCE), target).exitCode, 0);
+    EXPECT_FALSE(QFile::exists(target));
+    EXPECT_FALSE(QFile::exists(target + QStringLiteral(".part")));
 }
 
 } // namespace
