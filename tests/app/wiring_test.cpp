@@ -8,8 +8,10 @@
 #include "fhr/window/fhr_daten.h"
 #include "update/auto_update.h"
 
+#include <QFile>
 #include <QMouseEvent>
 #include <QTcpServer>
+#include <QUrl>
 
 namespace {
 
@@ -51,6 +53,18 @@ TEST_F(Wiring, TheMenuOpensTheCatalogueWindowTheManualAndTheUpdateCheck)
 
     bar.item(QStringLiteral("FileCheckForUpdates"))->trigger();
     EXPECT_EQ(rec.messages().back(), QStringLiteral("Keine Information vorhanden."));
+}
+
+TEST_F(Wiring, TheHelpMenuOpensTheManualTheBuildMadeWithTheSystemsViewer)
+{
+    // The build's manual, beside the program as ./run leaves it.
+    ASSERT_TRUE(QFile::copy(QStringLiteral(QUENDORA_MANUAL_PDF), path(QStringLiteral("AnlQuendoraPro.pdf"))));
+    start();
+    rec.clear();
+    MenuBar1::instance().item(QStringLiteral("HilfeAnleitung"))->trigger();
+    ASSERT_EQ(rec.calls.size(), 1U);
+    EXPECT_EQ(rec.calls[0].kind, QStringLiteral("external"));
+    EXPECT_EQ(QUrl(rec.calls[0].text).toLocalFile(), path(QStringLiteral("AnlQuendoraPro.pdf")));
 }
 
 TEST_F(Wiring, TheStartWindowsCatalogueButtonsAreEnabled)
