@@ -58,7 +58,8 @@ Integer lastSem();
 Integer SkaliereV(Integer y);
 Integer SkaliereH(Integer x);
 
-// The short date of the system, as the sheets print it after "Stand: ".
+// The German short date ("12.12.26"), as the sheets print it after "Stand: ", whatever the
+// system's language.
 QString kurzesDatum(const QDate& datum);
 
 // ---- The sheets
@@ -74,6 +75,7 @@ void AbiKladde(AHRDaten& fenster, DrawTarget* g, const QDate& d, Integer w, Inte
 // there is none, the message "Keine Probleme erkannt." with fenster.drucke set to false and
 // nothing drawn.
 void ZulassProbleme(AHRDaten& fenster, DrawTarget* g, Integer w, Integer h);
-// Draws the lines from index 0 on, FontSize + 3 points apart; lines that would stand below the
-// page's foot (h) are left off.
-void ZulassDruck(DrawTarget& g, const std::vector<QString>& Zeilen, Integer h);
+// Draws the lines from index 0 on, FontSize + 3 points apart, each line no wider than the page
+// of w by h points allows; a line that would stand below the page's foot goes on a new page,
+// where the lines continue from the first line's place.
+void ZulassDruck(DrawTarget& g, const std::vector<QString>& Zeilen, Integer w, Integer h);

@@ -74,6 +74,12 @@ public:
 
     void at(Integer x, Integer y, const QString& s) { g.drawText(s, d(links + x), d(y)); }
     void centred(Integer a, Integer b, Integer y, const QString& s) { CntrPrinting(g, links + a, links + b, y, s); }
+    // Texts that must keep within a room are drawn smaller when wider than it.
+    void centredIn(Integer a, Integer b, Integer y, const QString& s)
+    {
+        CntrFitPrinting(g, links + a, links + b, y, s);
+    }
+    void atUpTo(Integer x, Integer xMax, Integer y, const QString& s) { FitPrinting(g, links + x, links + xMax, y, s); }
     void line(Integer a, Integer b, Integer y) { g.drawLine(d(links + a), d(y), d(links + b), d(y)); }
     void vertical(Integer x, Integer von, Integer bis) { g.drawLine(d(links + x), d(von), d(links + x), d(bis)); }
 
@@ -112,7 +118,7 @@ void FHRBestaetig(FHRDaten& window, DrawTarget* g, Integer width, Integer height
     // Name, title and semester pair.
     Integer y = gm.RaOb + 50;
     g->setTextSize(10);
-    b.centred(318, 533, y, window.SchName1().text());
+    b.centredIn(318, 533, y, window.SchName1().text());
     b.line(318, 533, y + 2);
     y += 45;
     g->setBold(true);
@@ -124,8 +130,8 @@ void FHRBestaetig(FHRDaten& window, DrawTarget* g, Integer width, Integer height
     // The two blocks side by side: titles and column heads.
     y += 40;
     g->setTextSize(10);
-    b.at(50, y, w.titel1);
-    b.at(323, y, w.titel2);
+    b.atUpTo(50, 308, y, w.titel1);
+    b.atUpTo(323, 528, y, w.titel2);
     g->setBold(false);
     y += 4;
     Integer top = y;

@@ -231,7 +231,8 @@ void FHRFach1(DrawTarget& g, FHRTabelle& noten, Integer& y, Integer& anzahl, Int
         return;
     y += 18;
     const Integer n = z.erstes.anzahl() + z.zweites.anzahl();
-    g.drawText(fachText(i), x(50), static_cast<double>(y - 2));
+    // A name too long for its column is drawn smaller rather than across the rule.
+    FitPrinting(g, globalsModule.RaLi + 50, globalsModule.RaLi + 128, y - 2, fachText(i));
     centred(g, 130, 190, y - 2, text::str(n));
     centred(g, 190, 250, y - 2, z.erstes.text());
     centred(g, 250, 310, y - 2, z.zweites.text());
@@ -246,7 +247,7 @@ void FHRFach2(DrawTarget& g, FHRTabelle& noten, Integer& y, Integer& anzahl, Int
     const Integer i = suche(noten, pos, z, nimmFach2);
     if (i == 0)
         return;
-    g.drawText(fachText(i), x(323), static_cast<double>(y - 2));
+    FitPrinting(g, globalsModule.RaLi + 323, globalsModule.RaLi + 408, y - 2, fachText(i));
     centred(g, 410, 470, y - 2, z.erstes.text());
     centred(g, 470, 530, y - 2, z.zweites.text());
     g.drawLine(x(320), static_cast<double>(y), x(530), static_cast<double>(y));
@@ -260,7 +261,7 @@ void FHRFachA1(DrawTarget& g, FHRTabelle& noten, Integer& y, Integer& pos, Integ
     Zeile z;
     const Integer i = suche(noten, pos, z, nimmFachA1);
     const QString fach = i == 0 ? QStringLiteral("-") : fachText(i);
-    g.drawText(fach, x(xFach + 3), static_cast<double>(y - 3));
+    FitPrinting(g, globalsModule.RaLi + xFach + 3, globalsModule.RaLi + x1 - 2, y - 3, fach);
     centred(g, x1, x2, y - 2, z.erstes.text());
     centred(g, x2, x3, y - 2, z.zweites.text());
     g.drawLine(x(xFach), static_cast<double>(y), x(x3), static_cast<double>(y));
