@@ -139,14 +139,18 @@ void FHRBestaetig(FHRDaten& window, DrawTarget* g, Integer width, Integer height
     b.line(320, 530, y);
     y += 16;
     b.at(50, y + 5, QStringLiteral("Fach"));
+    // The captions of two and three lines stand 10 apart: in size 9 their descenders clear the
+    // line below them and the rule under the heads.
+    g->setTextSize(9);
     b.centred(130, 190, y - 5, QStringLiteral("Zahl der"));
     b.centred(130, 190, y + 5, QStringLiteral("Semester-"));
     b.centred(130, 190, y + 15, QStringLiteral("ergebnisse"));
     b.centred(190, 310, y, QStringLiteral("Bewertung"));
     b.centred(190, 310, y + 10, QStringLiteral("(einfach)"));
-    b.at(323, y + 5, QStringLiteral("Fach"));
     b.centred(410, 530, y, QStringLiteral("Bewertung"));
     b.centred(410, 530, y + 10, QStringLiteral("(einfach)"));
+    g->setTextSize(10);
+    b.at(323, y + 5, QStringLiteral("Fach"));
     y += 17;
     Integer head = y;
     b.line(47, 310, y);
@@ -163,9 +167,13 @@ void FHRBestaetig(FHRDaten& window, DrawTarget* g, Integer width, Integer height
     FHRFach1(*g, noten, y, nI, sI, pI);
 
     // Block II closes beside block I's third row.
+    // Three lines 9 apart: in size 9, with the middle one a point higher, the descenders of
+    // "Fachergebnissen" clear the brackets of the line below.
+    g->setTextSize(9);
     b.at(323, y - 5, QStringLiteral("Summe aus ") + text::str(nII));
-    b.at(323, y + 4, QStringLiteral("Fachergebnissen"));
+    b.at(323, y + 3, QStringLiteral("Fachergebnissen"));
     b.at(323, effektiveSchulform() == QStringLiteral("AGy") ? y + 13 : y + 12, w.zeile2);
+    g->setTextSize(10);
     sII *= w.gewicht2;
     b.centred(470, 530, y, text::str(sII));
     b.line(320, 530, y + 17);

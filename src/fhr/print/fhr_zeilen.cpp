@@ -15,6 +15,9 @@
 
 namespace {
 
+// A row's texts stand this far above the line under the row, so that descenders clear it.
+constexpr Integer kZeilenAbstand = 3;
+
 constexpr Integer kRose = 1;
 constexpr Integer kGrau = 2;
 
@@ -232,10 +235,10 @@ void FHRFach1(DrawTarget& g, FHRTabelle& noten, Integer& y, Integer& anzahl, Int
     y += 18;
     const Integer n = z.erstes.anzahl() + z.zweites.anzahl();
     // A name too long for its column is drawn smaller rather than across the rule.
-    FitPrinting(g, globalsModule.RaLi + 50, globalsModule.RaLi + 128, y - 2, fachText(i));
-    centred(g, 130, 190, y - 2, text::str(n));
-    centred(g, 190, 250, y - 2, z.erstes.text());
-    centred(g, 250, 310, y - 2, z.zweites.text());
+    FitPrinting(g, globalsModule.RaLi + 50, globalsModule.RaLi + 128, y - kZeilenAbstand, fachText(i));
+    centred(g, 130, 190, y - kZeilenAbstand, text::str(n));
+    centred(g, 190, 250, y - kZeilenAbstand, z.erstes.text());
+    centred(g, 250, 310, y - kZeilenAbstand, z.zweites.text());
     g.drawLine(x(47), static_cast<double>(y), x(310), static_cast<double>(y));
     anzahl += n;
     summe += z.erstes.summe() + z.zweites.summe();
@@ -247,9 +250,9 @@ void FHRFach2(DrawTarget& g, FHRTabelle& noten, Integer& y, Integer& anzahl, Int
     const Integer i = suche(noten, pos, z, nimmFach2);
     if (i == 0)
         return;
-    FitPrinting(g, globalsModule.RaLi + 323, globalsModule.RaLi + 408, y - 2, fachText(i));
-    centred(g, 410, 470, y - 2, z.erstes.text());
-    centred(g, 470, 530, y - 2, z.zweites.text());
+    FitPrinting(g, globalsModule.RaLi + 323, globalsModule.RaLi + 408, y - kZeilenAbstand, fachText(i));
+    centred(g, 410, 470, y - kZeilenAbstand, z.erstes.text());
+    centred(g, 470, 530, y - kZeilenAbstand, z.zweites.text());
     g.drawLine(x(320), static_cast<double>(y), x(530), static_cast<double>(y));
     anzahl += z.erstes.anzahl() + z.zweites.anzahl();
     summe += z.erstes.summe() + z.zweites.summe();
