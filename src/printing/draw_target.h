@@ -165,6 +165,12 @@ public:
     double pageHeight() const override { return m_pageHeight; }
     void newPage() override;
     int pageCount() const { return m_page; }
+    // Forgets every drawing; the next one stands on page 1 again.
+    void clear()
+    {
+        ops.clear();
+        m_page = 1;
+    }
 
     // The recorded texts in drawing order, and the first text op with this text (nullptr if none).
     std::vector<Op> texts() const;

@@ -42,7 +42,7 @@ protected:
     // Draws a sheet on the recording target as on a printer's page.
     void zeichne(const std::function<void(DrawTarget*)>& blatt)
     {
-        rec.ops.clear();
+        rec.clear();
         globalsModule.gPrintOkay = true;
         blatt(&rec);
     }
