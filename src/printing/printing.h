@@ -120,7 +120,8 @@ void Tabelle(DrawTarget& g, Integer y);
 
 // --- The print run ---------------------------------------------------------------------------
 
-// A sheet routine: draws one page on g (nullptr on the preview road) of w by h points.
+// A sheet routine: draws its page on g (nullptr on the preview road) of w by h points, and
+// further pages through g's newPage when it needs them.
 using SheetRoutine = std::function<void(DrawTarget* g, Integer w, Integer h)>;
 
 // Draws the sheet into a new preview page and, when there is one, shows the print preview

@@ -13,9 +13,12 @@
 // - ZulassProbleme, the admission problems behind "Zulassung zum Abitur", which the window's
 //   own handler runs with or without the preview.
 //
-// Every sheet draws one page on the target it is given (nullptr on the preview road: it then
+// Every sheet draws a page on the target it is given (nullptr on the preview road: it then
 // gets the new preview page from SeiteEinrichten, and returns at once when there is none) of w
 // by h points, at positions that add the margins RaLi and RaOb to the sheet's own constants.
+// Nothing falls off the paper: the grade overview and the admission list go on on a further
+// page where the foot of the printable area would cut them, and a text wider than its cell is
+// drawn smaller.
 // The first three read the shared state as the dispatcher has just copied the window into it,
 // and a few controls of the window; the admission sheet reads only the window.
 //
