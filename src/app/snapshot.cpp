@@ -6,6 +6,7 @@
 #include "platform/ui_service.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPageSize>
@@ -74,9 +75,13 @@ bool saveSnapshot(const QImage& picture, const QString& title)
     request.title = QStringLiteral("Fenster speichern");
     request.filter = kJpegFilter;
     request.suggestedName = title;
-    const QString path = ui().saveFile(request);
+    request.defaultSuffix = QStringLiteral("jpg");
+    QString path = ui().saveFile(request);
     if (path.isEmpty())
         return false;
+    // A name chosen without an extension gets ".jpg", so that the file is known as a picture.
+    if (QFileInfo(path).suffix().isEmpty())
+        path += path.endsWith(QLatin1Char('.')) ? QStringLiteral("jpg") : QStringLiteral(".jpg");
     if (!picture.save(path, "JPEG")) {
         ui().message(kNichtGespeichert);
         return false;

@@ -24,6 +24,6 @@ QImage windowSnapshot(QWidget& window);
 bool printSnapshot(const QImage& picture);
 
 // The save dialog proposing the title as the file name; the picture is written as JPEG at the
-// default quality, whatever the chosen name's extension. False when cancelled or not written
-// (then the user is told).
+// default quality, whatever the chosen name's extension; a name without one gets ".jpg". False when cancelled or not
+// written (then the user is told).
 bool saveSnapshot(const QImage& picture, const QString& title);

@@ -30,6 +30,8 @@ struct FileDialogRequest {
     QString filter;        // Qt name filter such as "Text (*.txt)"; empty = every file
     QString suggestedName; // save dialogs
     QString acceptCaption; // caption of the accept button; empty = the dialog's own
+    QString defaultSuffix; // save dialogs: added to a chosen name without one (before the
+                           // dialog asks about replacing a file); empty = none
 };
 
 class UiService {

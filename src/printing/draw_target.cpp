@@ -3,6 +3,7 @@
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QImage>
+#include <QPagedPaintDevice>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPen>
@@ -36,15 +37,10 @@ QStringList DrawTarget::splitLines(const QString& s)
     return text.split(QLatin1Char('\n'));
 }
 
-PainterTarget::PainterTarget(QPaintDevice& device) : m_device(device), m_painter(std::make_unique<QPainter>())
+PainterTarget::PainterTarget(QPaintDevice& device) : m_device(&device), m_painter(std::make_unique<QPainter>())
 {
-    if (m_painter->begin(&device)) {
-        m_painter->setRenderHint(QPainter::Antialiasing, true);
-        m_painter->setRenderHint(QPainter::TextAntialiasing, true);
-        m_scaleX = device.logicalDpiX() / 72.0;
-        m_scaleY = device.logicalDpiY() / 72.0;
-        m_painter->scale(m_scaleX, m_scaleY);
-    }
+    m_scaleX = device.logicalDpiX() / 72.0;
+    m_scaleY = device.logicalDpiY() / 72.0;
 }
 
 PainterTarget::~PainterTarget()
@@ -52,15 +48,53 @@ PainterTarget::~PainterTarget()
     end();
 }
 
+bool PainterTarget::painting()
+{
+    if (m_ended || m_failed)
+        return false;
+    if (m_begun)
+        return true;
+    m_begun = true;
+    if (!m_painter->begin(m_device)) {
+        m_failed = true;
+        return false;
+    }
+    m_painter->setRenderHint(QPainter::Antialiasing, true);
+    m_painter->setRenderHint(QPainter::TextAntialiasing, true);
+    m_painter->scale(m_scaleX, m_scaleY);
+    return true;
+}
+
 void PainterTarget::end()
 {
     if (m_painter->isActive())
         m_painter->end();
+    m_ended = true;
 }
 
 bool PainterTarget::active() const
 {
-    return m_painter->isActive();
+    return !m_ended && !m_failed;
+}
+
+void PainterTarget::newPage()
+{
+    // A page that nothing was drawn on is still a page of the print-out.
+    if (!painting())
+        return;
+    if (auto* printer = dynamic_cast<QPagedPaintDevice*>(m_device)) {
+        printer->newPage();
+        ++m_page;
+    }
+}
+
+void PainterTarget::continueOn(QPaintDevice& device)
+{
+    if (m_painter->isActive())
+        m_painter->end();
+    m_device = &device;
+    m_begun = false;
+    ++m_page;
 }
 
 void PainterTarget::applyPen()
@@ -74,7 +108,7 @@ void PainterTarget::applyPen()
 
 void PainterTarget::drawText(const QString& s, double x, double y)
 {
-    if (!active())
+    if (!painting())
         return;
     applyPen();
     m_painter->setFont(qtFont());
@@ -90,7 +124,7 @@ void PainterTarget::drawText(const QString& s, double x, double y)
 
 void PainterTarget::drawLine(double x1, double y1, double x2, double y2)
 {
-    if (!active())
+    if (!painting())
         return;
     applyPen();
     m_painter->drawLine(QPointF(x1, y1), QPointF(x2, y2));
@@ -98,7 +132,7 @@ void PainterTarget::drawLine(double x1, double y1, double x2, double y2)
 
 void PainterTarget::drawRect(double x, double y, double width, double height)
 {
-    if (!active())
+    if (!painting())
         return;
     applyPen();
     m_painter->drawRect(QRectF(x, y, width, height));
@@ -106,14 +140,14 @@ void PainterTarget::drawRect(double x, double y, double width, double height)
 
 void PainterTarget::drawImage(const QImage& image, double x, double y, double width, double height)
 {
-    if (!active())
+    if (!painting())
         return;
     m_painter->drawImage(QRectF(x, y, width, height), image);
 }
 
 double PainterTarget::textWidth(const QString& s) const
 {
-    const QFontMetricsF metrics(qtFont(), &m_device);
+    const QFontMetricsF metrics(qtFont(), m_device);
     double widest = 0;
     for (const QString& line : splitLines(s))
         widest = std::max(widest, metrics.horizontalAdvance(line));
@@ -122,23 +156,23 @@ double PainterTarget::textWidth(const QString& s) const
 
 double PainterTarget::textHeight() const
 {
-    const QFontMetricsF metrics(qtFont(), &m_device);
+    const QFontMetricsF metrics(qtFont(), m_device);
     return metrics.ascent() + metrics.descent();
 }
 
 double PainterTarget::lineSpacing() const
 {
-    return QFontMetricsF(qtFont(), &m_device).lineSpacing();
+    return QFontMetricsF(qtFont(), m_device).lineSpacing();
 }
 
 double PainterTarget::pageWidth() const
 {
-    return m_device.width() / m_scaleX;
+    return m_device->width() / m_scaleX;
 }
 
 double PainterTarget::pageHeight() const
 {
-    return m_device.height() / m_scaleY;
+    return m_device->height() / m_scaleY;
 }
 
 RecordingTarget::RecordingTarget(double pageWidth, double pageHeight) : m_pageWidth(pageWidth), m_pageHeight(pageHeight)
@@ -154,7 +188,14 @@ RecordingTarget::Op RecordingTarget::current(const QString& kind) const
     op.bold = bold();
     op.color = textColor();
     op.penWidth = penWidth();
+    op.page = m_page;
     return op;
+}
+
+void RecordingTarget::newPage()
+{
+    ++m_page;
+    ops.push_back(current(QStringLiteral("page")));
 }
 
 void RecordingTarget::drawText(const QString& s, double x, double y)
@@ -163,6 +204,18 @@ void RecordingTarget::drawText(const QString& s, double x, double y)
     op.text = s;
     op.x = x;
     op.y = y;
+    // The ink of every line, each lineSpacing() below the one before.
+    const bool fonts = !measure && fontsAvailable();
+    double baseline = y;
+    for (const QString& line : splitLines(s)) {
+        if (!line.trimmed().isEmpty()) {
+            QRectF box = fonts ? QFontMetricsF(qtFont()).tightBoundingRect(line)
+                               : QRectF(0, -0.75 * double(textSize()), textWidth(line), 0.75 * double(textSize()));
+            box.translate(x, baseline);
+            op.ink = op.ink.isNull() ? box : op.ink.united(box);
+        }
+        baseline += lineSpacing();
+    }
     ops.push_back(op);
 }
 

@@ -10,6 +10,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QRectF>
 #include <QString>
 #include <QStringList>
 
@@ -60,6 +61,10 @@ public:
     // The page's size in points.
     virtual double pageWidth() const = 0;
     virtual double pageHeight() const = 0;
+    // Ends the page and goes on on a new blank one of the same size; style and pen stay.
+    virtual void newPage() = 0;
+    // The number of the page being drawn, from 1.
+    int pageNumber() const { return m_page; }
 
     // The Qt font of the current text style: its pixel size is the text size, since one unit
     // of the drawing space is one point.
@@ -67,6 +72,9 @@ public:
 
     // The lines of a text, split at CR LF, CR and LF.
     static QStringList splitLines(const QString& s);
+
+protected:
+    int m_page = 1;
 
 private:
     QString m_fontName;
@@ -92,28 +100,44 @@ public:
     double lineSpacing() const override;
     double pageWidth() const override;
     double pageHeight() const override;
+    // On a printer the next sheet of paper; other devices have one page only (see continueOn).
+    void newPage() override;
 
     // Ends the painting; later drawings are ignored. The device is then complete.
     void end();
+    // The painting begins with the first drawing, so that a target that draws nothing sends no
+    // page to a printer. True when the device refused to be painted on.
+    bool failed() const { return m_failed; }
+    // True until the painting has ended or failed.
     bool active() const;
+
+protected:
+    // Ends the painting on the current device and goes on on another one of the same size.
+    void continueOn(QPaintDevice& device);
 
 private:
     void applyPen();
+    // Begins the painting when it has not begun; false when the target cannot draw.
+    bool painting();
 
-    QPaintDevice& m_device;
+    QPaintDevice* m_device;
     std::unique_ptr<QPainter> m_painter;
     double m_scaleX = 1.0;
     double m_scaleY = 1.0;
+    bool m_begun = false;
+    bool m_ended = false;
+    bool m_failed = false;
 };
 
 // Records every drawing with the text style and pen in force, for tests to assert texts,
 // positions, fonts and lines. A text is recorded as the sheet drew it, line ends included, in
-// one op. Texts are measured with the font's metrics when a GUI application runs, else as half
-// the text size per character; a test may set its own measure (called once per line).
+// one op, with the page it stands on and the box its glyphs cover. Texts are measured with the
+// font's metrics when a GUI application runs, else as half the text size per character; a test
+// may set its own measure (called once per line).
 class RecordingTarget : public DrawTarget {
 public:
     struct Op {
-        QString kind; // "text", "line", "rect", "image"
+        QString kind; // "text", "line", "rect", "image", "page" (a new page begins)
         QString text;
         double x = 0, y = 0;   // text position, line start, rectangle corner
         double x2 = 0, y2 = 0; // line end; rectangle width and height
@@ -122,6 +146,10 @@ public:
         bool bold = false;
         QColor color;
         double penWidth = 0;
+        int page = 1;
+        // A text's ink: the box its glyphs cover on the page (with the own measure: the advance
+        // width, from the baseline up three quarters of the size).
+        QRectF ink;
     };
 
     RecordingTarget(double pageWidth = 595, double pageHeight = 842);
@@ -135,6 +163,14 @@ public:
     double lineSpacing() const override;
     double pageWidth() const override { return m_pageWidth; }
     double pageHeight() const override { return m_pageHeight; }
+    void newPage() override;
+    int pageCount() const { return m_page; }
+    // Forgets every drawing; the next one stands on page 1 again.
+    void clear()
+    {
+        ops.clear();
+        m_page = 1;
+    }
 
     // The recorded texts in drawing order, and the first text op with this text (nullptr if none).
     std::vector<Op> texts() const;

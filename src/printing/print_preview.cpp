@@ -21,10 +21,18 @@ namespace {
 QPointer<PrintPreview> g_window;
 std::optional<QSize> g_screenOverride;
 
+// Pages of a sheet stand one under another, this many points apart.
+constexpr int kPageGap = 10;
+
+// What the window shows: every preview page, one under another.
 QSize pageSize()
 {
-    const QImage* page = previewPage();
-    return page ? page->size() : QSize(0, 0);
+    QSize size(0, 0);
+    for (const QImage* page : previewPages()) {
+        size.setWidth(std::max(size.width(), page->width()));
+        size.setHeight(size.height() + (size.height() > 0 ? kPageGap : 0) + page->height());
+    }
+    return size;
 }
 
 } // namespace
@@ -55,7 +63,7 @@ PrintPreview::PrintPreview()
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("PrintPreview"));
     handlers().add(QStringLiteral("Preview_Paint"), PaintHandler([this](Control&, QPainter& g) { Preview_Paint(g); }));
-    // Either bar's value only asks for a redraw; the page does not move with it.
+    // Either bar's value asks for a redraw, which moves a page that overhangs the canvas.
     handlers().add(QStringLiteral("vertScrollBar_ValueChanged"),
                    ActionHandler([this](Control&) { Preview()->refresh(true); }));
     handlers().add(QStringLiteral("horzScrollBar_ValueChanged"),
@@ -110,11 +118,15 @@ void PrintPreview::Event_Open()
         const double wide = H > 0 ? static_cast<double>(height()) / H * W + 100 : 100;
         setContentSize(static_cast<int>(std::trunc(wide)), height());
     }
+    // Whatever the page, the window keeps inside the screen, with the room for its frame that the
+    // fit test above keeps free; the scroll bars reach what the canvas cannot show.
+    setContentSize(std::min(width(), screen.width() - 10), std::min(height(), screen.height() - 50));
     setMinimumSize(64, 64);
     setMaximumSize(32000, 32000);
     globalsModule.gPrintOkay = false;
-    // Centred on the full first screen; a window wider than the screen gets a negative left edge.
-    move(centredPosition(screen.width(), width()), centredPosition(screen.height(), height()));
+    // Centred on the full first screen.
+    move(std::max(0, centredPosition(screen.width(), width())),
+         std::max(0, centredPosition(screen.height(), height())));
 }
 
 void PrintPreview::Event_Resized()
@@ -122,25 +134,36 @@ void PrintPreview::Event_Resized()
     const QSize page = pageSize();
     m_horzMaximum = page.width() - Preview()->width();
     m_vertMaximum = page.height() - Preview()->height();
-    // The page is always drawn centred; the bars only show how far it overhangs the canvas.
+    // A page that overhangs the canvas is scrolled over its whole overhang.
     horzScrollBar()->setRange(0, std::max(0, m_horzMaximum));
     vertScrollBar()->setRange(0, std::max(0, m_vertMaximum));
     horzScrollBar()->setValue(0);
     vertScrollBar()->setValue(0);
 }
 
+// In a direction in which the page fits the canvas it stands centred, cut toward zero (with an
+// odd difference the right and bottom sides get the larger share). In a direction in which it
+// overhangs, its edge stands at the canvas's edge, moved by the scroll bar's value: at 0 the
+// page's top-left corner, with the name and the date, is in sight.
 QPoint PrintPreview::pagePosition() const
 {
     const QSize page = pageSize();
-    // Cut toward zero: with an odd difference the right and bottom sides get the larger share.
-    return {static_cast<int>(std::trunc((Preview()->width() - page.width()) / 2.0)),
-            static_cast<int>(std::trunc((Preview()->height() - page.height()) / 2.0))};
+    auto place = [](int canvas, int pageLength, const ScrollBar* bar) {
+        if (pageLength > canvas)
+            return -std::clamp(bar->value(), 0, pageLength - canvas);
+        return static_cast<int>(std::trunc((canvas - pageLength) / 2.0));
+    };
+    return {place(Preview()->width(), page.width(), horzScrollBar()),
+            place(Preview()->height(), page.height(), vertScrollBar())};
 }
 
 void PrintPreview::Preview_Paint(QPainter& g)
 {
-    if (const QImage* page = previewPage())
-        g.drawImage(pagePosition(), *page);
+    QPoint at = pagePosition();
+    for (const QImage* page : previewPages()) {
+        g.drawImage(at, *page);
+        at.ry() += page->height() + kPageGap;
+    }
 }
 
 void PrintPreview::resizeEvent(QResizeEvent* event)

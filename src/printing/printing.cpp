@@ -9,6 +9,7 @@
 #include <QPrinter>
 
 #include <cmath>
+#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -25,11 +26,44 @@ constexpr Integer kLargestPreviewSide = 10000;
 std::function<void(const QString&)> g_menuHandler;
 QString g_menuText;
 
-// The preview page p and the target that draws into it. The image is only handed out once
-// its drawing has ended.
+// A new white preview page of width by height pixels at 72 dots per inch (one pixel per
+// point); a null picture when it cannot be made.
+std::unique_ptr<QImage> newPreviewImage(Integer width, Integer height)
+{
+    auto image = std::make_unique<QImage>();
+    if (width > 0 && height > 0 && width <= kLargestPreviewSide && height <= kLargestPreviewSide)
+        *image = QImage(static_cast<int>(width), static_cast<int>(height), QImage::Format_RGB32);
+    if (image->isNull())
+        return image;
+    image->setDotsPerMeterX(2835);
+    image->setDotsPerMeterY(2835);
+    image->fill(Qt::white);
+    return image;
+}
+
+// Draws into the preview pages; a new page is one more picture of the same size.
+class PreviewTarget : public PainterTarget {
+public:
+    PreviewTarget(std::vector<std::unique_ptr<QImage>>& pages) : PainterTarget(*pages.back()), m_pages(pages) {}
+
+    void newPage() override
+    {
+        auto next = newPreviewImage(m_pages.back()->width(), m_pages.back()->height());
+        if (next->isNull())
+            return;
+        m_pages.push_back(std::move(next));
+        continueOn(*m_pages.back());
+    }
+
+private:
+    std::vector<std::unique_ptr<QImage>>& m_pages;
+};
+
+// The preview pages and the target that draws into them. The pictures are only handed out once
+// their drawing has ended.
 struct PreviewPage {
-    std::unique_ptr<QImage> image;
-    std::unique_ptr<PainterTarget> target;
+    std::vector<std::unique_ptr<QImage>> images;
+    std::unique_ptr<PreviewTarget> target;
 };
 PreviewPage g_preview;
 
@@ -121,22 +155,14 @@ bool SeiteEinrichten(DrawTarget*& g, Integer w, Integer h)
     if (g_preview.target && g == g_preview.target.get())
         g = nullptr;
     clearPreviewPage();
-    const Integer width = w * globalsModule.factor;
-    const Integer height = h * globalsModule.factor;
-    auto image = std::make_unique<QImage>();
-    if (width > 0 && height > 0 && width <= kLargestPreviewSide && height <= kLargestPreviewSide)
-        *image = QImage(static_cast<int>(width), static_cast<int>(height), QImage::Format_RGB32);
+    auto image = newPreviewImage(w * globalsModule.factor, h * globalsModule.factor);
     if (image->isNull()) {
         printDialogs().beep();
         ui().message(kNichtGenugSpeicher);
         return false;
     }
-    // 72 dots per inch: one pixel per point.
-    image->setDotsPerMeterX(2835);
-    image->setDotsPerMeterY(2835);
-    image->fill(Qt::white);
-    g_preview.image = std::move(image);
-    g_preview.target = std::make_unique<PainterTarget>(*g_preview.image);
+    g_preview.images.push_back(std::move(image));
+    g_preview.target = std::make_unique<PreviewTarget>(g_preview.images);
     g = g_preview.target.get();
     return true;
 }
@@ -144,13 +170,22 @@ bool SeiteEinrichten(DrawTarget*& g, Integer w, Integer h)
 const QImage* previewPage()
 {
     endPreviewDrawing();
-    return g_preview.image.get();
+    return g_preview.images.empty() ? nullptr : g_preview.images.front().get();
+}
+
+std::vector<const QImage*> previewPages()
+{
+    endPreviewDrawing();
+    std::vector<const QImage*> pages;
+    for (const auto& image : g_preview.images)
+        pages.push_back(image.get());
+    return pages;
 }
 
 void clearPreviewPage()
 {
     g_preview.target.reset();
-    g_preview.image.reset();
+    g_preview.images.clear();
 }
 
 void Texteigenschaft(DrawTarget& g)
@@ -171,6 +206,65 @@ void CntrPrinting(DrawTarget& g, Integer x1, Integer x2, Integer y, const QStrin
 void RightPrinting(DrawTarget& g, Integer x, Integer y, const QString& s)
 {
     g.drawText(s, static_cast<double>(x) - g.textWidth(s), static_cast<double>(y));
+}
+
+Integer passendeGroesse(DrawTarget& g, const QString& s, double width)
+{
+    const Integer vorher = g.textSize();
+    Integer size = vorher;
+    double breite = g.textWidth(s);
+    while (size > 1 && breite > width) {
+        g.setTextSize(size - 1);
+        const double kleiner = g.textWidth(s);
+        // A measure that does not follow the size gains nothing by shrinking.
+        if (kleiner >= breite) {
+            size = vorher;
+            break;
+        }
+        --size;
+        breite = kleiner;
+    }
+    g.setTextSize(vorher);
+    return size;
+}
+
+namespace {
+
+// Draws with the text size set to size, then puts the target's size back.
+template <class Draw> void inGroesse(DrawTarget& g, Integer size, Draw draw)
+{
+    const Integer vorher = g.textSize();
+    g.setTextSize(size);
+    draw();
+    g.setTextSize(vorher);
+}
+
+} // namespace
+
+void FitPrinting(DrawTarget& g, Integer x, Integer xMax, Integer y, const QString& s)
+{
+    inGroesse(g, passendeGroesse(g, s, double(xMax - x)), [&] { g.drawText(s, double(x), double(y)); });
+}
+
+void CntrFitPrinting(DrawTarget& g, Integer x1, Integer x2, Integer y, const QString& s, Integer pad)
+{
+    const double room = double(std::abs(x2 - x1) - 2 * pad);
+    inGroesse(g, passendeGroesse(g, s, room), [&] { CntrPrinting(g, x1, x2, y, s); });
+}
+
+void RightFitPrinting(DrawTarget& g, Integer xMin, Integer x, Integer y, const QString& s)
+{
+    inGroesse(g, passendeGroesse(g, s, double(x - xMin)), [&] { RightPrinting(g, x, y, s); });
+}
+
+Integer druckRechts(Integer w)
+{
+    return w - kDruckRand;
+}
+
+Integer druckUnten(Integer h)
+{
+    return h - kDruckRand;
 }
 
 void Tabelle(DrawTarget& g, Integer y)
@@ -223,11 +317,13 @@ bool printOnPrinter(PrinterSetup& ps, const SheetRoutine& sheet)
     printer.setFullPage(true);
     // The dialog may have changed the page.
     ps.setLayout(printer.pageLayout());
+    // The painting begins with the sheet's first drawing: a sheet that draws nothing sends no
+    // page to the printer.
     PainterTarget target(printer);
-    if (!target.active())
-        throw RuntimeException(QStringLiteral("Der Drucker nimmt keine Seite an."));
     sheet(&target, ps.PageWidth(), ps.PageHeight());
     target.end();
+    if (target.failed())
+        throw RuntimeException(QStringLiteral("Der Drucker nimmt keine Seite an."));
     return true;
 }
 

@@ -41,6 +41,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 // --- Menu text of the paper format -----------------------------------------------------------
 
@@ -80,6 +81,9 @@ bool SeiteEinrichten(DrawTarget*& g, Integer w, Integer h);
 // The preview page p of the last preview drawing, complete (its drawing ended); nullptr before
 // the first one and after a page could not be made.
 const QImage* previewPage();
+// Every page of the last preview drawing, p first: a sheet that goes on on a new page
+// (DrawTarget::newPage) gets one more picture of the same size for each.
+std::vector<const QImage*> previewPages();
 // Drops the preview page (for tests and the end of the run).
 void clearPreviewPage();
 
@@ -92,13 +96,32 @@ void Texteigenschaft(DrawTarget& g);
 void CntrPrinting(DrawTarget& g, Integer x1, Integer x2, Integer y, const QString& s);
 // Draws s on baseline y so that it ends at x (position x − width, not rounded).
 void RightPrinting(DrawTarget& g, Integer x, Integer y, const QString& s);
+// Printers cannot print on the outer edge of the paper: a sheet keeps everything it draws this
+// many points (a quarter inch) inside each edge of its page.
+inline constexpr Integer kDruckRand = 18;
+// The rightmost x and the lowest y that a sheet of w by h points may draw at.
+Integer druckRechts(Integer w);
+Integer druckUnten(Integer h);
+
+// A text that is wider than its room is drawn smaller, never cut off: the largest text size, at
+// most the target's current one and at least 1, in which s is no wider than width.
+Integer passendeGroesse(DrawTarget& g, const QString& s, double width);
+// s from x on baseline y, ending at xMax at the latest.
+void FitPrinting(DrawTarget& g, Integer x, Integer xMax, Integer y, const QString& s);
+// s centred between x1 and x2 as CntrPrinting does, no wider than x2 - x1 less pad on each side.
+void CntrFitPrinting(DrawTarget& g, Integer x1, Integer x2, Integer y, const QString& s, Integer pad = 0);
+// s ending at x as RightPrinting does, beginning at xMin at the earliest.
+void RightFitPrinting(DrawTarget& g, Integer xMin, Integer x, Integer y, const QString& s);
+// Each of the three leaves the target's text size as it was.
+
 // The table "Punktzahlen   -  Durchschnittsnoten" below y, from the left margin RaLi, in the
 // target's current text style.
 void Tabelle(DrawTarget& g, Integer y);
 
 // --- The print run ---------------------------------------------------------------------------
 
-// A sheet routine: draws one page on g (nullptr on the preview road) of w by h points.
+// A sheet routine: draws its page on g (nullptr on the preview road) of w by h points, and
+// further pages through g's newPage when it needs them.
 using SheetRoutine = std::function<void(DrawTarget* g, Integer w, Integer h)>;
 
 // Draws the sheet into a new preview page and, when there is one, shows the print preview

@@ -5,6 +5,7 @@
 
 #include "app/snapshot.h"
 
+#include <QFileInfo>
 #include <QImageReader>
 #include <QPrinter>
 #include <QProcess>
@@ -36,17 +37,28 @@ TEST_F(Snapshot, TheFrontWindowIsSavedAsJpegUnderItsTitle)
     Startfenster* w = Startfenster::existing();
     ASSERT_NE(w, nullptr);
     ASSERT_EQ(frontWindow(), w);
-    // A name without an extension still gets JPEG data.
+    // A name without an extension gets ".jpg" (the dialog is asked to add it before it asks
+    // about replacing a file, and the program adds it when the dialog did not).
     rec.paths.push_back(path(QStringLiteral("bild")));
     MenuBar1::instance().item(QStringLiteral("BildschSpeichern"))->trigger();
     ASSERT_EQ(rec.calls.size(), 1U);
     EXPECT_EQ(rec.calls[0].kind, QStringLiteral("save"));
     EXPECT_EQ(rec.calls[0].request.suggestedName, QStringLiteral("Was wollen Sie tun?"));
     EXPECT_EQ(rec.calls[0].request.filter, QStringLiteral("image/jpeg (*.jfif *.jpe *.jpeg *.jpg)"));
-    QImageReader reader(path(QStringLiteral("bild")));
+    EXPECT_EQ(rec.calls[0].request.defaultSuffix, QStringLiteral("jpg"));
+    EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("bild"))));
+    QImageReader reader(path(QStringLiteral("bild.jpg")));
     EXPECT_EQ(reader.format(), QByteArray("jpeg"));
     // The content area only, without the menu bar.
     EXPECT_EQ(reader.size(), QSize(536, 256));
+
+    // A name with an extension keeps it, whatever it is; the data are JPEG.
+    for (const QString& name : {QStringLiteral("bild.jpeg"), QStringLiteral("bild.JPG"), QStringLiteral("bild.png")}) {
+        rec.clear();
+        rec.paths.push_back(path(name));
+        MenuBar1::instance().item(QStringLiteral("BildschSpeichern"))->trigger();
+        EXPECT_EQ(QImageReader(path(name)).format(), QByteArray("jpeg")) << name.toStdString();
+    }
 
     // Cancelled: nothing written, nothing said.
     rec.clear();

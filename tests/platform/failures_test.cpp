@@ -46,7 +46,7 @@ TEST(UiServiceDouble, RecordsCallsAndAnswersFromQueues)
     EXPECT_EQ(ui().ask({{}, QStringLiteral("Frage?"), {}, QStringLiteral("Ja"), QStringLiteral("Nein"), {}}),
               DialogButton::Action);
     EXPECT_EQ(ui().ask({}), DialogButton::Cancel);
-    EXPECT_EQ(ui().openFile({QStringLiteral("Titel"), {}, {}, {}, {}}), QStringLiteral("/tmp/x.txt"));
+    EXPECT_EQ(ui().openFile({QStringLiteral("Titel"), {}, {}, {}, {}, {}}), QStringLiteral("/tmp/x.txt"));
     EXPECT_EQ(ui().selectFolder({}), QString());
     ASSERT_EQ(rec.calls.size(), 4U);
     EXPECT_EQ(rec.calls[0].dialog.actionCaption, QStringLiteral("Ja"));

@@ -44,11 +44,14 @@ TEST_F(PrintPreviewTest, SizeAndPlacementFollowPageAndScreen)
 {
     const SizeCase cases[] = {
         {"fits", {500, 700}, {800, 900}, {93, 69, 614, 762}, {600, 700}, {50, 0}, -100, 0},
-        {"height 762 is not below 762", {500, 700}, {800, 812}, {103, 40, 593, 732}, {579, 670}, {39, -15}, -79, 30},
+        {"height 762 is not below 762", {500, 700}, {800, 812}, {103, 40, 593, 732}, {579, 670}, {39, 0}, -79, 30},
         {"height fits on 813", {500, 700}, {800, 813}, {93, 25, 614, 762}, {600, 700}, {50, 0}, -100, 0},
-        {"wider than the screen", {500, 700}, {525, 900}, {-44, 69, 614, 762}, {600, 700}, {50, 0}, -100, 0},
-        {"width does not fit", {500, 700}, {524, 900}, {-64, 40, 653, 820}, {639, 758}, {69, 29}, -139, -58},
-        {"cut toward zero", {595, 842}, {800, 600}, {175, 40, 450, 520}, {436, 458}, {-79, -192}, 159, 384},
+        // The window never comes out wider than the screen allows (its width less 10).
+        {"fits, but the screen is narrow", {500, 700}, {525, 900}, {5, 69, 515, 762}, {501, 700}, {0, 0}, -1, 0},
+        {"width does not fit", {500, 700}, {524, 900}, {5, 40, 514, 820}, {500, 758}, {0, 29}, 0, -58},
+        // A page larger than the canvas shows its top-left corner first, where the name and the
+        // date stand; the scroll bars reach the rest.
+        {"overhangs both ways", {595, 842}, {800, 600}, {175, 40, 450, 520}, {436, 458}, {0, 0}, 159, 384},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -74,6 +77,69 @@ TEST_F(PrintPreviewTest, SizeAndPlacementFollowPageAndScreen)
     }
 }
 
+// On a laptop screen an A4 page is larger than the canvas: the window keeps inside the screen,
+// and the scroll bars bring every edge of the page into sight.
+TEST_F(PrintPreviewTest, ScrollBarsMoveALargePageOnASmallScreen)
+{
+    DrawTarget* g = nullptr;
+    ASSERT_TRUE(SeiteEinrichten(g, 595, 842));
+    g->setPenWidth(6);
+    g->drawLine(0, 3, 595, 3);     // along the top edge
+    g->drawLine(3, 0, 3, 842);     // along the left edge
+    g->drawLine(0, 839, 595, 839); // along the bottom edge
+    g->drawLine(592, 0, 592, 842); // along the right edge
+    PrintPreview::setScreenSizeForTesting(QSize(1366, 768));
+    PrintPreview* window = PrintPreview::instance();
+    EXPECT_LE(window->width(), 1366);
+    EXPECT_LE(window->height(), 768 - 50);
+    EXPECT_GE(window->x(), 0);
+    EXPECT_GE(window->y(), 0);
+    dialogs.onModal = [&](QWidget&) {
+        Canvas& canvas = *window->Preview();
+        auto schwarz = [&](QPoint p) { return canvas.grab().toImage().pixelColor(p) == QColor(Qt::black); };
+        const QSize c = canvas.size();
+        ASSERT_LT(c.width(), 595);
+        ASSERT_LT(c.height(), 842);
+        EXPECT_EQ(window->horzScrollBar()->maximum(), 595 - c.width());
+        EXPECT_EQ(window->vertScrollBar()->maximum(), 842 - c.height());
+        // At first the top-left corner: the top and left edges are in sight.
+        EXPECT_EQ(window->pagePosition(), QPoint(0, 0));
+        EXPECT_TRUE(schwarz({c.width() / 2, 2}));
+        EXPECT_TRUE(schwarz({2, c.height() / 2}));
+        EXPECT_FALSE(schwarz({c.width() - 3, c.height() / 2}));
+        // Scrolled to the end, the bottom and right edges.
+        window->horzScrollBar()->setValue(window->horzScrollBar()->maximum());
+        window->vertScrollBar()->setValue(window->vertScrollBar()->maximum());
+        EXPECT_EQ(window->pagePosition(), QPoint(c.width() - 595, c.height() - 842));
+        EXPECT_TRUE(schwarz({c.width() / 2, c.height() - 3}));
+        EXPECT_TRUE(schwarz({c.width() - 3, c.height() / 2}));
+        EXPECT_FALSE(schwarz({2, c.height() / 2}));
+    };
+    printDialogs().showModal(*window);
+}
+
+// A sheet of two pages shows both, one under the other, 10 points apart.
+TEST_F(PrintPreviewTest, PagesStandOneUnderAnother)
+{
+    DrawTarget* g = nullptr;
+    ASSERT_TRUE(SeiteEinrichten(g, 200, 100));
+    g->newPage();
+    g->setPenWidth(4);
+    g->drawLine(0, 50, 200, 50);
+    ASSERT_EQ(previewPages().size(), 2u);
+    EXPECT_EQ(previewPage(), previewPages().front());
+    PrintPreview::setScreenSizeForTesting(QSize(1920, 1080));
+    PrintPreview* window = PrintPreview::instance();
+    dialogs.onModal = [&](QWidget&) {
+        const QImage shot = window->Preview()->grab().toImage();
+        const QPoint at = window->pagePosition();
+        EXPECT_EQ(window->Preview()->size(), QSize(300, 210));
+        EXPECT_EQ(shot.pixelColor(at + QPoint(100, 50)), QColor(Qt::white));
+        EXPECT_EQ(shot.pixelColor(at + QPoint(100, 110 + 50)), QColor(Qt::black));
+    };
+    printDialogs().showModal(*window);
+}
+
 TEST_F(PrintPreviewTest, ControlsKeepTheirDistancesToTheEdges)
 {
     makePage(500, 700);
@@ -95,7 +161,7 @@ TEST_F(PrintPreviewTest, ControlsKeepTheirDistancesToTheEdges)
         EXPECT_EQ(window->pagePosition(), QPoint(193, 19)); // still centred
         EXPECT_EQ(window->CancelButton()->geometry().topLeft(), QPoint(690, 765));
 
-        // Moving a bar redraws, but the page stays put.
+        // Moving a bar redraws, but a page that the canvas holds stays put.
         window->vertScrollBar()->setRange(0, 50);
         window->vertScrollBar()->setValue(30);
         EXPECT_EQ(window->pagePosition(), QPoint(193, 19));

@@ -13,9 +13,12 @@
 // - ZulassProbleme, the admission problems behind "Zulassung zum Abitur", which the window's
 //   own handler runs with or without the preview.
 //
-// Every sheet draws one page on the target it is given (nullptr on the preview road: it then
+// Every sheet draws a page on the target it is given (nullptr on the preview road: it then
 // gets the new preview page from SeiteEinrichten, and returns at once when there is none) of w
 // by h points, at positions that add the margins RaLi and RaOb to the sheet's own constants.
+// Nothing falls off the paper: the grade overview and the admission list go on on a further
+// page where the foot of the printable area would cut them, and a text wider than its cell is
+// drawn smaller.
 // The first three read the shared state as the dispatcher has just copied the window into it,
 // and a few controls of the window; the admission sheet reads only the window.
 //
@@ -58,7 +61,8 @@ Integer lastSem();
 Integer SkaliereV(Integer y);
 Integer SkaliereH(Integer x);
 
-// The short date of the system, as the sheets print it after "Stand: ".
+// The German short date ("12.12.26"), as the sheets print it after "Stand: ", whatever the
+// system's language.
 QString kurzesDatum(const QDate& datum);
 
 // ---- The sheets
@@ -74,6 +78,7 @@ void AbiKladde(AHRDaten& fenster, DrawTarget* g, const QDate& d, Integer w, Inte
 // there is none, the message "Keine Probleme erkannt." with fenster.drucke set to false and
 // nothing drawn.
 void ZulassProbleme(AHRDaten& fenster, DrawTarget* g, Integer w, Integer h);
-// Draws the lines from index 0 on, FontSize + 3 points apart; lines that would stand below the
-// page's foot (h) are left off.
-void ZulassDruck(DrawTarget& g, const std::vector<QString>& Zeilen, Integer h);
+// Draws the lines from index 0 on, FontSize + 3 points apart, each line no wider than the page
+// of w by h points allows; a line that would stand below the page's foot goes on a new page,
+// where the lines continue from the first line's place.
+void ZulassDruck(DrawTarget& g, const std::vector<QString>& Zeilen, Integer w, Integer h);

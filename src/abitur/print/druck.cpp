@@ -48,9 +48,10 @@ Integer SkaliereH(Integer x)
     return (x + globalsModule.RaLi) * globalsModule.factor;
 }
 
+// The sheets are German whatever language the system speaks: "12.12.26".
 QString kurzesDatum(const QDate& datum)
 {
-    return QLocale::system().toString(datum, QLocale::ShortFormat);
+    return QLocale(QLocale::German, QLocale::Germany).toString(datum, QLocale::ShortFormat);
 }
 
 // The sheet is chosen once per run, and with it what it prints beside the shared state (the

@@ -11,6 +11,9 @@
 #include "model/subjects.h"
 #include "printing/printing.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 const QColor kSchwarz(0, 0, 0);
@@ -24,7 +27,10 @@ QString str(Integer v)
 
 class Kladde {
 public:
-    Kladde(AHRDaten& fenster, DrawTarget& g) : fenster(fenster), g(g), gm(globalsModule), li(globalsModule.RaLi) {}
+    Kladde(AHRDaten& fenster, DrawTarget& g, Integer w)
+        : fenster(fenster), g(g), gm(globalsModule), li(globalsModule.RaLi), rand(druckRechts(w) - globalsModule.RaLi)
+    {
+    }
 
     void block1(const QDate& d);
     void block2();
@@ -38,6 +44,17 @@ private:
             RightPrinting(g, li + x, y, s);
     }
     void zentriert(Integer x1, Integer x2, Integer y, const QString& s) { CntrPrinting(g, li + x1, li + x2, y, s); }
+    // Texts that must keep within a room: drawn smaller when wider than it.
+    void textBis(Integer x, Integer xMax, Integer y, const QString& s) { FitPrinting(g, li + x, li + xMax, y, s); }
+    void rechtsAb(Integer xMin, Integer x, Integer y, const QString& s)
+    {
+        if (!s.isEmpty())
+            RightFitPrinting(g, li + xMin, li + x, y, s);
+    }
+    void zentriertIn(Integer x1, Integer x2, Integer y, const QString& s)
+    {
+        CntrFitPrinting(g, li + x1, li + x2, y, s);
+    }
     void linie(Integer x1, Integer y1, Integer x2, Integer y2)
     {
         g.drawLine(double(li + x1), double(y1), double(li + x2), double(y2));
@@ -52,6 +69,8 @@ private:
     DrawTarget& g;
     const GlobalsModule& gm;
     const Integer li;
+    // The right edge of the printable area, as an offset from the left margin.
+    const Integer rand;
 
     Integer gridTop = 0;
     Integer line = 0;
@@ -67,17 +86,24 @@ void Kladde::block1(const QDate& d)
     const bool bll1 = fenster.BLLBl1().Value();
     const Integer n = faecherZeilen();
     const Integer top = gm.RaOb + 20;
-    const Integer xRight = 25 + 21 * (n + 1);
+    // Subject columns are 21 wide while the grid fits the page; a longer list gets narrower
+    // columns, and its texts a smaller size, so that the grid ends inside the printable area.
+    const Integer c = std::clamp<Integer>((rand - 25) / (n + 1), 1, 21);
+    const Integer xRight = 25 + c * (n + 1);
+    const Integer rasterGroesse = std::max<Integer>(1, 9 * c / 21);
+    auto spalteLinks = [c](Integer i) { return 23 + c * i; };
 
     rechts(530, top + 15, QStringLiteral("Stand: ") + kurzesDatum(d));
     g.setTextSize(14);
-    text(20, top + 45, gm.Name);
+    textBis(20, rand, top + 45, gm.Name);
     g.setTextSize(9);
 
     linie(20, top + 105, xRight, top + 105);
     zentriert(20, 41, top + 115, QStringLiteral("Sem"));
+    g.setTextSize(rasterGroesse);
     for (Integer i = 1; i <= n; ++i)
-        zentriert(23 + 21 * i, 44 + 21 * i, top + 115, gm.Faechernam[i]);
+        zentriertIn(spalteLinks(i), spalteLinks(i + 1), top + 115, gm.Faechernam[i]);
+    g.setTextSize(9);
     linie(20, top + 117, xRight, top + 117);
     gridTop = top + 117;
 
@@ -93,6 +119,7 @@ void Kladde::block1(const QDate& d)
         line = j;
         const Integer y = gridTop + 5 + 10 * line;
         zentriert(20, 41, y, str(j) + QLatin1Char('.'));
+        g.setTextSize(rasterGroesse);
         for (Integer i = 1; i <= n; ++i) {
             QString t = note3(str(gm.daten(i, j)));
             switch (gm.Wertung(i, j)) {
@@ -116,17 +143,19 @@ void Kladde::block1(const QDate& d)
                 g.setTextColor(kSchwarz);
                 break;
             }
-            rechts(39 + 21 * i, y, t);
+            // Five units inside the column's right edge, and not left of its left edge.
+            rechtsAb(spalteLinks(i) + 1, spalteLinks(i + 1) - 5 * c / 21, y, t);
             g.setBold(false);
             g.setTextColor(kSchwarz);
         }
+        g.setTextSize(9);
     }
     line = 5;
 
     // The grid's frame and the separators after the arts, the social sciences and the sciences.
     linie(20, gridTop + 50, xRight, gridTop + 50);
     for (const Integer x :
-         {xRight, Integer(20), Integer(40), 22 + 21 * (gm.KUM + 1), 22 + 21 * (gm.GSW + 1), 22 + 21 * (gm.NTW + 1)})
+         {xRight, Integer(20), Integer(40), 22 + c * (gm.KUM + 1), 22 + c * (gm.GSW + 1), 22 + c * (gm.NTW + 1)})
         linie(x, top + 105, x, gridTop + 50);
     const Integer gridBottom = gridTop + 50;
 
@@ -134,17 +163,24 @@ void Kladde::block1(const QDate& d)
         ++line;
         g.setTextSize(9);
         const Integer y = gridTop + 5 + 10 * line;
-        const Integer rand = 12 + 21 * (gm.NTW + 1);
-        text(25, y, QStringLiteral("Besondere Lernleistung: ") + gm.BLThema);
-        rechts(rand - 50, y, QStringLiteral("Punkte:"));
+        const Integer boxRechts = 22 + c * (gm.NTW + 1);
+        const Integer punkte = boxRechts - 10;
+        // The points and "Punkte:" keep their places at the box's right side; the topic takes
+        // the room left of them.
+        g.setBold(true);
+        const Integer punkteBreite = Integer(std::ceil(g.textWidth(str(gm.BL))));
+        g.setBold(false);
+        const Integer punkteLinks = std::min(punkte - 50, punkte - punkteBreite - 4);
+        rechtsAb(22, punkteLinks, y, QStringLiteral("Punkte:"));
+        const Integer labelLinks = punkteLinks - Integer(std::ceil(g.textWidth(QStringLiteral("Punkte:"))));
+        textBis(25, labelLinks - 4, y, QStringLiteral("Besondere Lernleistung: ") + gm.BLThema);
         g.setBold(true);
         g.setTextColor(kEinfach);
-        rechts(rand, y, str(gm.BL));
+        rechtsAb(22, punkte, y, str(gm.BL));
         g.setBold(false);
         g.setTextColor(kSchwarz);
         pointSum += gm.BL;
         ++line;
-        const Integer boxRechts = 22 + 21 * (gm.NTW + 1);
         linie(20, gridTop + 70, boxRechts, gridTop + 70);
         linie(20, gridBottom, 20, gridTop + 70);
         linie(boxRechts, gridBottom, boxRechts, gridTop + 70);
@@ -153,24 +189,24 @@ void Kladde::block1(const QDate& d)
     line += 2;
     g.setBold(false);
     g.setTextSize(9);
-    text(20, zeileY(),
-         str(courseCount) + QStringLiteral(" Kurse") +
-             (bll1 ? QStringLiteral(" und die Besondere Lernleistung") : QString()) +
-             QStringLiteral(" sind in die Wertung eingegangen, ") + str(pointSum) +
-             QStringLiteral(" Punkte wurden erreicht, (*-Kurse zählen doppelt)."));
+    textBis(20, rand, zeileY(),
+            str(courseCount) + QStringLiteral(" Kurse") +
+                (bll1 ? QStringLiteral(" und die Besondere Lernleistung") : QString()) +
+                QStringLiteral(" sind in die Wertung eingegangen, ") + str(pointSum) +
+                QStringLiteral(" Punkte wurden erreicht, (*-Kurse zählen doppelt)."));
     if (bll1)
         ++courseCount;
     ++line;
     // S counts the eight courses that count twice as a fixed 8.
     const QString S = str(courseCount + 8);
-    text(20, zeileY(),
-         QStringLiteral("Die Punktsumme für den Block 1 ergibt sich nach der Formel: E = (") + str(pointSum) +
-             QStringLiteral(" * 40) / ") + S + QStringLiteral(" = ") + str(gm.AHRT1) + QLatin1Char('.'));
+    textBis(20, rand, zeileY(),
+            QStringLiteral("Die Punktsumme für den Block 1 ergibt sich nach der Formel: E = (") + str(pointSum) +
+                QStringLiteral(" * 40) / ") + S + QStringLiteral(" = ") + str(gm.AHRT1) + QLatin1Char('.'));
     ++line;
-    text(20, zeileY(),
-         QStringLiteral("Dabei ergibt sich ") + S +
-             QStringLiteral(" aus der Anzahl der Kurse, wobei die *-Kurse doppelt gezählt werden") +
-             (bll1 ? QStringLiteral(", und der Besonderen Lernleistung.") : QStringLiteral(".")));
+    textBis(20, rand, zeileY(),
+            QStringLiteral("Dabei ergibt sich ") + S +
+                QStringLiteral(" aus der Anzahl der Kurse, wobei die *-Kurse doppelt gezählt werden") +
+                (bll1 ? QStringLiteral(", und der Besonderen Lernleistung.") : QStringLiteral(".")));
     line += 3;
 
     sumRuleY = zeileY() - 20;
@@ -219,9 +255,10 @@ void Kladde::block2()
         ++line;
         const Integer yb = zeileY() + 5;
         g.setTextSize(9);
-        text(25, yb, QStringLiteral("Bes. Lernleistung: ") + gm.BLThema);
+        // The topic runs across the first two columns, up to "Punkte:".
+        textBis(25, 272, yb, QStringLiteral("Bes. Lernleistung: ") + gm.BLThema);
         g.setTextSize(11);
-        zentriert(275, 350, yb, QStringLiteral("Punkte:"));
+        zentriertIn(275, 350, yb, QStringLiteral("Punkte:"));
         rechts(393, yb, str(gm.BL));
         rechts(468, yb, str(4 * gm.BL));
         ++line;
@@ -257,13 +294,14 @@ void Kladde::pruefungen()
         ++line;
         g.setTextSize(11);
         const Integer y = zeileY() + 5;
-        text(25, y,
-             gm.PF[i].toUpper() == QStringLiteral("PGW") ? QStringLiteral("Pol./Ges./Wirtsch.") : Fachname(gm.PF[i]));
+        textBis(25, 123, y,
+                gm.PF[i].toUpper() == QStringLiteral("PGW") ? QStringLiteral("Pol./Ges./Wirtsch.")
+                                                            : Fachname(gm.PF[i]));
         const bool gezeigt = !fenster.prkt1(i - 1).isHidden() || !fenster.prkt2(i - 1).isHidden();
         if (gezeigt && (p1 >= 0 || p2 >= 0)) {
-            zentriert(125, 275, y,
-                      QStringLiteral("prakt.: ") + note2(p1) + QStringLiteral(" + ") + note2(p2) +
-                          QStringLiteral(", schriftl.: ") + note2(s));
+            zentriertIn(125, 275, y,
+                        QStringLiteral("prakt.: ") + note2(p1) + QStringLiteral(" + ") + note2(p2) +
+                            QStringLiteral(", schriftl.: ") + note2(s));
             const bool beide = p1 >= 0 && p2 >= 0;
             if (s == 0 || (beide && p1 + p2 == 0))
                 zeroInWritten = true;
@@ -279,19 +317,21 @@ void Kladde::pruefungen()
     const Integer m = gm.PFm[4], p1 = gm.PFprkt1[4], p2 = gm.PFprkt2[4];
     ++line;
     const Integer y = zeileY() + 5;
-    text(25, y, Fachname(gm.PF[4]));
+    // The full name of a fourth examination subject ("Politik/Gesellschaft/Wirtschaft") is drawn
+    // smaller rather than across the column's rule.
+    textBis(25, 123, y, Fachname(gm.PF[4]));
     rechts(205, y, QStringLiteral("- -"));
     if (p1 >= 0 && !fenster.prkt1(3).isHidden()) {
         if (p2 >= 0) {
-            zentriert(275, 425, y,
-                      QStringLiteral("prakt.: ") + note2(p1) + QLatin1Char('/') + note2(p2) +
-                          QStringLiteral(", mündll.: ") + note2(m));
+            zentriertIn(275, 425, y,
+                        QStringLiteral("prakt.: ") + note2(p1) + QLatin1Char('/') + note2(p2) +
+                            QStringLiteral(", mündll.: ") + note2(m));
             if (m == 0 || p1 + p2 == 0)
                 zeroInOral = true;
             else if ((m >= 0 && m < 4) || p1 + p2 < 8)
                 lowInOral = true;
         } else {
-            zentriert(275, 425, y, QStringLiteral("prakt.: ") + note2(p1) + QStringLiteral(", mündll.: ") + note2(m));
+            zentriertIn(275, 425, y, QStringLiteral("prakt.: ") + note2(p1) + QStringLiteral(", mündll.: ") + note2(m));
         }
     } else {
         rechts(355, y, muendlich(m));
@@ -319,9 +359,9 @@ void Kladde::sportHinweis()
     }
     g.setTextSize(9);
     ++line;
-    text(25, zeileY(), erste);
+    textBis(25, rand, zeileY(), erste);
     ++line;
-    text(25, zeileY(), zweite);
+    textBis(25, rand, zeileY(), zweite);
 }
 
 // An empty result field is stored as -1; it is no points. The Block 2 sum shows only a Block 2
@@ -377,7 +417,7 @@ void AbiKladde(AHRDaten& fenster, DrawTarget* g, const QDate& d, Integer w, Inte
         return;
     Texteigenschaft(*g);
     g->setBold(false);
-    Kladde kladde(fenster, *g);
+    Kladde kladde(fenster, *g, w);
     kladde.block1(d);
     kladde.block2();
 }

@@ -10,6 +10,8 @@
 #include "model/subjects.h"
 #include "printing/printing.h"
 
+#include <cmath>
+
 namespace {
 
 Integer H(Integer x)
@@ -45,41 +47,72 @@ void Schuelernoten(AHRDaten& fenster, DrawTarget* g, Integer w, Integer h, bool 
     Texteigenschaft(t);
     gm.RaOb1 = gm.RaOb + 20;
     const Integer f = gm.factor;
+    const Integer rechts = druckRechts(w);
+    const Integer unten = druckUnten(h);
     auto text = [&t](Integer x, Integer y, const QString& s) { t.drawText(s, double(x), double(y)); };
     auto linie = [&t](Integer x1, Integer y1, Integer x2, Integer y2) {
         t.drawLine(double(x1), double(y1), double(x2), double(y2));
     };
     auto regel = [&](Integer y) { linie(H(29), y, H(550), y); };
+    const QString stand = QStringLiteral("Stand: ") + kurzesDatum(QDate::currentDate());
 
-    // Page head
-    text(H(30), V(15), QStringLiteral("Notenübersicht"));
-    RightPrinting(t, H(550), V(15), QStringLiteral("Stand: ") + kurzesDatum(QDate::currentDate()));
-    t.setTextSize((gm.FontSize + 2) * f);
-    t.setBold(true);
-    text(H(30), V(40), gm.Name);
-    t.setBold(false);
-    t.setTextSize(gm.FontSize * f);
-    t.setPenWidth(0);
+    // Every page begins with the title, the date and the student's name.
+    auto seitenkopf = [&] {
+        t.setTextSize(gm.FontSize * f);
+        text(H(30), V(15), QStringLiteral("Notenübersicht"));
+        RightPrinting(t, H(550), V(15), stand);
+        t.setTextSize((gm.FontSize + 2) * f);
+        t.setBold(true);
+        FitPrinting(t, H(30), rechts, V(40), gm.Name);
+        t.setBold(false);
+        t.setTextSize(gm.FontSize * f);
+        t.setPenWidth(0);
+    };
 
-    // Table head
-    linie(H(29), V(68), H(550), V(68));
-    text(H(33), V(85), QStringLiteral("Fächer"));
-    t.setTextSize((gm.FontSize - 2) * f);
-    CntrPrinting(t, H(143), H(160), V(85), QStringLiteral("PF"));
-    for (Integer k = 0; k <= 3; ++k)
-        CntrPrinting(t, H(160 + 79 * k), H(239 + 79 * k), V(85), text::str(k + 1) + QStringLiteral(". Semester"));
-    CntrPrinting(t, H(476), H(555), V(85), QStringLiteral("Stunden"));
-    linie(H(160), V(88), H(550), V(88));
-    for (Integer k = 0; k <= 3; ++k) {
-        CntrPrinting(t, H(160 + 79 * k), H(188 + 79 * k), V(103), QStringLiteral("Pnkte"));
-        CntrPrinting(t, H(188 + 79 * k), H(214 + 79 * k), V(103), QStringLiteral("Lhr"));
-        CntrPrinting(t, H(214 + 79 * k), H(237 + 79 * k), V(103), QStringLiteral("Stdn"));
-    }
-    linie(H(29), V(106), H(550), V(106));
-    t.setTextSize(gm.FontSize * f);
+    // Table head; a table that goes on on a further page gets it again there.
+    auto tabellenkopf = [&] {
+        linie(H(29), V(68), H(550), V(68));
+        FitPrinting(t, H(33), H(143) - 2, V(85), QStringLiteral("Fächer"));
+        t.setTextSize((gm.FontSize - 2) * f);
+        CntrFitPrinting(t, H(143), H(160), V(85), QStringLiteral("PF"), 1);
+        for (Integer k = 0; k <= 3; ++k)
+            CntrFitPrinting(t, H(160 + 79 * k), H(239 + 79 * k), V(85), text::str(k + 1) + QStringLiteral(". Semester"),
+                            1);
+        CntrFitPrinting(t, H(476), H(555), V(85), QStringLiteral("Stunden"), 3);
+        linie(H(160), V(88), H(550), V(88));
+        for (Integer k = 0; k <= 3; ++k) {
+            CntrFitPrinting(t, H(160 + 79 * k), H(188 + 79 * k), V(103), QStringLiteral("Pnkte"), 1);
+            CntrFitPrinting(t, H(188 + 79 * k), H(214 + 79 * k), V(103), QStringLiteral("Lhr"), 1);
+            CntrFitPrinting(t, H(214 + 79 * k), H(237 + 79 * k), V(103), QStringLiteral("Stdn"), 1);
+        }
+        linie(H(29), V(106), H(550), V(106));
+        t.setTextSize(gm.FontSize * f);
+    };
+
+    // Vertical rules from the table head down to the last rule drawn on the page.
+    auto senkrechte = [&](Integer yEnd) {
+        t.setPenWidth(0);
+        linie(H(29), V(68), H(29), yEnd);
+        linie(H(143), V(68), H(143), yEnd);
+        for (Integer k = 0; k <= 3; ++k) {
+            t.setPenWidth(1);
+            linie(H(160 + 79 * k), V(68), H(160 + 79 * k), yEnd);
+            t.setPenWidth(0);
+            linie(H(188 + 79 * k), V(88), H(188 + 79 * k), yEnd);
+            linie(H(214 + 79 * k), V(88), H(214 + 79 * k), yEnd);
+        }
+        t.setPenWidth(1);
+        linie(H(474), V(68), H(474), yEnd);
+        t.setPenWidth(0);
+        linie(H(550), V(68), H(550), yEnd);
+    };
+
+    seitenkopf();
+    tabellenkopf();
 
     // Subject rows; the rows of an area end with a band of two empty rows between heavier
-    // rules, and so does the table.
+    // rules, and so does the table. A row that the page's foot would cut, with its band, goes
+    // on a new page under the table head.
     Integer lineNo = 1;
     const Integer rowBase = V(106);
     const Integer rowStep = 18 * f;
@@ -89,29 +122,49 @@ void Schuelernoten(AHRDaten& fenster, DrawTarget* g, Integer w, Integer h, bool 
     };
     const Integer n = faecherZeilen();
     for (Integer i = 1; i <= n; ++i) {
+        const bool bereichsEnde = i == gm.KUM || i == gm.GSW || i == gm.NTW;
+        const Integer zeilen = (bereichsEnde ? 3 : i == n ? 2 : 1) + (i == n ? 1 : 0);
+        if (lineNo > 1 && rowBase + (lineNo + zeilen - 1) * rowStep > unten) {
+            senkrechte(rowBase + (lineNo - 1) * rowStep);
+            t.newPage();
+            seitenkopf();
+            tabellenkopf();
+            lineNo = 1;
+        }
         const QString code = gm.Faechernam[i];
-        const Integer y = rowBase - 2 + lineNo * rowStep;
-        if (text::same(code, QStringLiteral("Deu")) || text::same(code, QStringLiteral("Mat")) ||
-            (!gm.SpracheKernf.isEmpty() && text::same(code, gm.SpracheKernf)))
-            RightPrinting(t, H(138), y, QStringLiteral("K"));
+        // The text stands far enough above the rule under its row that descenders clear it.
+        const Integer y = rowBase + lineNo * rowStep - (2 + gm.FontSize * f / 4);
+        // The marks end at H(138), the profile mark right of the core mark when both stand.
+        Integer markenEnde = H(138);
+        Integer markenLinks = H(143) - 1; // left edge of the marks drawn
+        auto marke = [&](const QString& m) {
+            RightPrinting(t, markenEnde, y, m);
+            markenLinks = markenEnde - Integer(std::ceil(t.textWidth(m)));
+            markenEnde = markenLinks - 1;
+        };
+        QString profil;
         for (Integer j = 1; j <= 4; ++j) {
             if (gm.PF[j].isEmpty() || !text::same(gm.PF[j], code))
                 continue;
-            if (!gm.PFPro[j].isEmpty())
-                RightPrinting(t, H(138), y, gm.PFPro[j]);
-            CntrPrinting(t, H(143), H(160), y, text::str(j));
+            profil = gm.PFPro[j];
+            CntrFitPrinting(t, H(143), H(160), y, text::str(j), 1);
             break;
         }
+        if (!profil.isEmpty())
+            marke(profil);
+        if (text::same(code, QStringLiteral("Deu")) || text::same(code, QStringLiteral("Mat")) ||
+            (!gm.SpracheKernf.isEmpty() && text::same(code, gm.SpracheKernf)))
+            marke(QStringLiteral("K"));
         if (gm.daten(i, 11) == 1)
             text(H(33), y, QStringLiteral("*"));
-        text(H(38), y, FachKurz(Fachname(code)));
+        FitPrinting(t, H(38), markenLinks - 2, y, FachKurz(Fachname(code)));
         for (Integer k = 1; k <= 4; ++k) {
             if (gm.daten(i, k) == KeineNote)
                 continue;
-            RightPrinting(t, H(180 + 79 * (k - 1)), y, text::str(gm.daten(i, k)));
-            RightPrinting(t, H(230 + 79 * (k - 1)), y, text::str(gm.daten(i, 7)));
+            RightFitPrinting(t, H(160 + 79 * (k - 1)) + 1, H(180 + 79 * (k - 1)), y, text::str(gm.daten(i, k)));
+            RightFitPrinting(t, H(214 + 79 * (k - 1)) + 1, H(230 + 79 * (k - 1)), y, text::str(gm.daten(i, 7)));
         }
-        if (i == gm.KUM || i == gm.GSW || i == gm.NTW) {
+        if (bereichsEnde) {
             regelUndWeiter();
             t.setPenWidth(1);
             regelUndWeiter();
@@ -127,33 +180,26 @@ void Schuelernoten(AHRDaten& fenster, DrawTarget* g, Integer w, Integer h, bool 
     }
     regelUndWeiter();
     t.setPenWidth(0);
+    senkrechte(V(88) + lineNo * rowStep);
 
-    // Vertical rules down to the last rule drawn.
-    const Integer yEnd = V(88) + lineNo * rowStep;
-    linie(H(29), V(68), H(29), yEnd);
-    linie(H(143), V(68), H(143), yEnd);
-    for (Integer k = 0; k <= 3; ++k) {
-        t.setPenWidth(1);
-        linie(H(160 + 79 * k), V(68), H(160 + 79 * k), yEnd);
-        t.setPenWidth(0);
-        linie(H(188 + 79 * k), V(88), H(188 + 79 * k), yEnd);
-        linie(H(214 + 79 * k), V(88), H(214 + 79 * k), yEnd);
-    }
-    t.setPenWidth(1);
-    linie(H(474), V(68), H(474), yEnd);
-    t.setPenWidth(0);
-    linie(H(550), V(68), H(550), yEnd);
-
-    // Legend and findings
-    t.setTextSize(9 * f);
-    text(H(33), rowBase + lineNo * rowStep,
-         QStringLiteral("'*' = Fach mit erhöhtem Anforderungsniveau, 'K' = Kernfach, 'P' = Profil gebendes "
-                        "Prüfungsfach"));
-    lineNo += 2;
-    auto befund = [&](const QString& s) {
-        text(H(33), rowBase + lineNo * rowStep, s);
-        ++lineNo;
+    // Legend and findings, one under another; what the page's foot would cut goes on a new
+    // page that begins with the page head.
+    Integer y = rowBase + lineNo * rowStep;
+    auto fliesstext = [&](const QString& s, Integer danach) {
+        t.setTextSize(9 * f);
+        if (y + 3 * f > unten) {
+            t.newPage();
+            seitenkopf();
+            t.setTextSize(9 * f);
+            y = V(85);
+        }
+        FitPrinting(t, H(33), rechts, y, s);
+        y += danach;
     };
+    fliesstext(QStringLiteral("'*' = Fach mit erhöhtem Anforderungsniveau, 'K' = Kernfach, 'P' = Profil gebendes "
+                              "Prüfungsfach"),
+               2 * rowStep);
+    auto befund = [&](const QString& s) { fliesstext(s, rowStep); };
     if (profCount == 0)
         befund(QStringLiteral("Es fehlt ein profilgebenes Prüfungsfach."));
     else if (pfCount < 4)

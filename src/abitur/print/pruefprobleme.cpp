@@ -36,7 +36,10 @@ QString gewinn(Integer schrift, Integer k, Integer gewicht)
 
 class Blatt {
 public:
-    Blatt(DrawTarget& g, const PruefProbe& p) : g(g), p(p), li(globalsModule.RaLi), ob(globalsModule.RaOb) {}
+    Blatt(DrawTarget& g, const PruefProbe& p, Integer w)
+        : g(g), p(p), li(globalsModule.RaLi), ob(globalsModule.RaOb), rand(druckRechts(w) - globalsModule.RaLi)
+    {
+    }
 
     void zeichnen();
 
@@ -50,9 +53,11 @@ private:
     void zentriert(Integer x1, Integer x2, Integer y, const QString& s)
     {
         if (!s.isEmpty())
-            CntrPrinting(g, li + x1, li + x2, y, s);
+            CntrFitPrinting(g, li + x1, li + x2, y, s, 1);
     }
     void text(Integer x, Integer y, const QString& s) { g.drawText(s, double(li + x), double(y)); }
+    // A text that must end at xMax: drawn smaller when wider.
+    void textBis(Integer x, Integer xMax, Integer y, const QString& s) { FitPrinting(g, li + x, li + xMax, y, s); }
     void regel(Integer y) { g.drawLine(double(li + 20), double(y), double(li + 550), double(y)); }
     void senkrecht(Integer x, Integer y1, Integer y2)
     {
@@ -68,6 +73,8 @@ private:
     const PruefProbe& p;
     const Integer li;
     const Integer ob;
+    // The right edge of the printable area, as an offset from the left margin.
+    const Integer rand;
 };
 
 void Blatt::zeichnen()
@@ -83,7 +90,7 @@ void Blatt::kopf()
     text(20, ob + 35, QStringLiteral("Abitur"));
     RightPrinting(g, li + 530, ob + 35, QStringLiteral("Stand: ") + kurzesDatum(QDate::currentDate()));
     g.setTextSize(14);
-    text(20, ob + 65, globalsModule.Name);
+    textBis(20, rand, ob + 65, globalsModule.Name);
     g.setTextSize(9);
 }
 
@@ -113,7 +120,7 @@ void Blatt::pruefungen()
     for (Integer i = 1; i <= 3; ++i) {
         const auto n = std::size_t(i);
         const Integer y = zeileY(2 + i);
-        text(20, y, FachKurz(Fachname(gm.PF[i])));
+        textBis(20, kSpalte[0] - 2, y, FachKurz(Fachname(gm.PF[i])));
         spalte(0, y, note2(p.SchriftPunkte[n]));
         if (p.Semestersumme[n] != 0)
             spalte(1, y, p.ZusatzMoeglich[n] ? QStringLiteral("ja") : QStringLiteral("nein"));
@@ -128,7 +135,7 @@ void Blatt::pruefungen()
         spalte(6, y, str(p.PruefErgebnis[n]));
     }
     const Integer y4 = zeileY(6);
-    text(20, y4, FachKurz(Fachname(gm.PF[4])));
+    textBis(20, kSpalte[0] - 2, y4, FachKurz(Fachname(gm.PF[4])));
     spalte(0, y4, striche);
     spalte(1, y4, striche);
     spalte(2, y4, striche);
@@ -140,7 +147,7 @@ void Blatt::pruefungen()
 
     if (p.Gewicht == 4) {
         const Integer y = zeileY(7);
-        text(20, y, QStringLiteral("Besondere Lernleistung"));
+        textBis(20, kSpalte[0] - 2, y, QStringLiteral("Besondere Lernleistung"));
         spalte(0, y, str(p.BLLPunkteBl2));
         spalte(6, y, str(4 * p.BLLPunkteBl2));
         regel(y + 4);
@@ -156,19 +163,20 @@ Integer Blatt::saetze()
 {
     const QString mindest = str(p.Mindestpunkte);
     if (p.Block2Summe < 100)
-        text(20, zeileY(10),
-             QStringLiteral("Es fehlen noch ") + str(p.Fehlpunkte) + QStringLiteral(" Punkte in den Prüfungsfächern."));
+        textBis(20, rand, zeileY(10),
+                QStringLiteral("Es fehlen noch ") + str(p.Fehlpunkte) +
+                    QStringLiteral(" Punkte in den Prüfungsfächern."));
     Integer unter = p.UnterMinimum;
     if (!p.EANiveauErreicht) {
-        text(20, zeileY(11),
-             QStringLiteral("In einem Prüfungsfach mit erhöhtem Niveau muss noch eine Punktsumme von ") + mindest +
-                 QStringLiteral(" erreicht werden."));
+        textBis(20, rand, zeileY(11),
+                QStringLiteral("In einem Prüfungsfach mit erhöhtem Niveau muss noch eine Punktsumme von ") + mindest +
+                    QStringLiteral(" erreicht werden."));
         --unter;
     }
     if (unter == 3) {
-        text(20, zeileY(12),
-             QStringLiteral("In einem weiteren Prüfungsfach muss eine Punktsumme von ") + mindest +
-                 QStringLiteral(" erreicht werden."));
+        textBis(20, rand, zeileY(12),
+                QStringLiteral("In einem weiteren Prüfungsfach muss eine Punktsumme von ") + mindest +
+                    QStringLiteral(" erreicht werden."));
         return 14;
     }
     return 13;
@@ -205,7 +213,7 @@ void Blatt::gewinne(Integer f)
         const Integer y = zeileY(n);
         const QString name = gm.PF[i].toUpper() == QStringLiteral("PGW") ? QStringLiteral("Pol./Ges./Wirtsch.")
                                                                          : FachKurz(Fachname(gm.PF[i]));
-        text(20, y, name);
+        textBis(20, 98, y, name);
         zentriert(100, 135, y, note2(p.SchriftPunkte[j]));
         for (Integer k = 0; k <= 15; ++k)
             zentriert(135 + 25 * k, 160 + 25 * k, y, gewinn(p.SchriftPunkte[j], k, p.Gewicht));
@@ -240,5 +248,5 @@ void AbiProblem(AHRDaten& fenster, DrawTarget* g, Integer w, Integer h, bool b)
                     double(globalsModule.RaOb + 35));
         return;
     }
-    Blatt(*g, probe).zeichnen();
+    Blatt(*g, probe, w).zeichnen();
 }

@@ -46,35 +46,46 @@ void ZulassProbleme(AHRDaten& fenster, DrawTarget* g, Integer w, Integer h)
         genannt << code;
         Zeilen.push_back(QStringLiteral("Pflichtfach ") + Fachname(code) + kAusgeschlossen);
     }
-    if (Kurse < 5 * Unterkurse)
-        Zeilen.push_back(QStringLiteral("Die Anzahl der Unterkurse ist größer als 1/5. Das Abitur ist mit diesen "
-                                        "Leistungen stark gefährdet."));
-    else if (Kurse == 5 * Unterkurse)
-        Zeilen.push_back(QStringLiteral("Die Anzahl der Unterkurse beträgt 1/5. Das Abitur ist mit diesen Leistungen "
-                                        "stark gefährdet."));
-    else if (Kurse < 6 * Unterkurse)
-        Zeilen.push_back(QStringLiteral("Wegen der großen Anzahl der Unterkurse kann das Abitur gefährdet sein."));
+    // Without a counted course there is no share to speak of: 0 courses are not "a fifth" of 0.
+    if (Kurse > 0) {
+        if (Kurse < 5 * Unterkurse)
+            Zeilen.push_back(QStringLiteral("Die Anzahl der Unterkurse ist größer als 1/5. Das Abitur ist mit diesen "
+                                            "Leistungen stark gefährdet."));
+        else if (Kurse == 5 * Unterkurse)
+            Zeilen.push_back(QStringLiteral("Die Anzahl der Unterkurse beträgt 1/5. Das Abitur ist mit diesen "
+                                            "Leistungen stark gefährdet."));
+        else if (Kurse < 6 * Unterkurse)
+            Zeilen.push_back(QStringLiteral("Wegen der großen Anzahl der Unterkurse kann das Abitur gefährdet sein."));
+    }
 
     if (Zeilen.size() > 1) {
-        ZulassDruck(*g, Zeilen, h);
+        ZulassDruck(*g, Zeilen, w, h);
     } else {
         ui().message(QStringLiteral("Keine Probleme erkannt."));
         fenster.drucke = false;
     }
 }
 
-// A line whose baseline would fall below the page is not drawn, nor is any after it: the
-// sheet is one page, and what the paper cannot hold is not sent to it.
-void ZulassDruck(DrawTarget& g, const std::vector<QString>& Zeilen, Integer h)
+// Nothing is lost at the page's edges: a line too long for the paper is drawn smaller, and a
+// line that the page's foot would cut goes on the next page.
+void ZulassDruck(DrawTarget& g, const std::vector<QString>& Zeilen, Integer w, Integer h)
 {
     const GlobalsModule& gm = globalsModule;
     g.setTextFont(gm.FontName);
     g.setTextSize(gm.FontSize);
-    for (std::size_t i = 0; i < Zeilen.size(); ++i) {
-        const Integer y = gm.RaOb + 55 + Integer(i) * (gm.FontSize + 3);
-        if (y > h)
-            break;
-        if (!Zeilen[i].isEmpty())
-            g.drawText(Zeilen[i], double(gm.RaLi + 30), double(y));
+    const Integer step = gm.FontSize + 3;
+    const Integer x = gm.RaLi + 30;
+    // Index 0 is always empty: on every page the first line stands one step below the start.
+    Integer zeile = 0;
+    for (std::size_t i = 0; i < Zeilen.size(); ++i, ++zeile) {
+        if (Zeilen[i].isEmpty())
+            continue;
+        Integer y = gm.RaOb + 55 + zeile * step;
+        if (y + gm.FontSize / 3 > druckUnten(h) && zeile > 1) {
+            g.newPage();
+            zeile = 1;
+            y = gm.RaOb + 55 + step;
+        }
+        FitPrinting(g, x, druckRechts(w), y, Zeilen[i]);
     }
 }

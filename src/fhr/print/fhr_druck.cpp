@@ -74,6 +74,12 @@ public:
 
     void at(Integer x, Integer y, const QString& s) { g.drawText(s, d(links + x), d(y)); }
     void centred(Integer a, Integer b, Integer y, const QString& s) { CntrPrinting(g, links + a, links + b, y, s); }
+    // Texts that must keep within a room are drawn smaller when wider than it.
+    void centredIn(Integer a, Integer b, Integer y, const QString& s)
+    {
+        CntrFitPrinting(g, links + a, links + b, y, s);
+    }
+    void atUpTo(Integer x, Integer xMax, Integer y, const QString& s) { FitPrinting(g, links + x, links + xMax, y, s); }
     void line(Integer a, Integer b, Integer y) { g.drawLine(d(links + a), d(y), d(links + b), d(y)); }
     void vertical(Integer x, Integer von, Integer bis) { g.drawLine(d(links + x), d(von), d(links + x), d(bis)); }
 
@@ -112,7 +118,7 @@ void FHRBestaetig(FHRDaten& window, DrawTarget* g, Integer width, Integer height
     // Name, title and semester pair.
     Integer y = gm.RaOb + 50;
     g->setTextSize(10);
-    b.centred(318, 533, y, window.SchName1().text());
+    b.centredIn(318, 533, y, window.SchName1().text());
     b.line(318, 533, y + 2);
     y += 45;
     g->setBold(true);
@@ -124,8 +130,8 @@ void FHRBestaetig(FHRDaten& window, DrawTarget* g, Integer width, Integer height
     // The two blocks side by side: titles and column heads.
     y += 40;
     g->setTextSize(10);
-    b.at(50, y, w.titel1);
-    b.at(323, y, w.titel2);
+    b.atUpTo(50, 308, y, w.titel1);
+    b.atUpTo(323, 528, y, w.titel2);
     g->setBold(false);
     y += 4;
     Integer top = y;
@@ -133,14 +139,18 @@ void FHRBestaetig(FHRDaten& window, DrawTarget* g, Integer width, Integer height
     b.line(320, 530, y);
     y += 16;
     b.at(50, y + 5, QStringLiteral("Fach"));
+    // The captions of two and three lines stand 10 apart: in size 9 their descenders clear the
+    // line below them and the rule under the heads.
+    g->setTextSize(9);
     b.centred(130, 190, y - 5, QStringLiteral("Zahl der"));
     b.centred(130, 190, y + 5, QStringLiteral("Semester-"));
     b.centred(130, 190, y + 15, QStringLiteral("ergebnisse"));
     b.centred(190, 310, y, QStringLiteral("Bewertung"));
     b.centred(190, 310, y + 10, QStringLiteral("(einfach)"));
-    b.at(323, y + 5, QStringLiteral("Fach"));
     b.centred(410, 530, y, QStringLiteral("Bewertung"));
     b.centred(410, 530, y + 10, QStringLiteral("(einfach)"));
+    g->setTextSize(10);
+    b.at(323, y + 5, QStringLiteral("Fach"));
     y += 17;
     Integer head = y;
     b.line(47, 310, y);
@@ -157,9 +167,13 @@ void FHRBestaetig(FHRDaten& window, DrawTarget* g, Integer width, Integer height
     FHRFach1(*g, noten, y, nI, sI, pI);
 
     // Block II closes beside block I's third row.
+    // Three lines 9 apart: in size 9, with the middle one a point higher, the descenders of
+    // "Fachergebnissen" clear the brackets of the line below.
+    g->setTextSize(9);
     b.at(323, y - 5, QStringLiteral("Summe aus ") + text::str(nII));
-    b.at(323, y + 4, QStringLiteral("Fachergebnissen"));
+    b.at(323, y + 3, QStringLiteral("Fachergebnissen"));
     b.at(323, effektiveSchulform() == QStringLiteral("AGy") ? y + 13 : y + 12, w.zeile2);
+    g->setTextSize(10);
     sII *= w.gewicht2;
     b.centred(470, 530, y, text::str(sII));
     b.line(320, 530, y + 17);

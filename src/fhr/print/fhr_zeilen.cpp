@@ -15,6 +15,9 @@
 
 namespace {
 
+// A row's texts stand this far above the line under the row, so that descenders clear it.
+constexpr Integer kZeilenAbstand = 3;
+
 constexpr Integer kRose = 1;
 constexpr Integer kGrau = 2;
 
@@ -231,10 +234,11 @@ void FHRFach1(DrawTarget& g, FHRTabelle& noten, Integer& y, Integer& anzahl, Int
         return;
     y += 18;
     const Integer n = z.erstes.anzahl() + z.zweites.anzahl();
-    g.drawText(fachText(i), x(50), static_cast<double>(y - 2));
-    centred(g, 130, 190, y - 2, text::str(n));
-    centred(g, 190, 250, y - 2, z.erstes.text());
-    centred(g, 250, 310, y - 2, z.zweites.text());
+    // A name too long for its column is drawn smaller rather than across the rule.
+    FitPrinting(g, globalsModule.RaLi + 50, globalsModule.RaLi + 128, y - kZeilenAbstand, fachText(i));
+    centred(g, 130, 190, y - kZeilenAbstand, text::str(n));
+    centred(g, 190, 250, y - kZeilenAbstand, z.erstes.text());
+    centred(g, 250, 310, y - kZeilenAbstand, z.zweites.text());
     g.drawLine(x(47), static_cast<double>(y), x(310), static_cast<double>(y));
     anzahl += n;
     summe += z.erstes.summe() + z.zweites.summe();
@@ -246,9 +250,9 @@ void FHRFach2(DrawTarget& g, FHRTabelle& noten, Integer& y, Integer& anzahl, Int
     const Integer i = suche(noten, pos, z, nimmFach2);
     if (i == 0)
         return;
-    g.drawText(fachText(i), x(323), static_cast<double>(y - 2));
-    centred(g, 410, 470, y - 2, z.erstes.text());
-    centred(g, 470, 530, y - 2, z.zweites.text());
+    FitPrinting(g, globalsModule.RaLi + 323, globalsModule.RaLi + 408, y - kZeilenAbstand, fachText(i));
+    centred(g, 410, 470, y - kZeilenAbstand, z.erstes.text());
+    centred(g, 470, 530, y - kZeilenAbstand, z.zweites.text());
     g.drawLine(x(320), static_cast<double>(y), x(530), static_cast<double>(y));
     anzahl += z.erstes.anzahl() + z.zweites.anzahl();
     summe += z.erstes.summe() + z.zweites.summe();
@@ -260,7 +264,7 @@ void FHRFachA1(DrawTarget& g, FHRTabelle& noten, Integer& y, Integer& pos, Integ
     Zeile z;
     const Integer i = suche(noten, pos, z, nimmFachA1);
     const QString fach = i == 0 ? QStringLiteral("-") : fachText(i);
-    g.drawText(fach, x(xFach + 3), static_cast<double>(y - 3));
+    FitPrinting(g, globalsModule.RaLi + xFach + 3, globalsModule.RaLi + x1 - 2, y - 3, fach);
     centred(g, x1, x2, y - 2, z.erstes.text());
     centred(g, x2, x3, y - 2, z.zweites.text());
     g.drawLine(x(xFach), static_cast<double>(y), x(x3), static_cast<double>(y));

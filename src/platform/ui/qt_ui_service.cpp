@@ -21,6 +21,8 @@ QString runFileDialog(const FileDialogRequest& r, QFileDialog::AcceptMode mode, 
         dialog.setOption(QFileDialog::DontUseNativeDialog, true);
         dialog.setLabelText(QFileDialog::Accept, r.acceptCaption);
     }
+    if (!r.defaultSuffix.isEmpty())
+        dialog.setDefaultSuffix(r.defaultSuffix);
     if (!r.suggestedName.isEmpty())
         dialog.selectFile(r.suggestedName);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())

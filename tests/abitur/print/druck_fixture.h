@@ -9,6 +9,7 @@
 #include "abitur/window/ahr_fixture.h"
 #include "printing/print_preview.h"
 #include "printing/printing.h"
+#include "support/sheet_geometry.h"
 
 #include <QProcess>
 
@@ -41,7 +42,7 @@ protected:
     // Draws a sheet on the recording target as on a printer's page.
     void zeichne(const std::function<void(DrawTarget*)>& blatt)
     {
-        rec.ops.clear();
+        rec.clear();
         globalsModule.gPrintOkay = true;
         blatt(&rec);
     }
@@ -95,6 +96,37 @@ protected:
         if (!p.waitForFinished(30000))
             return {};
         return QString::fromUtf8(p.readAllStandardOutput());
+    }
+
+    // The standard list of a year group, 23 subjects, with the catalogue's full names (among
+    // them "Politik/Gesellschaft/Wirtschaft"); the window must be opened after it.
+    static void standardliste23()
+    {
+        const std::vector<SubjectRow> fehlende = {
+            {"Spa", "Spanisch", "1", ""},    {"The", "Theater", "1", ""},    {"Mpr", "Musikpraxis", "1", "Musikpraxis"},
+            {"Geo", "Geographie", "2", ""},  {"Wir", "Wirtschaft", "2", ""}, {"Rel", "Religion", "2", ""},
+            {"Phi", "Philosophie", "2", ""}, {"Päd", "Pädagogik", "2", ""},  {"Che", "Chemie", "3", ""},
+            {"Inf", "Informatik", "3", ""},
+        };
+        ASSERT_TRUE(insertSubjects(fehlende, 100));
+        ASSERT_TRUE(MarulDB().SQLExecute(QStringLiteral("UPDATE Faecher SET FachName = ? WHERE FachKuerzel = 'PGW'"),
+                                         {QStringLiteral("Politik/Gesellschaft/Wirtschaft")}));
+        liste({QStringLiteral("Deu"), QStringLiteral("Eng"), QStringLiteral("Frz"), QStringLiteral("Spa"),
+               QStringLiteral("Spn"), QStringLiteral("Kun"), QStringLiteral("Mus"), QStringLiteral("The"),
+               QStringLiteral("Mpr"), QStringLiteral("PGW"), QStringLiteral("Geo"), QStringLiteral("Ges"),
+               QStringLiteral("Wir"), QStringLiteral("Rel"), QStringLiteral("Phi"), QStringLiteral("Päd"),
+               QStringLiteral("Mat"), QStringLiteral("Bio"), QStringLiteral("Che"), QStringLiteral("Phy"),
+               QStringLiteral("Inf"), QStringLiteral("Spo"), QStringLiteral("Sem")},
+              4, 5, 9, 16, 21);
+    }
+
+    // Draws with the fonts' own metrics, as the paper shows them, for the geometric check.
+    void echteSchrift() { rec.measure = nullptr; }
+    // Every text inside the printable area, none crossing a rule or another text.
+    static void ohneUeberlappung(const RecordingTarget& r)
+    {
+        const QStringList fehler = layoutFaults(r);
+        EXPECT_TRUE(fehler.isEmpty()) << fehler.join(QLatin1Char('\n')).toStdString();
     }
 
     RecordingTarget rec;

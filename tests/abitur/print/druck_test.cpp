@@ -135,6 +135,21 @@ TEST_F(Dispatcher, LastSemesterWithAGrade)
     EXPECT_EQ(lastSem(), 3);
 }
 
+// "Stand: " is followed by the German short date, whatever language the system and the
+// program's default locale speak.
+TEST_F(Dispatcher, DatesAreGermanWhateverTheLanguage)
+{
+    const QLocale vorher;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    EXPECT_EQ(kurzesDatum(QDate(2026, 12, 12)), QStringLiteral("12.12.26"));
+    EXPECT_EQ(kurzesDatum(QDate(2027, 3, 5)), QStringLiteral("05.03.27"));
+    AHRDaten& w = oeffnen();
+    w.LeseDaten();
+    zeichne([&](DrawTarget* g) { Schuelernoten(w, g, 595, 842, false, 0); });
+    EXPECT_TRUE(hatText(QStringLiteral("Stand: ") + QDate::currentDate().toString(QStringLiteral("dd.MM.yy"))));
+    QLocale::setDefault(vorher);
+}
+
 TEST_F(Dispatcher, PageCoordinates)
 {
     globalsModule.RaOb1 = 30;

@@ -441,12 +441,18 @@ TEST_F(Kladde, SumsAndAverage)
 
 TEST_F(Kladde, GridWidthFollowsTheSubjectCount)
 {
-    for (const int n : {0, 30}) {
+    // Columns 21 wide while the grid fits the page; longer lists get narrower columns, so that
+    // the grid ends inside the printable area (577 on A4, RaLi 12).
+    const struct {
+        int n, spalte;
+    } faelle[] = {{0, 21}, {24, 21}, {25, 20}, {30, 17}};
+    for (const auto [n, spalte] : faelle) {
         SCOPED_TRACE(n);
         listeMit(n);
         AHRDaten& w = oeffnen();
         blatt(w);
-        const double rechts = 12 + 25 + 21 * (n + 1);
+        const double rechts = 12 + 25 + spalte * (n + 1);
+        EXPECT_LE(rechts, 577);
         EXPECT_EQ(linie(32, 155, rechts, 155), 0);
         EXPECT_EQ(linie(32, gridTop + 50, rechts, gridTop + 50), 0);
         schliessen();

@@ -88,10 +88,10 @@ TEST_F(Notenuebersicht, HeadAndFirstRowsWithoutMargins)
 
     const auto& deutsch = text(QStringLiteral("Deutsch"));
     EXPECT_EQ(deutsch.x, 38);
-    EXPECT_EQ(deutsch.y, 142);
+    EXPECT_EQ(deutsch.y, 140); // descenders clear the rule at 144
     EXPECT_EQ(deutsch.size, 10);
     EXPECT_EQ(linie(29, 144, 550, 144), 0);
-    EXPECT_EQ(text(QStringLiteral("Englisch")).y, 160);
+    EXPECT_EQ(text(QStringLiteral("Englisch")).y, 158);
 }
 
 TEST_F(Notenuebersicht, RowMarksPointsAndHours)
@@ -110,14 +110,12 @@ TEST_F(Notenuebersicht, RowMarksPointsAndHours)
     blatt(w);
 
     // RaOb 30, RaLi 12: rows 1 to 5 stand on lines 1 to 5 below V(106) = 156.
-    const double yDeu = 156 - 2 + 18;
+    const double yDeu = 156 - 4 + 18;
     EXPECT_EQ(beginntBei(45, yDeu), QStringLiteral("*"));
     EXPECT_EQ(beginntBei(50, yDeu), QStringLiteral("Deutsch"));
-    std::vector<QString> marken;
-    for (const auto& op : rec.texts())
-        if (op.y == yDeu && ende(op) == 150)
-            marken.push_back(op.text);
-    EXPECT_EQ(marken, (std::vector<QString>{QStringLiteral("K"), QStringLiteral("P")}));
+    // "P" ends at H(138) and "K" stands left of it, one point apart, not printed over it.
+    EXPECT_EQ(endetBei(150, yDeu), QStringLiteral("P"));
+    EXPECT_EQ(endetBei(150 - 5 - 1, yDeu), QStringLiteral("K"));
     EXPECT_EQ(beginntBei(zentriertAb(155, 172, QStringLiteral("1"), 10), yDeu), QStringLiteral("1"));
     EXPECT_EQ(endetBei(192, yDeu), QStringLiteral("10"));
     EXPECT_EQ(endetBei(242, yDeu), QStringLiteral("4"));
@@ -135,12 +133,12 @@ TEST_F(Notenuebersicht, RowMarksPointsAndHours)
 
     // After the arts band (row 6 on line 6, then two empty lines): PGW on line 9; after the
     // social sciences' band Mat on line 13, Bio on 14.
-    EXPECT_EQ(beginntBei(50, 154 + 18 * 9), QStringLiteral("Pol./Ges./Wirtsch."));
-    const double yMat = 154 + 18 * 13;
+    EXPECT_EQ(beginntBei(50, 152 + 18 * 9), QStringLiteral("Pol./Ges./Wirtsch."));
+    const double yMat = 152 + 18 * 13;
     EXPECT_EQ(endetBei(150, yMat), QStringLiteral("K"));
     EXPECT_EQ(endetBei(192, yMat), QStringLiteral("9"));
     EXPECT_EQ(endetBei(242, yMat), QStringLiteral("0"));
-    const double yBio = 154 + 18 * 14;
+    const double yBio = 152 + 18 * 14;
     EXPECT_EQ(endetBei(150, yBio), QStringLiteral("P"));
     int nummern = 0;
     for (const auto& op : rec.texts())
@@ -166,7 +164,7 @@ TEST_F(Notenuebersicht, BandsAfterTheAreasAndTheTable)
         int zeile;
     } reihen[] = {{"Deutsch", 1}, {"Kunst", 2}, {"Pol./Ges./Wirtsch.", 5}, {"Biologie", 8}, {"Sport", 11}};
     for (const auto& r : reihen)
-        EXPECT_EQ(text(QString::fromUtf8(r.name)).y, 124 + 18 * r.zeile) << r.name;
+        EXPECT_EQ(text(QString::fromUtf8(r.name)).y, 122 + 18 * r.zeile) << r.name;
     // Thin rules under the rows, heavier ones in the bands.
     const double stift[] = {0, 0, 1, 1, 0, 1, 1, 0, 1, 1, 0, 1, 1};
     for (int n = 1; n <= 13; ++n)

@@ -82,7 +82,7 @@ TEST_F(Zulassung, ShareOfCoursesBelowFivePoints)
         QString zeile; // empty: no problem
     } faelle[] = {
         {25, 5, kFuenftel},   {24, 5, kMehrAlsFuenftel}, {26, 5, kGefaehrdet},
-        {29, 5, kGefaehrdet}, {30, 5, QString()},        {0, 0, kFuenftel},
+        {29, 5, kGefaehrdet}, {30, 5, QString()},        {0, 0, QString()}, // no counted course: no share to judge
     };
     AHRDaten& w = oeffnen();
     for (const auto& f : faelle) {
@@ -117,7 +117,8 @@ TEST_F(Zulassung, OnlyTheChosenSemestersAreChecked)
     EXPECT_EQ(recorder.messages(), std::vector<QString>{QStringLiteral("Keine Probleme erkannt.")});
 }
 
-// In size 24 the lines stand 27 points apart; what falls below the page's foot is left off.
+// In size 24 the lines stand 27 points apart; a line too long for the paper is drawn smaller,
+// and what the page's foot would cut goes on the next page, from the first line's place.
 TEST_F(Zulassung, LargePrintSizeAndThePageFoot)
 {
     globalsModule.FontSize = 24;
@@ -131,10 +132,20 @@ TEST_F(Zulassung, LargePrintSizeAndThePageFoot)
     blatt(w, 842);
     EXPECT_EQ(alleTexte().size(), 4); // core, profile, sport and the share of low courses
     EXPECT_EQ(rec.texts()[3].y, 30 + 55 + 4 * 27);
-    EXPECT_EQ(rec.texts()[3].size, 24);
+    // 12 points per character in size 24: each line is drawn in the largest size in which it
+    // ends inside the printable area (577).
+    for (const auto& t : rec.texts()) {
+        EXPECT_LE(t.x + 0.5 * double(t.size) * double(DrawTarget::splitLines(t.text).first().size()), 577);
+        EXPECT_GT(t.x + 0.5 * double(t.size + 1) * double(DrawTarget::splitLines(t.text).first().size()), 577);
+    }
+    EXPECT_EQ(rec.pageCount(), 1);
+    // On a page 170 high the foot lies at 152: two lines on each page, from the first line's place.
     blatt(w, 170);
-    ASSERT_EQ(alleTexte().size(), 3);
-    EXPECT_EQ(rec.texts()[2].y, 30 + 55 + 3 * 27);
+    ASSERT_EQ(alleTexte().size(), 4);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(rec.texts()[std::size_t(i)].page, 1 + i / 2) << i;
+        EXPECT_EQ(rec.texts()[std::size_t(i)].y, 30 + 55 + (1 + i % 2) * 27) << i;
+    }
 }
 
 TEST_F(Zulassung, TheButtonShowsThePreviewOnlyWithProblems)

@@ -177,7 +177,8 @@ TEST_F(Driver, TheSheetOnPaper)
         };
         EXPECT_EQ(rowWith(QStringLiteral("Deutsch")), QStringLiteral("Deutsch 2 12 (2fach) 8 Englisch 11 13"));
         EXPECT_EQ(rowWith(QStringLiteral("Pol./Gesell./Wirt.")),
-                  QStringLiteral("Pol./Gesell./Wirt. 1 - 9 Summe aus 2 48"));
+                  QStringLiteral("Pol./Gesell./Wirt. 1 - 9 Summe aus 2"));
+        EXPECT_EQ(rowWith(QStringLiteral("Fachergebnissen")), QStringLiteral("Fachergebnissen 48"));
         EXPECT_EQ(rowWith(QStringLiteral("Gesamtergbnis:")),
                   QStringLiteral("Gesamtergbnis: 89 Punkte Durchschnittsnote: ---"));
         EXPECT_TRUE(text.contains(QStringLiteral("Ergebnisse, die nicht in die Wertung eingehen:")));

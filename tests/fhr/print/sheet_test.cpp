@@ -4,6 +4,8 @@
 
 #include "fhr_druck_fixture.h"
 
+#include "support/sheet_geometry.h"
+
 namespace fhrdruck {
 namespace {
 
@@ -77,34 +79,34 @@ TEST_F(Sheet, TheWholePageOfAGymnasiumStudent)
     L("10b", 50, 171, "I. Fächer in einfacher Wertung");
     L("10b", 323, 171, "II. Fächer in zweifacher Wertung");
     L("10", 50, 196, "Fach");
-    C("10", 130, 190, 186, "Zahl der");
-    C("10", 130, 190, 196, "Semester-");
-    C("10", 130, 190, 206, "ergebnisse");
-    C("10", 190, 310, 191, "Bewertung");
-    C("10", 190, 310, 201, "(einfach)");
+    C("9", 130, 190, 186, "Zahl der");
+    C("9", 130, 190, 196, "Semester-");
+    C("9", 130, 190, 206, "ergebnisse");
+    C("9", 190, 310, 191, "Bewertung");
+    C("9", 190, 310, 201, "(einfach)");
+    C("9", 410, 530, 191, "Bewertung");
+    C("9", 410, 530, 201, "(einfach)");
     L("10", 323, 196, "Fach");
-    C("10", 410, 530, 191, "Bewertung");
-    C("10", 410, 530, 201, "(einfach)");
     // Block I row 1 and block II row 1 on one line, then row 2 of each, then block I row 3.
     auto rowI = [&](Integer y, const QString& fach, const QString& n, const QString& a, const QString& b) {
-        L("10", 50, y - 2, fach);
-        C("10", 130, 190, y - 2, n);
-        C("10", 190, 250, y - 2, a);
-        C("10", 250, 310, y - 2, b);
+        L("10", 50, y - 3, fach);
+        C("10", 130, 190, y - 3, n);
+        C("10", 190, 250, y - 3, a);
+        C("10", 250, 310, y - 3, b);
     };
     auto rowII = [&](Integer y, const QString& fach, const QString& a, const QString& b) {
-        L("10", 323, y - 2, fach);
-        C("10", 410, 470, y - 2, a);
-        C("10", 470, 530, y - 2, b);
+        L("10", 323, y - 3, fach);
+        C("10", 410, 470, y - 3, a);
+        C("10", 470, 530, y - 3, b);
     };
     rowI(226, "Deutsch", "1", "9", "-");
     rowII(226, "Englisch", "12", "13");
     rowI(244, "Französisch", "1", "-", "6");
     rowII(244, "Pol./Gesell./Wirt.", "-", "9");
     rowI(262, "Pol./Gesell./Wirt.", "1", "8", "-");
-    L("10", 323, 257, "Summe aus 3");
-    L("10", 323, 266, "Fachergebnissen");
-    L("10", 323, 274, "(zweifach)");
+    L("9", 323, 257, "Summe aus 3");
+    L("9", 323, 265, "Fachergebnissen");
+    L("9", 323, 274, "(zweifach)");
     C("10", 470, 530, 262, "68");
     rowI(280, "Mathematik", "2", "6", "7");
     L("10", 62, 296, "Summe aus 5 Fach-");
@@ -272,10 +274,10 @@ TEST_F(Sheet, TheHansaKollegsDoubledCourse)
     zeichne(w, rec);
 
     // Block I rows: name, number of results, S1, S2; block II beside the first.
-    EXPECT_EQ(zeile(rec, 204), (QStringList{"Deutsch", "2", "12 (2fach)", "8", "Französisch", "11", "12"}));
-    EXPECT_EQ(zeile(rec, 222), (QStringList{"Englisch", "1", "-", "10 (2fach)"}));
-    EXPECT_EQ(zeile(rec, 240), (QStringList{"Pol./Gesell./Wirt.", "2", "7", "9 (2fach)"}));
-    EXPECT_EQ(zeile(rec, 258), (QStringList{"Mathematik", "1", "11 (2fach)", "-"}));
+    EXPECT_EQ(zeile(rec, 203), (QStringList{"Deutsch", "2", "12 (2fach)", "8", "Französisch", "11", "12"}));
+    EXPECT_EQ(zeile(rec, 221), (QStringList{"Englisch", "1", "-", "10 (2fach)"}));
+    EXPECT_EQ(zeile(rec, 239), (QStringList{"Pol./Gesell./Wirt.", "2", "7", "9 (2fach)"}));
+    EXPECT_EQ(zeile(rec, 257), (QStringList{"Mathematik", "1", "11 (2fach)", "-"}));
     // Block I: 24 + 8 + 20 + 7 + 18 + 22 from 6 results; block II (11 + 12) x 2.
     EXPECT_EQ(zeile(rec, 276), (QStringList{"Summe aus 6 Fach-"}));
     EXPECT_EQ(zeile(rec, 278), (QStringList{"99"}));
@@ -294,8 +296,8 @@ TEST_F(Sheet, OtherSchoolFormsPutEveryRoseResultInBlockII)
     clickBox(w.FHRSem(0));
     RecordingTarget rec;
     zeichne(w, rec);
-    EXPECT_EQ(zeile(rec, 204), (QStringList{"Deutsch", "1", "-", "8", "Deutsch", "12", "-"}));
-    EXPECT_EQ(zeile(rec, 222), (QStringList{"Französisch", "1", "7", "-", "Englisch", "-", "10"}));
+    EXPECT_EQ(zeile(rec, 203), (QStringList{"Deutsch", "1", "-", "8", "Deutsch", "12", "-"}));
+    EXPECT_EQ(zeile(rec, 221), (QStringList{"Französisch", "1", "7", "-", "Englisch", "-", "10"}));
     for (const auto& op : rec.texts())
         EXPECT_FALSE(op.text.contains(QStringLiteral("2fach"))) << op.text.toStdString();
 }
@@ -319,8 +321,8 @@ TEST_F(Sheet, TheFirstPassOfARepeatedYear)
     RecordingTarget rec;
     zeichne(w, rec);
     EXPECT_EQ(zeile(rec, 111), (QStringList{"Semester des 1. Durchgangs"}));
-    EXPECT_EQ(zeile(rec, 204), (QStringList{"Deutsch", "1", "10", "-", "Deutsch", "-", "11"}));
-    EXPECT_EQ(zeile(rec, 222), (QStringList{"Englisch", "1", "99", "-"}));
+    EXPECT_EQ(zeile(rec, 203), (QStringList{"Deutsch", "1", "10", "-", "Deutsch", "-", "11"}));
+    EXPECT_EQ(zeile(rec, 221), (QStringList{"Englisch", "1", "99", "-"}));
     EXPECT_EQ(rec.findText(QStringLiteral("Französisch")), nullptr);
     EXPECT_EQ(tabelle(rec, 396), (QStringList{"Englisch", "-", "7", "Mathematik", "6", "-", "-", "-", "-"}));
 }
@@ -370,12 +372,13 @@ TEST_F(Sheet, BlocksAndTableHaveTheirLimits)
     zeichne(w, rec);
 
     QStringList blockI;
-    for (int y = 204; y <= 330; y += 18)
+    for (int y = 203; y <= 311; y += 18)
         blockI << zeile(rec, y).value(0);
+    blockI << zeile(rec, 330).value(0);
     EXPECT_EQ(blockI, (QStringList{"Deutsch", "Englisch", "Französisch", "Spanisch", "Kunst", "Musik",
                                    "Pol./Gesell./Wirt.", "Summe aus 7 Fach-"}));
-    EXPECT_EQ(zeile(rec, 204).mid(4), (QStringList{"Mathematik", "10", "-"}));
-    EXPECT_EQ(zeile(rec, 222).mid(4), (QStringList{"Biologie", "10", "-"}));
+    EXPECT_EQ(zeile(rec, 203).mid(4), (QStringList{"Mathematik", "10", "-"}));
+    EXPECT_EQ(zeile(rec, 221).mid(4), (QStringList{"Biologie", "10", "-"}));
     EXPECT_EQ(rec.findText(QStringLiteral("Physik")), nullptr);
     // 7 x 5 in block I; block II (10 + 10) x 2.
     EXPECT_EQ(zeile(rec, 332), QStringList{QStringLiteral("35")});
@@ -405,7 +408,8 @@ TEST_F(Sheet, AnEmptyBlockIAndNoBlockII)
     RecordingTarget rec;
     zeichne(w, rec);
     // Block II's row stands on the line under the column heads, over the last head.
-    EXPECT_EQ(zeile(rec, 186), (QStringList{"ergebnisse", "Englisch", "11", "-"}));
+    EXPECT_EQ(zeile(rec, 185), (QStringList{"Englisch", "11", "-"}));
+    EXPECT_EQ(zeile(rec, 186), (QStringList{"ergebnisse"}));
     EXPECT_EQ(zeile(rec, 183), (QStringList{"Summe aus 1"}));
     EXPECT_EQ(zeile(rec, 188), (QStringList{"22"}));
     EXPECT_EQ(zeile(rec, 204), (QStringList{"Summe aus 0 Fach-"}));
@@ -438,11 +442,44 @@ TEST_F(Sheet, SubjectNames)
     RecordingTarget rec;
     zeichne(w, rec);
     QStringList names;
-    for (int y = 204; y <= 258; y += 18)
+    for (int y = 203; y <= 257; y += 18)
         names << zeile(rec, y).value(0);
     EXPECT_EQ(names, (QStringList{"Deutsch", "Pol./Gesell./Wirt.", "Darstell. Spiel", "Xyz"}));
     // The catalogue does not know the code: its message, once for the row drawn.
     EXPECT_EQ(ui.messages(), std::vector<QString>{"Datenfehler\n\nKonnte den Fachnamen zu 'Xyz' nicht finden."});
+}
+
+// Drawn with the fonts' own metrics, a full sheet stays inside the printable area and no text
+// crosses a rule or another text, also with subject names too long for their columns (drawn
+// smaller) and a long student name, at every school form.
+TEST_F(Sheet, EveryTextStaysOnThePaperAndApart)
+{
+    ASSERT_TRUE(MarulDB().SQLExecute(QStringLiteral("UPDATE Faecher SET FachName = ? WHERE FachKuerzel = 'Ges'"),
+                                     {QStringLiteral("Geschichte und Politische Bildung im europäischen Vergleich")}));
+    ASSERT_TRUE(MarulDB().SQLExecute(QStringLiteral("UPDATE Faecher SET FachName = ? WHERE FachKuerzel = 'Inf'"),
+                                     {QStringLiteral("Informatik mit Schwerpunkt Datenbanken")}));
+    for (const char* form : {"Gy", "AGy", "HaK"}) {
+        SCOPED_TRACE(form);
+        globalsModule.Schulform = QString::fromLatin1(form);
+        FHRDaten& w = open();
+        w.SchName1().setText(QStringLiteral("Maximiliane Johanna von Großschönberg-Wittgenstein"));
+        s12(w, Deu, {"9", grau}, {"8", grau});
+        s12(w, Eng, {"12", rose}, {"13", rose});
+        s12(w, Ges, {"7", rose}, {"6", rose});
+        s12(w, Inf, {"11", grau}, {"10", grau});
+        s12(w, Mat, {"6", grau}, {"7"});
+        s12(w, Bio, {"5"}, {"9"});
+        s12(w, Spo, {"14"}, {"13"});
+        s12(w, Phy, {"15"}, {"12"});
+        clickBox(w.FHRSem(0));
+        RecordingTarget rec;
+        globalsModule.gPrintOkay = true;
+        FHRBestaetig(w, &rec, 595, 842);
+        const QStringList fehler = layoutFaults(rec);
+        EXPECT_TRUE(fehler.isEmpty()) << fehler.join(QLatin1Char('\n')).toStdString();
+        EXPECT_NE(rec.findText(QStringLiteral("Informatik mit Schwerpunkt Datenbanken")), nullptr);
+        closeWindows();
+    }
 }
 
 TEST_F(Sheet, EveryPassStartsFromTheWindowAgain)

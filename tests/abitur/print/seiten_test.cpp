@@ -1,0 +1,281 @@
+// Every Abitur sheet on paper: drawn with the fonts' own metrics, each text lies inside the
+// printable area of its page and crosses no rule and no other text, for short and long subject
+// lists, long names and topics, and large print sizes; what does not fit on one page goes on
+// the next. The long sheets also go to PDF and are read back.
+
+#include "druck_fixture.h"
+
+#include "model/subjects.h"
+
+#include <QFile>
+#include <QPrinter>
+
+namespace {
+
+class Seiten : public DruckTest {
+protected:
+    void SetUp() override
+    {
+        DruckTest::SetUp();
+        echteSchrift();
+        druckdialoge.onPrinter = [this](QPrinter& printer) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(pdf());
+        };
+    }
+    QString pdf() const { return dir.filePath(QStringLiteral("seiten.pdf")); }
+
+    void notenuebersicht(AHRDaten& w)
+    {
+        w.LeseDaten();
+        zeichne([&](DrawTarget* g) { Schuelernoten(w, g, 595, 842, false, lastSem()); });
+    }
+    void kladde(AHRDaten& w)
+    {
+        w.LeseDaten();
+        zeichne([&](DrawTarget* g) { AbiKladde(w, g, QDate(2026, 12, 12), 595, 842); });
+    }
+    void probleme(AHRDaten& w)
+    {
+        w.LeseDaten();
+        zeichne([&](DrawTarget* g) { AbiProblem(w, g, 595, 842, false); });
+    }
+    // Points in every semester of every subject, 0 to 15 in turn, and the marks of the window's
+    // Block 1 calculation.
+    void vollesRaster(AHRDaten& w)
+    {
+        int n = 0;
+        for (int r = 0; r < int(globalsModule.fachanzahl); ++r)
+            for (int k = 1; k <= 4; ++k)
+                w.N(r, k).setText(QString::number(n++ % 16));
+        klick(w.BerMax());
+    }
+    // The texts of page p in drawing order.
+    QStringList seite(int p) const
+    {
+        QStringList t;
+        for (const auto& op : rec.texts())
+            if (op.page == p)
+                t << op.text;
+        return t;
+    }
+    // The PDF's text with its pages; the print button with the print choice t.
+    QStringList gedruckt(AHRDaten& w, int t)
+    {
+        QFile::remove(pdf());
+        klick(w.RB(t));
+        druckdialoge.printerAnswers.push_back(true);
+        klick(w.AutoButton2());
+        return pdfText(pdf()).split(QLatin1Char('\f'), Qt::SkipEmptyParts);
+    }
+};
+
+const QStringList kAlleBefundeOhneNoten = {
+    QStringLiteral("Es fehlt ein profilgebenes Prüfungsfach."),
+    QStringLiteral("Es fehlt ein Prüfungsfach im Aufgabenfeld 1."),
+    QStringLiteral("Es fehlt ein Prüfungsfach im Aufgabenfeld 2."),
+    QStringLiteral("Es fehlt ein Prüfungsfach im Aufgabenfeld 3."),
+    QStringLiteral("Es fehlt ein Kernfach auf erhöhtem Anforderungsniveau."),
+    QStringLiteral("Es fehlt das Kernfach Fremdsprache."),
+};
+
+// The standard 23 subjects with nothing typed: the table fills the first page, and the findings
+// that the foot would cut continue on a second page that carries the name and the date.
+TEST_F(Seiten, GradeOverviewFindingsGoOnToASecondPage)
+{
+    standardliste23();
+    AHRDaten& w = oeffnen();
+    tippe(w.SchName(), QStringLiteral("Anna Beispiel"));
+    notenuebersicht(w);
+    ohneUeberlappung(rec);
+    ASSERT_EQ(rec.pageCount(), 2);
+    const QStringList zwei = seite(2);
+    const QString stand = QStringLiteral("Stand: ") + kurzesDatum(QDate::currentDate());
+    EXPECT_TRUE(zwei.contains(QStringLiteral("Anna Beispiel")));
+    EXPECT_TRUE(zwei.contains(stand));
+    QStringList befunde;
+    for (const QString& t : seite(1) + zwei)
+        if (t.startsWith(QStringLiteral("Es fehl")))
+            befunde << t;
+    EXPECT_EQ(befunde, kAlleBefundeOhneNoten);
+    EXPECT_TRUE(zwei.contains(kAlleBefundeOhneNoten.last()));
+}
+
+// Long lists, large print, German as profile subject: everything stays on paper and apart.
+TEST_F(Seiten, GradeOverviewStaysOnThePaper)
+{
+    const struct {
+        const char* name;
+        int faecher;
+        Integer groesse;
+        bool profilDeutsch;
+    } faelle[] = {
+        {"Standard list, German profile", 23, 10, true},
+        {"30 subjects", 30, 10, false},
+        {"Print size 14", 13, 14, true},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        globalsModule.FontSize = f.groesse;
+        if (f.faecher == 23)
+            standardliste23();
+        else
+            listeMit(f.faecher);
+        AHRDaten& w = oeffnen();
+        tippe(w.SchName(), QStringLiteral("Anna Beispiel"));
+        if (f.profilDeutsch) {
+            waehle(w.Fremdspr(), QStringLiteral("Eng"));
+            waehle(w.PFFach(0), QStringLiteral("Deu"));
+            klick(w.prof(0));
+        }
+        vollesRaster(w);
+        notenuebersicht(w);
+        ohneUeberlappung(rec);
+        // Every subject has its row, once.
+        for (Integer i = 1; i <= globalsModule.fachanzahl; ++i)
+            EXPECT_EQ(alleTexte().count(FachKurz(Fachname(globalsModule.Faechernam[i]))), 1)
+                << globalsModule.Faechernam[i].toStdString();
+        schliessen();
+    }
+}
+
+// The long grade overview through the print button: both pages in the PDF, every subject and
+// every finding on them.
+TEST_F(Seiten, LongGradeOverviewOnPaper)
+{
+    listeMit(30);
+    AHRDaten& w = oeffnen();
+    tippe(w.SchName(), QStringLiteral("Anna Beispiel"));
+    const QStringList seiten = gedruckt(w, 0);
+    ASSERT_EQ(seiten.size(), 2);
+    const QString alles = seiten.join(QLatin1Char('\n'));
+    for (Integer i = 1; i <= 30; ++i)
+        EXPECT_TRUE(alles.contains(FachKurz(Fachname(globalsModule.Faechernam[i])))) << i;
+    for (const QString& b : kAlleBefundeOhneNoten)
+        EXPECT_TRUE(alles.contains(b)) << b.toStdString();
+    EXPECT_TRUE(seiten[1].contains(QStringLiteral("Anna Beispiel")));
+}
+
+// The course grid fits the page for every list up to 30 subjects, with every cell kind; long
+// names and topics are drawn smaller rather than across rules and neighbours.
+TEST_F(Seiten, ResultSheetStaysOnThePaper)
+{
+    const QString langesThema =
+        QStringLiteral("Die Entwicklung des Stadtklimas in Hamburg zwischen 1950 und 2020 im Vergleich");
+    for (const int n : {13, 23, 26, 27, 28, 30}) {
+        SCOPED_TRACE(n);
+        if (n == 23)
+            standardliste23();
+        else
+            listeMit(n);
+        AHRDaten& w = oeffnen();
+        tippe(w.SchName(), QStringLiteral("Anna Beispiel"));
+        vollesRaster(w);
+        waehle(w.PFFach(0), QStringLiteral("Deu"));
+        waehle(w.PFFach(1), QStringLiteral("Spo"));
+        tippe(w.prkt1(1), QStringLiteral("10"));
+        tippe(w.prkt2(1), QStringLiteral("13"));
+        tippe(w.Ps(1), QStringLiteral("12"));
+        waehle(w.PFFach(3), QStringLiteral("PGW"));
+        tippe(w.BLLThema(), langesThema);
+        tippe(w.BLLPunkte(), QStringLiteral("13"));
+        klick(w.BLLBl1());
+        kladde(w);
+        ohneUeberlappung(rec);
+        EXPECT_EQ(rec.pageCount(), 1);
+        const QStringList texte = alleTexte();
+        for (Integer i = 1; i <= n; ++i)
+            EXPECT_TRUE(texte.contains(globalsModule.Faechernam[i])) << i;
+        EXPECT_TRUE(texte.contains(QStringLiteral("Besondere Lernleistung: ") + langesThema));
+        if (n == 23) {
+            EXPECT_TRUE(texte.contains(QStringLiteral("Politik/Gesellschaft/Wirtschaft")));
+        }
+        schliessen();
+    }
+    // The topic in Block 2 runs up to "Punkte:".
+    AHRDaten& w = oeffnen();
+    tippe(w.BLLThema(), langesThema);
+    tippe(w.BLLPunkte(), QStringLiteral("12"));
+    klick(w.BLLBl2());
+    kladde(w);
+    ohneUeberlappung(rec);
+    EXPECT_TRUE(alleTexte().contains(QStringLiteral("Bes. Lernleistung: ") + langesThema));
+}
+
+// The 30-subject result sheet on paper: every subject code in the grid.
+TEST_F(Seiten, ThirtySubjectResultSheetOnPaper)
+{
+    listeMit(30);
+    AHRDaten& w = oeffnen();
+    vollesRaster(w);
+    const QStringList seiten = gedruckt(w, 2);
+    ASSERT_EQ(seiten.size(), 1);
+    for (Integer i = 1; i <= 30; ++i)
+        EXPECT_TRUE(seiten[0].contains(globalsModule.Faechernam[i])) << i;
+    EXPECT_TRUE(seiten[0].contains(QStringLiteral("Punktzahl der Gesamtqualifikation")));
+}
+
+// The examination problems with every table and sentence, long names in both tables.
+TEST_F(Seiten, ExaminationProblemsStayOnThePaper)
+{
+    standardliste23();
+    AHRDaten& w = oeffnen();
+    tippe(w.SchName(), QStringLiteral("Anna Beispiel"));
+    for (const char* c : {"Päd", "Mpr", "Inf"})
+        noten(w, QString::fromUtf8(c), {12, 12, 12, 12});
+    waehle(w.PFFach(0), QStringLiteral("Päd"));
+    waehle(w.PFFach(1), QStringLiteral("Mpr"));
+    waehle(w.PFFach(2), QStringLiteral("Inf"));
+    waehle(w.PFFach(3), QStringLiteral("PGW"));
+    for (int j = 0; j < 3; ++j)
+        tippe(w.Ps(j), QStringLiteral("3"));
+    tippe(w.BLLPunkte(), QStringLiteral("12"));
+    klick(w.BLLBl2());
+    probleme(w);
+    ohneUeberlappung(rec);
+    EXPECT_TRUE(hatText(QStringLiteral("Gewinn durch zusätzliche Prüfungen")));
+    EXPECT_TRUE(hatText(QStringLiteral("In einem weiteren Prüfungsfach")));
+}
+
+// The admission list: no counted course gives no line and, on the printer road, no page at all;
+// long lines in large print are drawn smaller, and lines the foot would cut go on a next page.
+TEST_F(Seiten, AdmissionList)
+{
+    AHRDaten& w = oeffnen();
+    w.Seme().setListIndex(4);
+    globalsModule.gPrintOkay = true;
+    w.drucke = true;
+    ZulassProbleme(w, &rec, 595, 842);
+    EXPECT_TRUE(rec.ops.empty());
+    EXPECT_EQ(recorder.messages(), std::vector<QString>{QStringLiteral("Keine Probleme erkannt.")});
+
+    if (w.Vorschau1().value()) // off: straight to the printer
+        klick(w.Vorschau1());
+    ASSERT_FALSE(w.Vorschau1().value());
+    druckdialoge.printerAnswers.push_back(true);
+    klick(w.Zulassung());
+    EXPECT_EQ(druckdialoge.count(QStringLiteral("printer")), 1);
+    EXPECT_FALSE(QFile::exists(pdf())) << "a blank page was printed";
+
+    for (const char* c : {"Deu", "Mat", "Bio", "Spo", "Eng"})
+        w.N1(zeile(QString::fromUtf8(c))).setText(QStringLiteral("0"));
+    waehle(w.PFFach(1), QStringLiteral("Bio"));
+    klick(w.prof(1));
+    w.N1(zeile(QStringLiteral("Kun"))).setText(QStringLiteral("3"));
+    for (const Integer groesse : {Integer(12), Integer(24)}) {
+        for (const Integer hoehe : {Integer(842), Integer(200)}) {
+            SCOPED_TRACE(std::to_string(groesse) + " " + std::to_string(hoehe));
+            globalsModule.FontSize = groesse;
+            RecordingTarget seite(595, double(hoehe));
+            ZulassProbleme(w, &seite, 595, hoehe);
+            ohneUeberlappung(seite);
+            QStringList texte;
+            for (const auto& op : seite.texts())
+                texte << op.text;
+            EXPECT_EQ(texte.size(), 4);
+            EXPECT_EQ(seite.pageCount() > 1, hoehe == 200 && groesse == 24);
+        }
+    }
+}
+
+} // namespace
