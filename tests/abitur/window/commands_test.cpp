@@ -50,7 +50,7 @@ TEST_F(Commands, Block1MarksTheCoursesAndTurnsTheLampGreen)
     EXPECT_EQ(marken(w, QStringLiteral("Mat")), grau);
     EXPECT_EQ(marken(w, QStringLiteral("Ges")), grau);
     EXPECT_EQ(marken(w, QStringLiteral("Phy")), weiss);
-    EXPECT_FALSE(w.block1Gescheitert);
+    EXPECT_FALSE(globalsModule.block1NichtBestanden);
 
     // A changed grade makes the result out of date; clearing the marks as well.
     leere(w.N1(zeile(QStringLiteral("Phy"))));
@@ -100,7 +100,7 @@ TEST_F(Commands, AFailedBlock1KeepsTheTotalBackUntilSomethingElseWritesTheAverag
     EXPECT_EQ(w.AHRErg().text(), QStringLiteral("---"));
     ASSERT_FALSE(recorder.messages().empty());
     EXPECT_EQ(recorder.messages().back(), QStringLiteral("0-Punkte-Kurs: Kein Abschluss möglich."));
-    EXPECT_TRUE(w.block1Gescheitert);
+    EXPECT_TRUE(globalsModule.block1NichtBestanden);
 
     recorder.clear();
     pruefungen(w);
@@ -112,7 +112,7 @@ TEST_F(Commands, AFailedBlock1KeepsTheTotalBackUntilSomethingElseWritesTheAverag
     // The own selection (the failed run's marks) writes the average field: Block 2 may give
     // the total and the average again.
     klick(w.BevelButton1());
-    EXPECT_FALSE(w.block1Gescheitert);
+    EXPECT_FALSE(globalsModule.block1NichtBestanden);
     klick(w.BerPruef());
     EXPECT_TRUE(recorder.calls.empty());
     EXPECT_EQ(w.AHRPunkte().text(), QString::number(w.AHRGk().text().toInt() + 170));
@@ -368,12 +368,13 @@ TEST_F(Commands, SavesAndLoadsThePlainGradeFile)
     EXPECT_TRUE(w.prof(1).Value());
     EXPECT_EQ(w.Fremdspr().caption(), QStringLiteral("Eng:Englisch"));
     EXPECT_EQ(w.AHRGk().text(), QStringLiteral("398"));
-    // The school form comes from the file; the average is that of no student yet.
+    // The school form comes from the file; the average is that of no student yet, and the file
+    // does not say whether its Block 1 passed.
     EXPECT_TRUE(w.Hansa().value());
     EXPECT_FALSE(w.Abend().value());
     EXPECT_EQ(globalsModule.Schulform, QStringLiteral("HaK"));
     EXPECT_EQ(w.AHRErg().text(), QStringLiteral("---"));
-    EXPECT_FALSE(w.block1Gescheitert);
+    EXPECT_TRUE(globalsModule.block1NichtBestanden);
 }
 
 TEST_F(Commands, AnyKeyEnciphersTheFileAndTheSameKeyOpensIt)
