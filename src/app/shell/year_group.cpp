@@ -8,6 +8,9 @@
 
 #include <QAction>
 
+#include <algorithm>
+#include <vector>
+
 void setFileMenuTitle(const QString& name)
 {
     MenuBar1::setText(FileMenu(), QStringLiteral("Jahrgang ") + name);
