@@ -534,8 +534,11 @@ Block1Ergebnis Block1(const AbiturEingabe& ein)
     aus.AHRGk = text::str(E);
     const Integer kurse = w.S - 8;
     aus.Block1Text = QStringLiteral("Block 1 (") + text::str(kurse) + QStringLiteral(" Kurse)");
-    const Integer gesamt = text::toInteger(text::val(ein.AHRPruef) + static_cast<double>(E));
-    aus.AHRPunkte = text::str(gesamt);
+    // The total keeps a fraction typed into the Block 2 field ("300.5" and 437 give "737.5");
+    // the average grade takes it cut to a whole number.
+    const double summe = text::val(ein.AHRPruef) + static_cast<double>(E);
+    const Integer gesamt = text::toInteger(summe);
+    aus.AHRPunkte = summe == static_cast<double>(gesamt) ? text::str(gesamt) : QString::number(summe, 'g', 15);
 
     if (5 * w.Z <= kurse && E > 199) {
         aus.Canvas22 = LampeGruen;

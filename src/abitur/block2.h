@@ -41,10 +41,10 @@ struct Block2Ergebnis {
 // The Block 2 calculation behind the button "Block 2 : Prüfungen", after LeseDaten has run.
 // An examination counts as a sport examination when either of its practical fields is shown.
 //
-// block1Gescheitert: the "---" in AHRErg stands for a failed Block 1 calculation, possibly
-// covered since by the "---" of a failed Block 2. The window sets it when Block 1 fails and
-// clears it whenever anything else writes AHRErg (a passed Block 1, the manual sum, loading or
-// clearing the window); Block 2 never changes it.
+// block1Gescheitert: the Block 1 points carry no passed Block 1 (the shared state's
+// block1NichtBestanden: Block 1 failed on them, or they came from a grade file); the "---" in
+// AHRErg then stands for that, possibly covered since by the "---" of a failed Block 2. Block 2
+// never changes it.
 // Only such a "---" keeps a passed Block 2 from writing the total and the average; a "---" of
 // an earlier failed Block 2, or of a passed Block 1 whose total was still below 300 points for
 // want of Block 2, does not.

@@ -4,6 +4,7 @@
 #include "app/shell/catalogue_file.h"
 #include "app/shell/menubar.h"
 #include "app/shell/preferences.h"
+#include "app/shell/year_group.h"
 #include "app/start_window.h"
 #include "app/targets.h"
 #include "model/globals.h"
@@ -147,11 +148,7 @@ void App::fillYearGroupMenu()
     const QStringList names = yearGroupNames();
     for (const QString& name : names)
         g.jg.append(name);
-    MenuBar1& bar = MenuBar1::instance();
-    for (qsizetype i = 0; i < g.jg.size(); ++i) {
-        QAction* member = i == 0 ? jahrgang(0) : bar.addMember(QStringLiteral("jahrgang"));
-        MenuBar1::setText(member, g.jg[i]);
-    }
+    showYearGroupsInMenu();
 }
 
 void App::fillFontMenus()

@@ -50,6 +50,7 @@ Startfenster::Startfenster()
     ZensEingab11().setEnabled(catalogue);
     ZensEingab111().setEnabled(catalogue);
     showMenuBarIn(*this);
+    connect(&YearGroupNews::instance(), &YearGroupNews::changed, this, &Startfenster::refillList);
     Event_Open();
 }
 
@@ -87,8 +88,28 @@ void Startfenster::Listbox1_Open(ListBox& list)
         list.addRow(QStringLiteral("?"));
 }
 
+void Startfenster::refillList()
+{
+    ListBox& list = Listbox1();
+    const int row = list.listIndex();
+    const QString chosen = row >= 0 ? list.cell(row, 0) : QString();
+    struct Refilling {
+        bool& flag;
+        explicit Refilling(bool& f) : flag(f) { flag = true; }
+        ~Refilling() { flag = false; }
+    } refilling(m_refilling);
+    Listbox1_Open(list);
+    for (int i = 0; row >= 0 && i < list.listCount(); ++i)
+        if (list.cell(i, 0) == chosen) {
+            list.setListIndex(i);
+            break;
+        }
+}
+
 void Startfenster::Listbox1_Change(ListBox& list)
 {
+    if (m_refilling)
+        return;
     const int row = list.listIndex();
     if (row < 0) {
         setCalculationButtons(false);

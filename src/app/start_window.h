@@ -2,8 +2,9 @@
 // The start window Startfenster, the first window the user sees. Under "Abiturjahrgang wählen"
 // it lists the year groups of the catalogue; picking one makes its subject list current, which
 // the Abitur and FHR windows depend on. Its buttons open the Abitur window, the FHR window or
-// the subject catalogue window, or end the program. The list is filled once, when the window
-// is built; the window carries the program's menu bar.
+// the subject catalogue window, or end the program. The list is filled when the window is built
+// and again whenever the catalogue window saves or deletes a year group; the window carries the
+// program's menu bar.
 //
 // A button whose window does not exist in this build (targets.h) stays disabled.
 
@@ -46,6 +47,11 @@ private:
 
     // Enables the three calculation buttons as far as their windows exist.
     void setCalculationButtons(bool on);
+    // Fills the list again from the catalogue; the chosen year group stays chosen while it is
+    // listed, and nothing is made current on the way.
+    void refillList();
+
+    bool m_refilling = false;
 };
 
 // Making the year group of that name current from the start window or the year-group menu.

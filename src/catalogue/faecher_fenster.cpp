@@ -304,6 +304,7 @@ void Faecher::Speichern_Action(AutoButton&)
         popup.setListIndex(popup.listCount() - 1);
         St(24).setVisible(false);
         Canvas2().setVisible(false);
+        yearGroupsChanged();
         break;
     }
     }
@@ -328,20 +329,18 @@ void Faecher::entferneJahrgangsZeilen(const std::vector<int>& positionen)
     PopupMenu& popup = PopupJahrg();
     const int gewaehlt = popup.listIndex();
     const bool gewaehltEntfernt = std::find(positionen.begin(), positionen.end(), gewaehlt) != positionen.end();
-    MenuBar1& menu = MenuBar1::instance();
     m_programmWaehlt = true;
     for (const int pos : positionen) {
         if (pos < popup.listCount())
             popup.removeItem(pos);
-        const std::vector<QAction*> eintraege = menu.members(QStringLiteral("jahrgang"));
-        if (pos < int(eintraege.size()))
-            menu.removeMember(eintraege[std::size_t(pos)]);
     }
     // With the chosen year group gone, none is chosen: the emptied list area then belongs to no
     // year group, and saving without a typed name asks for one.
     if (gewaehltEntfernt)
         popup.setListIndex(-1);
     m_programmWaehlt = false;
+    // The year-group menu and the start window's list follow jg at once.
+    yearGroupsChanged();
 }
 
 void Faecher::Ausg_Action(AutoButton&)

@@ -94,8 +94,8 @@ private:
     void BevelButton2_Action(BevelButton& button);
     void BevelButton3_Action(BevelButton& button);
 
-    // Removes the rows of the year-group pop-up and the items of the year-group menu at these
-    // positions (highest first), without choosing another year group.
+    // Removes the rows of the year-group pop-up at these positions (highest first), without
+    // choosing another year group; the year-group menu and the start window follow jg.
     void entferneJahrgangsZeilen(const std::vector<int>& positionen);
 
     // Set while the program itself moves a pop-up's selection: that is no choice of the user,

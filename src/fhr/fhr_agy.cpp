@@ -108,10 +108,8 @@ void FHRRechnung::FHRAGyTestBerechne(Integer a, Integer b, Integer variante, AGy
     if (!spr) {
         Integer zeile = 0;
         FHRCheckSpr(punkte, kurse, false, unterkurse, zeile, kopie);
-        if (zeile >= 0) {
-            kopie(zeile, 1) = 0;
-            kopie(zeile, 2) = 0;
-        }
+        if (zeile >= 0)
+            fhr::raeumeZeile(kopie, zeile);
     }
     if (!gw && !nw)
         FHRCheckGwNw(punkte, kurse, false, unterkurse, kopie);
@@ -141,10 +139,8 @@ void FHRRechnung::FHRBerAGy()
     if (!flSpr) {
         Integer zeile = 0;
         FHRCheckSpr(punkte2, kurse, true, unterkurse2, zeile, noten);
-        if (zeile >= 0) {
-            noten(zeile, 1) = 0;
-            noten(zeile, 2) = 0;
-        }
+        if (zeile >= 0)
+            fhr::raeumeZeile(noten, zeile);
     }
     if (!flGw && !flNw)
         FHRCheckGwNw(punkte2, kurse, true, unterkurse2, noten);

@@ -36,6 +36,10 @@ inline bool gueltigeZeile(Integer zeile)
     return zeile >= 0 && zeile < zeilen();
 }
 
+// Marks the courses of a row that a Teil 2 step took as used (0). A second semester that the
+// Abendgymnasium's Teil 1 took (-1) stays taken, so no later step counts it again.
+void raeumeZeile(BoundedMatrix<Integer, 30, 13>& tabelle, Integer zeile);
+
 // Number of 0-point courses behind a rise of the Unterkurs counter: each adds 50, every other
 // Unterkurs 1, and no step takes 50 courses.
 inline Integer nullKurse(Integer vorher, Integer nachher)

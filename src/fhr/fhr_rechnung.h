@@ -106,7 +106,9 @@ public:
     // Each adds the taken courses to the Teil 2 points, the course count and the Unterkurs
     // counter (+1 for 1 to 4 points, +50 for 0 points) and, with markieren, gives them the grey
     // mark. The pickers report the taken row in zeile, -1 when their area offers no course:
-    // then they count two 0-point courses (+100) and take, mark and clear nothing.
+    // then they count two 0-point courses (+100) and take, mark and clear nothing. The language
+    // picker, finding no language with a pair, takes the free first course of a language whose
+    // second course the Abendgymnasium's Teil 1 took, as one course.
     void Check(Integer zeile, Integer& punkte, Integer& kurse, bool markieren, Integer& unterkurse,
                FHRTabelle& tabelle);
     void FHRCheckNw(Integer& punkte, Integer& kurse, bool markieren, Integer& unterkurse, Integer& zeile,

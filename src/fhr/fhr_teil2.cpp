@@ -119,10 +119,43 @@ void FHRRechnung::FHRCheckNw(Integer& punkte, Integer& kurse, bool markieren, In
                zeile, tabelle);
 }
 
+// At the Abendgymnasium Teil 1 may take a language's second semester as its single course; the
+// first semester is then that language's one countable course. When no language offers a pair,
+// the language step takes the best such course, as one course, rather than count the language
+// as missing. The caller's clearing of the row leaves Teil 1's course as it is.
 void FHRRechnung::FHRCheckSpr(Integer& punkte, Integer& kurse, bool markieren, Integer& unterkurse, Integer& zeile,
                               FHRTabelle& tabelle)
 {
-    waehleFach(2, globalsModule.NFS, istZeugnisSprache, punkte, kurse, markieren, unterkurse, zeile, tabelle);
+    const GlobalsModule& g = globalsModule;
+    bool paar = false;
+    Integer einzelPunkte = 0, einzelZeile = -1;
+    for (Integer i = 2; i <= g.NFS && i <= fhr::zeilen(); ++i) {
+        const Integer r = i - 1;
+        if (!istZeugnisSprache(g.Faechernam[i]))
+            continue;
+        if (paarFrei(tabelle, r))
+            paar = paar || tabelle(r, 1) + tabelle(r, 2) > 0;
+        else if (tabelle(r, 2) < 0 && tabelle(r, 1) > einzelPunkte) {
+            einzelPunkte = tabelle(r, 1);
+            einzelZeile = r;
+        }
+    }
+    if (paar || einzelZeile < 0) {
+        waehleFach(2, g.NFS, istZeugnisSprache, punkte, kurse, markieren, unterkurse, zeile, tabelle);
+        return;
+    }
+    zeile = einzelZeile;
+    if (markieren)
+        markiere(zeile, 1, Marke::Grau);
+    nimmKurs(einzelPunkte, punkte, unterkurse);
+    kurse += 1;
+}
+
+void fhr::raeumeZeile(FHRTabelle& tabelle, Integer zeile)
+{
+    tabelle(zeile, 1) = 0;
+    if (tabelle(zeile, 2) > 0)
+        tabelle(zeile, 2) = 0;
 }
 
 void FHRRechnung::FHRCheckGw(Integer& punkte, Integer& kurse, bool markieren, Integer& unterkurse, Integer& zeile,

@@ -78,6 +78,12 @@ struct GlobalsModule {
     bool whl = false;
     bool nFrSpr = false;
 
+    // The Block 1 points in AHRT1 carry no passed Block 1: the calculation failed on them, or
+    // they came from a grade file, which does not record the outcome. Block 2 then forms no total
+    // and no average until Block 1 has passed. It travels with the student from one calculation
+    // window to the other; the grade file does not carry it.
+    bool block1NichtBestanden = false;
+
     // Window hand-over and grade-file references (paths; empty = no file)
     bool zurueck = false;
     QString f;

@@ -5,6 +5,8 @@
 #include "app_fixture.h"
 
 #include "app/shell/year_group.h"
+#include "catalogue/faecher_fenster.h"
+#include "catalogue/fenster.h"
 
 namespace {
 
@@ -196,6 +198,106 @@ TEST_F(YearGroupChoice, TheCalculationShortcutsActOnlyWhileAListIsLoaded)
     QTest::keyClick(&w, Qt::Key_F, Qt::ControlModifier);
     QTest::keyClick(&w, Qt::Key_J, Qt::ControlModifier);
     EXPECT_EQ(opened, (QStringList{QStringLiteral("abitur"), QStringLiteral("fhr"), QStringLiteral("catalogue")}));
+}
+
+// Ctrl+A belongs to "AHR-Abschluss" in every window, also while a text field has the focus;
+// the text field keeps cut, copy and paste.
+TEST_F(YearGroupChoice, CtrlAChoosesAHRAbschlussAlsoInATextField)
+{
+    fakeTargets();
+    startWith({{QStringLiteral("2026"), kDefaultList}});
+    Faecher& f = oeffneFaecher();
+    QApplication::setActiveWindow(&f);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    TextField& feld = f.JgBezeichnung();
+    feld.setFocus();
+    QTest::keyClicks(&feld, QStringLiteral("abc"));
+
+    // No subject list loaded: the item is disabled, and Ctrl+A does nothing at all.
+    QTest::keyClick(&feld, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_TRUE(opened.isEmpty());
+    EXPECT_FALSE(feld.hasSelectedText());
+    EXPECT_EQ(feld.text(), QStringLiteral("abc"));
+
+    jahrgang(0)->trigger();
+    ASSERT_TRUE(AufgabenAbschluss()->isEnabled());
+    QTest::keyClick(&feld, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(opened, QStringList{QStringLiteral("abitur")});
+    EXPECT_FALSE(feld.hasSelectedText());
+    f.Fachlist().setFocus();
+    QTest::keyClick(&f.Fachlist(), Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(opened, (QStringList{QStringLiteral("abitur"), QStringLiteral("abitur")}));
+    EXPECT_FALSE(f.Fachlist().textCursor().hasSelection());
+
+    // Cut, copy and paste stay with the text field.
+    feld.setFocus();
+    QTest::keyClick(&feld, Qt::Key_End);
+    QTest::keyClick(&feld, Qt::Key_Home, Qt::ShiftModifier);
+    QTest::keyClick(&feld, Qt::Key_C, Qt::ControlModifier);
+    QTest::keyClick(&feld, Qt::Key_End);
+    QTest::keyClick(&feld, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(feld.text(), QStringLiteral("abcabc"));
+    QTest::keyClick(&feld, Qt::Key_Home, Qt::ShiftModifier);
+    QTest::keyClick(&feld, Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(feld.text(), QString());
+    QTest::keyClick(&feld, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(feld.text(), QStringLiteral("abcabc"));
+    EXPECT_EQ(opened.size(), 2);
+}
+
+QStringList zeilen(const ListBox& list)
+{
+    QStringList out;
+    for (int i = 0; i < list.listCount(); ++i)
+        out << list.cell(i, 0);
+    return out;
+}
+
+// A year group saved or deleted in the catalogue window shows at once in the start window's list
+// and in the year-group menu; the year group chosen in the list stays chosen.
+TEST_F(YearGroupChoice, YearGroupsSavedOrDeletedInTheCatalogueShowAtOnce)
+{
+    fakeTargets();
+    Startfenster& w = startWith({});
+    ASSERT_EQ(zeilen(w.Listbox1()), QStringList{QStringLiteral("?")});
+    ASSERT_EQ(texts(MenuBar1::instance().members(QStringLiteral("jahrgang"))), QStringList{QStringLiteral("??")});
+    auto klick = [](QWidget& b) { QTest::mouseClick(&b, Qt::LeftButton, Qt::NoModifier, b.rect().center()); };
+    auto speichere = [&](const QString& name) {
+        Faecher& f = oeffneFaecher();
+        QApplication::setActiveWindow(&f);
+        f.JgBezeichnung().setText(name);
+        klick(f.Speichern());
+        return &f;
+    };
+
+    // The first start: the new year group replaces "?" and "??", and the exit makes it current.
+    Faecher* f = speichere(QStringLiteral("2026"));
+    EXPECT_EQ(zeilen(w.Listbox1()), QStringList{QStringLiteral("2026")});
+    EXPECT_EQ(texts(MenuBar1::instance().members(QStringLiteral("jahrgang"))), QStringList{QStringLiteral("2026")});
+    klick(f->Ausg());
+    EXPECT_TRUE(globalsModule.ok_faecher);
+    clickRow(w.Listbox1(), 0);
+    ASSERT_TRUE(calculationButtons(w));
+
+    // A second one: appended to both; the chosen row and the buttons stay as they were.
+    speichere(QStringLiteral("2027"));
+    EXPECT_EQ(zeilen(w.Listbox1()), (QStringList{QStringLiteral("2026"), QStringLiteral("2027")}));
+    EXPECT_EQ(texts(MenuBar1::instance().members(QStringLiteral("jahrgang"))),
+              (QStringList{QStringLiteral("2026"), QStringLiteral("2027")}));
+    EXPECT_EQ(w.Listbox1().listIndex(), 0);
+    EXPECT_TRUE(calculationButtons(w));
+    EXPECT_EQ(globalsModule.Jhrg, QStringLiteral("2027"));
+    jahrgang(1)->trigger();
+    EXPECT_EQ(MenuBar1::text(FileMenu()), QStringLiteral("Jahrgang 2027"));
+
+    // Deleting the first: gone from both.
+    Faecher& g = oeffneFaecher();
+    g.JgBezeichnung().setText(QStringLiteral("2026"));
+    rec.answers = {DialogButton::Action};
+    klick(g.Speichern1());
+    EXPECT_EQ(zeilen(w.Listbox1()), QStringList{QStringLiteral("2027")});
+    EXPECT_EQ(texts(MenuBar1::instance().members(QStringLiteral("jahrgang"))), QStringList{QStringLiteral("2027")});
+    EXPECT_EQ(w.Listbox1().listIndex(), -1);
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLineEdit>
 #include <QMenu>
 #include <QTest>
 
@@ -73,10 +74,17 @@ protected:
                 QTest::sendKeyEvent(QTest::Click, &w, Qt::Key_unknown, QString(c), Qt::NoModifier);
         }
     }
-    // Empties a text input as the user does: select everything, delete.
+    // Empties a text input as the user does: select from the end to the start, delete. (Ctrl+A
+    // belongs to the menu item "AHR-Abschluss".)
     static void leere(QWidget& w)
     {
-        QTest::keyClick(&w, Qt::Key_A, Qt::ControlModifier);
+        if (qobject_cast<QLineEdit*>(&w)) {
+            QTest::keyClick(&w, Qt::Key_End);
+            QTest::keyClick(&w, Qt::Key_Home, Qt::ShiftModifier);
+        } else {
+            QTest::keyClick(&w, Qt::Key_End, Qt::ControlModifier);
+            QTest::keyClick(&w, Qt::Key_Home, Qt::ControlModifier | Qt::ShiftModifier);
+        }
         QTest::keyClick(&w, Qt::Key_Delete);
     }
     static void ersetze(QWidget& w, const QString& text)

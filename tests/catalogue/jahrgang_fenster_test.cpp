@@ -59,11 +59,10 @@ TEST_F(JahrgangFenster, ShippedExampleAndTheFirstYearGroupGiveAListWithoutAnyMes
     EXPECT_EQ(globalsModule.Jhrg, QStringLiteral("2026"));
     EXPECT_EQ(globalsModule.fachanzahl, 23);
     EXPECT_EQ(grenzen(), (std::vector<Integer>{4, 5, 9, 16, 21, 22}));
-    // Chosen and saved, but not current until the exit button; the menu gets no item until the
-    // next start.
+    // Chosen and saved, but not current until the exit button; the year-group menu shows it at once.
     EXPECT_FALSE(globalsModule.ok_faecher);
     EXPECT_EQ(dateiMenuTitel(), titel);
-    EXPECT_EQ(jahrgangsMenue(), QStringList{"??"});
+    EXPECT_EQ(jahrgangsMenue(), QStringList{"2026"});
 
     klick(f.Ausg());
     EXPECT_TRUE(rec.calls.empty());
@@ -250,16 +249,17 @@ TEST_F(JahrgangFenster, DeletingRemovesEveryEntryOfThatNameFromPopupMenuAndList)
     EXPECT_EQ(f.Fachlist().text(), QStringLiteral("Mat, Deu"));
 }
 
-TEST_F(JahrgangFenster, DeletingTheFirstYearGroupOfAnEmptyStartRemovesThePlaceholder)
+TEST_F(JahrgangFenster, DeletingTheOnlyYearGroupBringsThePlaceholderBack)
 {
     Faecher& f = oeffneFaecher();
     tippe(f.JgBezeichnung(), QStringLiteral("Neu"));
     klick(f.Speichern());
-    EXPECT_EQ(jahrgangsMenue(), QStringList{"??"});
+    EXPECT_EQ(jahrgangsMenue(), QStringList{"Neu"});
     rec.answers = {DialogButton::Action};
     klick(f.Speichern1());
     EXPECT_TRUE(jahrgaenge().isEmpty());
-    EXPECT_TRUE(jahrgangsMenue().isEmpty());
+    // As at a start without year groups: the placeholder leads to the catalogue window.
+    EXPECT_EQ(jahrgangsMenue(), QStringList{"??"});
     EXPECT_EQ(f.PopupJahrg().listCount(), 0);
     // The hint does not come back.
     EXPECT_TRUE(f.St(24).isHidden());

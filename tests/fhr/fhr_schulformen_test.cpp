@@ -468,6 +468,22 @@ INSTANTIATE_TEST_SUITE_P(
              {"87", "120", "207", "---"},
              "Deu1g Deu2g Eng1g Eng2g Kun1r Kun2r PGW1g PGW2g Mat1g Mat2g Spo2r",
              {}},
+        // Teil 1 takes the second course of Spanisch, newly begun and the only graded language:
+        // the language step takes its first course as one course, and five courses need no fill.
+        Fall{"newLanguageSingleCourse",
+             "AGy",
+             {{"Deu", 10, 10}, {"Spn", 9, 8, true}, {"Mat", 8, 8}, {"Bio", 12, 10, true}},
+             {"90", "90", "180", "2,5"},
+             "Deu1g Deu2g Spn1g Spn2r Mat1g Mat2g Bio1r Bio2r",
+             {}},
+        // The trials count that course as well: Kunst both and Spanisch second (60 + 134) beats
+        // Biologie both and Kunst second (84 + 106).
+        Fall{"variantWithNewLanguageSingleCourse",
+             "AGy",
+             {{"Deu", 10, 10}, {"Spn", 9, 8, true}, {"Kun", 6, 6, true}, {"Mat", 8, 8}, {"Bio", 12, 10, true}},
+             {"60", "134", "194", "2,2"},
+             "Deu1g Deu2g Spn1g Spn2r Kun1r Kun2r Mat1g Mat2g Bio1g Bio2g",
+             {}},
         // No arrangement reaches 45 and 50: no Teil 1, Teil 2 from every subject.
         Fall{"noVariantAccepted",
              "AGy",

@@ -29,11 +29,31 @@ void zeigeHinweis(const QString& text)
 
 // ---- Calculations
 
+// Semester points above 15 never reach a calculation: while a shown grade field holds more, it
+// is refused with one message that names every such field, and nothing in the window changes.
+bool AHRDaten::notenFehlerhaft()
+{
+    QString fehler;
+    const int n = int(faecherZeilen());
+    for (int r = 0; r < n; ++r)
+        for (int k = 1; k <= 4; ++k) {
+            const TextField& field = N(r, k);
+            if (!field.isHidden() && text::val(field.text()) > 15)
+                fehler += QStringLiteral("\nNote fehlerhaft in: ") + FA(r).text();
+        }
+    if (fehler.isEmpty())
+        return false;
+    ui().message(QStringLiteral("Fehler:") + fehler);
+    return true;
+}
+
 void AHRDaten::Block1()
 {
+    if (notenFehlerhaft())
+        return;
     PFAbgleichen();
     const Block1Ergebnis erg = ::Block1(eingabe());
-    block1Gescheitert = erg.fenster.Canvas22 != LampeGruen;
+    globalsModule.block1NichtBestanden = erg.fenster.Canvas22 != LampeGruen;
     anwenden(erg.fenster);
 }
 
@@ -47,7 +67,7 @@ void AHRDaten::Auswahlloesch()
 void AHRDaten::BerechnePruefSch()
 {
     LeseDaten();
-    const Block2Ergebnis erg = ::BerechnePruefSch(eingabe(), eASport, block1Gescheitert);
+    const Block2Ergebnis erg = ::BerechnePruefSch(eingabe(), eASport, globalsModule.block1NichtBestanden);
     for (const QString& meldung : erg.Meldungen)
         ui().message(meldung);
     if (erg.BLLPunkte1)
@@ -78,12 +98,15 @@ void AHRDaten::BerPruef_Action(PushButton&)
     BerechnePruefSch();
 }
 
+// The user's own choice of courses: once it writes the average, Block 2 may add its total.
 void AHRDaten::BevelButton1_Action(BevelButton&)
 {
+    if (notenFehlerhaft())
+        return;
     PFAbgleichen();
     const AbiturAusgabe aus = ::BevelButton1_Action(eingabe());
     if (aus.AHRErg)
-        block1Gescheitert = false;
+        globalsModule.block1NichtBestanden = false;
     anwenden(aus);
 }
 
@@ -216,8 +239,10 @@ void AHRDaten::LadeDaten_Action(BevelButton&)
     NotenClear();
     boxenAusSchulform();
     schreibeDaten();
-    // The average of the student shown before does not belong to this one.
+    // The average of the student shown before does not belong to this one, and the file does not
+    // say whether its Block 1 points passed: Block 2 waits for a passed Block 1.
     AHRErg().setText(QStringLiteral("---"));
+    g.block1NichtBestanden = true;
 }
 
 // ---- Help notes

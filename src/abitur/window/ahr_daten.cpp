@@ -241,8 +241,6 @@ void AHRDaten::NotenClear()
     BLLBl1().setValue(false);
     BLLBl2().setValue(false);
     CheckSpr().setValue(false);
-    // Whatever AHRErg shows now no longer stands for a failed Block 1 of these inputs.
-    block1Gescheitert = false;
 }
 
 void AHRDaten::AuswLoesch1_Action(BevelButton&)

@@ -41,8 +41,6 @@ public:
     NotenMatrix30 noten{};
     // Sport is taken on the raised level (set by LeseDaten and Notenfeld).
     bool eASport = false;
-    // The "---" in AHRErg stands for a failed Block 1 (Block 2 then keeps the total back).
-    bool block1Gescheitert = false;
 
     // ---- Control arrays
     ControlArray<TextField> N1{this, QStringLiteral("N1")};
@@ -159,6 +157,9 @@ public:
     void Block1();
     // Gives every grade field the white mark and turns the Block 1 lamp red.
     void Auswahlloesch();
+    // Shows one message naming every shown grade field above 15 points and answers true; Block 1
+    // and the own selection's sum then calculate nothing.
+    bool notenFehlerhaft();
     // The Block 2 calculation behind "Block 2 : Prüfungen" (copies the window first).
     void BerechnePruefSch();
     // The grade matrix of the window as it stands (for the print-outs); sets eASport.

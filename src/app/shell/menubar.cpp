@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -125,6 +126,29 @@ MenuBar1::MenuBar1()
     for (QMenu* m : m_menus)
         connect(m, &QMenu::aboutToShow, this, [this] { updateEnabled(); });
     updateEnabled();
+    // Ctrl+A belongs to "AHR-Abschluss" also while a text field has the focus.
+    QCoreApplication::instance()->installEventFilter(this);
+}
+
+bool MenuBar1::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress)
+        return false;
+    auto* widget = qobject_cast<QWidget*>(watched);
+    const QAction* ahr = item(QStringLiteral("AufgabenAbschluss"));
+    if (!widget || !ahr || ahr->shortcut().isEmpty())
+        return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (QKeySequence(key->keyCombination()) != ahr->shortcut())
+        return false;
+    // Only in the program's windows, which carry the menus; a dialog's text field keeps its keys.
+    const auto* form = qobject_cast<const Form*>(widget->window());
+    if (!form || !form->menuBar())
+        return false;
+    // A text field would claim the key as "select all": left unclaimed, the key goes to the menu
+    // item. A key press arrives only when no item took it (the item is disabled): it does nothing.
+    event->ignore();
+    return true;
 }
 
 MenuBar1::~MenuBar1()

@@ -71,6 +71,11 @@ public:
     // Builds a fresh bar with design texts and no run-time members (tests).
     static void resetForTests();
 
+protected:
+    // Keeps Ctrl+A for "AHR-Abschluss" in every window of the program, a text field's focus
+    // notwithstanding: no text field takes it as "select all".
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     MenuBar1();
     ~MenuBar1() override;

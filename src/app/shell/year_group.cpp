@@ -8,6 +8,9 @@
 
 #include <QAction>
 
+#include <algorithm>
+#include <vector>
+
 void setFileMenuTitle(const QString& name)
 {
     MenuBar1::setText(FileMenu(), QStringLiteral("Jahrgang ") + name);
@@ -46,4 +49,34 @@ YearGroupResult makeYearGroupCurrent(const QString& name)
     setFileMenuTitle(g.Jhrg);
     MenuBar1::instance().updateEnabled();
     return YearGroupResult::Loaded;
+}
+
+void showYearGroupsInMenu()
+{
+    const QStringList& names = globalsModule.jg;
+    MenuBar1& bar = MenuBar1::instance();
+    std::vector<QAction*> members = bar.members(QStringLiteral("jahrgang"));
+    // The member built with the bar stays; the others follow jg, removed from the end, so the
+    // indexes stay 0, 1, 2, ... in menu order.
+    const std::size_t wanted = std::max<std::size_t>(1, std::size_t(names.size()));
+    while (members.size() > wanted) {
+        bar.removeMember(members.back());
+        members.pop_back();
+    }
+    while (members.size() < wanted)
+        members.push_back(bar.addMember(QStringLiteral("jahrgang")));
+    for (std::size_t i = 0; i < members.size(); ++i)
+        MenuBar1::setText(members[i], names.isEmpty() ? QStringLiteral("??") : names[qsizetype(i)]);
+}
+
+void yearGroupsChanged()
+{
+    showYearGroupsInMenu();
+    emit YearGroupNews::instance().changed();
+}
+
+YearGroupNews& YearGroupNews::instance()
+{
+    static YearGroupNews news;
+    return news;
 }

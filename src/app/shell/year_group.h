@@ -8,6 +8,7 @@
 // whole entry with "?", the menu looks at its first character; both then open the catalogue
 // window instead of calling this.
 
+#include <QObject>
 #include <QString>
 
 enum class YearGroupResult {
@@ -27,3 +28,23 @@ YearGroupResult makeYearGroupCurrent(const QString& name);
 
 // Titles the file menu "Jahrgang " followed by the name.
 void setFileMenuTitle(const QString& name);
+
+// Shows the year groups of jg in the year-group menu: one member per name, in jg's order, the
+// first in the member built with the bar; without a year group that member shows "??", which
+// leads to the catalogue window.
+void showYearGroupsInMenu();
+
+// Year groups were saved or deleted in the catalogue window: the year-group menu shows jg afresh
+// and every window that lists the year groups (the start window) fills its list again, so a new
+// year group can be chosen at once.
+void yearGroupsChanged();
+
+// The signal behind yearGroupsChanged(), for the windows that list the year groups.
+class YearGroupNews : public QObject {
+    Q_OBJECT
+public:
+    static YearGroupNews& instance();
+
+signals:
+    void changed();
+};

@@ -167,6 +167,10 @@ public:
     // Every grade button and first-pass field of the 30 rows gets the white mark.
     void auswahlloesch();
 
+    // Shows one message naming every shown grade button or first-pass field above 15 points and
+    // answers true; the calculation and the own selection's sum then change nothing.
+    bool notenFehlerhaft();
+
     // The calculation's view of the window: what the controls and properties hold now.
     FHRRechnung rechnung() const;
     // Applies a finished calculation: changed marks, the result texts, the properties; then

@@ -8,6 +8,7 @@
 #include "model/globals.h"
 #include "model/gradefile.h"
 #include "platform/ui/pictures.h"
+#include "platform/ui_service.h"
 
 #include <QPainter>
 
@@ -221,8 +222,32 @@ void FHRDaten::Canvas5_Paint(Canvas& canvas, QPainter& g)
 
 // ---------------------------------------------------------------- calculation buttons
 
+// Semester points above 15 never reach a calculation: while a shown grade button or first-pass
+// field holds more, the calculation is refused with one message that names every such field,
+// and no result and no mark changes.
+bool FHRDaten::notenFehlerhaft()
+{
+    QString fehler;
+    const int n = int(faecherZeilen());
+    for (int r = 0; r < n; ++r) {
+        const QString name = FA(r).text();
+        for (const BevelButton* button : {&NS1(r), &NS2(r), &NS3(r), &NS4(r)})
+            if (!button->isHidden() && text::val(button->caption()) > 15)
+                fehler += QStringLiteral("\nNote fehlerhaft in: ") + name;
+        for (const TextField* field : {&SW1(r), &SW2(r)})
+            if (!field->isHidden() && text::val(field->text()) > 15)
+                fehler += QStringLiteral("\nNote fehlerhaft in: ") + name;
+    }
+    if (fehler.isEmpty())
+        return false;
+    ui().message(QStringLiteral("Fehler:") + fehler);
+    return true;
+}
+
 void FHRDaten::BerFHR_Action(PushButton&)
 {
+    if (notenFehlerhaft())
+        return;
     const FHRRechnung vorher = rechnung();
     FHRRechnung f = vorher;
     f.BerFHR_Action();
@@ -231,6 +256,8 @@ void FHRDaten::BerFHR_Action(PushButton&)
 
 void FHRDaten::FHRSumme_Action(BevelButton&)
 {
+    if (notenFehlerhaft())
+        return;
     const FHRRechnung vorher = rechnung();
     FHRRechnung f = vorher;
     f.FHRSumme_Action();
@@ -273,6 +300,9 @@ void FHRDaten::LadeDaten_Action(BevelButton&)
     }
     ClearNoten();
     schreibeDaten();
+    // The file does not say whether its Block 1 points passed: the Abitur window's Block 2 waits
+    // for a passed Block 1.
+    g.block1NichtBestanden = true;
 }
 
 void FHRDaten::zurueck1_Action(BevelButton&)

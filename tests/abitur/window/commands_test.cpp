@@ -11,6 +11,8 @@
 #include <QFile>
 #include <QPrinter>
 
+#include <tuple>
+
 namespace {
 
 class Commands : public AHRTest {
@@ -50,7 +52,7 @@ TEST_F(Commands, Block1MarksTheCoursesAndTurnsTheLampGreen)
     EXPECT_EQ(marken(w, QStringLiteral("Mat")), grau);
     EXPECT_EQ(marken(w, QStringLiteral("Ges")), grau);
     EXPECT_EQ(marken(w, QStringLiteral("Phy")), weiss);
-    EXPECT_FALSE(w.block1Gescheitert);
+    EXPECT_FALSE(globalsModule.block1NichtBestanden);
 
     // A changed grade makes the result out of date; clearing the marks as well.
     leere(w.N1(zeile(QStringLiteral("Phy"))));
@@ -100,7 +102,7 @@ TEST_F(Commands, AFailedBlock1KeepsTheTotalBackUntilSomethingElseWritesTheAverag
     EXPECT_EQ(w.AHRErg().text(), QStringLiteral("---"));
     ASSERT_FALSE(recorder.messages().empty());
     EXPECT_EQ(recorder.messages().back(), QStringLiteral("0-Punkte-Kurs: Kein Abschluss möglich."));
-    EXPECT_TRUE(w.block1Gescheitert);
+    EXPECT_TRUE(globalsModule.block1NichtBestanden);
 
     recorder.clear();
     pruefungen(w);
@@ -112,7 +114,7 @@ TEST_F(Commands, AFailedBlock1KeepsTheTotalBackUntilSomethingElseWritesTheAverag
     // The own selection (the failed run's marks) writes the average field: Block 2 may give
     // the total and the average again.
     klick(w.BevelButton1());
-    EXPECT_FALSE(w.block1Gescheitert);
+    EXPECT_FALSE(globalsModule.block1NichtBestanden);
     klick(w.BerPruef());
     EXPECT_TRUE(recorder.calls.empty());
     EXPECT_EQ(w.AHRPunkte().text(), QString::number(w.AHRGk().text().toInt() + 170));
@@ -144,6 +146,59 @@ TEST_F(Commands, OwnSelectionSumsTheMarkedCourses)
     const int E = P;
     EXPECT_EQ(w.AHRGk().text(), QString::number(E));
     EXPECT_EQ(w.AHRPunkte().text(), QString::number(E + 170));
+}
+
+// Typed points above 15 are refused by Block 1 and by the own selection's sum alike: one
+// message naming every such field, and the marks, results and lamp of the last run stay.
+TEST_F(Commands, GradesAbove15AreRefusedByBlock1AndTheOwnSum)
+{
+    AHRDaten& w = oeffnen();
+    hauptweg(w);
+    klick(w.BerMax());
+    ASSERT_EQ(w.AHRGk().text(), QStringLiteral("398"));
+    tippe(w.AHRPruef(), QStringLiteral("170"));
+    klick(w.BevelButton1());
+    ASSERT_EQ(w.AHRErg().text(), QStringLiteral("2,5"));
+    leere(w.N2(zeile(QStringLiteral("Mat"))));
+    tippe(w.N2(zeile(QStringLiteral("Mat"))), QStringLiteral("16"));
+    leere(w.N4(zeile(QStringLiteral("Sem"))));
+    tippe(w.N4(zeile(QStringLiteral("Sem"))), QStringLiteral("99"));
+    leere(w.N1(zeile(QStringLiteral("Phy"))));
+    tippe(w.N1(zeile(QStringLiteral("Phy"))), QStringLiteral("15")); // 15 is a grade
+    const std::array<ColorValue, 4> deutsch = marken(w, QStringLiteral("Deu"));
+    const std::array<ColorValue, 4> mathe = marken(w, QStringLiteral("Mat"));
+    ASSERT_EQ(AHRDaten::lampe(w.Canvas22()), LampeRot);
+    for (QWidget* knopf : {static_cast<QWidget*>(&w.BerMax()), static_cast<QWidget*>(&w.BevelButton1())}) {
+        recorder.clear();
+        klick(*knopf);
+        EXPECT_EQ(recorder.messages(),
+                  std::vector<QString>{"Fehler:\nNote fehlerhaft in: Mathematik\nNote fehlerhaft in: Seminar"});
+        EXPECT_EQ(w.AHRGk().text(), QStringLiteral("398"));
+        EXPECT_EQ(w.Block1Text().text(), QStringLiteral("Block 1 (36 Kurse)"));
+        EXPECT_EQ(w.AHRPunkte().text(), QStringLiteral("568"));
+        EXPECT_EQ(w.AHRErg().text(), QStringLiteral("2,5"));
+        EXPECT_EQ(marken(w, QStringLiteral("Deu")), deutsch);
+        EXPECT_EQ(marken(w, QStringLiteral("Mat")), mathe);
+        EXPECT_EQ(AHRDaten::lampe(w.Canvas22()), LampeRot);
+    }
+}
+
+// The Block 1 total is the Block 2 field's number plus E, a typed fraction included; the
+// average takes the total cut to a whole number.
+TEST_F(Commands, TheBlock1TotalKeepsATypedFraction)
+{
+    AHRDaten& w = oeffnen();
+    hauptweg(w);
+    for (const auto& [pruef, punkte, schnitt] :
+         {std::tuple{"300.5", "698.5", "1,7"}, std::tuple{"170", "568", "2,5"}, std::tuple{"", "398", "3,4"}}) {
+        SCOPED_TRACE(pruef);
+        leere(w.AHRPruef());
+        tippe(w.AHRPruef(), QString::fromLatin1(pruef));
+        klick(w.BerMax());
+        EXPECT_EQ(w.AHRGk().text(), QStringLiteral("398"));
+        EXPECT_EQ(w.AHRPunkte().text(), QString::fromLatin1(punkte));
+        EXPECT_EQ(w.AHRErg().text(), QString::fromUtf8(schnitt));
+    }
 }
 
 TEST_F(Commands, BlockOneTakesTheExaminationSubjectsTheChoosersShow)
@@ -368,12 +423,13 @@ TEST_F(Commands, SavesAndLoadsThePlainGradeFile)
     EXPECT_TRUE(w.prof(1).Value());
     EXPECT_EQ(w.Fremdspr().caption(), QStringLiteral("Eng:Englisch"));
     EXPECT_EQ(w.AHRGk().text(), QStringLiteral("398"));
-    // The school form comes from the file; the average is that of no student yet.
+    // The school form comes from the file; the average is that of no student yet, and the file
+    // does not say whether its Block 1 passed.
     EXPECT_TRUE(w.Hansa().value());
     EXPECT_FALSE(w.Abend().value());
     EXPECT_EQ(globalsModule.Schulform, QStringLiteral("HaK"));
     EXPECT_EQ(w.AHRErg().text(), QStringLiteral("---"));
-    EXPECT_FALSE(w.block1Gescheitert);
+    EXPECT_TRUE(globalsModule.block1NichtBestanden);
 }
 
 TEST_F(Commands, AnyKeyEnciphersTheFileAndTheSameKeyOpensIt)

@@ -125,6 +125,53 @@ TEST_F(Buttons, TheOwnSelectionSumCountsTheMarksTheUserSet)
     EXPECT_EQ(rgb(w.SW1(3)), QStringLiteral("a8a8a8"));
 }
 
+// Points above 15 in a shown grade button or first-pass field: the calculation and the sum are
+// refused with one message naming every such field, and results and marks stay as they were.
+TEST_F(Buttons, GradesAbove15AreRefusedByTheCalculationAndTheSum)
+{
+    FHRDaten& w = open();
+    enter(w, kGrund);
+    clickBox(w.FHRSem(0));
+    click(w.BerFHR());
+    ASSERT_EQ(results(w), (QStringList{"92", "102", "194", "2,2"}));
+    const QString vorher = marks(w);
+
+    clickBox(w.wiederholung());
+    QTest::keyClicks(&w.SW1(rowOf("Spn")), QStringLiteral("16"));
+    QTest::keyClicks(&w.SW2(rowOf("Kun")), QStringLiteral("15")); // 15 is a grade
+    enter(w, {{"Mat", 6, 17}});
+    for (QWidget* button : {static_cast<QWidget*>(&w.BerFHR()), static_cast<QWidget*>(&w.FHRSumme())}) {
+        ui.clear();
+        click(*button);
+        EXPECT_EQ(ui.messages(),
+                  std::vector<QString>{"Fehler:\nNote fehlerhaft in: Spanisch\nNote fehlerhaft in: Mathematik"});
+        EXPECT_EQ(results(w), (QStringList{"92", "102", "194", "2,2"}));
+        EXPECT_EQ(marks(w), vorher);
+    }
+
+    // A first-pass field that is not shown does not count.
+    clickBox(w.wiederholung());
+    ui.clear();
+    click(w.FHRSumme());
+    EXPECT_EQ(ui.messages(), std::vector<QString>{"Fehler:\nNote fehlerhaft in: Mathematik"});
+}
+
+// Abendgymnasium: Teil 1 takes Biologie's two courses and the second course of the newly begun
+// Spanisch, the only graded language. The language step then takes Spanisch's free first course
+// as one course, instead of counting the language as missing.
+TEST_F(Buttons, TheAbendgymnasiumsLanguageStepTakesTheFreeCourseOfATeil1Language)
+{
+    FHRDaten& w = open();
+    clickBox(w.Abend());
+    enter(w, {{"Deu", 10, 10}, {"Spn", 9, 8, true}, {"Mat", 8, 8}, {"Bio", 12, 10, true}});
+    clickBox(w.FHRSem(0));
+    click(w.BerFHR());
+    EXPECT_TRUE(ui.messages().empty());
+    // Teil 1: 3 x (12 + 10 + 8) = 90; Teil 2: 2 x (10 + 10 + 8 + 8 + 9) = 90, five courses.
+    EXPECT_EQ(results(w), (QStringList{"90", "90", "180", FHRRechnung::FHRBerSchnitt(180)}));
+    EXPECT_EQ(marks(w), QStringLiteral("Deu1g Deu2g Spn1g Spn2r Mat1g Mat2g Bio1r Bio2r"));
+}
+
 TEST_F(Buttons, ClearingTheMarksKeepsPointsAndResults)
 {
     FHRDaten& w = open();

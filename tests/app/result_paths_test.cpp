@@ -1,0 +1,243 @@
+// The results on the paths around the calculations: a student travels between the Abitur and
+// the FHR window (both directions) and through a saved and loaded grade file, and no path gives
+// a failed Block 1 an average or lets semester points above 15 into a calculation.
+
+#include "abitur/window/ahr_fixture.h"
+
+#include "fhr/window/fhr_daten.h"
+
+#include <QFile>
+
+#include <functional>
+
+namespace {
+
+class ResultPaths : public AHRTest {
+protected:
+    void SetUp() override
+    {
+        AHRTest::SetUp();
+        // The two calculation windows hand the student over to each other, as the program wires them.
+        ahrAnschluesse().FHRDatenZeigen = &FHRDaten::showWindow;
+        fhrDatenHooks() = FHRDatenHooks{};
+        fhrDatenHooks().abiturFenster = [] { AHRDatenOeffnen(); };
+    }
+    void TearDown() override
+    {
+        fhrSchliessen();
+        fhrDatenHooks() = FHRDatenHooks{};
+        AHRTest::TearDown();
+    }
+
+    static void fhrSchliessen()
+    {
+        if (FHRDaten* f = FHRDaten::existing())
+            f->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // The open Abitur window, active so that typing reaches it.
+    static AHRDaten& abitur()
+    {
+        AHRDaten* w = AHRDaten::existing();
+        EXPECT_NE(w, nullptr);
+        QApplication::setActiveWindow(w);
+        return *w;
+    }
+    static FHRDaten& fhr()
+    {
+        FHRDaten* f = FHRDaten::existing();
+        EXPECT_NE(f, nullptr);
+        QApplication::setActiveWindow(f);
+        return *f;
+    }
+
+    // Abitur -> FHR -> Abitur with the windows' switch buttons.
+    static void hinUndZurueck()
+    {
+        klick(abitur().zumAbschl());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        klick(fhr().zurueck1());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // Saves the Abitur window's student as "Ada.txt" in the test folder.
+    QString speichern()
+    {
+        AHRDaten& w = abitur();
+        if (w.SchName().text().isEmpty())
+            tippe(w.SchName(), QStringLiteral("Ada"));
+        recorder.paths.push_back(dir.path());
+        klick(w.SchSpeichern());
+        return dir.filePath(QStringLiteral("Ada.txt"));
+    }
+    void ladeImAbitur(const QString& datei)
+    {
+        recorder.paths.push_back(datei);
+        klick(abitur().LadeDaten());
+    }
+    // Loads the file in an FHR window opened from the menu, then switches to the Abitur window.
+    void ladeImFhrUndZurueck(const QString& datei)
+    {
+        schliessen();
+        FHRDaten::showWindow();
+        recorder.paths.push_back(datei);
+        klick(fhr().LadeDaten());
+        klick(fhr().zurueck1());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // Every grade 3: Block 1 fails with 120 points for too many deficits. Written examinations
+    // 15, 15, 15 and the oral 15 give Block 2 300 points, so a total would be 420 and "3,3".
+    void gescheiterterBlock1()
+    {
+        AHRDaten& w = oeffnen();
+        pruefungsfaecher(w);
+        klick(w.Niv(zeile(QStringLiteral("Deu"))));
+        klick(w.Niv(zeile(QStringLiteral("Bio"))));
+        for (const QString& code : standardCodes())
+            if (code != QStringLiteral("Spn"))
+                noten(w, code, {3, 3, 3, 3});
+        for (int j = 0; j < 3; ++j)
+            tippe(w.Ps(j), QStringLiteral("15"));
+        tippe(w.Pm(3), QStringLiteral("15"));
+        klick(w.BerMax());
+        ASSERT_EQ(w.AHRGk().text(), QStringLiteral("120"));
+        ASSERT_EQ(recorder.messages().back(), QStringLiteral("Mehr als 1/5 der Noten ist nicht ausreichend!"));
+        ASSERT_EQ(w.AHRErg().text(), QStringLiteral("---"));
+    }
+};
+
+TEST_F(ResultPaths, AFailedBlock1GetsNoAverageAfterAHandOverOrALoad)
+{
+    const std::vector<std::pair<const char*, std::function<void()>>> wege = {
+        {"Abitur -> FHR -> Abitur", [] { hinUndZurueck(); }},
+        {"saved and loaded in the Abitur window", [this] { ladeImAbitur(speichern()); }},
+        {"saved, loaded in the FHR window, FHR -> Abitur", [this] { ladeImFhrUndZurueck(speichern()); }},
+    };
+    for (const auto& [name, weg] : wege) {
+        SCOPED_TRACE(name);
+        gescheiterterBlock1();
+        weg();
+        AHRDaten& w = abitur();
+        ASSERT_EQ(w.AHRGk().text(), QStringLiteral("120"));
+        klick(w.BerPruef());
+        EXPECT_EQ(w.AHRPruef().text(), QStringLiteral("300"));
+        EXPECT_EQ(AHRDaten::lampe(w.CanvasPr()), LampeGruen);
+        EXPECT_EQ(w.AHRErg().text(), QStringLiteral("---"));
+        EXPECT_NE(w.AHRPunkte().text(), QStringLiteral("420"));
+        schliessen();
+        fhrSchliessen();
+        recorder.clear();
+        QFile::remove(dir.filePath(QStringLiteral("Ada.txt")));
+    }
+}
+
+TEST_F(ResultPaths, APassedBlock1TravelsWithTheStudentAndALoadedOneIsPassedAgain)
+{
+    AHRDaten& w = oeffnen();
+    hauptweg(w);
+    pruefungen(w);
+    klick(w.BerMax());
+    ASSERT_EQ(AHRDaten::lampe(w.Canvas22()), LampeGruen);
+
+    // A passed Block 1 still counts after the hand-over: Block 2 forms the total.
+    hinUndZurueck();
+    klick(abitur().BerPruef());
+    EXPECT_EQ(abitur().AHRPunkte().text(), QStringLiteral("568"));
+    EXPECT_EQ(abitur().AHRErg().text(), QStringLiteral("2,5"));
+
+    // A loaded file does not say whether Block 1 passed: Block 2 waits for Block 1 to pass here.
+    ladeImAbitur(speichern());
+    klick(abitur().BerPruef());
+    EXPECT_EQ(abitur().AHRErg().text(), QStringLiteral("---"));
+    klick(abitur().BerMax());
+    klick(abitur().BerPruef());
+    EXPECT_EQ(abitur().AHRPunkte().text(), QStringLiteral("568"));
+    EXPECT_EQ(abitur().AHRErg().text(), QStringLiteral("2,5"));
+}
+
+// A grade file holding 16 points for Mathematik in semester 2 and 17 for Biologie in semester 4
+// reaches the windows by a load and by the hand-over; every calculation refuses it.
+TEST_F(ResultPaths, GradesAbove15AreRefusedAfterALoadAndAHandOverInBothDirections)
+{
+    AHRDaten& w = oeffnen();
+    hauptweg(w);
+    const QString datei = speichern();
+    {
+        QFile f(datei);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        QString inhalt = QString::fromUtf8(f.readAll());
+        f.close();
+        ASSERT_TRUE(inhalt.contains(QStringLiteral("\nMathematik;8;8;8;8;")));
+        ASSERT_TRUE(inhalt.contains(QStringLiteral("\nBiologie;9;9;9;9;")));
+        inhalt.replace(QStringLiteral("\nMathematik;8;8;8;8;"), QStringLiteral("\nMathematik;8;16;8;8;"));
+        inhalt.replace(QStringLiteral("\nBiologie;9;9;9;9;"), QStringLiteral("\nBiologie;9;9;9;17;"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(inhalt.toUtf8());
+    }
+    const QString meldung = QStringLiteral("Fehler:\nNote fehlerhaft in: Mathematik\nNote fehlerhaft in: Biologie");
+
+    // In the Abitur window: neither Block 1 nor the own selection's sum calculates.
+    auto abiturVerweigert = [&] {
+        AHRDaten& a = abitur();
+        ASSERT_EQ(a.N2(zeile(QStringLiteral("Mat"))).text(), QStringLiteral("16"));
+        klick(a.N1(0)); // a grey mark of the user's
+        const QStringList vorher{a.AHRGk().text(), a.Block1Text().text(), a.AHRPunkte().text(), a.AHRErg().text()};
+        for (QWidget* knopf : {static_cast<QWidget*>(&a.BerMax()), static_cast<QWidget*>(&a.BevelButton1())}) {
+            recorder.clear();
+            klick(*knopf);
+            EXPECT_EQ(recorder.messages(), std::vector<QString>{meldung});
+            EXPECT_EQ(hinten(a.N1(0)), kGrau);
+            EXPECT_EQ(hinten(a.N1(1)), kWeiss);
+            EXPECT_EQ(AHRDaten::lampe(a.Canvas22()), LampeRot);
+            EXPECT_EQ((QStringList{a.AHRGk().text(), a.Block1Text().text(), a.AHRPunkte().text(), a.AHRErg().text()}),
+                      vorher);
+        }
+    };
+    // In the FHR window: neither the calculation nor the own selection's sum.
+    auto fhrVerweigert = [&] {
+        FHRDaten& f = fhr();
+        ASSERT_EQ(f.NS2(zeile(QStringLiteral("Mat"))).caption(), QStringLiteral("16"));
+        f.FHRSem(0).setValue(true);
+        f.FHRSem(1).setValue(true);
+        klick(f.NS1(0)); // a grey mark of the user's
+        for (QWidget* knopf : {static_cast<QWidget*>(&f.BerFHR()), static_cast<QWidget*>(&f.FHRSumme())}) {
+            recorder.clear();
+            klick(*knopf);
+            EXPECT_EQ(recorder.messages(), std::vector<QString>{meldung});
+            EXPECT_EQ(f.NS1(0).icon(), pictures::grau());
+            EXPECT_EQ(f.NS2(0).icon(), pictures::weiss());
+            EXPECT_EQ((QStringList{f.Kurse1().text(), f.Kurse2().text(), f.FHRSum().text(), f.FHRErg().text()}),
+                      (QStringList{"", "", "", ""}));
+        }
+    };
+
+    {
+        SCOPED_TRACE("loaded in the Abitur window");
+        ladeImAbitur(datei);
+        abiturVerweigert();
+    }
+    {
+        SCOPED_TRACE("Abitur -> FHR");
+        klick(abitur().zumAbschl());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        fhrVerweigert();
+    }
+    {
+        SCOPED_TRACE("FHR -> Abitur");
+        klick(fhr().zurueck1());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        abiturVerweigert();
+    }
+    {
+        SCOPED_TRACE("loaded in the FHR window");
+        schliessen();
+        FHRDaten::showWindow();
+        recorder.paths.push_back(datei);
+        klick(fhr().LadeDaten());
+        fhrVerweigert();
+    }
+}
+
+} // namespace
