@@ -1,11 +1,13 @@
 #include "app/snapshot.h"
 
 #include "platform/failures.h"
+#include "platform/save_file.h"
 #include "platform/ui/form.h"
 #include "platform/ui/print_dialogs.h"
 #include "platform/ui_service.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPageSize>
@@ -77,7 +79,11 @@ bool saveSnapshot(const QImage& picture, const QString& title)
     const QString path = ui().saveFile(request);
     if (path.isEmpty())
         return false;
-    if (!picture.save(path, "JPEG")) {
+    // Encoded in memory first and then written in one step, so that a failed write leaves an
+    // earlier file of that name as it was.
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    if (!buffer.open(QIODevice::WriteOnly) || !picture.save(&buffer, "JPEG") || !writeFileAtomically(path, jpeg)) {
         ui().message(kNichtGespeichert);
         return false;
     }

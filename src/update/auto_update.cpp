@@ -232,7 +232,9 @@ void cAutoUpdate::Update(const QString& target)
     // The archive is written beside its final place and takes that place only when it is
     // complete, so a broken transfer leaves an earlier archive as it was.
     m_file = std::make_unique<QSaveFile>(target);
-    if (!m_file->open(QIODevice::WriteOnly)) {
+    // Unbuffered, so that a full disk shows at the write that fails and never lets commit()
+    // put a short archive in place.
+    if (!m_file->open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         const int code = kFileErrorBase + int(m_file->error());
         m_file.reset();
         Event_Error(code);

@@ -4,7 +4,9 @@
 #include "app/shell/year_group.h"
 #include "catalogue/jahrgaenge.h"
 #include "fenster_fixture.h"
+#include "support/file_size_limit.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 using JahrgangFenster = FensterTest;
@@ -433,4 +435,27 @@ TEST_F(FachlisteFenster, ExportWritesTheCatalogueByteForByte)
     ASSERT_EQ(rec.messages().size(), 1u);
     EXPECT_TRUE(rec.messages()[0].startsWith(QStringLiteral("Die Fächerliste konnte nicht gespeichert werden.\n\n") +
                                              nirgends));
+
+    // A full disk: the old file stays as it was, and the message names the file and the reason.
+    fach(1, QStringLiteral("Deutsch"), QStringLiteral("Deu"), QString(), QStringLiteral("1"));
+    const QByteArray vorher(200, 'v');
+    schreibe(QStringLiteral("Fachkürzel.txt"), vorher);
+    const auto antwort = runWithFileSizeLimit(8, [&] {
+        rec.clear();
+        rec.paths = {pfad};
+        klick(f.BevelButton3());
+        const std::vector<QString> gezeigt = rec.messages();
+        return QStringList(gezeigt.begin(), gezeigt.end()).join(u'|').toStdString();
+    });
+    ASSERT_TRUE(antwort.has_value());
+    const QString meldung = QString::fromStdString(*antwort);
+    EXPECT_TRUE(
+        meldung.startsWith(QStringLiteral("Die Fächerliste konnte nicht gespeichert werden.\n\n") + pfad + u'\n'))
+        << *antwort;
+    EXPECT_GT(meldung.size(), 50 + pfad.size()) << "the system's reason follows";
+    QFile alt(pfad);
+    ASSERT_TRUE(alt.open(QIODevice::ReadOnly));
+    EXPECT_EQ(alt.readAll(), vorher);
+    EXPECT_EQ(QDir(dir.path()).entryList(QStringList{QStringLiteral("Fachkürzel.txt*")}, QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("Fachkürzel.txt")});
 }
