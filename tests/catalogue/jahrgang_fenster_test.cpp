@@ -435,23 +435,28 @@ TEST_F(FachlisteFenster, ExportWritesTheCatalogueByteForByte)
     ASSERT_EQ(rec.messages().size(), 1u);
     EXPECT_TRUE(rec.messages()[0].startsWith(QStringLiteral("Die Fächerliste konnte nicht gespeichert werden.\n\n") +
                                              nirgends));
+}
 
-    // A full disk: the old file stays as it was, and the message names the file and the reason.
-    fach(1, QStringLiteral("Deutsch"), QStringLiteral("Deu"), QString(), QStringLiteral("1"));
-    const QByteArray vorher(200, 'v');
-    schreibe(QStringLiteral("Fachkürzel.txt"), vorher);
-    const auto antwort = runWithFileSizeLimit(8, [&] {
-        rec.clear();
-        rec.paths = {pfad};
-        klick(f.BevelButton3());
-        const std::vector<QString> gezeigt = rec.messages();
-        return QStringList(gezeigt.begin(), gezeigt.end()).join(u'|').toStdString();
-    });
-    ASSERT_TRUE(antwort.has_value());
-    const QString meldung = QString::fromStdString(*antwort);
+TEST_F(FachlisteFenster, AnExportOntoAFullDiskKeepsTheOldFileAndSaysWhy)
+{
+    if (!inFileSizeLimitedRerun()) {
+        EXPECT_TRUE(rerunUnderFileSizeLimit(100));
+        return;
+    }
+    for (int i = 1; i <= 20; ++i)
+        fach(i, QStringLiteral("Fach %1").arg(i), QStringLiteral("F%1").arg(i, 2, 10, QLatin1Char('0')), QString(),
+             QStringLiteral("1"));
+    Faecher& f = oeffneFaecher();
+    const QByteArray vorher(50, 'v');
+    const QString pfad = schreibe(QStringLiteral("Fachkürzel.txt"), vorher);
+    limitFileSize(); // the export has some 300 bytes
+    rec.paths = {pfad};
+    klick(f.BevelButton3());
+    ASSERT_EQ(rec.messages().size(), 1u);
+    const QString meldung = rec.messages()[0];
     EXPECT_TRUE(
         meldung.startsWith(QStringLiteral("Die Fächerliste konnte nicht gespeichert werden.\n\n") + pfad + u'\n'))
-        << *antwort;
+        << meldung.toStdString();
     EXPECT_GT(meldung.size(), 50 + pfad.size()) << "the system's reason follows";
     QFile alt(pfad);
     ASSERT_TRUE(alt.open(QIODevice::ReadOnly));
