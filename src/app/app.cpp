@@ -110,13 +110,16 @@ bool App::Event_Open()
     MenuBar1::setText(Updatesuche(), g.updatesuchen ? kUpdateAn : kUpdateAus);
 
     // 3. to 5. The catalogue database, created with its two empty tables on the first start.
-    switch (openCatalogue()) {
+    const CatalogueOpen catalogue = openCatalogue();
+    switch (catalogue) {
     case CatalogueOpen::CreateFailed:
         ui().message(kEinrichtenFehler);
         ui().message(kEntpackenHinweis);
         return false;
     case CatalogueOpen::OpenFailed:
-        DisplayDatabaseError();
+    case CatalogueOpen::NotACatalogue:
+        // Which file is wrong and what to do; the database's own text alone would help nobody.
+        ui().message(catalogueProblemMessage(catalogue));
         return false;
     case CatalogueOpen::Ok:
         break;

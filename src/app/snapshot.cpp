@@ -1,11 +1,13 @@
 #include "app/snapshot.h"
 
 #include "platform/failures.h"
+#include "platform/save_file.h"
 #include "platform/ui/form.h"
 #include "platform/ui/print_dialogs.h"
 #include "platform/ui_service.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QFileInfo>
 #include <QMarginsF>
 #include <QPageLayout>
@@ -82,7 +84,11 @@ bool saveSnapshot(const QImage& picture, const QString& title)
     // A name chosen without an extension gets ".jpg", so that the file is known as a picture.
     if (QFileInfo(path).suffix().isEmpty())
         path += path.endsWith(QLatin1Char('.')) ? QStringLiteral("jpg") : QStringLiteral(".jpg");
-    if (!picture.save(path, "JPEG")) {
+    // Encoded in memory first and then written in one step, so that a failed write leaves an
+    // earlier file of that name as it was.
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    if (!buffer.open(QIODevice::WriteOnly) || !picture.save(&buffer, "JPEG") || !writeFileAtomically(path, jpeg)) {
         ui().message(kNichtGespeichert);
         return false;
     }

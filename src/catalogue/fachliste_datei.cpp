@@ -3,9 +3,9 @@
 #include "catalogue/katalog_db.h"
 #include "platform/database.h"
 #include "platform/failures.h"
+#include "platform/save_file.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 #include <array>
 
@@ -161,15 +161,9 @@ QByteArray exportInhalt()
 
 void exportiereFachliste(const QString& pfad, const QByteArray& inhalt)
 {
-    QSaveFile datei(pfad);
-    if (!datei.open(QIODevice::WriteOnly))
-        throw IOException(datei.errorString());
-    if (datei.write(inhalt) != inhalt.size()) {
-        datei.cancelWriting();
-        throw IOException(datei.errorString());
-    }
-    if (!datei.commit())
-        throw IOException(datei.errorString());
+    const FileWrite geschrieben = writeFileAtomically(pfad, inhalt);
+    if (!geschrieben)
+        throw IOException(geschrieben.reason);
 }
 
 } // namespace katalog

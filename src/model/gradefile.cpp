@@ -4,13 +4,13 @@
 #include "model/globals.h"
 #include "model/subjects.h"
 #include "platform/failures.h"
+#include "platform/save_file.h"
 #include "platform/ui_service.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 #include <array>
@@ -76,6 +76,17 @@ private:
     std::array<QString, 15> m_fields;
 };
 
+// A result sum as note2 wrote it: the empty entry and "-" come back as they were entered, so
+// that a file loaded and saved again stays the same; a number or "--" as note4 reads it.
+Integer resultSum(const QString& field)
+{
+    if (field.isEmpty())
+        return KeinWert;
+    if (field == QStringLiteral("-"))
+        return ZusatzVerzicht;
+    return note4(field);
+}
+
 QString gradeFileFolder()
 {
     const QString& pfad = globalsModule.pfad;
@@ -124,11 +135,9 @@ SaveResult save(const QString& fileName, const std::optional<QString>& key)
         return SaveResult::Failed;
     }
 
-    QSaveFile file(globalsModule.f);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        ui().message(kSaveFailed + QLatin1Char('\n') + reason);
+    const FileWrite written = writeFileAtomically(globalsModule.f, bytes);
+    if (!written) {
+        ui().message(kSaveFailed + QLatin1Char('\n') + written.reason);
         return SaveResult::Failed;
     }
     return SaveResult::Saved;
@@ -281,14 +290,14 @@ void NotendateiUebernehmen(const QStringList& lines)
     field.clear(3);
     field.split(line(8));
     g.AHRErgebn = field(1);
-    g.AHRT1 = note4(field(2));
-    g.AHRT2 = note4(field(3));
+    g.AHRT1 = resultSum(field(2));
+    g.AHRT2 = resultSum(field(3));
 
     field.clear(3);
     field.split(line(10));
     g.FHRErgebn = field(1);
-    g.FHRT1 = note4(field(2));
-    g.FHRT2 = note4(field(3));
+    g.FHRT1 = resultSum(field(2));
+    g.FHRT2 = resultSum(field(3));
 
     field.clear(3);
     field.split(line(12));

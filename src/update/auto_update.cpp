@@ -74,6 +74,14 @@ QString fetchIndex(const QUrl& address, int timeoutMs)
     return QString::fromUtf8(body);
 }
 
+// The code of a failure of the archive file. A write cut short by a full disk leaves the file
+// without an error of its own: it counts as a write error.
+int fileErrorCode(const QSaveFile& file)
+{
+    const QFileDevice::FileError e = file.error();
+    return kFileErrorBase + int(e == QFileDevice::NoError ? QFileDevice::WriteError : e);
+}
+
 void closeWindow(const QPointer<QWidget>& window)
 {
     if (window)
@@ -194,11 +202,15 @@ void cAutoUpdate::downloadOffered()
     auto& g = globalsModule;
     QString folder;
     if (!g.DownloadPfad.isEmpty()) {
-        // The folder chosen earlier in this run; when it has gone, there is no download.
+        // The folder chosen earlier in this run. One that has gone since is forgotten, and the
+        // user chooses again.
         const QString stored = QDir::fromNativeSeparators(g.DownloadPfad);
         if (QFileInfo(stored).isDir())
             folder = stored;
-    } else {
+        else
+            g.DownloadPfad.clear();
+    }
+    if (g.DownloadPfad.isEmpty()) {
         FileDialogRequest request;
         request.acceptCaption = QStringLiteral("Auswählen");
         const QString chosen = ui().selectFolder(request);
@@ -232,8 +244,10 @@ void cAutoUpdate::Update(const QString& target)
     // The archive is written beside its final place and takes that place only when it is
     // complete, so a broken transfer leaves an earlier archive as it was.
     m_file = std::make_unique<QSaveFile>(target);
-    if (!m_file->open(QIODevice::WriteOnly)) {
-        const int code = kFileErrorBase + int(m_file->error());
+    // Unbuffered, so that a full disk shows at the write that fails and never lets commit()
+    // put a short archive in place.
+    if (!m_file->open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        const int code = fileErrorCode(*m_file);
         m_file.reset();
         Event_Error(code);
         return;
@@ -275,7 +289,7 @@ void cAutoUpdate::dataArrived()
         return;
     const QByteArray data = m_reply->readAll();
     if (m_file->write(data) != data.size())
-        failTransfer(kFileErrorBase + int(m_file->error()));
+        failTransfer(fileErrorCode(*m_file));
 }
 
 void cAutoUpdate::failTransfer(int code)
@@ -307,7 +321,7 @@ void cAutoUpdate::transferFinished()
     if (code == 0 && m_file) {
         const QByteArray rest = reply->readAll();
         if (m_file->write(rest) != rest.size() || !m_file->commit())
-            code = kFileErrorBase + int(m_file->error());
+            code = fileErrorCode(*m_file);
     } else if (m_file) {
         m_file->cancelWriting();
     }

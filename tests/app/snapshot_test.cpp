@@ -4,6 +4,9 @@
 #include "app_fixture.h"
 
 #include "app/snapshot.h"
+#include "support/file_size_limit.h"
+
+#include <QDir>
 
 #include <QFileInfo>
 #include <QImageReader>
@@ -72,6 +75,23 @@ TEST_F(Snapshot, AFileThatCannotBeWrittenIsReported)
     MenuBar1::instance().item(QStringLiteral("BildschSpeichern"))->trigger();
     EXPECT_EQ(rec.messages(),
               std::vector<QString>{QStringLiteral("Das Bild des Fensters konnte nicht gespeichert werden.")});
+}
+
+TEST_F(Snapshot, AFullDiskKeepsTheOldPicture)
+{
+    if (!inFileSizeLimitedRerun()) {
+        EXPECT_TRUE(rerunUnderFileSizeLimit(1024));
+        return;
+    }
+    writeFile(QStringLiteral("bild.jpg"), "das alte Bild");
+    const QStringList before = QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    limitFileSize(); // the picture of the start window takes several kilobytes
+    rec.paths.push_back(path(QStringLiteral("bild.jpg")));
+    MenuBar1::instance().item(QStringLiteral("BildschSpeichern"))->trigger();
+    EXPECT_EQ(rec.messages(),
+              std::vector<QString>{QStringLiteral("Das Bild des Fensters konnte nicht gespeichert werden.")});
+    EXPECT_EQ(readFile(QStringLiteral("bild.jpg")), QByteArray("das alte Bild"));
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), before);
 }
 
 TEST_F(Snapshot, PrintingDrawsOnePageThatThePrinterCopies)

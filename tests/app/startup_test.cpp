@@ -153,17 +153,75 @@ TEST_F(Startup, AStartReadsThePreferencesAndTheYearGroups)
     EXPECT_EQ(w->Listbox1().cell(1, 0), QStringLiteral("2020"));
 }
 
-TEST_F(Startup, ACatalogueThatCannotBeOpenedEndsTheProgram)
+TEST_F(Startup, ACatalogueFileThatIsNoCatalogueIsLeftAsItIsAndEndsTheProgram)
 {
+    // What the user must be told: which file, that it stays as it is, and what to do.
+    const auto expectExplained = [this](const QString& m) {
+        EXPECT_TRUE(m.contains(QStringLiteral("„") + path(QStringLiteral("Quendora.sqlite")) + QStringLiteral("“")))
+            << m.toStdString();
+        EXPECT_TRUE(m.contains(QStringLiteral("Das Programm verändert sie nicht.")));
+        EXPECT_TRUE(m.contains(QStringLiteral("Verschieben Sie die Datei an einen anderen Ort und starten Sie das "
+                                              "Programm neu, dann beginnt es mit einem leeren Fächerkatalog.")));
+        EXPECT_FALSE(m.contains(QStringLiteral("Exception")));
+    };
+
+    // Not an SQLite file at all: the database's code and its own text follow the German words.
     writeFile(QStringLiteral("Quendora.sqlite"), QByteArray(4096, 'x'));
     prefsWithPageSetup();
     EXPECT_EQ(start(), App::Start::Quit);
-    const auto msgs = rec.messages();
+    auto msgs = rec.messages();
     ASSERT_EQ(msgs.size(), 1U);
-    EXPECT_TRUE(msgs[0].startsWith(QStringLiteral("Datenbankfehler: 26\n\n"))) << msgs[0].toStdString();
-    EXPECT_GT(msgs[0].size(), QStringLiteral("Datenbankfehler: 26\n\n").size());
+    EXPECT_TRUE(msgs[0].startsWith(QStringLiteral("Datenbankfehler: 26\n\nDie Datei „"))) << msgs[0].toStdString();
+    EXPECT_TRUE(msgs[0].endsWith(QStringLiteral("\n\n(file is not a database)"))) << msgs[0].toStdString();
+    expectExplained(msgs[0]);
+    EXPECT_EQ(readFile(QStringLiteral("Quendora.sqlite")), QByteArray(4096, 'x'));
     EXPECT_EQ(Startfenster::existing(), nullptr);
     EXPECT_FALSE(anyWindowShown());
+}
+
+TEST_F(Startup, ADatabaseWithoutTheCatalogueTablesIsLeftAsItIsAndEndsTheProgram)
+{
+    // Another program's database, and one that lost a table.
+    for (const char* statement : {"CREATE TABLE Andere (x Integer)", CreateTableFaecher}) {
+        SCOPED_TRACE(statement);
+        restart();
+        QFile::remove(path(QStringLiteral("Quendora.sqlite")));
+        ASSERT_TRUE(MarulDB().open(path(QStringLiteral("Quendora.sqlite"))));
+        ASSERT_TRUE(MarulDB().SQLExecute(QString::fromLatin1(statement)));
+        MarulDB().close();
+        const QByteArray before = readFile(QStringLiteral("Quendora.sqlite"));
+        prefsWithPageSetup();
+        EXPECT_EQ(start(), App::Start::Quit);
+        const auto msgs = rec.messages();
+        ASSERT_EQ(msgs.size(), 1U);
+        EXPECT_EQ(msgs[0], QStringLiteral("Die Datei „") + path(QStringLiteral("Quendora.sqlite")) +
+                               QStringLiteral("“ ist kein Fächerkatalog: Ihr fehlen die Tabellen Faecher und "
+                                              "Jahrgaenge. Das Programm verändert sie nicht.\n\nVerschieben Sie die "
+                                              "Datei an einen anderen Ort und starten Sie das Programm neu, dann "
+                                              "beginnt es mit einem leeren Fächerkatalog."));
+        EXPECT_FALSE(MarulDB().isOpen());
+        EXPECT_EQ(readFile(QStringLiteral("Quendora.sqlite")), before);
+        EXPECT_EQ(Startfenster::existing(), nullptr);
+        EXPECT_FALSE(anyWindowShown());
+    }
+}
+
+TEST_F(Startup, AnEmptyCatalogueFileIsSetUpLikeANewOne)
+{
+    // A failed copy leaves a file of 0 bytes.
+    writeFile(QStringLiteral("Quendora.sqlite"), QByteArray());
+    prefsWithPageSetup();
+    ASSERT_EQ(start(), App::Start::Run);
+    EXPECT_TRUE(rec.messages().empty());
+    const auto schema = MarulDB().SQLSelect(QStringLiteral("SELECT name, sql FROM sqlite_master ORDER BY rowid"));
+    ASSERT_TRUE(schema);
+    ASSERT_EQ(schema->RecordCount(), 2);
+    EXPECT_EQ(schema->field(0, 2), QString::fromLatin1(CreateTableFaecher));
+    EXPECT_EQ(schema->field(1, 2), QString::fromLatin1(CreateTableJahrgaenge));
+    Startfenster* w = Startfenster::existing();
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(texts(MenuBar1::instance().members(QStringLiteral("jahrgang"))), QStringList{QStringLiteral("??")});
 }
 
 TEST_F(Startup, ACatalogueThatCannotBeCreatedEndsTheProgram)
@@ -179,25 +237,6 @@ TEST_F(Startup, ACatalogueThatCannotBeCreatedEndsTheProgram)
     EXPECT_TRUE(msgs[2].endsWith(QStringLiteral("extrahieren Sie neu.")));
     EXPECT_EQ(Startfenster::existing(), nullptr);
     EXPECT_FALSE(anyWindowShown());
-}
-
-TEST_F(Startup, AFailureDuringTheStartUpIsReportedAndTheStartWindowStillShows)
-{
-    // A database without the year-group table: the year groups cannot be read.
-    ASSERT_TRUE(MarulDB().open(path(QStringLiteral("Quendora.sqlite"))));
-    ASSERT_TRUE(MarulDB().SQLExecute(QStringLiteral("CREATE TABLE Andere (x Integer)")));
-    MarulDB().close();
-    prefsWithPageSetup();
-    ASSERT_EQ(start(), App::Start::Run);
-    // Once for the start-up, once for the start window's list.
-    EXPECT_EQ(rec.messages(), (std::vector<QString>{QStringLiteral("NilObjectException in Hauptprogramm"),
-                                                    QStringLiteral("NilObjectException in Hauptprogramm")}));
-    Startfenster* w = Startfenster::existing();
-    ASSERT_NE(w, nullptr);
-    EXPECT_TRUE(w->isVisible());
-    EXPECT_EQ(w->Listbox1().listCount(), 0);
-    // The later steps of the start-up did not run.
-    EXPECT_EQ(MenuBar1::text(FontsFont(0)), QStringLiteral("Font"));
 }
 
 TEST_F(Startup, TheUpdateCheckAtStartRunsWithTheAboutWindowAsParent)

@@ -4,7 +4,9 @@
 #include "app/shell/year_group.h"
 #include "catalogue/jahrgaenge.h"
 #include "fenster_fixture.h"
+#include "support/file_size_limit.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 using JahrgangFenster = FensterTest;
@@ -433,4 +435,32 @@ TEST_F(FachlisteFenster, ExportWritesTheCatalogueByteForByte)
     ASSERT_EQ(rec.messages().size(), 1u);
     EXPECT_TRUE(rec.messages()[0].startsWith(QStringLiteral("Die Fächerliste konnte nicht gespeichert werden.\n\n") +
                                              nirgends));
+}
+
+TEST_F(FachlisteFenster, AnExportOntoAFullDiskKeepsTheOldFileAndSaysWhy)
+{
+    if (!inFileSizeLimitedRerun()) {
+        EXPECT_TRUE(rerunUnderFileSizeLimit(100));
+        return;
+    }
+    for (int i = 1; i <= 20; ++i)
+        fach(i, QStringLiteral("Fach %1").arg(i), QStringLiteral("F%1").arg(i, 2, 10, QLatin1Char('0')), QString(),
+             QStringLiteral("1"));
+    Faecher& f = oeffneFaecher();
+    const QByteArray vorher(50, 'v');
+    const QString pfad = schreibe(QStringLiteral("Fachkürzel.txt"), vorher);
+    limitFileSize(); // the export has some 300 bytes
+    rec.paths = {pfad};
+    klick(f.BevelButton3());
+    ASSERT_EQ(rec.messages().size(), 1u);
+    const QString meldung = rec.messages()[0];
+    EXPECT_TRUE(
+        meldung.startsWith(QStringLiteral("Die Fächerliste konnte nicht gespeichert werden.\n\n") + pfad + u'\n'))
+        << meldung.toStdString();
+    EXPECT_GT(meldung.size(), 50 + pfad.size()) << "the system's reason follows";
+    QFile alt(pfad);
+    ASSERT_TRUE(alt.open(QIODevice::ReadOnly));
+    EXPECT_EQ(alt.readAll(), vorher);
+    EXPECT_EQ(QDir(dir.path()).entryList(QStringList{QStringLiteral("Fachkürzel.txt*")}, QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("Fachkürzel.txt")});
 }

@@ -1,6 +1,7 @@
 #include "catalogue_fixture.h"
 #include "model/blowfish.h"
 #include "model/gradefile.h"
+#include "support/file_size_limit.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -134,10 +135,10 @@ protected:
         EXPECT_EQ(g.SpracheKernf, QStringLiteral("Eng"));
         EXPECT_EQ(g.AHRErgebn, QString());
         EXPECT_EQ(g.AHRT1, 400);
-        EXPECT_EQ(g.AHRT2, KeineNote); // an empty result comes back as "no grade"
+        EXPECT_EQ(g.AHRT2, KeinWert); // an empty result comes back empty
         EXPECT_EQ(g.FHRErgebn, QStringLiteral("FHR 2,3"));
         EXPECT_EQ(g.FHRT1, 0);
-        EXPECT_EQ(g.FHRT2, KeineNote);
+        EXPECT_EQ(g.FHRT2, ZusatzVerzicht);
         EXPECT_EQ(g.BLThema, QStringLiteral("Energie, Wende"));
         EXPECT_EQ(g.BL, 13);
         EXPECT_EQ(g.BLBlock, 2);
@@ -170,6 +171,7 @@ TEST_F(GradeFiles, PlainFileIsTheExactTextAndLoadsBack)
     rec.paths = {file};
     EXPECT_TRUE(Datenladen());
     expectRecordLoaded();
+    EXPECT_EQ(NotendateiText(), QString::fromUtf8(kRecordText)) << "what was read is written again as it was";
     EXPECT_EQ(globalsModule.Name, QStringLiteral("Anna Beispiel"));
     EXPECT_EQ(globalsModule.pfad, file);
     ASSERT_EQ(rec.calls.size(), 1u);
@@ -283,6 +285,32 @@ TEST_F(GradeFiles, AFailedSaveNamesTheReasonAndKeepsWhatWasThere)
     const QStringList lines = QString::fromUtf8(kRecordText).split(QLatin1Char('\n'));
     EXPECT_NO_THROW(NotendateiUebernehmen(lines + QStringList{QStringLiteral("Chemie;7")}));
     EXPECT_EQ(globalsModule.daten(5, 1), 7);
+}
+
+TEST_F(GradeFiles, ASaveOntoAFullDiskKeepsTheOldFileAndSaysSo)
+{
+    fillRecord();
+    const QByteArray plainBefore = "Prüfungsfächer;Gy;;\nvorher\n";
+    const QByteArray encipheredBefore = encipher("Prüfungsfächer;HaK;;\n", QStringLiteral("k"));
+    writeFile(path("Anna Beispiel.txt"), plainBefore);
+    writeFile(path("Anna Beispiel"), encipheredBefore);
+    for (const bool enciphered : {false, true}) {
+        SCOPED_TRACE(enciphered);
+        // The disk takes 100 bytes of a file, the grade file has several hundred.
+        const auto answer = runWithFileSizeLimit(100, [&] {
+            rec.paths = {files.path()};
+            const SaveResult r = enciphered ? SchSpeichere1(QStringLiteral("k")) : SchSpeichere();
+            return (r == SaveResult::Failed ? "Failed|" : "not failed|") + messagesOf(rec).join(u'|').toStdString();
+        });
+        ASSERT_TRUE(answer.has_value());
+        EXPECT_TRUE(answer->starts_with("Failed|Die Notendatei konnte nicht gespeichert werden.\n")) << *answer;
+        EXPECT_GT(answer->size(), std::string("Failed|Die Notendatei konnte nicht gespeichert werden.\n").size())
+            << "the system's reason follows";
+        EXPECT_EQ(readAll(path("Anna Beispiel.txt")), plainBefore);
+        EXPECT_EQ(readAll(path("Anna Beispiel")), encipheredBefore);
+        EXPECT_EQ(QDir(files.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                  (QStringList{QStringLiteral("Anna Beispiel"), QStringLiteral("Anna Beispiel.txt")}));
+    }
 }
 
 TEST_F(GradeFiles, FilesThatAreNoGradeFilesOrNeedAnotherKeyAreRefused)

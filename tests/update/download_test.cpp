@@ -6,6 +6,7 @@
 #include "update_fixture.h"
 
 #include "app/shell/preferences.h"
+#include "support/file_size_limit.h"
 
 namespace {
 
@@ -139,14 +140,48 @@ TEST_F(Download, NoFolderMeansNoDownloadAndNoMessage)
     EXPECT_TRUE(globalsModule.DownloadPfad.isEmpty());
     EXPECT_FALSE(QFile::exists(QDir(programDir.path()).filePath(kPrefsFileName)));
 
-    // The folder of this run has gone: no dialog in its place either.
-    recorded.clear();
-    globalsModule.DownloadPfad = QDir::toNativeSeparators(downloadDir.filePath(QStringLiteral("weg")));
-    acceptOffer();
-    EXPECT_EQ(count(QStringLiteral("folder")), 0);
-    EXPECT_EQ(wAutoUpdate::existing(), nullptr);
-    EXPECT_TRUE(recorded.messages().empty());
     EXPECT_EQ(server.requests.count(QStringLiteral("GET /QuendoraProMac.zip")), 0);
+}
+
+TEST_F(Download, AFolderThatHasGoneIsForgottenAndChosenAgain)
+{
+    LocalHttpServer::Answer a;
+    a.body = "archiv";
+    offer("/QuendoraProMac.zip", a);
+    globalsModule.DownloadPfad = QDir::toNativeSeparators(downloadDir.filePath(QStringLiteral("weg")));
+
+    // Cancelled: the gone folder is not kept either.
+    acceptOffer(QString(""));
+    EXPECT_EQ(count(QStringLiteral("folder")), 1);
+    EXPECT_TRUE(globalsModule.DownloadPfad.isEmpty());
+    EXPECT_EQ(wAutoUpdate::existing(), nullptr);
+
+    // Chosen: the archive goes there, and the new folder is kept.
+    recorded.clear();
+    about->show();
+    globalsModule.DownloadPfad = QDir::toNativeSeparators(downloadDir.filePath(QStringLiteral("weg")));
+    acceptOffer(downloadDir.path());
+    EXPECT_EQ(count(QStringLiteral("folder")), 1);
+    ASSERT_TRUE(waitForClose());
+    EXPECT_EQ(readFile(downloadPath()), QByteArray("archiv"));
+    EXPECT_EQ(globalsModule.DownloadPfad, QDir::toNativeSeparators(downloadDir.path()));
+    EXPECT_TRUE(recorded.messages().empty());
+}
+
+TEST_F(Download, AFolderNameWithALineEndStaysOutOfThePreferences)
+{
+    const QString folder = downloadDir.filePath(QStringLiteral("Neu\n#Update ja"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    LocalHttpServer::Answer a;
+    a.body = "archiv";
+    offer("/QuendoraProMac.zip", a);
+    acceptOffer(folder);
+    ASSERT_TRUE(waitForClose());
+    EXPECT_EQ(readFile(QDir(folder).filePath(kArchiveName)), QByteArray("archiv"));
+    const QByteArray prefs = readFile(QDir(programDir.path()).filePath(kPrefsFileName));
+    EXPECT_FALSE(prefs.isEmpty());
+    EXPECT_FALSE(prefs.contains("Neu")) << prefs.toStdString();
+    EXPECT_FALSE(prefs.contains("#Update ja")) << prefs.toStdString();
 }
 
 TEST_F(Download, FailuresShowTheirCodeKeepTheWindowAndLeaveNothingBehind)
@@ -199,6 +234,27 @@ TEST_F(Download, FailuresShowTheirCodeKeepTheWindowAndLeaveNothingBehind)
         processDeferredDeletes();
         EXPECT_EQ(wAutoUpdate::existing(), nullptr);
     }
+}
+
+TEST_F(Download, AFullDiskIsAFailureAndKeepsTheOldArchive)
+{
+    // The disk takes 1024 bytes of a file, the archive has 3000.
+    if (!inFileSizeLimitedRerun()) {
+        EXPECT_TRUE(rerunUnderFileSizeLimit(1024));
+        return;
+    }
+    globalsModule.DownloadPfad = QDir::toNativeSeparators(downloadDir.path());
+    writeFile(downloadPath(), "das alte Archiv");
+    LocalHttpServer::Answer a;
+    a.body = archiveBytes(3000);
+    offer("/QuendoraProMac.zip", a);
+    limitFileSize();
+    acceptOffer();
+    ASSERT_TRUE(
+        waitForTitle(QStringLiteral("Fehler %1 aufgetreten.").arg(kFileErrorBase + int(QFileDevice::WriteError))));
+    EXPECT_EQ(readFile(downloadPath()), QByteArray("das alte Archiv"));
+    EXPECT_EQ(downloadFiles(), QStringList{kArchiveName});
+    EXPECT_TRUE(shown().empty());
 }
 
 TEST_F(Download, AnArchiveFileThatCannotBeWrittenIsAFailureAndKeepsWhatIsThere)

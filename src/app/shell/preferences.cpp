@@ -2,11 +2,13 @@
 
 #include "app/shell/program_folder.h"
 #include "model/globals.h"
+#include "platform/save_file.h"
 #include "platform/text.h"
+#include "platform/ui_service.h"
 
+#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QStringConverter>
 
 bool extractDirectives(const QString& path)
@@ -93,21 +95,30 @@ void zeroDefaultMargins(QString& setup)
 void prefspeichern()
 {
     auto& g = globalsModule;
-    QSaveFile file(besideProgram(kPrefsFileName));
-    if (!file.open(QIODevice::WriteOnly))
-        return;
     QString out;
-    const auto line = [&out](const QString& s) { out += s + QLatin1Char('\n'); };
-    line(g.updatesuchen ? QStringLiteral("#Update ja") : QStringLiteral("#Update nein"));
-    line(QStringLiteral("#Download ") + g.DownloadPfad);
-    line(QStringLiteral("#Font ") + g.FontName);
-    line(QStringLiteral("#Size ") + text::str(g.FontSize));
-    line(QStringLiteral("#RaOben ") + text::str(g.RaOb));
-    line(QStringLiteral("#RaLinks ") + text::str(g.RaLi));
+    // A value that holds a line end would put a line of its own into the file, which the reader
+    // takes as a directive or as part of another value: such a directive is left out, and the
+    // reader uses its default.
+    const auto line = [&out](const QString& directive, const QString& value) {
+        if (value.contains(QLatin1Char('\n')) || value.contains(QLatin1Char('\r')))
+            return;
+        out += QLatin1Char('#') + directive + QLatin1Char(' ') + value + QLatin1Char('\n');
+    };
+    line(QStringLiteral("Update"), g.updatesuchen ? QStringLiteral("ja") : QStringLiteral("nein"));
+    line(QStringLiteral("Download"), g.DownloadPfad);
+    line(QStringLiteral("Font"), g.FontName);
+    line(QStringLiteral("Size"), text::str(g.FontSize));
+    line(QStringLiteral("RaOben"), text::str(g.RaOb));
+    line(QStringLiteral("RaLinks"), text::str(g.RaLi));
     if (!g.gThePrintSettings.isEmpty()) {
         zeroDefaultMargins(g.gThePrintSettings);
-        line(QStringLiteral("#Seitenformat ") + g.gThePrintSettings);
+        line(QStringLiteral("Seitenformat"), g.gThePrintSettings);
     }
-    file.write(out.toUtf8());
-    file.commit();
+    const QString path = besideProgram(kPrefsFileName);
+    const FileWrite written = writeFileAtomically(path, out.toUtf8());
+    // A program folder that takes no file at all keeps the settings in memory without a word;
+    // a write that fails on the way (a full disk) is said, since the old file stays as it was.
+    if (!written && written.created)
+        ui().message(QStringLiteral("Die Einstellungen konnten nicht gespeichert werden.\n\n") +
+                     QDir::toNativeSeparators(path) + QLatin1Char('\n') + written.reason);
 }

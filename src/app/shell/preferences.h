@@ -31,6 +31,8 @@ PrefsRead readPrefs();
 void zeroDefaultMargins(QString& setup);
 
 // Writes the whole preferences file beside the program from the current settings (replacing the
-// margins in gThePrintSettings first, see zeroDefaultMargins). A file that cannot be written is
-// left as it was, without a message.
+// margins in gThePrintSettings first, see zeroDefaultMargins). A directive whose value holds a
+// line end is left out. A file that cannot be created is not written, without a message; a
+// write that fails on the way leaves the old file as it was, and the message names it and the
+// reason.
 void prefspeichern();

@@ -216,6 +216,7 @@ void FHRDaten::Event_Close()
 void FHRDaten::ClearNoten()
 {
     const bool whl = globalsModule.whl;
+    m_ergebnisAusDatei.reset();
     FHRSum().setText(QString());
     FHRErg().setText(QString());
     Kurse1().setText(QString());
@@ -300,15 +301,23 @@ void FHRDaten::LeseDatenFHR()
         g.daten(i, 5) = zelle(SW1(r).text());
         g.daten(i, 6) = zelle(SW2(r).text());
     }
-    g.FHRT1 = text::intVal(Kurse1().text());
-    g.FHRT2 = text::intVal(Kurse2().text());
-    g.FHRErgebn = QStringLiteral("FHR") + FHRErg().text();
+    const bool ohneErgebnis = Kurse1().text().isEmpty() && Kurse2().text().isEmpty() && FHRErg().text().isEmpty();
+    if (m_ergebnisAusDatei && ohneErgebnis) {
+        g.FHRT1 = m_ergebnisAusDatei->FHRT1;
+        g.FHRT2 = m_ergebnisAusDatei->FHRT2;
+        g.FHRErgebn = m_ergebnisAusDatei->FHRErgebn;
+    } else {
+        g.FHRT1 = text::intVal(Kurse1().text());
+        g.FHRT2 = text::intVal(Kurse2().text());
+        g.FHRErgebn = QStringLiteral("FHR") + FHRErg().text();
+    }
     g.Name = SchName1().text();
 }
 
 void FHRDaten::schreibeDaten()
 {
     const GlobalsModule& g = globalsModule;
+    m_ergebnisAusDatei = ErgebnisAusDatei{g.FHRT1, g.FHRT2, g.FHRErgebn};
     SchName1().setText(g.Name);
     // Setting a box runs its change handler, which brings Schulform, the minimum labels and the
     // first-pass columns in line, as the user's click would.

@@ -30,6 +30,7 @@
 #include "platform/ui/form.h"
 
 #include <functional>
+#include <optional>
 
 class QCloseEvent;
 
@@ -160,7 +161,8 @@ public:
     // ---- Methods ----------------------------------------------------------------------------
     // Empties the result fields and every row of the grid, hides the spare rows.
     void ClearNoten();
-    // Window -> shared model: points, level codes, name, FHR part sums and result text.
+    // Window -> shared model: points, level codes, name, FHR part sums and result text (the
+    // loaded result while the window has calculated none).
     void LeseDatenFHR();
     // Shared model -> window: name, school form, repeated year, points and levels.
     void schreibeDaten();
@@ -195,4 +197,13 @@ private:
     void redLine(Canvas& canvas, QPainter& g);
 
     bool m_closed = false;
+    // The FHR result of the grade file the window was filled from. The window shows a result
+    // only once it has calculated one; while its result fields stay empty, saving keeps this
+    // one instead of writing an empty result over it.
+    struct ErgebnisAusDatei {
+        Integer FHRT1 = 0;
+        Integer FHRT2 = 0;
+        QString FHRErgebn;
+    };
+    std::optional<ErgebnisAusDatei> m_ergebnisAusDatei;
 };

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QUrl>
@@ -30,25 +31,36 @@ QString runFileDialog(const FileDialogRequest& r, QFileDialog::AcceptMode mode, 
     return dialog.selectedFiles().constFirst();
 }
 
+// Every text of a box as plain text. setTextFormat() reaches only the message: the label of the
+// explanation would still render HTML and follow its links, and the texts may come from a file,
+// the database or a server.
+int execPlain(QMessageBox& box)
+{
+    box.setTextFormat(Qt::PlainText);
+    for (QLabel* label : box.findChildren<QLabel*>()) {
+        label->setTextFormat(Qt::PlainText);
+        label->setOpenExternalLinks(false);
+    }
+    return box.exec();
+}
+
 } // namespace
 
 void QtUiService::message(const QString& text)
 {
     QMessageBox box(QApplication::activeWindow());
-    box.setTextFormat(Qt::PlainText);
     box.setText(text);
     box.setStandardButtons(QMessageBox::Ok);
-    box.exec();
+    execPlain(box);
 }
 
 void QtUiService::information(const QString& text, QWidget* parent)
 {
     QMessageBox box(parent ? parent : QApplication::activeWindow());
     box.setIcon(QMessageBox::Information);
-    box.setTextFormat(Qt::PlainText);
     box.setText(text);
     box.setStandardButtons(QMessageBox::Ok);
-    box.exec();
+    execPlain(box);
 }
 
 DialogButton QtUiService::ask(const MessageDialog& d)
@@ -57,7 +69,6 @@ DialogButton QtUiService::ask(const MessageDialog& d)
     // Within a given window the dialog is its sheet: it blocks that window only.
     if (d.parent)
         box.setWindowModality(Qt::WindowModal);
-    box.setTextFormat(Qt::PlainText);
     if (!d.title.isEmpty())
         box.setWindowTitle(d.title);
     box.setText(d.message);
@@ -72,7 +83,7 @@ DialogButton QtUiService::ask(const MessageDialog& d)
     if (!d.alternateCaption.isEmpty())
         alternate = box.addButton(d.alternateCaption, QMessageBox::DestructiveRole);
     box.setDefaultButton(action);
-    box.exec();
+    execPlain(box);
     if (box.clickedButton() == action)
         return DialogButton::Action;
     if (alternate && box.clickedButton() == alternate)

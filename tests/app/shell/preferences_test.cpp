@@ -1,5 +1,8 @@
 #include "app/shell/preferences.h"
 #include "shell_fixture.h"
+#include "support/file_size_limit.h"
+
+#include <QDir>
 
 using Prefs = ShellTest;
 
@@ -129,4 +132,48 @@ TEST_F(Prefs, AnUnwritableFolderKeepsTheSettingsWithoutAMessage)
     prefspeichern();
     EXPECT_TRUE(rec.calls.empty());
     EXPECT_EQ(globalsModule.FontName, QStringLiteral("Arial"));
+}
+
+TEST_F(Prefs, AFullDiskKeepsTheOldFileAndSaysSo)
+{
+    const QByteArray before = "#Update ja\n#Font Times\n";
+    writeFile(kPrefsFileName, before);
+    const QStringList entries = QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    globalsModule.FontName = QStringLiteral("Arial");
+    globalsModule.gThePrintSettings = QString(400, u'x');
+    const auto answer = runWithFileSizeLimit(64, [&] {
+        prefspeichern();
+        QStringList shown;
+        for (const QString& m : rec.messages())
+            shown << m;
+        return shown.join(u'|').toStdString();
+    });
+    ASSERT_TRUE(answer.has_value());
+    const QString message = QString::fromStdString(*answer);
+    EXPECT_TRUE(message.startsWith(QStringLiteral("Die Einstellungen konnten nicht gespeichert werden.\n\n") +
+                                   QDir::toNativeSeparators(path(kPrefsFileName)) + u'\n'))
+        << *answer;
+    EXPECT_GT(message.size(), 60 + path(kPrefsFileName).size()) << "the system's reason follows";
+    EXPECT_EQ(readFile(kPrefsFileName), before);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), entries);
+}
+
+TEST_F(Prefs, AValueWithALineEndIsNeverWritten)
+{
+    // A folder name may hold a line end; written as it is, the rest would become a directive.
+    auto& g = globalsModule;
+    g.updatesuchen = false;
+    g.DownloadPfad = QStringLiteral("/tmp/Neu\n#Update ja");
+    g.FontName = QStringLiteral("Arial\r#Size 99");
+    g.FontSize = 10;
+    g.gThePrintSettings = QStringLiteral("Paper=A4\nOrientation=Landscape");
+    prefspeichern();
+    EXPECT_EQ(readFile(kPrefsFileName), QByteArray("#Update nein\n#Size 10\n#RaOben 0\n#RaLinks 0\n"));
+
+    globalsModule = GlobalsModule{};
+    readPrefs();
+    EXPECT_FALSE(g.updatesuchen);
+    EXPECT_EQ(g.FontName, QStringLiteral("Arial"));
+    EXPECT_EQ(g.FontSize, 10);
+    EXPECT_TRUE(g.gThePrintSettings.isEmpty());
 }

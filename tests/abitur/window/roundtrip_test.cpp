@@ -1,0 +1,130 @@
+// What the window reads it writes again: a grade file loaded and saved at once, without a
+// change, is the same file byte for byte, plain and enciphered, for every school form.
+
+#include "ahr_fixture.h"
+
+#include "model/blowfish.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace {
+
+// The standard list's subjects in the window's order, with the grades a window can show.
+const char* const kNoten = "Noten\n"
+                           "Deutsch;10;11;12;13;-100;-100;4;0;0;0;1;0\n"
+                           "Englisch;9;9;9;9;-100;-100;3;0;0;0;1;0\n"
+                           "Französisch;8;8;-100;-100;-100;-100;0;0;0;0;0;0\n"
+                           "Spanisch (neu);-100;-100;7;7;-100;-100;3;0;0;0;0;0\n"
+                           "Kunst;12;12;12;12;-100;-100;2;0;0;0;0;0\n"
+                           "Musik;-100;-100;-100;-100;-100;-100;0;0;0;0;0;0\n"
+                           "Politik;11;10;9;8;-100;-100;2;0;0;0;0;0\n"
+                           "Geschichte;5;6;7;8;-100;-100;2;0;0;0;0;0\n"
+                           "Mathematik;13;13;14;14;-100;-100;4;0;0;0;1;0\n"
+                           "Biologie;3;4;5;6;-100;-100;2;0;0;0;1;0\n"
+                           "Physik;0;2;-100;-100;-100;-100;2;0;0;0;0;0\n"
+                           "Sport;15;15;15;15;-100;-100;2;0;0;0;0;0\n"
+                           "Seminar;10;10;-100;-100;-100;-100;2;0;0;0;0;0\n";
+
+struct Fixture {
+    const char* name;
+    const char* head; // lines 0 to 12
+};
+
+const Fixture kFixtures[] = {
+    // Nothing calculated yet: empty result sums, no FHR result, no special learning achievement.
+    {"Gy", "Prüfungsfächer;Gy;;\n"
+           "Deu;11;-1;11;P;-1;-1\n"
+           "Mat;9;-5;9;;-1;-1\n"
+           "Bio;7;-10;7;;-1;-1\n"
+           "Eng;-1;10;10;;-1;-1\n"
+           "Kernfach Fremdsprache\n"
+           "Eng\n"
+           "Abitur\n"
+           ";;\n"
+           "FHR\n"
+           ";;\n"
+           "besondere Lernleistung\n"
+           ";-1;0\n"},
+    // Results of both windows and a special learning achievement in Block 2.
+    {"AGy", "Prüfungsfächer;AGy;2;w\n"
+            "Deu;11;-1;11;P;-1;-1\n"
+            "Mat;9;-1;9;;-1;-1\n"
+            "Ges;7;-1;7;;-1;-1\n"
+            "Spo;-1;10;10;;8;12\n"
+            "Kernfach Fremdsprache\n"
+            "Eng\n"
+            "Abitur\n"
+            "2,4;398;187\n"
+            "FHR\n"
+            "FHR1,7;108;114\n"
+            "besondere Lernleistung\n"
+            "Energie und Wende;13;2\n"},
+    {"HaK", "Prüfungsfächer;HaK;;\n"
+            "Mat;12;-1;12;P;-1;-1\n"
+            "Deu;6;-1;6;;-1;-1\n"
+            "Phy;4;-1;4;;-1;-1\n"
+            "Eng;-1;8;8;;-1;-1\n"
+            "Kernfach Fremdsprache\n"
+            "Eng\n"
+            "Abitur\n"
+            "---;301;\n"
+            "FHR\n"
+            "FHR---;0;0\n"
+            "besondere Lernleistung\n"
+            ";-1;0\n"},
+};
+
+void PrintTo(const Fixture& f, std::ostream* os)
+{
+    *os << f.name;
+}
+
+class RoundTrip : public AHRTest, public ::testing::WithParamInterface<std::tuple<Fixture, bool>> {};
+
+TEST_P(RoundTrip, LoadingAndSavingAgainGivesTheSameFile)
+{
+    const auto& [fixture, enciphered] = GetParam();
+    const QByteArray text = QByteArray(fixture.head) + kNoten;
+    const QString key = enciphered ? QStringLiteral("geheim 7") : QString();
+    QByteArray stored = text;
+    if (enciphered) {
+        Blowfish cipher;
+        cipher.setKey(key.toUtf8());
+        cipher.Encrypt(stored);
+    }
+    const QString name = enciphered ? QStringLiteral("Ada") : QStringLiteral("Ada.txt");
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("vorher")));
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("nachher")));
+    {
+        QFile f(dir.filePath(QStringLiteral("vorher/") + name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(stored);
+    }
+
+    AHRDaten& w = oeffnen();
+    tippe(w.Schluessel(), key);
+    recorder.paths.push_back(dir.filePath(QStringLiteral("vorher/") + name));
+    klick(w.LadeDaten());
+    recorder.paths.push_back(dir.filePath(QStringLiteral("nachher")));
+    klick(w.SchSpeichern());
+    EXPECT_TRUE(recorder.messages().empty()) << recorder.messages().front().toStdString();
+
+    QFile f(dir.filePath(QStringLiteral("nachher/") + name));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QByteArray saved = f.readAll();
+    if (enciphered) {
+        Blowfish cipher;
+        cipher.setKey(key.toUtf8());
+        cipher.Decrypt(saved);
+    }
+    EXPECT_EQ(QString::fromUtf8(saved).toStdString(), QString::fromUtf8(text).toStdString());
+}
+
+INSTANTIATE_TEST_SUITE_P(Schulformen, RoundTrip, ::testing::Combine(::testing::ValuesIn(kFixtures), ::testing::Bool()),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) +
+                                    (std::get<1>(info.param) ? "_verschluesselt" : "_Text");
+                         });
+
+} // namespace
