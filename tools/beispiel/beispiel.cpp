@@ -31,10 +31,14 @@ QString legeKatalogAn(const QString& ordner, const QString& fachliste)
     const QString pfad = besideProgram(kCatalogueFileName);
     QString fehler;
     bool ok = false;
-    switch (openCatalogue()) {
+    const CatalogueOpen geoeffnet = openCatalogue();
+    switch (geoeffnet) {
     case CatalogueOpen::CreateFailed:
-    case CatalogueOpen::OpenFailed:
         fehler = MarulDB().ErrorMessage();
+        break;
+    case CatalogueOpen::OpenFailed:
+    case CatalogueOpen::NotACatalogue:
+        fehler = catalogueProblemMessage(geoeffnet);
         break;
     case CatalogueOpen::Ok:
         try {
