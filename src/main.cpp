@@ -1,14 +1,13 @@
 #include "app/app.h"
+#include "app/program_style.h"
 #include "app/targets.h"
 #include "platform/ui/print_dialogs.h"
 #include "platform/ui/qt_ui_service.h"
 
-#include <QStyleFactory>
-
 int main(int argc, char** argv)
 {
     App app(argc, argv);
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setStyle(createProgramStyle());
     QtUiService service;
     setUi(&service);
     QtPrintDialogs printDialogs;
