@@ -31,9 +31,8 @@
 // index, registers it with the window (Form::AddControl), gives it its picture properties
 // (Backdrop, Icon), applies its other properties in order (the font, which up to five properties
 // make up, is set once, after the last of them: Control::FontBatch), and binds its handlers in
-// order. No
-// handler is bound before its control's properties are applied, so applying a list never runs a
-// handler. When all controls stand, it orders the keyboard focus by TabIndex and opens the
+// order. No handler is bound before its control's properties are applied, so applying a list
+// never runs a handler. When all controls stand, it orders the keyboard focus by TabIndex and opens the
 // controls in creation order (their own open handling, then their bound Open handler). The
 // window runs its own Open handler after build() returns.
 //
