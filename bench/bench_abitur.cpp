@@ -1,89 +1,42 @@
-// Block 1 for a year group of 30 subjects on a real catalogue file: the grade matrix asks the
-// catalogue for the notes of the variant subjects, then the selection and all searches run.
+// The Abitur calculations for the 30-subject student on a real catalogue file, catalogue lookups
+// included: Block 1 (the grade matrix asks the catalogue for the notes of the variant subjects,
+// then the selection and all searches run), Block 2, both as the two buttons run them one after
+// the other, and the admission counters behind the admission sheet.
 
+#include "abitur/admission.h"
 #include "abitur/block1.h"
-#include "model/catalogue_schema.h"
-#include "model/globals.h"
-#include "platform/database.h"
+#include "abitur/block2.h"
+#include "bench_student.h"
 
 #include <QCoreApplication>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
-
-#include <cstdlib>
 
 namespace {
 
-const char* const codes[30] = {"Deu", "Eng", "Frz", "Lat", "Spn", "Kun", "Mus", "The", "Mpr", "KuV",
-                               "PGW", "Geo", "Ges", "PGV", "GeV", "Mat", "Bio", "Che", "Phy", "BiV",
-                               "ChV", "PhV", "Inf", "Spo", "SpT", "Rel", "Phi", "Psy", "Wir", "Sem"};
+using bench::BenchKatalog;
 
-struct Umgebung {
-    QTemporaryDir dir;
-
-    Umgebung()
-    {
-        if (!dir.isValid() || !MarulDB().open(dir.filePath(QStringLiteral("Quendora.sqlite"))) ||
-            !createCatalogueTables(MarulDB()))
-            std::abort();
-        // Variants name their main subject, so the area predicates have to ask the catalogue.
-        const char* const notes[30] = {"", "", "",    "",    "neu", "", "", "", "Musikpraxis", "Kun", "",
-                                       "", "", "PGW", "Ges", "",    "", "", "", "Bio",         "Che", "Phy",
-                                       "", "", "",    "",    "",    "", "", ""};
-        for (int i = 0; i < 30; ++i)
-            MarulDB().SQLExecute(QStringLiteral("INSERT INTO Faecher (FachNummer, FachName, FachKuerzel, "
-                                                "FachAufgfeld, FachZusatz) VALUES (?, ?, ?, ?, ?)"),
-                                 {i + 1, QString::fromLatin1(codes[i]), QString::fromLatin1(codes[i]),
-                                  QStringLiteral("1"), QString::fromUtf8(notes[i])});
-        globalsModule = GlobalsModule{};
-        for (int i = 0; i < 30; ++i)
-            globalsModule.Faechernam[i + 1] = QString::fromLatin1(codes[i]);
-        globalsModule.fachanzahl = 30;
-        globalsModule.FSP = 4;
-        globalsModule.NFS = 5;
-        globalsModule.KUM = 10;
-        globalsModule.GSW = 15;
-        globalsModule.NTW = 23;
-        globalsModule.SPO = 25;
-    }
-};
-
-AbiturEingabe eingabe()
-{
-    AbiturEingabe ein;
-    ein.Fremdspr = QStringLiteral("Eng: Englisch");
-    const char* const pf[4] = {"Deu", "Bio", "Mat", "Eng"};
-    for (int j = 1; j <= 4; ++j) {
-        ein.PFFach[j - 1] = QString::fromLatin1(pf[j - 1]) + QStringLiteral(": ");
-        globalsModule.PF[j] = QString::fromLatin1(pf[j - 1]);
-    }
-    ein.prof[1] = true;
-    ein.Niv[0] = true;
-    ein.Niv[16] = true;
-    ein.CheckSpr = true;
-    ein.BLLBl1 = true;
-    ein.BLLPunkte = QStringLiteral("11");
-    for (Integer r = 0; r < 30; ++r) {
-        for (Integer k = 1; k <= 4; ++k)
-            ein.N(r, k) = QString::number(3 + (r * 7 + k * 5) % 13);
-        ein.wost[r] = QStringLiteral("4");
-    }
-    return ein;
-}
-
-void block1(benchmark::State& state, const char* schulform)
+BenchKatalog& katalog(const char* schulform = "Gy")
 {
     static int argc = 1;
     static char name[] = "bench_abitur";
     static char* argv[] = {name, nullptr};
     static QCoreApplication app(argc, argv);
-    static Umgebung umgebung;
+    static BenchKatalog k;
+    BenchKatalog::machAktuell();
     globalsModule.Schulform = QString::fromLatin1(schulform);
-    const AbiturEingabe ein = eingabe();
+    return k;
+}
+
+void block1(benchmark::State& state, const char* schulform)
+{
+    katalog(schulform);
+    const AbiturEingabe ein = bench::schueler();
+    Block1Ergebnis erg;
     for (auto _ : state) {
-        Block1Ergebnis erg = Block1(ein);
+        erg = Block1(ein);
         benchmark::DoNotOptimize(erg);
     }
+    state.SetLabel(QStringLiteral("Block 1: %1 points from %2 courses").arg(erg.E).arg(erg.Kurse).toStdString());
 }
 
 void BM_Block1_Gy(benchmark::State& state)
@@ -95,7 +48,55 @@ void BM_Block1_AGy(benchmark::State& state)
     block1(state, "AGy");
 }
 
+void BM_Block2(benchmark::State& state)
+{
+    katalog();
+    const AbiturEingabe ein = bench::schueler();
+    globalsModule.AHRT1 = Block1(ein).E;
+    Block2Ergebnis erg;
+    for (auto _ : state) {
+        erg = BerechnePruefSch(ein, false, false);
+        benchmark::DoNotOptimize(erg);
+    }
+    state.SetLabel(QStringLiteral("Block 2: %1 %2")
+                       .arg(erg.AHRPruef, erg.Meldungen.empty() ? QString() : erg.Meldungen.front())
+                       .toStdString());
+}
+
+// What a teacher waits for after the two buttons "Block 1" and "Block 2 : Prüfungen".
+void BM_Block1_und_Block2(benchmark::State& state)
+{
+    katalog();
+    const AbiturEingabe ein = bench::schueler();
+    for (auto _ : state) {
+        Block1Ergebnis b1 = Block1(ein);
+        globalsModule.AHRT1 = b1.E;
+        Block2Ergebnis b2 = BerechnePruefSch(ein, false, false);
+        benchmark::DoNotOptimize(b1);
+        benchmark::DoNotOptimize(b2);
+    }
+}
+
+// The grade matrix (with its catalogue lookups) and the admission counters over four semesters.
+void BM_Zulassung(benchmark::State& state)
+{
+    katalog();
+    const AbiturEingabe ein = bench::schueler();
+    for (auto _ : state) {
+        NotenMatrix30 noten{};
+        bool eASport = false;
+        Notenfeld(ein, noten, eASport);
+        Integer kurse = 0, nullKern = 0, nullProf = 0, summe = 0, unter = 0, nullPflicht = 0;
+        std::vector<QString> namen;
+        ZulassPruef(noten, true, kurse, nullKern, nullProf, summe, unter, nullPflicht, 4, namen);
+        benchmark::DoNotOptimize(summe);
+    }
+}
+
 } // namespace
 
 BENCHMARK(BM_Block1_Gy)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Block1_AGy)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Block2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Block1_und_Block2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Zulassung)->Unit(benchmark::kMicrosecond);

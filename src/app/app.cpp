@@ -157,11 +157,17 @@ void App::fillYearGroupMenu()
 void App::fillFontMenus()
 {
     MenuBar1& bar = MenuBar1::instance();
-    const QStringList families = QFontDatabase::families();
-    for (qsizetype i = 0; i < families.size(); ++i) {
-        QAction* member = i == 0 ? FontsFont(0) : bar.addMember(QStringLiteral("FontsFont"));
-        MenuBar1::setText(member, families[i]);
-    }
+    // The installed fonts join their submenu when it first opens (or when anything asks for its
+    // members): asking the platform for every installed font and making an item of each is work
+    // the start window need not wait for.
+    bar.fillWhenNeeded(QStringLiteral("FontsFont"), [] {
+        MenuBar1& menu = MenuBar1::instance();
+        const QStringList families = QFontDatabase::families();
+        for (qsizetype i = 0; i < families.size(); ++i) {
+            QAction* member = i == 0 ? FontsFont(0) : menu.addMember(QStringLiteral("FontsFont"));
+            MenuBar1::setText(member, families[i]);
+        }
+    });
     MenuBar1::setText(FSize(0), QStringLiteral("9"));
     for (const char* size : {"10", "11", "12", "14", "24"})
         MenuBar1::setText(bar.addMember(QStringLiteral("FSize")), QString::fromLatin1(size));

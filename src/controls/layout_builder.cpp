@@ -386,12 +386,15 @@ void LayoutBuilder::build(Form& form, const layout::Layout& data)
             Control* control = create(c.className, &form);
             control->setIdentity(c.name, c.index);
             form.AddControl(control);
-            for (const layout::Property& p : c.properties)
-                if (isPictureProperty(p.name))
-                    control->applyProperty(p.name, p.value);
-            for (const layout::Property& p : c.properties)
-                if (!isPictureProperty(p.name))
-                    control->applyProperty(p.name, p.value);
+            {
+                const Control::FontBatch fontOnce(*control);
+                for (const layout::Property& p : c.properties)
+                    if (isPictureProperty(p.name))
+                        control->applyProperty(p.name, p.value);
+                for (const layout::Property& p : c.properties)
+                    if (!isPictureProperty(p.name))
+                        control->applyProperty(p.name, p.value);
+            }
             for (const auto& [event, handlerName] : c.handlers) {
                 const EventHandler* handler = form.handlers().find(handlerName);
                 if (!handler)

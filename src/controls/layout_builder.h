@@ -29,11 +29,12 @@
 //
 // The builder takes the controls one after the other and, for each: creates it with its name and
 // index, registers it with the window (Form::AddControl), gives it its picture properties
-// (Backdrop, Icon), applies its other properties in order, and binds its handlers in order. No
-// handler is bound before its control's properties are applied, so applying a list never runs a
-// handler. When all controls stand, it orders the keyboard focus by TabIndex and opens the
-// controls in creation order (their own open handling, then their bound Open handler). The
-// window runs its own Open handler after build() returns.
+// (Backdrop, Icon), applies its other properties in order (the font, which up to five properties
+// make up, is set once, after the last of them: Control::FontBatch), and binds its handlers in
+// order. No handler is bound before its control's properties are applied, so applying a list
+// never runs a handler. When all controls stand, it orders the keyboard focus by TabIndex and
+// opens the controls in creation order (their own open handling, then their bound Open handler).
+// The window runs its own Open handler after build() returns.
 //
 // The builder refuses an unknown class, property, event or handler and a value of the wrong
 // type with a RuntimeException naming the file and line. A failure stops the construction at

@@ -7,6 +7,7 @@
 #include "model/catalogue_schema.h"
 
 #include <QFontDatabase>
+#include <QMenu>
 #include <QMenuBar>
 
 namespace {
@@ -42,6 +43,12 @@ TEST_F(Startup, FirstStartCreatesTheCatalogueAndShowsTheStartWindow)
     EXPECT_EQ(texts(bar.members(QStringLiteral("FSize"))),
               (QStringList{QStringLiteral("9"), QStringLiteral("10"), QStringLiteral("11"), QStringLiteral("12"),
                            QStringLiteral("14"), QStringLiteral("24")}));
+    // The installed fonts join their submenu when it first opens.
+    QMenu* fonts = bar.menu(QStringLiteral("SchriftFonts"));
+    ASSERT_NE(fonts, nullptr);
+    EXPECT_EQ(fonts->actions().size(), 1);
+    emit fonts->aboutToShow();
+    EXPECT_EQ(fonts->actions().size(), QFontDatabase::families().size());
     EXPECT_EQ(texts(bar.members(QStringLiteral("FontsFont"))), QFontDatabase::families());
     EXPECT_TRUE(globalsModule.jg.isEmpty());
 

@@ -339,3 +339,37 @@ TEST(LayoutBuilder, BuildsEveryCompiledLayout)
 }
 
 } // namespace
+
+// A control records every font it is given: each new font lays a text field's text out anew.
+class FontProbe : public TextField {
+public:
+    explicit FontProbe(QWidget* parent) : TextField(parent) {}
+    QString className() const override { return QStringLiteral("FontProbe"); }
+    int fontChanges = 0;
+
+protected:
+    void changeEvent(QEvent* event) override
+    {
+        if (event->type() == QEvent::FontChange)
+            ++fontChanges;
+        TextField::changeEvent(event);
+    }
+};
+
+TEST(LayoutBuilder, GivesEachControlItsFontOnceAfterAllFontProperties)
+{
+    LayoutBuilder::registerClass(QStringLiteral("FontProbe"), [](QWidget* p) -> Control* { return new FontProbe(p); });
+    Form form;
+    LayoutBuilder::build(form, layout::parse(QStringLiteral("F FontProbe Left=1 FontName=\"System\" FontSize=13 "
+                                                            "Bold=True Italic=True Underline=True Width=40\n"
+                                                            "G FontProbe Left=1 Width=40\n"),
+                                             QStringLiteral("fonts.txt")));
+    auto& f = form.control<FontProbe>(QStringLiteral("F"));
+    EXPECT_EQ(f.fontChanges, 1);
+    EXPECT_EQ(f.font(), controlFont(QStringLiteral("System"), 13, true, true, true));
+    EXPECT_EQ(form.control<FontProbe>(QStringLiteral("G")).fontChanges, 0);
+    // Outside the builder a font property takes effect at once.
+    f.applyProperty(QStringLiteral("FontSize"), std::int64_t(9));
+    EXPECT_EQ(f.fontChanges, 2);
+    EXPECT_EQ(f.font().pixelSize(), 9);
+}

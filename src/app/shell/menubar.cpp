@@ -210,6 +210,7 @@ QMenuBar* MenuBar1::createBarFor(QWidget* window)
 
 QAction* MenuBar1::item(const QString& name) const
 {
+    fillPending(name);
     for (QMenu* m : m_menus) {
         if (m->objectName().compare(name, Qt::CaseInsensitive) == 0)
             return m->menuAction();
@@ -221,6 +222,7 @@ QAction* MenuBar1::item(const QString& name) const
 
 QAction* MenuBar1::item(const QString& name, int index) const
 {
+    fillPending(name);
     for (QMenu* m : m_menus) {
         if (QAction* a = findIn(m, name, index, false))
             return a;
@@ -245,12 +247,37 @@ QAction* MenuBar1::addMember(const QString& arrayName)
     QAction* a =
         addItem(it->second, item(arrayName) ? item(arrayName)->objectName() : arrayName, m_arrayText[key(arrayName)]);
     a->setProperty(kIndexProperty, next);
-    updateEnabled();
+    // A new member changes no other item's state: only its own needs setting, as updateEnabled
+    // would set it (array members depend on their handler alone).
+    a->setEnabled(hasHandler(a->objectName()));
     return a;
+}
+
+void MenuBar1::fillWhenNeeded(const QString& arrayName, std::function<void()> fill)
+{
+    const auto it = m_arrayMenu.find(key(arrayName));
+    if (it == m_arrayMenu.end())
+        return;
+    const bool first = m_pendingFill.count(key(arrayName)) == 0;
+    m_pendingFill[key(arrayName)] = std::move(fill);
+    if (first)
+        connect(it->second, &QMenu::aboutToShow, this, [this, arrayName] { fillPending(arrayName); });
+}
+
+void MenuBar1::fillPending(const QString& arrayName) const
+{
+    const auto it = m_pendingFill.find(key(arrayName));
+    if (it == m_pendingFill.end() || !it->second)
+        return;
+    // Taken out first: the fill looks its own array up while it adds the members.
+    const std::function<void()> fill = std::move(it->second);
+    it->second = nullptr;
+    fill();
 }
 
 std::vector<QAction*> MenuBar1::members(const QString& arrayName) const
 {
+    fillPending(arrayName);
     std::vector<QAction*> out;
     const auto it = m_arrayMenu.find(key(arrayName));
     if (it == m_arrayMenu.end())

@@ -47,6 +47,10 @@ public:
     QAction* addMember(const QString& arrayName);
     // Members of an array in index order.
     std::vector<QAction*> members(const QString& arrayName) const;
+    // Has fill add the array's members (with addMember) only when they are first needed: when the
+    // array's submenu is about to open, or when anything looks the array's members up by name.
+    // The user sees the same menu; the start-up does not wait for items nobody has seen yet.
+    void fillWhenNeeded(const QString& arrayName, std::function<void()> fill);
     // Takes a member out of its submenu (the catalogue window, when it deletes a year group).
     void removeMember(QAction* member);
 
@@ -85,12 +89,16 @@ private:
     QAction* addArrayMember(QMenu* parent, const QString& name, const QString& text, int index);
     void addSeparator(QMenu* parent, const QString& name);
     void runEditCommand(const char* slot);
+    // Runs the pending fill of the array of that name, if there is one.
+    void fillPending(const QString& arrayName) const;
     void updateEditItems();
 
     std::vector<QMenu*> m_menus;            // top-level menus in bar order
     std::map<QString, QMenu*> m_arrayMenu;  // lower-case array name -> its submenu
     std::map<QString, QString> m_arrayText; // lower-case array name -> design text
     std::map<QString, Handler> m_handlers;  // lower-case item name -> handler
+    // lower-case array name -> the fill that has not run yet
+    mutable std::map<QString, std::function<void()>> m_pendingFill;
     static void destroyInstance();
 };
 

@@ -396,8 +396,17 @@ void Control::declareCommonProperties()
     declareEvent(QStringLiteral("Open"), EventKind::Action);
 }
 
+Control::FontBatch::~FontBatch()
+{
+    if (--m_control.m_fontBatches == 0 && m_control.m_fontPending)
+        m_control.applyFont();
+}
+
 void Control::applyFont()
 {
+    m_fontPending = m_fontBatches > 0;
+    if (m_fontPending)
+        return;
     widget()->setFont(controlFont(m_fontName, m_fontSize, m_bold, m_italic, m_underline));
 }
 

@@ -118,6 +118,21 @@ public:
     // The value the property list gave, if it had one.
     std::optional<PropertyValue> designValue(const QString& property) const;
 
+    // While a FontBatch lives, the font properties only record their values, and the control
+    // takes its font once, when the batch ends: every new font lays a text field's text out
+    // anew, and a property list may give five font properties. The layout builder applies each
+    // control's property list in one batch.
+    class FontBatch {
+    public:
+        explicit FontBatch(Control& control) : m_control(control) { ++m_control.m_fontBatches; }
+        ~FontBatch();
+        FontBatch(const FontBatch&) = delete;
+        FontBatch& operator=(const FontBatch&) = delete;
+
+    private:
+        Control& m_control;
+    };
+
     // Whether the class raises the event; binding refuses other events.
     bool hasEvent(const QString& event) const;
     // The kind of handler the event takes.
@@ -229,6 +244,8 @@ private:
     QString m_fontName = QStringLiteral("System");
     double m_fontSize = 0;
     bool m_bold = false, m_italic = false, m_underline = false;
+    int m_fontBatches = 0;      // open FontBatch objects
+    bool m_fontPending = false; // a font property changed during a batch
     bool m_opened = false;
 };
 

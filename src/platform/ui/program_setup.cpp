@@ -1,11 +1,11 @@
 #include "platform/ui/program_setup.h"
 
 #include "platform/ui/control.h"
+#include "platform/ui/program_style.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
-#include <QStyleFactory>
 #include <QTranslator>
 
 QStringList screenFontFamilies()
@@ -29,7 +29,7 @@ QFont screenFont()
 void setUpProgram()
 {
     QCoreApplication::setApplicationName(QStringLiteral("Quendora"));
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setStyle(createProgramStyle());
     QApplication::setFont(screenFont());
 
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));

@@ -112,3 +112,49 @@ TEST_F(Menus, EveryWindowShowsTheSameMenusAndTitles)
     EXPECT_EQ(barA->actions().first(), barB->actions().first());
     EXPECT_EQ(barB->actions().first()->text(), QStringLiteral("Jahrgang 2026"));
 }
+
+TEST_F(Menus, AnArrayFilledWhenNeededFillsOnceWhenItsSubmenuOpensOrItsMembersAreLookedUp)
+{
+    MenuBar1& m = MenuBar1::instance();
+    m.setHandler(QStringLiteral("FontsFont"), [](int) { return true; });
+    int runs = 0;
+    const auto fill = [&runs] {
+        ++runs;
+        // The fill reaches its own array through the usual lookups.
+        MenuBar1::setText(FontsFont(0), QStringLiteral("Alpha"));
+        MenuBar1::setText(MenuBar1::instance().addMember(QStringLiteral("FontsFont")), QStringLiteral("Beta"));
+    };
+    const auto texts = [&m] {
+        QStringList out;
+        for (QAction* a : m.members(QStringLiteral("FontsFont")))
+            out << MenuBar1::text(a) + (a->isEnabled() ? QString() : QStringLiteral(" (off)"));
+        return out;
+    };
+
+    // Opening the submenu fills it, once.
+    m.fillWhenNeeded(QStringLiteral("FontsFont"), fill);
+    QMenu* fonts = m.menu(QStringLiteral("SchriftFonts"));
+    ASSERT_NE(fonts, nullptr);
+    EXPECT_EQ(runs, 0);
+    EXPECT_EQ(fonts->actions().size(), 1);
+    emit fonts->aboutToShow();
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(fonts->actions().size(), 2);
+    emit fonts->aboutToShow();
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(texts(), (QStringList{QStringLiteral("Alpha"), QStringLiteral("Beta")}));
+
+    // Looking a member up fills the array first; other items do not.
+    MenuBar1::resetForTests();
+    runs = 0;
+    MenuBar1& fresh = MenuBar1::instance();
+    fresh.setHandler(QStringLiteral("FontsFont"), [](int) { return true; });
+    fresh.fillWhenNeeded(QStringLiteral("FontsFont"), fill);
+    ASSERT_NE(SchriftFonts(), nullptr);
+    ASSERT_NE(FSize(0), nullptr);
+    EXPECT_EQ(runs, 0);
+    ASSERT_NE(FontsFont(1), nullptr);
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(MenuBar1::text(FontsFont(1)), QStringLiteral("Beta"));
+    EXPECT_TRUE(FontsFont(1)->isEnabled());
+}
