@@ -57,9 +57,14 @@ QString kurzesDatum(const QDate& datum)
 // The sheet is chosen once per run, and with it what it prints beside the shared state (the
 // last semester with grades, the date), so that a confirmed preview and the printed page are
 // drawn from the same values.
+// Every sheet is computed from the grade fields: while one of them holds more than 15 points the
+// print is refused with the calculations' message, before the window is copied, and nothing is
+// drawn.
 void Druck(AHRDaten& fenster, bool vorschau)
 {
     if (!printerOk())
+        return;
+    if (fenster.notenFehlerhaft())
         return;
     fenster.LeseDaten();
     std::optional<PrinterSetup> ps;

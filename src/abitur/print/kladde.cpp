@@ -366,12 +366,18 @@ void Kladde::sportHinweis()
 
 // An empty result field is stored as -1; it is no points. The Block 2 sum shows only a Block 2
 // that is there, and the total and the average are those of the blocks that are there, as the
-// window's total shows them.
+// window's total shows them. Block 1 points that have not passed (the calculation failed on
+// them, or they came from a grade file and Block 1 has not passed since) give no total and no
+// average: the sheet shows "---" for both, as the window shows for the average and Block 2
+// keeps it.
 void Kladde::summen()
 {
     const bool block1Da = gm.AHRT1 >= 0;
     const bool block2Da = gm.AHRT2 >= 0;
     const Integer gesamt = std::max<Integer>(gm.AHRT1, 0) + std::max<Integer>(gm.AHRT2, 0);
+    const QString striche = QStringLiteral("---");
+    const QString gesamtText = gm.block1NichtBestanden ? striche : str(gesamt);
+    const QString noteText = gm.block1NichtBestanden ? striche : BerechneAHR(gesamt);
 
     line += 4;
     Integer y = zeileY();
@@ -391,7 +397,7 @@ void Kladde::summen()
     g.setBold(false);
     g.setTextSize(11);
     if (block1Da || block2Da)
-        rechts(530, y, str(gesamt));
+        rechts(530, y, gesamtText);
     linie(508, y + 2, 535, y + 2);
 
     line += 2;
@@ -401,7 +407,7 @@ void Kladde::summen()
     g.setBold(false);
     g.setTextSize(11);
     if (block1Da || block2Da)
-        rechts(530, y, BerechneAHR(gesamt));
+        rechts(530, y, noteText);
     linie(508, y + 2, 535, y + 2);
     linie(508, y + 4, 535, y + 4);
     linie(535, sumRuleY, 535, y + 4);

@@ -115,8 +115,12 @@ void AHRDaten::AutoButton5_Action(AutoButton&)
     Auswahlloesch();
 }
 
+// The check compares the written results with the semester averages: grades above 15 are
+// refused before it asks or changes anything.
 void AHRDaten::zumAbschl1_Action(BevelButton&)
 {
+    if (notenFehlerhaft())
+        return;
     PFAbgleichen();
     const MuendlPruefErgebnis erg = ::zumAbschl1_Action(eingabe());
     if (erg.abgebrochen)
@@ -133,7 +137,8 @@ void AHRDaten::raenderLesen()
     globalsModule.RaLi = text::intVal(RaLinks2().text());
 }
 
-// The admission sheet counts the window's controls as they stand, up to the semester in Seme.
+// The admission sheet counts the window's controls as they stand, up to the semester in Seme;
+// grades above 15 are refused first, and nothing is drawn.
 // With the preview box ticked it is drawn into the preview page first, and the printer dialog
 // follows only after the preview's print button; without it the printer dialog comes first.
 void AHRDaten::Zulassung_Action(PushButton&)
@@ -142,6 +147,8 @@ void AHRDaten::Zulassung_Action(PushButton&)
         ui().message(QStringLiteral("Bitte ein Semester wählen."));
         return;
     }
+    if (notenFehlerhaft())
+        return;
     AbiturDruck* druck = ahrAnschluesse().druck;
     if (!druck)
         return;

@@ -157,8 +157,9 @@ public:
     void Block1();
     // Gives every grade field the white mark and turns the Block 1 lamp red.
     void Auswahlloesch();
-    // Shows one message naming every shown grade field above 15 points and answers true; Block 1
-    // and the own selection's sum then calculate nothing.
+    // Shows one message naming every shown grade field above 15 points and answers true; Block 1,
+    // the own selection's sum, the check for additional oral examinations and every print-out
+    // then calculate and draw nothing.
     bool notenFehlerhaft();
     // The Block 2 calculation behind "Block 2 : Prüfungen" (copies the window first).
     void BerechnePruefSch();

@@ -265,9 +265,13 @@ void FHRBestaetig(FHRDaten& window, DrawTarget* g, Integer width, Integer height
         b.vertical(x, head, y);
 }
 
+// The sheet sums the grades of the pair: while a grade button or first-pass field holds more
+// than 15 points the print is refused with the calculation's message, and nothing is drawn.
 void Druck(FHRDaten& window, bool preview)
 {
     if (!printerOk())
+        return;
+    if (window.notenFehlerhaft())
         return;
     std::optional<PrinterSetup> ps;
     DruckerSetup(ps);

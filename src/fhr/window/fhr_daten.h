@@ -170,7 +170,8 @@ public:
     void auswahlloesch();
 
     // Shows one message naming every shown grade button or first-pass field above 15 points and
-    // answers true; the calculation and the own selection's sum then change nothing.
+    // answers true; the calculation, the own selection's sum and the print-out then change and
+    // draw nothing.
     bool notenFehlerhaft();
 
     // The calculation's view of the window: what the controls and properties hold now.

@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QPrinter>
 
+#include <tuple>
+
 namespace {
 
 class Dispatcher : public DruckTest {
@@ -44,17 +46,73 @@ TEST_F(Dispatcher, WithoutPrintSettingsNothingIsCopiedOrDrawn)
     EXPECT_TRUE(druckdialoge.calls.empty());
 }
 
+// An input error that is no semester grade is reported by the copy, and the run goes on.
 TEST_F(Dispatcher, WithoutPrintChoiceTheWindowIsCopiedThenTheUserIsAsked)
 {
     AHRDaten& w = oeffnen();
     tippe(w.SchName(), QStringLiteral("Anna"));
-    tippe(w.N1(0), QStringLiteral("16"));
+    waehle(w.PFFach(0), QStringLiteral("Deu"));
+    tippe(w.Ps(0), QStringLiteral("16"));
     klick(w.AutoButton3());
-    EXPECT_EQ(recorder.messages(), (std::vector<QString>{QStringLiteral("Fehler:\nNote fehlerhaft in: Deutsch"),
+    EXPECT_EQ(recorder.messages(), (std::vector<QString>{QStringLiteral("Fehler:\nPrüfungsnote fehlerhaft in: Deu"),
                                                          QStringLiteral("Was soll gedruckt werden?")}));
     EXPECT_EQ(globalsModule.Name, QStringLiteral("Anna"));
     EXPECT_TRUE(druckdialoge.calls.empty());
     EXPECT_EQ(previewPage(), nullptr);
+}
+
+// Semester points above 15 reach no sheet and no check computed from the grades: every print
+// road of the window, the admission sheet's two roads and the check for additional oral
+// examinations refuse with one message naming every such field, and nothing is drawn, asked or
+// changed.
+TEST_F(Dispatcher, GradesAbove15AreRefusedOnEveryRoad)
+{
+    AHRDaten& w = oeffnen();
+    hauptweg(w);
+    pruefungen(w);
+    for (const auto& [code, k, punkte] : {std::tuple{"Mat", 2, "16"}, std::tuple{"Bio", 4, "17"}}) {
+        TextField& feld = w.N(zeile(QString::fromLatin1(code)), k);
+        leere(feld);
+        tippe(feld, QString::fromLatin1(punkte));
+    }
+    ASSERT_FALSE(w.Seme().text().isEmpty());
+    const QString meldung = QStringLiteral("Fehler:\nNote fehlerhaft in: Mathematik\nNote fehlerhaft in: Biologie");
+    const QStringList muendlich{w.Pm(0).text(), w.Pm(1).text(), w.Pm(2).text()};
+
+    druckdialoge.onModal = clickPrintButton;
+    const struct {
+        const char* name;
+        int blatt;     // the print choice ticked, -1 none
+        bool vorschau; // the admission sheet's preview box
+        QWidget* knopf;
+    } wege[] = {
+        {"Notenübersicht, Drucken", 0, false, &w.AutoButton2()},
+        {"Notenübersicht, Vorschau", 0, false, &w.AutoButton3()},
+        {"Prüfungen, Drucken", 1, false, &w.AutoButton2()},
+        {"Prüfungen, Vorschau", 1, false, &w.AutoButton3()},
+        {"Gesamtergebnis, Drucken", 2, false, &w.AutoButton2()},
+        {"Gesamtergebnis, Vorschau", 2, false, &w.AutoButton3()},
+        {"Zulassung ohne Vorschau", -1, false, &w.Zulassung()},
+        {"Zulassung mit Vorschau", -1, true, &w.Zulassung()},
+        {"mündliche Zusatzprüfungen", -1, false, &w.zumAbschl1()},
+    };
+    for (const auto& f : wege) {
+        SCOPED_TRACE(f.name);
+        for (int j = 0; j < 3; ++j)
+            w.RB(j).setValue(j == f.blatt);
+        w.Vorschau1().setValue(f.vorschau);
+        recorder.clear();
+        druckdialoge.calls.clear();
+        druckdialoge.printerAnswers.assign(2, true);
+        clearPreviewPage();
+        QFile::remove(pdf());
+        klick(*f.knopf);
+        EXPECT_EQ(recorder.messages(), std::vector<QString>{meldung});
+        EXPECT_TRUE(druckdialoge.calls.empty());
+        EXPECT_EQ(previewPage(), nullptr);
+        EXPECT_FALSE(QFile::exists(pdf()));
+        EXPECT_EQ((QStringList{w.Pm(0).text(), w.Pm(1).text(), w.Pm(2).text()}), muendlich);
+    }
 }
 
 TEST_F(Dispatcher, PreviewClosedOpensNoPrinterDialogAndKeepsThePage)

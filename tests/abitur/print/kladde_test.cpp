@@ -4,7 +4,11 @@
 
 #include "druck_fixture.h"
 
+#include <QFile>
 #include <QPrinter>
+#include <QRegularExpression>
+
+#include <functional>
 
 namespace {
 
@@ -207,6 +211,83 @@ TEST_F(Kladde, PrintedThroughTheDispatcherIntoAPdf)
           QStringLiteral("Punktzahl der Gesamtqualifikation"), QStringLiteral("Durchschnittsnote"),
           QStringLiteral("*10"), QStringLiteral("(3)")})
         EXPECT_TRUE(seite.contains(s)) << s.toStdString() << "\n" << seite.toStdString();
+}
+
+// Block 1 points that have not passed give the sheet no total and no average, as the window
+// gives none: a Block 1 that failed, and one loaded from a grade file and not passed again since.
+// Printed through the print button with "Gesamtergebnis" chosen into a PDF.
+TEST_F(Kladde, NoTotalAndNoAverageWithoutAPassedBlock1)
+{
+    const QString pdf = dir.filePath(QStringLiteral("gesamtergebnis.pdf"));
+    druckdialoge.onPrinter = [&](QPrinter& printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+    };
+    // Every grade 3 fails Block 1 with 120 points for too many deficits; examinations of 15
+    // points pass Block 2 with 300, so a total would be 420 and "3,3".
+    auto gescheitert = [](AHRDaten& w) {
+        pruefungsfaecher(w);
+        klick(w.Niv(zeile(QStringLiteral("Deu"))));
+        klick(w.Niv(zeile(QStringLiteral("Bio"))));
+        for (const QString& code : standardCodes())
+            if (code != QStringLiteral("Spn"))
+                noten(w, code, {3, 3, 3, 3});
+        for (int j = 0; j < 3; ++j)
+            tippe(w.Ps(j), QStringLiteral("15"));
+        tippe(w.Pm(3), QStringLiteral("15"));
+        klick(w.BerMax());
+        klick(w.BerPruef());
+    };
+    auto bestanden = [this](AHRDaten& w) { berechneterHauptweg(w); };
+    // Saved and loaded in the window; Block 2 calculated again.
+    auto geladen = [this](AHRDaten& w) {
+        QFile::remove(dir.filePath(QStringLiteral("Ada.txt")));
+        berechneterHauptweg(w);
+        recorder.paths.push_back(dir.path());
+        klick(w.SchSpeichern());
+        recorder.paths.push_back(dir.filePath(QStringLiteral("Ada.txt")));
+        klick(w.LadeDaten());
+        klick(w.BerPruef());
+    };
+    auto wiederBestanden = [&](AHRDaten& w) {
+        geladen(w);
+        klick(w.BerMax());
+        klick(w.BerPruef());
+    };
+    const struct {
+        const char* name;
+        std::function<void(AHRDaten&)> weg;
+        const char *gesamt, *note;
+    } faelle[] = {
+        {"Block 1 failed", gescheitert, "---", "---"},
+        {"both blocks passed", bestanden, "568", "2,5"},
+        {"loaded", geladen, "---", "---"},
+        {"loaded, Block 1 passed again", wiederBestanden, "568", "2,5"},
+    };
+    // The value on the line of a label, as pdftotext lays the page out.
+    auto wert = [](const QString& seite, const QString& label) {
+        const QRegularExpression re(QRegularExpression::escape(label) + QStringLiteral("\\s+(\\S+)\\s*$"),
+                                    QRegularExpression::MultilineOption);
+        return re.match(seite).captured(1);
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        schliessen();
+        AHRDaten& w = oeffnen();
+        tippe(w.SchName(), QStringLiteral("Ada"));
+        f.weg(w);
+        ASSERT_EQ(w.AHRErg().text(), QString::fromUtf8(f.note));
+        QFile::remove(pdf);
+        recorder.clear();
+        w.RB(2).setValue(true);
+        druckdialoge.printerAnswers.push_back(true);
+        klick(w.AutoButton2());
+        EXPECT_TRUE(recorder.messages().empty());
+        const QString seite = pdfText(pdf);
+        EXPECT_EQ(wert(seite, QStringLiteral("Punktzahl der Gesamtqualifikation")), QString::fromUtf8(f.gesamt))
+            << seite.toStdString();
+        EXPECT_EQ(wert(seite, QStringLiteral("Durchschnittsnote")), QString::fromUtf8(f.note));
+    }
 }
 
 // Cells as the shared state holds them: the marks decide the look and what counts.

@@ -27,6 +27,29 @@ TEST_F(Driver, WithoutAPageSetupNothingHappensButTheMessage)
     EXPECT_EQ(previewPage(), nullptr);
 }
 
+// The sheet sums the grades of the pair: points above 15 in a grade button are refused on both
+// roads with the calculation's one message naming every such subject, and nothing is drawn.
+TEST_F(Driver, GradesAbove15AreRefusedBeforeAnythingIsDrawn)
+{
+    FHRDaten& w = open();
+    s12(w, Deu, {"12", rose}, {"8", grau});
+    s12(w, Mat, {"16", grau}, {"9", grau});
+    s12(w, Bio, {"10"}, {"17", rose});
+    clickBox(w.FHRSem(0));
+    const QString meldung = QStringLiteral("Fehler:\nNote fehlerhaft in: ") + w.FA(Mat).text() +
+                            QStringLiteral("\nNote fehlerhaft in: ") + w.FA(Bio).text();
+    dialogs.onModal = [](QWidget& window) { clickPrintButton(window); };
+    for (const bool preview : {false, true}) {
+        SCOPED_TRACE(preview);
+        ui.clear();
+        dialogs.printerAnswers.assign(1, true);
+        click(preview ? w.AutoButton3() : w.AutoButton2());
+        EXPECT_EQ(ui.messages(), std::vector<QString>{meldung});
+        EXPECT_TRUE(dialogs.calls.empty());
+        EXPECT_EQ(previewPage(), nullptr);
+    }
+}
+
 TEST_F(Driver, PreviewClosedPrintsNothing)
 {
     FHRDaten& w = open();
