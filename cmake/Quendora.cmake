@@ -25,12 +25,25 @@ function(quendora_layer_unit name dir)
   endif()
 endfunction()
 
-# Writes <build>/layers.cmake for cmake/check_layers.cmake: for every recorded library and program
-# the folders it may include from (its own and those of every library it links, transitively).
+# Writes <build>/layers.cmake for cmake/check_layers.cmake: the order of the layers
+# (QUENDORA_LAYERS of the root CMakeLists.txt), the libraries each library links directly, and for
+# every recorded library and program the folders it may include from (its own and those of every
+# library it links, transitively).
 function(quendora_write_layers file)
   get_property(units GLOBAL PROPERTY QUENDORA_LAYER_UNITS)
   get_property(libs GLOBAL PROPERTY QUENDORA_LAYER_LIBS)
   set(text "set(SRC_ROOT \"${PROJECT_SOURCE_DIR}/src\")\nset(UNITS ${units})\n")
+  string(APPEND text "set(ORDER ${QUENDORA_LAYERS})\nset(LIBS ${libs})\n")
+  foreach(lib IN LISTS libs)
+    get_property(links GLOBAL PROPERTY QUENDORA_LAYER_LINKS_${lib})
+    set(lib_links "")
+    foreach(link IN LISTS links)
+      if(link IN_LIST libs)
+        list(APPEND lib_links ${link})
+      endif()
+    endforeach()
+    string(APPEND text "set(LINKS_${lib} \"${lib_links}\")\n")
+  endforeach()
   set(lib_dirs "")
   foreach(lib IN LISTS libs)
     get_property(dir GLOBAL PROPERTY QUENDORA_LAYER_DIR_${lib})

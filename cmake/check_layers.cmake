@@ -1,9 +1,11 @@
-# Fails when a source file includes a header of a library that its own library or program does
-# not link, directly or through the libraries it links.
+# Fails when a library links a library that does not stand below it in the order of the layers,
+# when a library has no place in that order, and when a source file includes a header of a library
+# that its own library or program does not link, directly or through the libraries it links.
 #   cmake -DMANIFEST=<build>/layers.cmake -P check_layers.cmake
-# The manifest (written by quendora_write_layers) sets SRC_ROOT, UNITS, and per unit DIR_<unit>
-# and ALLOWED_<unit> (the folders of the unit and of every library it links), and LIB_DIRS (the
-# folder of every library).
+# The manifest (written by quendora_write_layers) sets SRC_ROOT, UNITS, ORDER (the layers from
+# the bottom up), LIBS, per library LINKS_<lib> (the libraries it links directly), per unit
+# DIR_<unit> and ALLOWED_<unit> (the folders of the unit and of every library it links), and
+# LIB_DIRS (the folder of every library).
 cmake_minimum_required(VERSION 3.25)
 if(NOT MANIFEST)
   message(FATAL_ERROR "check_layers: MANIFEST is not set")
@@ -11,6 +13,25 @@ endif()
 include(${MANIFEST})
 
 set(faults "")
+foreach(lib IN LISTS LIBS)
+  list(FIND ORDER ${lib} place)
+  if(place EQUAL -1)
+    list(APPEND faults "library ${lib} has no place in the order of the layers")
+    continue()
+  endif()
+  foreach(link IN LISTS LINKS_${lib})
+    list(FIND ORDER ${link} link_place)
+    if(link_place GREATER_EQUAL place)
+      list(APPEND faults "${lib} links ${link}, which does not stand below it in the order of the layers")
+    endif()
+  endforeach()
+endforeach()
+foreach(name IN LISTS ORDER)
+  if(NOT name IN_LIST UNITS)
+    list(APPEND faults "the order of the layers names ${name}, which is no library or program of the build")
+  endif()
+endforeach()
+
 foreach(unit IN LISTS UNITS)
   set(dir ${DIR_${unit}})
   file(GLOB sources ${dir}/*.cpp ${dir}/*.h)
@@ -40,7 +61,7 @@ endforeach()
 if(faults)
   list(LENGTH faults count)
   string(REPLACE ";" "\n  " listed "${faults}")
-  message(FATAL_ERROR "Includes against the layering (${count}):\n  ${listed}")
+  message(FATAL_ERROR "Against the layering (${count}):\n  ${listed}")
 endif()
 list(LENGTH UNITS count)
 message(STATUS "Layering holds for ${count} libraries and programs.")

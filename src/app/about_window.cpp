@@ -1,9 +1,9 @@
 #include "app/about_window.h"
 
-#include "app/shell/menubar.h"
 #include "app/targets.h"
 #include "controls/layout_builder.h"
 #include "platform/ui_service.h"
+#include "shell/menubar.h"
 
 #include <QPointer>
 

@@ -1,10 +1,6 @@
 #include "app/app.h"
 
 #include "app/about_window.h"
-#include "app/shell/catalogue_file.h"
-#include "app/shell/menubar.h"
-#include "app/shell/preferences.h"
-#include "app/shell/year_group.h"
 #include "app/start_window.h"
 #include "app/targets.h"
 #include "model/globals.h"
@@ -12,6 +8,10 @@
 #include "platform/failures.h"
 #include "platform/ui_service.h"
 #include "printing/printing.h"
+#include "shell/catalogue_file.h"
+#include "shell/menubar.h"
+#include "shell/preferences.h"
+#include "shell/year_group.h"
 
 #include <QAction>
 #include <QFontDatabase>

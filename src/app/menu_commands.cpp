@@ -5,14 +5,14 @@
 #include "app/menu_commands.h"
 #include "app/about_window.h"
 #include "app/app.h"
-#include "app/shell/menubar.h"
-#include "app/shell/preferences.h"
-#include "app/shell/program_folder.h"
 #include "app/snapshot.h"
 #include "app/start_window.h"
 #include "app/targets.h"
 #include "model/globals.h"
 #include "platform/ui_service.h"
+#include "shell/menubar.h"
+#include "shell/preferences.h"
+#include "shell/program_folder.h"
 
 #include <QAction>
 #include <QFileInfo>

@@ -1,12 +1,12 @@
 #include "app/start_window.h"
 
 #include "app/app.h"
-#include "app/shell/catalogue_file.h"
-#include "app/shell/menubar.h"
-#include "app/shell/year_group.h"
 #include "app/targets.h"
 #include "controls/layout_builder.h"
 #include "model/globals.h"
+#include "shell/catalogue_file.h"
+#include "shell/menubar.h"
+#include "shell/year_group.h"
 
 #include <QPointer>
 

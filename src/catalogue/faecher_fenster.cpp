@@ -1,8 +1,5 @@
 #include "catalogue/faecher_fenster.h"
 
-#include "app/shell/menubar.h"
-#include "app/shell/program_folder.h"
-#include "app/shell/year_group.h"
 #include "catalogue/fachliste_datei.h"
 #include "catalogue/faecher_daten.h"
 #include "catalogue/fenster.h"
@@ -14,6 +11,9 @@
 #include "platform/failures.h"
 #include "platform/ui/print_dialogs.h"
 #include "platform/ui_service.h"
+#include "shell/menubar.h"
+#include "shell/program_folder.h"
+#include "shell/year_group.h"
 
 #include <QAction>
 #include <QCloseEvent>

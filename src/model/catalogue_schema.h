@@ -1,7 +1,7 @@
 #pragma once
 // The subject catalogue's two tables: the statements that create them in a new catalogue file
-// and one function that runs both. The application shell creates a new catalogue with it; the
-// catalogue window and the tests rely on the same columns.
+// and one function that runs both. Opening the catalogue file at start (shell/catalogue_file.h)
+// creates a new catalogue with it; the catalogue window and the tests rely on the same columns.
 
 class Database;
 

@@ -1,9 +1,9 @@
 #include "update/auto_update.h"
 
-#include "app/shell/preferences.h"
 #include "model/globals.h"
 #include "platform/text.h"
 #include "platform/ui_service.h"
+#include "shell/preferences.h"
 #include "update/wautoupdate.h"
 
 #include <QDir>

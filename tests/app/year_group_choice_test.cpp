@@ -4,9 +4,9 @@
 
 #include "app_fixture.h"
 
-#include "app/shell/year_group.h"
 #include "catalogue/faecher_fenster.h"
 #include "catalogue/fenster.h"
+#include "shell/year_group.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "app/shell/year_group.h"
 #include "catalogue/fachliste_datei.h"
 #include "catalogue/jahrgaenge.h"
 #include "katalog_fixture.h"
 #include "model/subjects.h"
 #include "platform/failures.h"
+#include "shell/year_group.h"
 
 #include <QFileInfo>
 

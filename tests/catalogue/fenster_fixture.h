@@ -3,13 +3,13 @@
 // temporary folder, the recording print dialogs (for the beep) and helpers that drive the
 // widgets as a user does (typing, clicks, list rows, pop-up rows, menu rows).
 
-#include "app/shell/menubar.h"
-#include "app/shell/program_folder.h"
 #include "catalogue/faecher_fenster.h"
 #include "catalogue/fenster.h"
 #include "catalogue/jg_faecher_fenster.h"
 #include "katalog_fixture.h"
 #include "platform/ui/print_dialogs.h"
+#include "shell/menubar.h"
+#include "shell/program_folder.h"
 
 #include <QAction>
 #include <QApplication>

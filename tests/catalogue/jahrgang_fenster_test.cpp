@@ -1,9 +1,9 @@
 // The catalogue window's year groups and its subject list file, driven through its widgets on a
 // real catalogue file.
 
-#include "app/shell/year_group.h"
 #include "catalogue/jahrgaenge.h"
 #include "fenster_fixture.h"
+#include "shell/year_group.h"
 #include "support/file_size_limit.h"
 
 #include <QDir>

@@ -3,8 +3,8 @@
 
 #include "printing_fixture.h"
 
-#include "app/shell/preferences.h"
-#include "app/shell/program_folder.h"
+#include "shell/preferences.h"
+#include "shell/program_folder.h"
 
 #include <QFile>
 #include <QTemporaryDir>

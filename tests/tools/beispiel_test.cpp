@@ -4,11 +4,6 @@
 
 #include "abitur/window/ahr_daten.h"
 #include "app/app.h"
-#include "app/shell/catalogue_file.h"
-#include "app/shell/menubar.h"
-#include "app/shell/preferences.h"
-#include "app/shell/program_folder.h"
-#include "app/shell/year_group.h"
 #include "app/start_window.h"
 #include "app/targets.h"
 #include "beispiel/beispiel.h"
@@ -19,6 +14,11 @@
 #include "platform/ui/print_dialogs.h"
 #include "platform/ui_service.h"
 #include "printing/printer_setup.h"
+#include "shell/catalogue_file.h"
+#include "shell/menubar.h"
+#include "shell/preferences.h"
+#include "shell/program_folder.h"
+#include "shell/year_group.h"
 #include "support/qstring_printer.h"
 
 #include <QDir>

@@ -5,7 +5,7 @@
 
 #include "update_fixture.h"
 
-#include "app/shell/preferences.h"
+#include "shell/preferences.h"
 #include "support/file_size_limit.h"
 
 namespace {

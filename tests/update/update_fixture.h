@@ -2,10 +2,10 @@
 // For each test: a fresh program folder and shared state, a recorded UI, a local update server
 // that the checks ask, a shown stand-in for the About window, and a download folder.
 
-#include "app/shell/program_folder.h"
 #include "local_http_server.h"
 #include "model/globals.h"
 #include "platform/ui_service.h"
+#include "shell/program_folder.h"
 #include "update/auto_update.h"
 #include "update/wautoupdate.h"
 

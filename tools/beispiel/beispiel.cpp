@@ -2,14 +2,14 @@
 
 #include "beispiel/schueler.h"
 
-#include "app/shell/catalogue_file.h"
-#include "app/shell/preferences.h"
-#include "app/shell/program_folder.h"
 #include "catalogue/fachliste_datei.h"
 #include "catalogue/jahrgaenge.h"
 #include "model/globals.h"
 #include "platform/database.h"
 #include "printing/printer_setup.h"
+#include "shell/catalogue_file.h"
+#include "shell/preferences.h"
+#include "shell/program_folder.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,14 +2,14 @@
 
 #include "abitur/window/ahr_anschluesse.h"
 #include "abitur/window/ahr_daten.h"
-#include "app/shell/catalogue_file.h"
-#include "app/shell/program_folder.h"
-#include "app/shell/year_group.h"
 #include "beispiel/beispiel.h"
 #include "fhr/window/fhr_daten.h"
 #include "model/globals.h"
 #include "platform/database.h"
 #include "platform/ui_service.h"
+#include "shell/catalogue_file.h"
+#include "shell/program_folder.h"
+#include "shell/year_group.h"
 
 #include <QApplication>
 #include <QMenu>

@@ -1,7 +1,7 @@
 #pragma once
 // What the Abitur window needs of parts of the program that are built on top of it: the
 // Abitur print-outs, the FHR window and the message window. Each lives in a library that
-// links this one, so the program connects them once at start (the application shell). A
+// links this one, so the program connects them once at start (app/targets_wiring.cpp). A
 // connection that is not made leaves its buttons without effect: nothing is printed and
 // nothing is switched; the help notes fall back to a message box.
 

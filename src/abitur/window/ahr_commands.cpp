@@ -9,11 +9,11 @@
 #include "abitur/durchschnitt.h"
 #include "abitur/oral.h"
 #include "abitur/window/ahr_anschluesse.h"
-#include "app/shell/preferences.h"
 #include "model/globals.h"
 #include "model/gradefile.h"
 #include "platform/ui_service.h"
 #include "printing/printing.h"
+#include "shell/preferences.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include "abitur/window/ahr_daten.h"
 
-#include "app/shell/menubar.h"
+#include "shell/menubar.h"
 
 #include "abitur/window/ahr_anschluesse.h"
 #include "controls/layout_builder.h"

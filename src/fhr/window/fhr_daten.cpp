@@ -4,12 +4,12 @@
 
 #include "fhr/window/fhr_daten.h"
 
-#include "app/shell/menubar.h"
 #include "controls/layout_builder.h"
 #include "model/globals.h"
 #include "model/subjects.h"
 #include "platform/ui/pictures.h"
 #include "platform/ui_service.h"
+#include "shell/menubar.h"
 
 #include <QCloseEvent>
 #include <QPointer>

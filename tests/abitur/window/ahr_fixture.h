@@ -8,12 +8,12 @@
 
 #include "abitur/window/ahr_anschluesse.h"
 #include "abitur/window/ahr_daten.h"
-#include "app/shell/program_folder.h"
 #include "model/globals.h"
 #include "platform/database.h"
 #include "platform/ui/pictures.h"
 #include "platform/ui/print_dialogs.h"
 #include "platform/ui_service.h"
+#include "shell/program_folder.h"
 #include "support/catalogue_file.h"
 #include "support/qstring_printer.h"
 #include "support/subject_list.h"

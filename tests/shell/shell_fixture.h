@@ -2,11 +2,11 @@
 // A fresh program folder, shared state, menu bar and recorded UI for each test, and the default
 // year group of the Profiloberstufe.
 
-#include "app/shell/menubar.h"
-#include "app/shell/program_folder.h"
 #include "model/globals.h"
 #include "platform/database.h"
 #include "platform/ui_service.h"
+#include "shell/menubar.h"
+#include "shell/program_folder.h"
 #include "support/catalogue_file.h"
 
 #include <QFile>

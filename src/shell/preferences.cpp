@@ -1,10 +1,10 @@
-#include "app/shell/preferences.h"
+#include "shell/preferences.h"
 
-#include "app/shell/program_folder.h"
 #include "model/globals.h"
 #include "platform/save_file.h"
 #include "platform/text.h"
 #include "platform/ui_service.h"
+#include "shell/program_folder.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,10 +1,10 @@
-#include "app/shell/year_group.h"
+#include "shell/year_group.h"
 
-#include "app/shell/menubar.h"
 #include "model/globals.h"
 #include "model/subjects.h"
 #include "platform/database.h"
 #include "platform/ui_service.h"
+#include "shell/menubar.h"
 
 #include <QAction>
 

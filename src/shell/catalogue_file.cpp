@@ -1,10 +1,10 @@
-#include "app/shell/catalogue_file.h"
+#include "shell/catalogue_file.h"
 
-#include "app/shell/program_folder.h"
 #include "model/catalogue_schema.h"
 #include "platform/database.h"
 #include "platform/failures.h"
 #include "platform/text.h"
+#include "shell/program_folder.h"
 
 #include <QDir>
 #include <QFileInfo>

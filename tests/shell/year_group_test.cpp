@@ -1,4 +1,4 @@
-#include "app/shell/year_group.h"
+#include "shell/year_group.h"
 #include "shell_fixture.h"
 
 #include <QAction>

@@ -1,4 +1,4 @@
-#include "app/shell/preferences.h"
+#include "shell/preferences.h"
 #include "shell_fixture.h"
 #include "support/file_size_limit.h"
 

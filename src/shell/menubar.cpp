@@ -1,4 +1,4 @@
-#include "app/shell/menubar.h"
+#include "shell/menubar.h"
 
 #include "model/globals.h"
 #include "platform/ui/form.h"

@@ -1,5 +1,5 @@
-#include "app/shell/catalogue_file.h"
 #include "platform/failures.h"
+#include "shell/catalogue_file.h"
 #include "shell_fixture.h"
 
 #include <QDir>
