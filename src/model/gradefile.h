@@ -25,7 +25,8 @@ QString NotendateiText();
 // special learning achievement, and the grade-matrix rows of every subject whose full name a
 // subject line carries (lines 14 on; names compared trimmed and ignoring letter case). Rows of
 // subjects without a line keep their values.
-// Fields after the 14th of a line are ignored; a missing line reads as empty.
+// Fields after the 14th of a line are ignored; a missing line reads as empty. When there are
+// subject lines, Fachname is asked once per subject, however many lines the text has.
 void NotendateiUebernehmen(const QStringList& lines);
 
 enum class SaveResult {
