@@ -2,6 +2,7 @@
 
 #include "app/shell/program_folder.h"
 #include "model/globals.h"
+#include "model/print_limits.h"
 #include "platform/text.h"
 
 #include <QFile>
@@ -46,7 +47,7 @@ bool extractDirectives(const QString& path)
 PrefsRead readPrefs()
 {
     auto& g = globalsModule;
-    g.FontSize = 10;
+    g.FontSize = kDefaultFontSize;
     g.FontName = QStringLiteral("Arial");
     PrefsRead read;
     const QString path = besideProgram(kPrefsFileName);
@@ -62,12 +63,12 @@ PrefsRead readPrefs()
                 g.FontName = d->text;
                 read.fontSet = true;
             } else if (text::same(name, QStringLiteral("size"))) {
-                g.FontSize = text::intVal(d->text);
+                g.FontSize = fontSizeInRange(text::intVal(d->text));
                 read.sizeSet = true;
             } else if (text::same(name, QStringLiteral("raoben"))) {
-                g.RaOb = text::intVal(d->text);
+                g.RaOb = printMarginInRange(text::intVal(d->text));
             } else if (text::same(name, QStringLiteral("ralinks"))) {
-                g.RaLi = text::intVal(d->text);
+                g.RaLi = printMarginInRange(text::intVal(d->text));
             } else if (text::same(name, QStringLiteral("seitenformat"))) {
                 g.gThePrintSettings = d->text;
             }
