@@ -45,10 +45,18 @@ QString ausCp1252(const QByteArray& bytes)
     return s;
 }
 
-// Field i (1-based) of the split line, trimmed; empty beyond the last field.
+// Field i (1-based) of the split line, trimmed; empty beyond the last field. A byte-order mark
+// (or its swapped form) at a field's start goes too: it is invisible, files joined in an editor
+// leave it inside a line, and the database would take it for the byte order of the text and
+// drop it, or swap the whole text, so what is stored would not be what the line says.
 QString feld(const QStringList& felder, Integer i)
 {
-    return i <= felder.size() ? text::trim(felder[static_cast<qsizetype>(i - 1)]) : QString();
+    if (i > felder.size())
+        return QString();
+    QString f = text::trim(felder[static_cast<qsizetype>(i - 1)]);
+    while (!f.isEmpty() && (f.front() == QChar(0xFEFF) || f.front() == QChar(0xFFFE)))
+        f = text::trim(f.mid(1));
+    return f;
 }
 
 } // namespace

@@ -27,7 +27,8 @@ QString dekodiere(const QByteArray& bytes, Kodierung kodierung);
 // The lines of a text, each ended by LF, CR LF or CR; a last line without end counts too.
 QStringList zeilen(const QString& text);
 
-// One line of the file. Fields are trimmed; fields the line does not have are empty.
+// One line of the file. Fields are trimmed, of a byte-order mark at their start too; fields the
+// line does not have are empty.
 struct FachlistenZeile {
     QString name;
     QString kuerzel;
