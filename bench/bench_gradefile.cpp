@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -82,9 +83,29 @@ void BM_Notendatei_laden_verschluesselt(benchmark::State& state)
     laden(state, true);
 }
 
+// A valid record, then subject lines up to the reader's limit of 1 MB, none of them the name of
+// a current subject: what a foreign or damaged file costs before it is taken or refused.
+void BM_Notendatei_laden_fremd_1MB(benchmark::State& state)
+{
+    umgebung();
+    QByteArray bytes = NotendateiText().toUtf8();
+    const QByteArray line = "Unbekanntes Fach;1;2;3;4;5;6;7;8;9;10;11;12\n";
+    while (bytes.size() + line.size() < 1024 * 1024)
+        bytes += line;
+    const QString datei = QDir(ordner()).filePath(QStringLiteral("Fremd.txt"));
+    QFile f(datei);
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
+        state.SkipWithError("not written");
+    f.close();
+    for (auto _ : state)
+        if (!leseNotendatei(datei).ok())
+            state.SkipWithError("not loaded");
+}
+
 } // namespace
 
 BENCHMARK(BM_Notendatei_speichern)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Notendatei_speichern_verschluesselt)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Notendatei_laden)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Notendatei_laden_verschluesselt)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Notendatei_laden_fremd_1MB)->Unit(benchmark::kMillisecond);

@@ -45,10 +45,18 @@ QString ausCp1252(const QByteArray& bytes)
     return s;
 }
 
-// Field i (1-based) of the split line, trimmed; empty beyond the last field.
+// Field i (1-based) of the split line, trimmed; empty beyond the last field. A byte-order mark
+// at a field's start goes too: it is invisible, files joined in an editor leave it inside a
+// line, and the database would take it for the byte order of the text and drop it, so what is
+// stored would not be what the line says.
 QString feld(const QStringList& felder, Integer i)
 {
-    return i <= felder.size() ? text::trim(felder[static_cast<qsizetype>(i - 1)]) : QString();
+    if (i > felder.size())
+        return QString();
+    QString f = text::trim(felder[static_cast<qsizetype>(i - 1)]);
+    while (!f.isEmpty() && f.front() == QChar(0xFEFF))
+        f = text::trim(f.mid(1));
+    return f;
 }
 
 } // namespace
@@ -69,7 +77,13 @@ QString dekodiere(const QByteArray& bytes, Kodierung kodierung)
     if (kodierung != Kodierung::Utf8)
         return ausCp1252(bytes);
     static const QByteArray bom("\xEF\xBB\xBF", 3);
-    return QString::fromUtf8(bytes.startsWith(bom) ? bytes.mid(3) : bytes);
+    QString s = QString::fromUtf8(bytes.startsWith(bom) ? bytes.mid(3) : bytes);
+    // The two noncharacters U+FFFE and U+FFFF are no text either: the database would store the
+    // first at a field's start as a swapped byte order, and reads both back as U+FFFD.
+    for (QChar& c : s)
+        if (c.unicode() >= 0xFFFE)
+            c = QChar::ReplacementCharacter;
+    return s;
 }
 
 QStringList zeilen(const QString& text)

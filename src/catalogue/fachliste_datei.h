@@ -21,13 +21,15 @@ enum class Kodierung { Utf8, WindowsLatin1, WindowsAnsi };
 // the reader's default, UTF-8, applies.
 Kodierung kodierungAusAuswahl(const QString& item);
 
-// Bytes to text. UTF-8 drops a leading byte-order mark; both Windows encodings are code page 1252.
+// Bytes to text. UTF-8 drops a leading byte-order mark and gives U+FFFD for what is no text, the
+// noncharacters U+FFFE and U+FFFF included; both Windows encodings are code page 1252.
 QString dekodiere(const QByteArray& bytes, Kodierung kodierung);
 
 // The lines of a text, each ended by LF, CR LF or CR; a last line without end counts too.
 QStringList zeilen(const QString& text);
 
-// One line of the file. Fields are trimmed; fields the line does not have are empty.
+// One line of the file. Fields are trimmed, of a byte-order mark at their start too; fields the
+// line does not have are empty.
 struct FachlistenZeile {
     QString name;
     QString kuerzel;

@@ -11,6 +11,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QList>
 #include <QStringDecoder>
 
 #include <array>
@@ -85,6 +87,19 @@ Integer resultSum(const QString& field)
     if (field == QStringLiteral("-"))
         return ZusatzVerzicht;
     return note4(field);
+}
+
+// The rows of the current subjects by the name their lines carry, compared ignoring letter case
+// as text::same does; two subjects of one name share an entry. Each subject's name is looked up
+// once, so that a file of many lines costs one catalogue query per subject, not one per line
+// and subject.
+using SubjectRows = QHash<QString, QList<Integer>>;
+SubjectRows subjectRowsByName()
+{
+    SubjectRows rows;
+    for (Integer j = 1; j <= faecherZeilen(); ++j)
+        rows[subjectLineName(Fachname(globalsModule.Faechernam[j])).toCaseFolded()].append(j);
+    return rows;
 }
 
 QString gradeFileFolder()
@@ -305,12 +320,16 @@ void NotendateiUebernehmen(const QStringList& lines)
     g.BL = note4(field(2));
     g.BLBlock = text::intVal(field(3));
 
+    if (lines.size() <= 14)
+        return;
+    const SubjectRows rows = subjectRowsByName();
     for (qsizetype k = 14; k < lines.size(); ++k) {
         field.clear(13);
         field.split(lines[k]);
-        for (Integer j = 1; j <= faecherZeilen(); ++j) {
-            if (!text::same(subjectLineName(Fachname(g.Faechernam[j])), field(1)))
-                continue;
+        const auto found = rows.constFind(field(1).toCaseFolded());
+        if (found == rows.cend())
+            continue;
+        for (const Integer j : *found) {
             for (int c = 1; c <= 6; ++c)
                 g.daten(j, c) = note4(field(c + 1));
             for (int c = 7; c <= 12; ++c)

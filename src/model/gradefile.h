@@ -27,6 +27,8 @@ QString NotendateiText();
 // subjects without a line keep their values.
 // The four result sums come back as they were written: an empty field as KeinWert, "-" as
 // ZusatzVerzicht. Fields after the 14th of a line are ignored; a missing line reads as empty.
+// When there are subject lines, Fachname is asked once per subject, however many lines the
+// text has.
 void NotendateiUebernehmen(const QStringList& lines);
 
 enum class SaveResult {

@@ -1,5 +1,8 @@
 #include "printing/printer_setup.h"
 
+#include "model/print_limits.h"
+
+#include <QLocale>
 #include <QMarginsF>
 #include <QPageSize>
 #include <QRect>
@@ -21,9 +24,17 @@ QPageLayout defaultLayout()
     return layout;
 }
 
+// The shortest text that reads back as the same number, so that a fraction survives.
 QString number(double v)
 {
-    return QString::number(v, 'g', 10);
+    return QString::number(v, 'g', QLocale::FloatingPointShortest);
+}
+
+// True when both sides of the page lie in the range a page may have.
+bool paperInRange(const QPageSize& size)
+{
+    const QSizeF points = size.size(QPageSize::Point);
+    return paperSideInRange(points.width()) && paperSideInRange(points.height());
 }
 
 QString replaceFirst(QString s, const QString& what, const QString& by)
@@ -56,7 +67,7 @@ PrinterSetup::PrinterSetup(const QPageLayout& layout) : m_layout(defaultLayout()
 
 void PrinterSetup::setLayout(const QPageLayout& layout)
 {
-    if (!layout.isValid()) {
+    if (!layout.isValid() || !paperInRange(layout.pageSize())) {
         m_layout = defaultLayout();
         return;
     }
@@ -68,11 +79,17 @@ void PrinterSetup::setLayout(const QPageLayout& layout)
 QString PrinterSetup::SetupString() const
 {
     const QPageSize size = m_layout.pageSize();
-    const QSize points = size.sizePoints();
+    // A paper of its own keeps its exact size; a standard paper is named by its key, and its
+    // size in whole points is only for reading.
+    const QSizeF exact = size.size(QPageSize::Point);
+    const QSize whole = size.sizePoints();
+    const bool custom = size.id() == QPageSize::Custom;
+    const QString width = custom ? number(exact.width()) : QString::number(whole.width());
+    const QString height = custom ? number(exact.height()) : QString::number(whole.height());
     const QMarginsF margins = m_layout.margins(QPageLayout::Point);
     QStringList fields;
-    fields << QStringLiteral("Paper=") + size.key() << QStringLiteral("Width=") + QString::number(points.width())
-           << QStringLiteral("Height=") + QString::number(points.height())
+    fields << QStringLiteral("Paper=") + size.key() << QStringLiteral("Width=") + width
+           << QStringLiteral("Height=") + height
            << QStringLiteral("Orientation=") + (m_layout.orientation() == QPageLayout::Landscape
                                                     ? QStringLiteral("Landscape")
                                                     : QStringLiteral("Portrait"))
@@ -118,8 +135,9 @@ void PrinterSetup::setSetupString(const QString& setup)
             margins.setBottom(v);
     }
 
+    // A paper narrower or lower than a point, or larger than any page, is refused.
     QPageSize size = pageSizeOfKey(key);
-    if (!size.isValid() && width > 0 && height > 0 && width < 1e6 && height < 1e6)
+    if (!size.isValid() && paperSideInRange(width) && paperSideInRange(height))
         size = QPageSize(QSizeF(width, height), QPageSize::Point, QString(), QPageSize::ExactMatch);
     if (!size.isValid())
         size = QPageSize(QPageSize::A4);

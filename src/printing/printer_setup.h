@@ -4,10 +4,12 @@
 // fields separated by ";", for example
 //   Paper=A4;Width=595;Height=842;Orientation=Portrait;MarginLeft=0;MarginTop=0;MarginRight=0;MarginBottom=0
 // Paper is the paper's Qt key; Width and Height are the upright paper's size in points and
-// give the paper when the key is unknown; the margins are in points. Unknown fields are
-// ignored and missing ones keep their defaults (A4, upright, margins 0), so a string that is
-// no setup string at all gives an upright A4 page. The layout is always in full-page mode: the
-// sheets place their texts from the paper's corner and add the print margins themselves.
+// give the paper when the key is unknown (a paper of its own carries its exact size, fraction
+// included); the margins are in points. Unknown fields are ignored and missing ones keep their
+// defaults (A4, upright, margins 0), so a string that is no setup string at all gives an upright
+// A4 page, and so does a paper whose side is under one point or beyond the largest page
+// (model/print_limits.h). Margins that leave no room on the page are dropped. The layout is always in full-page mode:
+// the sheets place their texts from the paper's corner and add the print margins themselves.
 
 #include "platform/text.h"
 

@@ -1,6 +1,7 @@
 #include "shell/preferences.h"
 
 #include "model/globals.h"
+#include "model/print_limits.h"
 #include "platform/save_file.h"
 #include "platform/text.h"
 #include "platform/ui_service.h"
@@ -48,7 +49,7 @@ bool extractDirectives(const QString& path)
 PrefsRead readPrefs()
 {
     auto& g = globalsModule;
-    g.FontSize = 10;
+    g.FontSize = kDefaultFontSize;
     g.FontName = QStringLiteral("Arial");
     PrefsRead read;
     const QString path = besideProgram(kPrefsFileName);
@@ -64,12 +65,12 @@ PrefsRead readPrefs()
                 g.FontName = d->text;
                 read.fontSet = true;
             } else if (text::same(name, QStringLiteral("size"))) {
-                g.FontSize = text::intVal(d->text);
+                g.FontSize = fontSizeInRange(text::intVal(d->text));
                 read.sizeSet = true;
             } else if (text::same(name, QStringLiteral("raoben"))) {
-                g.RaOb = text::intVal(d->text);
+                g.RaOb = printMarginInRange(text::intVal(d->text));
             } else if (text::same(name, QStringLiteral("ralinks"))) {
-                g.RaLi = text::intVal(d->text);
+                g.RaLi = printMarginInRange(text::intVal(d->text));
             } else if (text::same(name, QStringLiteral("seitenformat"))) {
                 g.gThePrintSettings = d->text;
             }

@@ -22,7 +22,9 @@ struct PrefsRead {
 
 // Sets the print font "Arial" and size 10, then applies the directives of the preferences file
 // beside the program: Update, Font, Size, RaOben, RaLinks, Seitenformat (names in any case, a
-// later directive overriding an earlier one). Sets vorschau when a page setup was found. Shows
+// later directive overriding an earlier one). A font size or margin outside its range
+// (model/print_limits.h), a value that is no number included, gives its default. Sets vorschau
+// when a page setup was found. Shows
 // no message and touches no menu; the caller does both.
 PrefsRead readPrefs();
 

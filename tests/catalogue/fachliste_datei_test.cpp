@@ -117,6 +117,19 @@ TEST_F(FachlisteImport, ReadsEachOfTheThreeEncodings)
     }
 }
 
+TEST_F(FachlisteImport, AByteOrderMarkInsideTheFileIsNoPartOfAField)
+{
+    // Two files joined in an editor: the second one's mark stands at the start of a line, and
+    // marks at the start of fields. The noncharacters U+FFFE (the mark's swapped form) and
+    // U+FFFF are no text and read as U+FFFD. Stored is what the reader gives.
+    const QByteArray bytes = "Deutsch;Deu;;1\n\xEF\xBB\xBFKunst; \xEF\xBB\xBFKun;;\xEF\xBB\xBF"
+                             "1\n\xEF\xBF\xBEMusik;Mus;M\xEF\xBF\xBF\xEF\xBF\xBE;1\n";
+    const QString pfad = schreibe(QStringLiteral("f.txt"), bytes);
+    EXPECT_EQ(importiereFachliste(pfad, Kodierung::Utf8), ImportErgebnis::Importiert);
+    EXPECT_EQ(faecher(),
+              (QStringList{"1|Deutsch|Deu||1", "2|Kunst|Kun||1", QStringLiteral("3|\uFFFDMusik|Mus|M\uFFFD\uFFFD|1")}));
+}
+
 TEST_F(FachlisteImport, ADatabaseErrorStoresNoLineOfTheFile)
 {
     fach(1, QStringLiteral("Alt"), QStringLiteral("Alt"), QString(), QStringLiteral("1"));

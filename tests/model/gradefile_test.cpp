@@ -481,6 +481,25 @@ TEST_F(GradeFiles, TakingOverFollowsTheFieldBuffer)
     EXPECT_EQ(globalsModule.Name, QStringLiteral("Kurz"));
 }
 
+TEST_F(GradeFiles, EachSubjectIsLookedUpOncePerLoad)
+{
+    // A foreign file of many subject lines, read against a list with a code the catalogue lacks:
+    // the lookup, and with it the message, comes once per subject, not once per line.
+    setList("Deu, Xyz, Mat");
+    QByteArray bytes = QByteArray(kRecordText);
+    for (int i = 0; i < 2000; ++i)
+        bytes += "Mathematik;" + QByteArray::number(i % 16) + ";1\nUnbekannt;1;1\n";
+    bytes += "XYZ;7\n";
+    writeFile(path("Viele.txt"), bytes);
+    clearRecord();
+    ASSERT_TRUE(leseNotendatei(path("Viele.txt")).ok());
+    ASSERT_EQ(rec.messages().size(), 1u);
+    EXPECT_EQ(rec.messages()[0], QStringLiteral("Datenfehler\n\nKonnte den Fachnamen zu 'Xyz' nicht finden."));
+    const GlobalsModule& g = globalsModule;
+    EXPECT_EQ((std::vector<Integer>{g.daten(1, 1), g.daten(2, 1), g.daten(3, 1), g.daten(3, 2)}),
+              (std::vector<Integer>{10, 7, 1999 % 16, 1}));
+}
+
 TEST_F(GradeFiles, PlainFilesFromOtherEditorsLoad)
 {
     // A byte-order mark, CR LF line ends and a header word with decomposed umlauts.

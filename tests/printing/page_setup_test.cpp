@@ -76,6 +76,56 @@ TEST(SetupString, FormAndUnreadableText)
     EXPECT_EQ(wide.layout().margins(QPageLayout::Point), QMarginsF(0, 0, 0, 0));
 }
 
+TEST(SetupString, HostileSizesAndMarginsGiveAUsablePage)
+{
+    struct Case {
+        const char* setup;
+        Integer width, height;
+    };
+    const Case cases[] = {
+        // Sides under one point, beyond the largest page, or no number at all give A4.
+        {"Width=0.5;Height=842", 595, 842},
+        {"Width=595;Height=0.99", 595, 842},
+        {"Width=-595;Height=-842", 595, 842},
+        {"Width=14401;Height=842", 595, 842},
+        {"Width=999999;Height=999999", 595, 842},
+        {"Width=1e300;Height=1e300", 595, 842},
+        {"Width=nan;Height=nan", 595, 842},
+        {"Width=inf;Height=842", 595, 842},
+        // The bounds themselves are pages.
+        {"Width=1;Height=1", 1, 1},
+        {"Width=14400;Height=14400", 14400, 14400},
+        {"Width=1;Height=14400;Orientation=Landscape", 14400, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.setup);
+        const PrinterSetup ps = PrinterSetup::fromSetupString(QString::fromUtf8(c.setup));
+        EXPECT_EQ(ps.PageWidth(), c.width);
+        EXPECT_EQ(ps.PageHeight(), c.height);
+    }
+    // Margins that are no finite number that fits are dropped.
+    for (const char* margins : {"MarginLeft=nan;MarginTop=inf", "MarginRight=-1;MarginBottom=1e308",
+                                "MarginLeft=-inf;MarginTop=300;MarginBottom=600"}) {
+        SCOPED_TRACE(margins);
+        const PrinterSetup ps = PrinterSetup::fromSetupString(QStringLiteral("Paper=A4;") + QString::fromUtf8(margins));
+        EXPECT_EQ(ps.layout().margins(QPageLayout::Point), QMarginsF(0, 0, 0, 0));
+    }
+}
+
+TEST(SetupString, APaperOfItsOwnKeepsItsFraction)
+{
+    const QPageSize own(QSizeF(595.5, 842.25), QPageSize::Point, QString(), QPageSize::ExactMatch);
+    QPageLayout layout(own, QPageLayout::Landscape, QMarginsF(0, 0, 0, 0), QPageLayout::Point);
+    layout.setMode(QPageLayout::FullPageMode);
+    layout.setMargins(QMarginsF(10.25, 0, 0, 0.125));
+    const QString setup = PrinterSetup(layout).SetupString();
+    const PrinterSetup back = PrinterSetup::fromSetupString(setup);
+    EXPECT_EQ(back.layout().pageSize().size(QPageSize::Point), QSizeF(595.5, 842.25)) << setup.toStdString();
+    EXPECT_EQ(back.layout().orientation(), QPageLayout::Landscape);
+    EXPECT_EQ(back.layout().margins(QPageLayout::Point), QMarginsF(10.25, 0, 0, 0.125));
+    EXPECT_EQ(back.SetupString(), setup);
+}
+
 TEST(SetupString, MarginEditsChangeOnlyTheFirstOccurrence)
 {
     EXPECT_EQ(editSetupMargins(QStringLiteral("MarginLeft=2500;MarginTop=2500;MarginLeft=2500;MarginTop=2500")),

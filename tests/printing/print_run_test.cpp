@@ -99,9 +99,10 @@ TEST_F(PrintRunTest, PrinterDialogCancelledDrawsNothing)
 
 TEST_F(PrintRunTest, NoPreviewPageEndsTheRun)
 {
-    // A page setup whose page cannot be made into a preview picture: nothing is drawn, no
-    // preview window and no printer dialog follow the message.
-    QPageLayout huge(QPageSize(QSizeF(20000, 20000), QPageSize::Point, QString(), QPageSize::ExactMatch),
+    // A page setup whose page cannot be made into a preview picture (a page may be larger than
+    // the largest preview): nothing is drawn, no preview window and no printer dialog follow
+    // the message.
+    QPageLayout huge(QPageSize(QSizeF(12000, 12000), QPageSize::Point, QString(), QPageSize::ExactMatch),
                      QPageLayout::Portrait, QMarginsF());
     globalsModule.gThePrintSettings = PrinterSetup(huge).SetupString();
     run(true);

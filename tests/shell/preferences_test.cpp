@@ -80,7 +80,7 @@ TEST_F(Prefs, DirectivesAreReadAsTheFileHasThem)
         {"#Update\n", false, "Arial", 10, ""},
         {"#Font Times New Roman\n", false, "Times New Roman", 10, ""},
         {"#Size 11.7\n", false, "Arial", 11, ""},
-        {"#Size x\n", false, "Arial", 0, ""},
+        {"#Size x\n", false, "Arial", 10, ""}, // no size at all: the default
         {"#Size 9\n#Size 24\n", false, "Arial", 24, ""},
         {"#Seitenformat abc\ndef\nghi\n#Size 12\n", false, "Arial", 12, "abcdefghi"},
         {"#Seitenformat abc\r\ndef\rghi", false, "Arial", 10, "abcdefghi"},
@@ -98,6 +98,34 @@ TEST_F(Prefs, DirectivesAreReadAsTheFileHasThem)
         EXPECT_EQ(g.FontName, QString::fromUtf8(c.font));
         EXPECT_EQ(g.FontSize, c.size);
         EXPECT_EQ(g.gThePrintSettings, QString::fromUtf8(c.setup));
+    }
+}
+
+TEST_F(Prefs, HostileSizesAndMarginsFallBackToTheirDefaults)
+{
+    struct Case {
+        const char* file;
+        Integer size, top, left;
+    };
+    const Case cases[] = {
+        {"#Size 99999999999999999999\n#RaOben 99999999999999999999\n#RaLinks -99999999999999999999\n", 10, 0, 0},
+        {"#Size -9223372036854775808\n#RaOben 9223372036854775807\n", 10, 0, 0},
+        {"#Size 0\n#RaOben 501\n#RaLinks -501\n", 10, 0, 0},
+        {"#Size 101\n#RaOben x\n", 10, 0, 0},
+        {"#Size 1\n#RaOben 500\n#RaLinks -500\n", 1, 500, -500},
+        {"#Size 100\n#RaOben 12.9\n#RaLinks -3\n", 100, 12, -3},
+        // An out-of-range value does not undo an earlier valid one: it gives the default.
+        {"#Size 14\n#Size 1000000000000000000000\n#RaOben 7\n#RaOben -1000000000000000000000\n", 10, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        globalsModule = GlobalsModule{};
+        writeFile(kPrefsFileName, c.file);
+        const PrefsRead read = readPrefs();
+        EXPECT_TRUE(read.sizeSet);
+        EXPECT_EQ(globalsModule.FontSize, c.size);
+        EXPECT_EQ(globalsModule.RaOb, c.top);
+        EXPECT_EQ(globalsModule.RaLi, c.left);
     }
 }
 

@@ -11,6 +11,7 @@
 #include "abitur/window/ahr_anschluesse.h"
 #include "model/globals.h"
 #include "model/gradefile.h"
+#include "model/print_limits.h"
 #include "platform/ui_service.h"
 #include "printing/printing.h"
 #include "shell/preferences.h"
@@ -133,8 +134,8 @@ void AHRDaten::zumAbschl1_Action(BevelButton&)
 
 void AHRDaten::raenderLesen()
 {
-    globalsModule.RaOb = text::intVal(RaOben2().text());
-    globalsModule.RaLi = text::intVal(RaLinks2().text());
+    globalsModule.RaOb = printMarginInRange(text::intVal(RaOben2().text()));
+    globalsModule.RaLi = printMarginInRange(text::intVal(RaLinks2().text()));
 }
 
 // The admission sheet counts the window's controls as they stand, up to the semester in Seme;

@@ -238,7 +238,7 @@ private:
     void AutoButton5_Action(AutoButton& button);
     bool Vermerke_MouseDown(Canvas& canvas, int x, int y);
     bool Vermerke1_MouseDown(Canvas& canvas, int x, int y);
-    // RaOb and RaLi from the margin fields.
+    // RaOb and RaLi from the margin fields; a value out of range gives 0.
     void raenderLesen();
     // PF(1..4) from the examination choosers' captions, as the calculations read it.
     void PFAbgleichen();

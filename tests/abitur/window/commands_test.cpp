@@ -386,7 +386,9 @@ TEST_P(CommandsMargins, StoringTheMarginsWritesThePreferences)
 
 INSTANTIATE_TEST_SUITE_P(Texte, CommandsMargins,
                          ::testing::Values(Rand{"3,5", 3}, Rand{"3.9", 3}, Rand{"-0.5", 0}, Rand{"oben", 0},
-                                           Rand{"-4", -4}, Rand{"12", 12}));
+                                           Rand{"-4", -4}, Rand{"12", 12},
+                                           // Out of range: the margin falls back to 0.
+                                           Rand{"-500", -500}, Rand{"501", 0}, Rand{"99999999999999999999", 0}));
 
 // ---- Grade file
 

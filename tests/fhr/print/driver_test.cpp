@@ -94,7 +94,7 @@ TEST_F(Driver, PrinterDialogCancelledAfterThePreviewPrintsNothing)
 
 TEST_F(Driver, NoPreviewPageEndsTheRunAfterItsMessage)
 {
-    QPageLayout huge(QPageSize(QSizeF(20000, 20000), QPageSize::Point, QString(), QPageSize::ExactMatch),
+    QPageLayout huge(QPageSize(QSizeF(12000, 12000), QPageSize::Point, QString(), QPageSize::ExactMatch),
                      QPageLayout::Portrait, QMarginsF());
     globalsModule.gThePrintSettings = PrinterSetup(huge).SetupString();
     FHRDaten& w = open();
