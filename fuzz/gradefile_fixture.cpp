@@ -66,11 +66,7 @@ QString recordFingerprint()
 
 QStringList comparableLines(const QString& text)
 {
-    QStringList lines = text.split(QLatin1Char('\n'));
-    for (const qsizetype k : {8, 10})
-        if (k < lines.size())
-            lines[k] = lines[k].section(QLatin1Char(';'), 0, 0);
-    return lines;
+    return text.split(QLatin1Char('\n'));
 }
 
 void checkRoundTrip(const QString& text, bool enciphered)

@@ -20,8 +20,8 @@ QString recordFingerprint();
 // gives the same text.
 void checkRoundTrip(const QString& text, bool enciphered);
 
-// The text the program composes, minus the two result sums that travel lossily (a negative sum
-// is written in its entry form and read back as "no grade").
+// The text the program composes, line by line; a file the program wrote reads back to the same
+// text, the result sums included.
 QStringList comparableLines(const QString& text);
 
 } // namespace fuzz
