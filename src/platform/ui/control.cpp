@@ -146,7 +146,7 @@ void Control::setIdentity(const QString& name, int index)
     m_name = name;
     m_index = index;
     if (QWidget* w = widget()) {
-        const QString id = isArrayMember() ? QStringLiteral("%1_%2").arg(name).arg(index) : name;
+        const QString id = isArrayMember() ? name + QLatin1Char('_') + QString::number(index) : name;
         w->setObjectName(id);
         w->setAccessibleName(id);
     }
