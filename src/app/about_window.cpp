@@ -17,6 +17,7 @@ AboutWindow::AboutWindow()
     handlers().add(QStringLiteral("StaticText11_MouseDown"), this, &AboutWindow::StaticText11_MouseDown);
     handlers().add(QStringLiteral("StaticText12_MouseDown"), this, &AboutWindow::StaticText12_MouseDown);
     handlers().add(QStringLiteral("BevelButton1_Action"), this, &AboutWindow::BevelButton1_Action);
+    prepareForMenuBar(); // the controls are made below the menu bar that comes after them
     LayoutBuilder::build(*this, QStringLiteral("AboutWindow"));
     // Without update code in this build the button would look for nothing.
     BevelButton1().setEnabled(bool(shellTargets().updateCheck));

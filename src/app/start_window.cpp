@@ -45,6 +45,7 @@ Startfenster::Startfenster()
     handlers().add(QStringLiteral("Listbox1_Change"), this, &Startfenster::Listbox1_Change);
     handlers().add(QStringLiteral("ZensEingab111_Action"), this, &Startfenster::ZensEingab111_Action);
     handlers().add(QStringLiteral("ZeugnKonf1_Action"), this, &Startfenster::ZeugnKonf1_Action);
+    prepareForMenuBar(); // the controls are made below the menu bar that comes after them
     LayoutBuilder::build(*this, QStringLiteral("Startfenster"));
     const bool catalogue = bool(shellTargets().catalogueWindow);
     ZensEingab11().setEnabled(catalogue);

@@ -54,6 +54,7 @@ Faecher::Faecher()
     h.add(QStringLiteral("FachSpeichern_Action"), this, &Faecher::FachSpeichern_Action);
     h.add(QStringLiteral("Fachloeschen_Action"), this, &Faecher::Fachloeschen_Action);
     h.add(QStringLiteral("Ausg_Action"), this, &Faecher::Ausg_Action);
+    prepareForMenuBar(); // the controls are made below the menu bar that comes after them
     LayoutBuilder::build(*this, QStringLiteral("Faecher"));
     showMenuBarIn(*this);
 }

@@ -2,6 +2,9 @@
 
 #include <QPainter>
 
+#include <map>
+#include <tuple>
+
 namespace {
 
 const QRgb kWhite = qRgb(255, 255, 255);
@@ -21,6 +24,33 @@ QImage onWhite(const Picture* source, int width, int height)
         source->draw(g, 0, 0);
     }
     return image;
+}
+
+// A button's pressed and greyed pictures depend only on what its picture shows and on the
+// button's size, and a window opens with the same buttons again and again: each pair of
+// pixels and mask is made once. The key holds the cache keys of the picture's pixels and mask
+// (new whenever they change), its white mark, the size and which of the two.
+using DerivedKey = std::tuple<qint64, qint64, bool, int, int, bool>;
+std::map<DerivedKey, std::pair<QImage, QImage>>& derivedPictures()
+{
+    static std::map<DerivedKey, std::pair<QImage, QImage>> cache;
+    return cache;
+}
+
+DerivedKey derivedKey(const Picture* source, int width, int height, bool disabled)
+{
+    if (!source)
+        return {0, 0, false, width, height, disabled};
+    return {source->image().cacheKey(), source->mask().cacheKey(), source->whiteTransparent(), width, height, disabled};
+}
+
+std::unique_ptr<Picture> pictureOf(const std::pair<QImage, QImage>& made)
+{
+    auto picture = std::make_unique<Picture>(made.first);
+    if (!made.second.isNull())
+        picture->ensureMask() = made.second;
+    picture->setWhiteTransparent(true);
+    return picture;
 }
 
 } // namespace
@@ -50,6 +80,9 @@ std::unique_ptr<Picture> AutoButton::makeDisabledIcon(Picture* source) const
     // transparent from now on, wherever it is shown.
     if (source)
         source->setWhiteTransparent(true);
+    const DerivedKey key = derivedKey(source, width(), height(), true);
+    if (const auto it = derivedPictures().find(key); it != derivedPictures().end())
+        return pictureOf(it->second);
     auto picture = std::make_unique<Picture>(onWhite(source, width(), height()));
     QImage& mask = picture->ensureMask();
     const QImage& pixels = picture->image();
@@ -57,11 +90,15 @@ std::unique_ptr<Picture> AutoButton::makeDisabledIcon(Picture* source) const
         for (int y = 0; y < pixels.height(); ++y)
             mask.setPixel(x, y, isWhite(pixels.pixel(x, y)) ? qRgb(255, 255, 255) : qRgb(125, 125, 125));
     picture->setWhiteTransparent(true);
+    derivedPictures()[key] = {picture->image(), picture->mask()};
     return picture;
 }
 
 std::unique_ptr<Picture> AutoButton::makePressedIcon(Picture* source) const
 {
+    const DerivedKey key = derivedKey(source, width(), height(), false);
+    if (const auto it = derivedPictures().find(key); it != derivedPictures().end())
+        return pictureOf(it->second);
     auto picture = std::make_unique<Picture>(onWhite(source, width(), height()));
     QImage& pixels = picture->image();
     for (int x = 0; x < pixels.width(); ++x) {
@@ -77,6 +114,7 @@ std::unique_ptr<Picture> AutoButton::makePressedIcon(Picture* source) const
         }
     }
     picture->setWhiteTransparent(true);
+    derivedPictures()[key] = {picture->image(), picture->mask()};
     return picture;
 }
 

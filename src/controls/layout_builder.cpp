@@ -350,6 +350,29 @@ bool isPictureProperty(const QString& name)
     return name == QLatin1String("Backdrop") || name == QLatin1String("Icon");
 }
 
+const QString kVisible = QStringLiteral("Visible");
+
+bool isShowing(const layout::Property& p)
+{
+    const bool* on = std::get_if<bool>(&p.value);
+    return p.name == kVisible && on && *on;
+}
+
+// Whether the list shows the control and gives it its whole size. Showing a control that has
+// no size yet first sizes it to its contents (for a text field a text layout), which Width
+// and Height then overwrite; shown after them, it keeps the same place and size directly.
+bool showsAfterSizing(const std::vector<layout::Property>& list)
+{
+    bool shows = false, hides = false, width = false, height = false;
+    for (const layout::Property& p : list) {
+        shows = shows || isShowing(p);
+        hides = hides || (p.name == kVisible && !isShowing(p));
+        width = width || p.name == QLatin1String("Width");
+        height = height || p.name == QLatin1String("Height");
+    }
+    return shows && !hides && width && height;
+}
+
 } // namespace
 
 bool LayoutBuilder::knowsClass(const QString& className)
@@ -383,17 +406,20 @@ void LayoutBuilder::build(Form& form, const layout::Layout& data)
             form.applyProperty(p.name, p.value);
         for (const layout::ControlLine& c : data.controls) {
             line = c.line;
-            Control* control = create(c.className, &form);
+            Control* control = create(c.className, form.contentArea());
             control->setIdentity(c.name, c.index);
             form.AddControl(control);
             {
-                const Control::FontBatch fontOnce(*control);
+                const Control::PropertyBatch once(*control);
                 for (const layout::Property& p : c.properties)
                     if (isPictureProperty(p.name))
                         control->applyProperty(p.name, p.value);
+                const bool showLast = showsAfterSizing(c.properties);
                 for (const layout::Property& p : c.properties)
-                    if (!isPictureProperty(p.name))
+                    if (!isPictureProperty(p.name) && !(showLast && isShowing(p)))
                         control->applyProperty(p.name, p.value);
+                if (showLast)
+                    control->applyProperty(kVisible, true);
             }
             for (const auto& [event, handlerName] : c.handlers) {
                 const EventHandler* handler = form.handlers().find(handlerName);

@@ -30,8 +30,9 @@
 // The builder takes the controls one after the other and, for each: creates it with its name and
 // index, registers it with the window (Form::AddControl), gives it its picture properties
 // (Backdrop, Icon), applies its other properties in order (the font, which up to five properties
-// make up, is set once, after the last of them: Control::FontBatch), and binds its handlers in
-// order. No handler is bound before its control's properties are applied, so applying a list
+// make up, and the palette colours are set once, after the last of them: Control::PropertyBatch;
+// Visible True comes after the others when the list gives Width and Height), and binds its
+// handlers in order. No handler is bound before its control's properties are applied, so applying a list
 // never runs a handler. When all controls stand, it orders the keyboard focus by TabIndex and
 // opens the controls in creation order (their own open handling, then their bound Open handler).
 // The window runs its own Open handler after build() returns.

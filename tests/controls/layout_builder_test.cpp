@@ -373,3 +373,69 @@ TEST(LayoutBuilder, GivesEachControlItsFontOnceAfterAllFontProperties)
     EXPECT_EQ(f.fontChanges, 2);
     EXPECT_EQ(f.font().pixelSize(), 9);
 }
+
+// A text field that counts the palettes it is given: each is resolved against the parent's.
+class PaletteProbe : public TextField {
+public:
+    explicit PaletteProbe(QWidget* parent) : TextField(parent) {}
+    QString className() const override { return QStringLiteral("PaletteProbe"); }
+    int paletteChanges = 0;
+
+protected:
+    void changeEvent(QEvent* event) override
+    {
+        if (event->type() == QEvent::PaletteChange)
+            ++paletteChanges;
+        TextField::changeEvent(event);
+    }
+};
+
+TEST(LayoutBuilder, GivesEachControlItsPaletteOnceAndSkipsColoursItAlreadyHas)
+{
+    LayoutBuilder::registerClass(QStringLiteral("PaletteProbe"),
+                                 [](QWidget* p) -> Control* { return new PaletteProbe(p); });
+    Form form;
+    LayoutBuilder::build(form, layout::parse(QStringLiteral("P PaletteProbe BackgroundColor=&hFF0000 "
+                                                            "TextColor=&h00FF00 Width=40\n"),
+                                             QStringLiteral("palette.txt")));
+    auto& p = form.control<PaletteProbe>(QStringLiteral("P"));
+    EXPECT_EQ(p.paletteChanges, 1);
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        EXPECT_EQ(p.palette().color(group, QPalette::Base), QColor(255, 0, 0));
+        EXPECT_EQ(p.palette().color(group, QPalette::Text), QColor(0, 255, 0));
+    }
+    // Outside the builder a colour takes effect at once; the colour the field has changes nothing.
+    p.setBackgroundColor(QColor(255, 0, 0));
+    EXPECT_EQ(p.paletteChanges, 1);
+    p.setBackgroundColor(QColor(0, 0, 255));
+    EXPECT_EQ(p.paletteChanges, 2);
+    EXPECT_EQ(p.palette().color(QPalette::Base), QColor(0, 0, 255));
+    // A colour the field only inherits is set all the same: it must stay when the parent's changes.
+    auto& q = *new PaletteProbe(form.contentArea());
+    q.setTextColor(q.palette().color(QPalette::Text));
+    EXPECT_EQ(q.paletteChanges, 1);
+    EXPECT_TRUE(q.testAttribute(Qt::WA_SetPalette));
+}
+
+TEST(LayoutBuilder, AControlShownBeforeItsSizeEndsAsIfShownInOrder)
+{
+    // Each list built by the builder and applied one property after the other to a twin.
+    const QStringList lists = {
+        QStringLiteral("Visible=True Left=3 Top=4 Width=50 Height=22"), QStringLiteral("Visible=True Left=3 Top=4"),
+        QStringLiteral("Left=3 Visible=True Width=50"), QStringLiteral("Visible=True Width=50 Height=22 Visible=False"),
+        QStringLiteral("Width=50 Height=22")};
+    for (const QString& list : lists) {
+        SCOPED_TRACE(list.toStdString());
+        Form form;
+        const layout::Layout data =
+            layout::parse(QStringLiteral("F TextField ") + list + QLatin1Char('\n'), QStringLiteral("v.txt"));
+        LayoutBuilder::build(form, data);
+        QWidget parent;
+        TextField twin(&parent);
+        for (const layout::Property& p : data.controls.front().properties)
+            twin.applyProperty(p.name, p.value);
+        const auto& f = form.control<TextField>(QStringLiteral("F"));
+        EXPECT_EQ(f.geometry(), twin.geometry());
+        EXPECT_EQ(f.isHidden(), twin.isHidden());
+    }
+}

@@ -138,6 +138,33 @@ TEST_F(AutoButtonTest, DerivedPicturesTreatOnlyPureWhiteAsWhite)
     EXPECT_EQ(cut->height(), 27);
 }
 
+TEST_F(AutoButtonTest, DerivedPicturesFollowEveryChangeOfTheirSource)
+{
+    AutoButton& button = b();
+    auto source = plain(10, 5, qRgb(200, 0, 0));
+    auto pressed = button.makePressedIcon(source.get());
+    auto again = button.makePressedIcon(source.get());
+    EXPECT_NE(pressed.get(), again.get());
+    EXPECT_EQ(again->image(), pressed->image());
+    auto disabled = button.makeDisabledIcon(source.get());
+    auto disabledAgain = button.makeDisabledIcon(source.get());
+    EXPECT_EQ(disabledAgain->mask(), disabled->mask());
+    EXPECT_TRUE(disabledAgain->whiteTransparent());
+    EXPECT_EQ(maskAt(disabledAgain.get(), 3, 3), 125);
+
+    // Each change of the source's pixels or of its white mark shows in what is derived next.
+    source->image().setPixel(3, 3, qRgb(255, 255, 255));
+    EXPECT_EQ(maskAt(button.makeDisabledIcon(source.get()).get(), 3, 3), 255);
+    EXPECT_EQ(button.makePressedIcon(source.get())->image().pixel(3, 3), qRgb(255, 255, 255));
+    EXPECT_NE(pressed->image().pixel(3, 3), qRgb(255, 255, 255));
+    source->setWhiteTransparent(false);
+    source->image().setPixel(4, 4, qRgb(0, 0, 200));
+    float h = 0, s = 0, v = 0;
+    QColor(button.makePressedIcon(source.get())->image().pixel(4, 4)).getHsvF(&h, &s, &v);
+    EXPECT_NEAR(v, 200 / 255.0 - 0.2, 0.01);
+    EXPECT_NEAR(h, 240 / 360.0, 0.01);
+}
+
 TEST_F(AutoButtonTest, PressDragOutAndBackReleaseInside)
 {
     AutoButton& button = b();

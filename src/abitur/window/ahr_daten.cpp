@@ -56,6 +56,7 @@ AHRDaten::AHRDaten()
 {
     setAttribute(Qt::WA_DeleteOnClose);
     registerHandlers();
+    prepareForMenuBar(); // the controls are made below the menu bar that comes after them
     LayoutBuilder::build(*this, QStringLiteral("AHRDaten"));
     // On Linux a window carries the program's menus itself.
     showMenuBarIn(*this);

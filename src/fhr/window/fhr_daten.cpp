@@ -127,6 +127,7 @@ FHRDaten::FHRDaten()
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("FHRDaten"));
     addHandlers();
+    prepareForMenuBar(); // the controls are made below the menu bar that comes after them
     LayoutBuilder::build(*this, QStringLiteral("FHRDaten"));
     // The application's menus stay at hand while the window is in front.
     showMenuBarIn(*this);

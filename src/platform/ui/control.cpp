@@ -7,7 +7,10 @@
 #include <QKeyEvent>
 #include <QWidget>
 
+#include <algorithm>
 #include <cmath>
+#include <map>
+#include <typeindex>
 
 namespace {
 
@@ -131,7 +134,11 @@ QFont controlFont(const QString& name, double size, bool bold, bool italic, bool
     return font;
 }
 
-Control::Control() = default;
+Control::Control()
+{
+    // The common and font properties and a class's own: no control class declares more.
+    m_properties.reserve(48);
+}
 Control::~Control() = default;
 
 void Control::setIdentity(const QString& name, int index)
@@ -139,7 +146,7 @@ void Control::setIdentity(const QString& name, int index)
     m_name = name;
     m_index = index;
     if (QWidget* w = widget()) {
-        const QString id = isArrayMember() ? QStringLiteral("%1_%2").arg(name).arg(index) : name;
+        const QString id = isArrayMember() ? name + QLatin1Char('_') + QString::number(index) : name;
         w->setObjectName(id);
         w->setAccessibleName(id);
     }
@@ -157,21 +164,52 @@ void Control::declareKept(const QString& property, PropertyTable::Type type)
 
 void Control::declareEvent(const QString& event, EventKind kind)
 {
-    m_events[event] = kind;
+    for (auto& [name, k] : m_events)
+        if (name == event) {
+            k = kind;
+            return;
+        }
+    m_events.emplace_back(event, kind);
 }
 
 void Control::undeclareEvent(const QString& event)
 {
-    m_events.erase(event);
+    std::erase_if(m_events, [&](const auto& e) { return e.first == event; });
     m_handlers.erase(event);
+}
+
+int PropertyTable::slot(const QString& property) const
+{
+    if (m_index) {
+        const int i = m_index->value(property, -1);
+        if (i >= 0 && i < int(m_defs.size()) && m_defs[std::size_t(i)].name == property)
+            return i;
+    }
+    for (int i = int(m_defs.size()) - 1; i >= 0; --i)
+        if (m_defs[std::size_t(i)].name == property)
+            return i;
+    return -1;
+}
+
+void PropertyTable::useIndexOf(const std::type_info& cls)
+{
+    if (m_index)
+        return;
+    // Windows are built on the GUI thread only.
+    static std::map<std::type_index, QHash<QString, int>> indices;
+    const auto [it, made] = indices.try_emplace(std::type_index(cls));
+    if (made)
+        for (int i = 0; i < int(m_defs.size()); ++i)
+            it->second.insert(m_defs[std::size_t(i)].name, i); // the last declaration wins
+    m_index = &it->second;
 }
 
 void PropertyTable::apply(const QString& owner, const QString& property, const PropertyValue& value)
 {
-    const auto it = m_defs.find(property);
-    if (it == m_defs.end())
+    const int at = slot(property);
+    if (at < 0)
         throw RuntimeException(QStringLiteral("%1 has no property %2").arg(owner, property));
-    const Def& def = it->second;
+    const Def& def = m_defs[std::size_t(at)];
     bool fits = false;
     switch (def.type) {
     case Integer:
@@ -196,21 +234,31 @@ void PropertyTable::apply(const QString& owner, const QString& property, const P
     if (!fits)
         throw RuntimeException(QStringLiteral("%1.%2 takes a value of type %3, not %4")
                                    .arg(owner, property, typeName(def.type), describeValue(value)));
-    m_design[property] = value;
+    const auto kept = std::find_if(m_design.begin(), m_design.end(), [at](const auto& d) { return d.first == at; });
+    if (kept == m_design.end())
+        m_design.emplace_back(at, value);
+    else
+        kept->second = value;
     if (def.set)
         def.set(value);
 }
 
 std::optional<PropertyValue> PropertyTable::designValue(const QString& property) const
 {
-    const auto it = m_design.find(property);
-    if (it == m_design.end())
-        return std::nullopt;
-    return it->second;
+    const int at = slot(property);
+    for (const auto& [s, value] : m_design)
+        if (s == at)
+            return value;
+    return std::nullopt;
 }
 
 void Control::applyProperty(const QString& property, const PropertyValue& value)
 {
+    if (!m_indexed) {
+        // Only here: during construction the object is not yet of its final class.
+        m_properties.useIndexOf(typeid(*this));
+        m_indexed = true;
+    }
     m_properties.apply(className(), property, value);
 }
 
@@ -221,15 +269,15 @@ std::optional<PropertyValue> Control::designValue(const QString& property) const
 
 bool Control::hasEvent(const QString& event) const
 {
-    return m_events.count(event) > 0;
+    return eventKind(event).has_value();
 }
 
 std::optional<EventKind> Control::eventKind(const QString& event) const
 {
-    const auto it = m_events.find(event);
-    if (it == m_events.end())
-        return std::nullopt;
-    return it->second;
+    for (const auto& [name, kind] : m_events)
+        if (name == event)
+            return kind;
+    return std::nullopt;
 }
 
 void Control::bind(const QString& event, EventHandler handler)
@@ -396,15 +444,61 @@ void Control::declareCommonProperties()
     declareEvent(QStringLiteral("Open"), EventKind::Action);
 }
 
-Control::FontBatch::~FontBatch()
+Control::PropertyBatch::~PropertyBatch()
 {
-    if (--m_control.m_fontBatches == 0 && m_control.m_fontPending)
-        m_control.applyFont();
+    Control& c = m_control;
+    if (--c.m_batches > 0)
+        return;
+    if (c.m_fontPending)
+        c.applyFont();
+    if (!c.m_pendingColors.empty()) {
+        QWidget* w = c.widget();
+        QPalette p = w->palette();
+        for (const auto& [role, color] : c.m_pendingColors) {
+            p.setColor(QPalette::All, role, color);
+            c.rememberColor(role, color);
+        }
+        c.m_pendingColors.clear();
+        w->setPalette(p);
+    }
+}
+
+void Control::setPaletteColor(QPalette::ColorRole role, const QColor& color)
+{
+    if (m_batches > 0) {
+        m_pendingColors.emplace_back(role, color);
+        return;
+    }
+    QWidget* w = widget();
+    QPalette p = w->palette();
+    // A window that clears its fields sets the colours they already have; a new palette is
+    // resolved against the parent's, so one that would change nothing is not set. Only a
+    // colour this control has set itself counts: an inherited one would follow the parent.
+    const auto own =
+        std::find_if(m_ownColors.begin(), m_ownColors.end(), [role](const auto& c) { return c.first == role; });
+    bool unchanged = own != m_ownColors.end() && own->second == color;
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        unchanged = unchanged && p.isBrushSet(group, role) && p.brush(group, role) == QBrush(color);
+    if (unchanged)
+        return;
+    p.setColor(QPalette::All, role, color);
+    w->setPalette(p);
+    rememberColor(role, color);
+}
+
+void Control::rememberColor(QPalette::ColorRole role, const QColor& color)
+{
+    for (auto& [r, c] : m_ownColors)
+        if (r == role) {
+            c = color;
+            return;
+        }
+    m_ownColors.emplace_back(role, color);
 }
 
 void Control::applyFont()
 {
-    m_fontPending = m_fontBatches > 0;
+    m_fontPending = m_batches > 0;
     if (m_fontPending)
         return;
     widget()->setFont(controlFont(m_fontName, m_fontSize, m_bold, m_italic, m_underline));

@@ -10,13 +10,18 @@
 
 #include <QColor>
 #include <QFont>
+#include <QHash>
+#include <QPalette>
 #include <QString>
 
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
+#include <typeinfo>
+#include <utility>
 #include <variant>
+#include <vector>
 
 class QPainter;
 class QWidget;
@@ -74,24 +79,44 @@ inline constexpr int kSmallSystemFontPixelSize = 11;
 
 // The declared properties of one object (a control or a window): name, value type and what
 // setting it does. Applying checks the name and the type and keeps the value.
+//
+// Declaring only appends to a list: a control declares some forty properties in its
+// constructor, a window builds hundreds of controls, and a layout sets only a few of them.
+// Looking a name up goes through an index by name that all objects of one class share
+// (useIndexOf), and without one through the list itself.
 class PropertyTable {
 public:
     enum Type { Integer, Double, Boolean, String, Color, Picture };
     using Setter = std::function<void(const PropertyValue&)>;
 
-    void declare(const QString& property, Type type, Setter set) { m_defs[property] = Def{type, std::move(set)}; }
-    bool has(const QString& property) const { return m_defs.count(property) > 0; }
+    // A later declaration of the same name replaces the earlier one.
+    void declare(const QString& property, Type type, Setter set)
+    {
+        m_defs.push_back(Def{property, type, std::move(set)});
+    }
+    void reserve(std::size_t count) { m_defs.reserve(count); }
+    bool has(const QString& property) const { return slot(property) >= 0; }
     // Refuses (RuntimeException) an undeclared property and a value of the wrong type.
     void apply(const QString& owner, const QString& property, const PropertyValue& value);
     std::optional<PropertyValue> designValue(const QString& property) const;
+    // Looks names up through the index shared by the objects of the class `cls`, made from
+    // this table's declarations the first time. An index entry is checked against the list,
+    // and a name the index lacks is looked for in the list, so a table declared otherwise
+    // than its class's first one still answers right.
+    void useIndexOf(const std::type_info& cls);
 
 private:
     struct Def {
+        QString name;
         Type type;
         Setter set;
     };
-    std::map<QString, Def> m_defs;
-    std::map<QString, PropertyValue> m_design;
+    // The position of the property's last declaration, or -1.
+    int slot(const QString& property) const;
+
+    std::vector<Def> m_defs;
+    const QHash<QString, int>* m_index = nullptr;
+    std::vector<std::pair<int, PropertyValue>> m_design; // slot, value
 };
 
 class Control {
@@ -118,16 +143,17 @@ public:
     // The value the property list gave, if it had one.
     std::optional<PropertyValue> designValue(const QString& property) const;
 
-    // While a FontBatch lives, the font properties only record their values, and the control
-    // takes its font once, when the batch ends: every new font lays a text field's text out
-    // anew, and a property list may give five font properties. The layout builder applies each
-    // control's property list in one batch.
-    class FontBatch {
+    // While a PropertyBatch lives, the font properties and the colours only record their
+    // values, and the control takes its font and its palette once, when the batch ends: every
+    // new font lays a text field's text out anew, a property list may give five font
+    // properties, and each new palette is resolved against the parent's. The layout builder
+    // applies each control's property list in one batch.
+    class PropertyBatch {
     public:
-        explicit FontBatch(Control& control) : m_control(control) { ++m_control.m_fontBatches; }
-        ~FontBatch();
-        FontBatch(const FontBatch&) = delete;
-        FontBatch& operator=(const FontBatch&) = delete;
+        explicit PropertyBatch(Control& control) : m_control(control) { ++m_control.m_batches; }
+        ~PropertyBatch();
+        PropertyBatch(const PropertyBatch&) = delete;
+        PropertyBatch& operator=(const PropertyBatch&) = delete;
 
     private:
         Control& m_control;
@@ -222,6 +248,10 @@ protected:
     // Underline.
     void declareFontProperties();
 
+    // Sets one colour of the control's palette (for all colour groups); in a batch, the palette
+    // is set once at its end.
+    void setPaletteColor(QPalette::ColorRole role, const QColor& color);
+
     virtual void onOpen() {}
     // Called after Left, Top, Width or Height changed the control's geometry.
     virtual void geometryApplied() {}
@@ -231,12 +261,14 @@ protected:
 
 private:
     void applyFont();
+    void rememberColor(QPalette::ColorRole role, const QColor& color);
     template <class H, class... A> auto call(const QString& event, A&&... args);
 
     QString m_name;
     int m_index = kSingleControlIndex;
     PropertyTable m_properties;
-    std::map<QString, EventKind> m_events;
+    std::vector<std::pair<QString, EventKind>> m_events; // a handful per class
+    bool m_indexed = false;                              // m_properties uses its class's index
     std::map<QString, EventHandler> m_handlers;
     int m_tabIndex = 0;
     bool m_tabStop = true;
@@ -244,8 +276,10 @@ private:
     QString m_fontName = QStringLiteral("System");
     double m_fontSize = 0;
     bool m_bold = false, m_italic = false, m_underline = false;
-    int m_fontBatches = 0;      // open FontBatch objects
-    bool m_fontPending = false; // a font property changed during a batch
+    int m_batches = 0;                                                   // open PropertyBatch objects
+    bool m_fontPending = false;                                          // a font property changed during a batch
+    std::vector<std::pair<QPalette::ColorRole, QColor>> m_pendingColors; // set during a batch
+    std::vector<std::pair<QPalette::ColorRole, QColor>> m_ownColors;     // set by setPaletteColor
     bool m_opened = false;
 };
 

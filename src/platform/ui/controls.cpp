@@ -34,13 +34,6 @@ Qt::Alignment horizontalAlignment(int code, Qt::Alignment fallback)
     }
 }
 
-void setPaletteColor(QWidget* w, QPalette::ColorRole role, const QColor& color)
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::All, role, color);
-    w->setPalette(p);
-}
-
 // MouseDown is the left button's press, as on a canvas; the other buttons keep the control's
 // own handling (a text field's context menu).
 
@@ -66,7 +59,9 @@ TextField::TextField(QWidget* parent) : QLineEdit(parent)
 {
     setFocusPolicy(Qt::StrongFocus);
     setFont(controlFont(QStringLiteral("System"), 0, false, false, false));
-    setMaxLength(32767);
+    // Setting the length lays the text out anew, even to the value it has (Qt's default).
+    if (maxLength() != 32767)
+        setMaxLength(32767);
     declareCommonProperties();
     declareFontProperties();
     auto setText = [this](const PropertyValue& v) { QLineEdit::setText(stringValue(v)); };
@@ -105,13 +100,13 @@ TextField::TextField(QWidget* parent) : QLineEdit(parent)
 void TextField::setBackgroundColor(const QColor& color)
 {
     m_background = color;
-    setPaletteColor(this, QPalette::Base, color);
+    setPaletteColor(QPalette::Base, color);
 }
 
 void TextField::setTextColor(const QColor& color)
 {
     m_textColor = color;
-    setPaletteColor(this, QPalette::Text, color);
+    setPaletteColor(QPalette::Text, color);
 }
 
 void TextField::setTextAlignment(int code)
@@ -229,13 +224,13 @@ void TextArea::setText(const QString& text)
 void TextArea::setBackgroundColor(const QColor& color)
 {
     m_background = color;
-    setPaletteColor(this, QPalette::Base, color);
+    setPaletteColor(QPalette::Base, color);
 }
 
 void TextArea::setTextColor(const QColor& color)
 {
     m_textColor = color;
-    setPaletteColor(this, QPalette::Text, color);
+    setPaletteColor(QPalette::Text, color);
 }
 
 void TextArea::keyPressEvent(QKeyEvent* event)
@@ -280,7 +275,7 @@ Label::Label(QWidget* parent) : QLabel(parent)
 void Label::setTextColor(const QColor& color)
 {
     m_textColor = color;
-    setPaletteColor(this, QPalette::WindowText, color);
+    setPaletteColor(QPalette::WindowText, color);
 }
 
 void Label::setTextAlignment(int code)
@@ -399,7 +394,7 @@ void BevelButton::setIcon(Picture* picture)
 void BevelButton::setTextColor(const QColor& color)
 {
     m_textColor = color;
-    setPaletteColor(this, QPalette::ButtonText, color);
+    setPaletteColor(QPalette::ButtonText, color);
 }
 
 void BevelButton::updateLook()
@@ -534,7 +529,7 @@ CheckBox::CheckBox(QWidget* parent) : QCheckBox(parent)
     declare(QStringLiteral("Caption"), T::String, [this](const PropertyValue& v) { setCaption(stringValue(v)); });
     declare(QStringLiteral("Value"), T::Boolean, [this](const PropertyValue& v) { setChecked(boolValue(v)); });
     declare(QStringLiteral("TextColor"), T::Color,
-            [this](const PropertyValue& v) { setPaletteColor(this, QPalette::WindowText, colorValue(v)); });
+            [this](const PropertyValue& v) { setPaletteColor(QPalette::WindowText, colorValue(v)); });
     declareKept(QStringLiteral("State"), T::Integer);
     // 0 unchecked, 1 checked, 2 neither (a mixed state).
     declare(QStringLiteral("VisualState"), T::Integer, [this](const PropertyValue& v) {

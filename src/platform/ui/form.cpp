@@ -221,9 +221,7 @@ void Form::setMenuBar(QWidget* bar)
     if (!bar || m_menuBar)
         return;
     const QSize content = contentSize();
-    m_content = new QWidget(this);
-    m_content->setObjectName(QStringLiteral("content"));
-    m_content->setGeometry(0, 0, content.width(), content.height());
+    prepareForMenuBar();
     // Every child moves into the content area at the same position; setParent hides a widget,
     // so the ones that were shown are shown again.
     const auto children = findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
@@ -245,12 +243,22 @@ void Form::setMenuBar(QWidget* bar)
     setContentSize(content.width(), content.height());
 }
 
+void Form::prepareForMenuBar()
+{
+    if (m_content)
+        return;
+    m_content = new QWidget(this);
+    m_content->setObjectName(QStringLiteral("content"));
+    placeMenuBar();
+}
+
 void Form::placeMenuBar()
 {
-    if (!m_menuBar || !m_content)
+    if (!m_content)
         return;
     const int h = menuBarHeight();
-    m_menuBar->setGeometry(0, 0, width(), h);
+    if (m_menuBar)
+        m_menuBar->setGeometry(0, 0, width(), h);
     m_content->setGeometry(0, h, width(), std::max(0, height() - h));
 }
 

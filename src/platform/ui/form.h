@@ -106,6 +106,11 @@ public:
     // coordinates stay those of the content area, and the window grows by the bar's height.
     // Call once, after the window is built; a control made later belongs in contentArea().
     void setMenuBar(QWidget* bar);
+    // Makes the content area now, for a window that will get a menu bar: the layout builder
+    // then puts the controls in their final place, and setMenuBar need not move each of them
+    // (reparenting a widget re-resolves its font, palette and style, hundreds of times in a
+    // big window). Until the bar comes, the area covers the whole window.
+    void prepareForMenuBar();
     QWidget* menuBar() const { return m_menuBar; }
     // The widget that holds the controls: the content area below the menu bar, or the window.
     QWidget* contentArea();
