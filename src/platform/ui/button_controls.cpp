@@ -1,0 +1,227 @@
+// Buttons: push buttons and bevel buttons (with picture, caption placement and menu).
+
+#include "platform/failures.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/controls_common.h"
+#include "platform/ui/pictures.h"
+
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QStyleOptionToolButton>
+#include <QStylePainter>
+
+using namespace controls_common;
+
+// ---------------------------------------------------------------- PushButton
+
+PushButton::PushButton(QWidget* parent) : QPushButton(parent)
+{
+    setAutoDefault(false);
+    setFocusPolicy(Qt::StrongFocus);
+    setFont(controlFont(QStringLiteral("System"), 0, false, false, false));
+    declareCommonProperties();
+    declareFontProperties();
+    declare(QStringLiteral("Caption"), T::String, [this](const PropertyValue& v) { setCaption(stringValue(v)); });
+    declare(QStringLiteral("Default"), T::Boolean, [this](const PropertyValue& v) { setDefault(boolValue(v)); });
+    declare(QStringLiteral("Cancel"), T::Boolean, [this](const PropertyValue& v) { m_cancel = boolValue(v); });
+    declareKept(QStringLiteral("MacButtonStyle"), T::Integer);
+    declareKept(QStringLiteral("ButtonStyle"), T::Integer);
+    declareEvent(QStringLiteral("Action"), EventKind::Action);
+    declareEvent(kKeyDown, EventKind::Key);
+    connect(this, &QPushButton::clicked, this, [this] { raiseAction(QStringLiteral("Action")); });
+}
+
+void PushButton::setCaption(const QString& caption)
+{
+    m_caption = caption;
+    setText(escapeAmpersands(caption));
+}
+
+void PushButton::keyPressEvent(QKeyEvent* event)
+{
+    if (keyConsumed(*this, event)) {
+        event->accept();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
+}
+// ---------------------------------------------------------------- BevelButton
+
+BevelButton::BevelButton(QWidget* parent) : QToolButton(parent)
+{
+    setFocusPolicy(Qt::NoFocus);
+    setFont(controlFont(QStringLiteral("System"), 0, false, false, false));
+    setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    declareCommonProperties();
+    declareFontProperties();
+    declare(QStringLiteral("Caption"), T::String, [this](const PropertyValue& v) { setCaption(stringValue(v)); });
+    declare(QStringLiteral("Icon"), T::Picture, [this](const PropertyValue& v) { setIcon(pictureValue(v)); });
+    declare(QStringLiteral("TextColor"), T::Color, [this](const PropertyValue& v) { setTextColor(colorValue(v)); });
+    declare(QStringLiteral("HasMenu"), T::Integer, [this](const PropertyValue& v) { setHasMenu(intValue(v) != 0); });
+    declare(QStringLiteral("AllowFocus"), T::Boolean,
+            [this](const PropertyValue& v) { setFocusPolicy(boolValue(v) ? Qt::StrongFocus : Qt::NoFocus); });
+    declare(QStringLiteral("CaptionAlignment"), T::Integer, [this](const PropertyValue& v) {
+        const auto code = intValue(v);
+        m_captionAlignment = code == 0 || code == 2 ? Qt::AlignLeft : code == 1 ? Qt::AlignRight : Qt::AlignHCenter;
+        update();
+    });
+    for (const char* kept : {"CaptionPosition", "CaptionDelta", "IconAlignment", "IconDeltaX", "IconDeltaY",
+                             "BevelStyle", "MenuStyle", "ButtonStyle", "ButtonType"})
+        declareKept(QString::fromLatin1(kept), T::Integer);
+    declareKept(QStringLiteral("HasBackgroundColor"), T::Boolean);
+    declareKept(QStringLiteral("BackgroundColor"), T::Color);
+    declareKept(QStringLiteral("Value"), T::Boolean);
+    declareEvent(QStringLiteral("Action"), EventKind::Action);
+    declareEvent(kMouseDown, EventKind::Mouse);
+    connect(this, &QToolButton::clicked, this, [this] {
+        if (!m_hasMenu)
+            raiseAction(QStringLiteral("Action"));
+    });
+}
+
+void BevelButton::setCaption(const QString& caption)
+{
+    m_caption = caption;
+    setText(escapeAmpersands(caption));
+    updateLook();
+}
+
+void BevelButton::setIcon(Picture* picture)
+{
+    m_icon = picture;
+    if (picture) {
+        QToolButton::setIcon(QIcon(QPixmap::fromImage(picture->drawable())));
+        setIconSize(QSize(picture->width(), picture->height()));
+    } else {
+        QToolButton::setIcon(QIcon());
+    }
+    updateLook();
+}
+
+void BevelButton::setTextColor(const QColor& color)
+{
+    m_textColor = color;
+    setPaletteColor(QPalette::ButtonText, color);
+}
+
+void BevelButton::updateLook()
+{
+    const bool noCaption = m_caption.trimmed().isEmpty();
+    if (m_icon && noCaption)
+        setToolButtonStyle(Qt::ToolButtonIconOnly);
+    else if (m_icon)
+        setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    else
+        setToolButtonStyle(Qt::ToolButtonTextOnly);
+}
+
+bool BevelButton::captionOverIcon() const
+{
+    if (!m_icon || m_caption.trimmed().isEmpty())
+        return false;
+    // Beside an icon that takes more than half of the button a caption has no readable room.
+    return 2 * m_icon->width() > width();
+}
+
+void BevelButton::mousePressEvent(QMouseEvent* event)
+{
+    const QPoint p = event->position().toPoint();
+    if (event->button() == Qt::LeftButton && raiseMouse(kMouseDown, p.x(), p.y())) {
+        event->accept();
+        return;
+    }
+    QToolButton::mousePressEvent(event);
+}
+
+void BevelButton::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    // The second press of a double click is a press like the first.
+    mousePressEvent(event);
+}
+
+namespace {
+
+// Room kept between the bevel's edge and the caption or icon.
+constexpr int kBevelPadding = 3;
+
+} // namespace
+
+QRect BevelButton::captionRect() const
+{
+    QRect room = rect().adjusted(kBevelPadding, 0, -kBevelPadding, 0);
+    if (m_icon && !captionOverIcon())
+        room.setLeft(room.left() + m_icon->width() + kBevelPadding);
+    if (m_hasMenu) {
+        // The style draws the menu arrow in the bottom right corner.
+        room.setRight(room.right() - style()->pixelMetric(QStyle::PM_MenuButtonIndicator, nullptr, this) / 2);
+    }
+    return room;
+}
+
+void BevelButton::paintEvent(QPaintEvent* event)
+{
+    if (m_caption.isEmpty()) {
+        QToolButton::paintEvent(event);
+        return;
+    }
+    // The bevel and the menu arrow come from the style; icon and caption are placed here, since
+    // the style knows no caption alignment.
+    QStylePainter painter(this);
+    QStyleOptionToolButton option;
+    initStyleOption(&option);
+    option.text.clear();
+    option.icon = QIcon();
+    painter.drawComplexControl(QStyle::CC_ToolButton, option);
+    painter.setPen(isEnabled() ? m_textColor : palette().color(QPalette::Disabled, QPalette::ButtonText));
+    if (captionOverIcon()) {
+        const QImage& picture = m_icon->drawable();
+        painter.drawImage((width() - picture.width()) / 2, (height() - picture.height()) / 2, picture);
+        painter.drawText(rect(), Qt::AlignCenter, m_caption);
+        return;
+    }
+    if (m_icon) {
+        const QImage& picture = m_icon->drawable();
+        painter.drawImage(kBevelPadding, (height() - picture.height()) / 2, picture);
+    }
+    const QRect room = captionRect();
+    const QString shown = painter.fontMetrics().elidedText(m_caption, Qt::ElideRight, room.width());
+    painter.drawText(room, int(m_captionAlignment | Qt::AlignVCenter | Qt::TextSingleLine), shown);
+}
+
+void BevelButton::setHasMenu(bool on)
+{
+    m_hasMenu = on;
+    if (on && !m_menu) {
+        m_menu = new QMenu(this);
+        connect(m_menu, &QMenu::triggered, this, [this](QAction* action) {
+            m_menuValue = action->data().toInt();
+            raiseAction(QStringLiteral("Action"));
+        });
+    }
+    setMenu(on ? m_menu : nullptr);
+    setPopupMode(on ? QToolButton::InstantPopup : QToolButton::DelayedPopup);
+}
+
+void BevelButton::addRow(const QString& text)
+{
+    if (!m_hasMenu)
+        setHasMenu(true);
+    QAction* action = m_menu->addAction(escapeAmpersands(text));
+    action->setData(int(m_rows.size()));
+    m_rows.push_back(text);
+}
+
+void BevelButton::deleteAllRows()
+{
+    if (m_menu)
+        m_menu->clear();
+    m_rows.clear();
+}
+
+QString BevelButton::row(int i) const
+{
+    if (i < 0 || i >= int(m_rows.size()))
+        throw OutOfBoundsException(QStringLiteral("BevelButton %1: no menu row %2").arg(name()).arg(i));
+    return m_rows[std::size_t(i)];
+}

@@ -1,0 +1,162 @@
+// Labels and boxes: static texts, check boxes, rectangles and separators.
+
+#include "platform/ui/controls.h"
+#include "platform/ui/controls_common.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+using namespace controls_common;
+
+// ---------------------------------------------------------------- Label
+
+Label::Label(QWidget* parent) : QLabel(parent)
+{
+    setTextFormat(Qt::PlainText);
+    setFont(controlFont(QStringLiteral("System"), 0, false, false, false));
+    setTextAlignment(0);
+    declareCommonProperties();
+    declareFontProperties();
+    // A carriage return in a designed text starts a new line; Qt breaks only at a line feed.
+    auto setValue = [this](const PropertyValue& v) {
+        QString text = stringValue(v);
+        text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+        setText(text);
+    };
+    declare(QStringLiteral("Value"), T::String, setValue);
+    declare(QStringLiteral("Text"), T::String, setValue);
+    declare(QStringLiteral("Multiline"), T::Boolean, [this](const PropertyValue& v) { setWordWrap(boolValue(v)); });
+    declare(QStringLiteral("Selectable"), T::Boolean, [this](const PropertyValue& v) {
+        setTextInteractionFlags(boolValue(v) ? Qt::TextSelectableByMouse : Qt::NoTextInteraction);
+    });
+    declare(QStringLiteral("TextColor"), T::Color, [this](const PropertyValue& v) { setTextColor(colorValue(v)); });
+    declare(QStringLiteral("TextAlignment"), T::Integer,
+            [this](const PropertyValue& v) { setTextAlignment(int(intValue(v))); });
+    // An opaque label fills its area with the window's background colour.
+    declare(QStringLiteral("Transparent"), T::Boolean,
+            [this](const PropertyValue& v) { setAutoFillBackground(!boolValue(v)); });
+    declareEvent(kMouseDown, EventKind::Mouse);
+}
+
+void Label::setTextColor(const QColor& color)
+{
+    m_textColor = color;
+    setPaletteColor(QPalette::WindowText, color);
+}
+
+void Label::setTextAlignment(int code)
+{
+    m_alignment = code;
+    setAlignment(horizontalAlignment(code, Qt::AlignLeft) | Qt::AlignTop);
+}
+
+void Label::mousePressEvent(QMouseEvent* event)
+{
+    const QPoint p = event->position().toPoint();
+    if (event->button() == Qt::LeftButton && raiseMouse(kMouseDown, p.x(), p.y())) {
+        event->accept();
+        return;
+    }
+    QLabel::mousePressEvent(event);
+}
+
+void Label::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    const QPoint p = event->position().toPoint();
+    if (event->button() == Qt::LeftButton && raiseMouse(kMouseDown, p.x(), p.y())) {
+        event->accept();
+        return;
+    }
+    QLabel::mouseDoubleClickEvent(event);
+}
+// ---------------------------------------------------------------- CheckBox
+
+CheckBox::CheckBox(QWidget* parent) : QCheckBox(parent)
+{
+    setFocusPolicy(Qt::StrongFocus);
+    setFont(controlFont(QStringLiteral("System"), 0, false, false, false));
+    declareCommonProperties();
+    declareFontProperties();
+    declare(QStringLiteral("Caption"), T::String, [this](const PropertyValue& v) { setCaption(stringValue(v)); });
+    declare(QStringLiteral("Value"), T::Boolean, [this](const PropertyValue& v) { setChecked(boolValue(v)); });
+    declare(QStringLiteral("TextColor"), T::Color,
+            [this](const PropertyValue& v) { setPaletteColor(QPalette::WindowText, colorValue(v)); });
+    declareKept(QStringLiteral("State"), T::Integer);
+    // 0 unchecked, 1 checked, 2 neither (a mixed state).
+    declare(QStringLiteral("VisualState"), T::Integer, [this](const PropertyValue& v) {
+        const auto state = intValue(v);
+        setTristate(state == 2);
+        setCheckState(state == 2 ? Qt::PartiallyChecked : state == 1 ? Qt::Checked : Qt::Unchecked);
+    });
+    declareEvent(QStringLiteral("Action"), EventKind::Action);
+    declareEvent(kMouseDown, EventKind::Mouse);
+    connect(this, &QCheckBox::toggled, this, [this] { raiseAction(QStringLiteral("Action")); });
+}
+
+void CheckBox::mousePressEvent(QMouseEvent* event)
+{
+    const QPoint p = event->position().toPoint();
+    if (event->button() == Qt::LeftButton && raiseMouse(kMouseDown, p.x(), p.y())) {
+        event->accept();
+        return;
+    }
+    QCheckBox::mousePressEvent(event);
+}
+
+void CheckBox::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    // The second press of a double click is a press like the first.
+    mousePressEvent(event);
+}
+
+void CheckBox::setCaption(const QString& caption)
+{
+    m_caption = caption;
+    setText(escapeAmpersands(caption));
+}
+// ---------------------------------------------------------------- Rectangle
+
+Rectangle::Rectangle(QWidget* parent) : QWidget(parent)
+{
+    declareCommonProperties();
+    declare(QStringLiteral("FillColor"), T::Color, [this](const PropertyValue& v) {
+        m_fill = colorValue(v);
+        update();
+    });
+    declare(QStringLiteral("BorderColor"), T::Color, [this](const PropertyValue& v) {
+        m_border = colorValue(v);
+        update();
+    });
+    declare(QStringLiteral("BorderWidth"), T::Integer, [this](const PropertyValue& v) {
+        m_borderWidth = int(intValue(v));
+        update();
+    });
+    declareKept(QStringLiteral("CornerWidth"), T::Integer);
+    declareKept(QStringLiteral("CornerHeight"), T::Integer);
+}
+
+void Rectangle::paintEvent(QPaintEvent*)
+{
+    QPainter g(this);
+    g.fillRect(rect(), m_fill);
+    if (m_borderWidth > 0) {
+        QPen pen(m_border);
+        pen.setWidth(m_borderWidth);
+        g.setPen(pen);
+        const int half = m_borderWidth / 2;
+        g.drawRect(rect().adjusted(half, half, -half - 1 + (m_borderWidth % 2 == 0 ? 1 : 0), -half - 1));
+    }
+}
+// ---------------------------------------------------------------- Separator
+
+Separator::Separator(QWidget* parent) : QFrame(parent)
+{
+    setFrameShape(HLine);
+    setFrameShadow(Sunken);
+    declareCommonProperties();
+}
+
+void Separator::geometryApplied()
+{
+    setFrameShape(width() > height() ? HLine : VLine);
+}

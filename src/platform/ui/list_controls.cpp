@@ -1,0 +1,291 @@
+// Lists and menus: pop-up menus and the list box with its cell painting.
+
+#include "platform/failures.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/controls_common.h"
+
+#include <QHeaderView>
+#include <QPainter>
+#include <QStyledItemDelegate>
+
+using namespace controls_common;
+
+// ---------------------------------------------------------------- PopupMenu
+
+PopupMenu::PopupMenu(QWidget* parent) : QComboBox(parent)
+{
+    setFocusPolicy(Qt::StrongFocus);
+    setFont(controlFont(QStringLiteral("System"), 0, false, false, false));
+    declareCommonProperties();
+    declareFontProperties();
+    // The rows, one per line.
+    declare(QStringLiteral("InitialValue"), T::String, [this](const PropertyValue& v) {
+        deleteAllRows();
+        const QString rows = stringValue(v);
+        if (!rows.isEmpty())
+            for (const QString& row : rows.split(QLatin1Char('\n')))
+                addRow(row);
+    });
+    declare(QStringLiteral("ListIndex"), T::Integer,
+            [this](const PropertyValue& v) { setListIndex(int(intValue(v))); });
+    declareEvent(QStringLiteral("Change"), EventKind::Action);
+    connect(this, &QComboBox::currentIndexChanged, this, [this] {
+        if (!m_quiet)
+            raiseAction(QStringLiteral("Change"));
+    });
+}
+
+void PopupMenu::addRow(const QString& text)
+{
+    // QComboBox chooses the first row added to an empty list; the framework does not.
+    const int before = currentIndex();
+    m_quiet = true;
+    addItem(text);
+    if (currentIndex() != before)
+        setCurrentIndex(before);
+    m_quiet = false;
+}
+
+void PopupMenu::deleteAllRows()
+{
+    const bool hadChoice = currentIndex() >= 0;
+    m_quiet = true;
+    clear();
+    m_quiet = false;
+    if (hadChoice)
+        raiseAction(QStringLiteral("Change"));
+}
+// ---------------------------------------------------------------- ListBox
+
+class ListBoxDelegate : public QStyledItemDelegate {
+public:
+    explicit ListBoxDelegate(ListBox* list) : QStyledItemDelegate(list), m_list(list) {}
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        const int row = index.row();
+        const int column = index.column();
+        const QRect r = option.rect;
+        const bool selected = option.state & QStyle::State_Selected;
+        painter->save();
+        painter->translate(r.topLeft());
+        painter->setClipRect(QRect(0, 0, r.width(), r.height()));
+        const bool background = m_list->raiseCellPaint(QStringLiteral("CellBackgroundPaint"), *painter, row, column);
+        painter->restore();
+        if (!background && selected)
+            painter->fillRect(r, option.palette.brush(QPalette::Highlight));
+
+        painter->save();
+        painter->translate(r.topLeft());
+        painter->setClipRect(QRect(0, 0, r.width(), r.height()));
+        painter->setPen(option.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
+        QFont font = m_list->font();
+        font.setBold(m_list->cellBold(row, column));
+        painter->setFont(font);
+        const int x = 3;
+        const int y = (r.height() + painter->fontMetrics().ascent() - painter->fontMetrics().descent()) / 2;
+        if (!m_list->raiseCellTextPaint(QStringLiteral("CellTextPaint"), *painter, row, column, x, y))
+            painter->drawText(QPoint(x, y), m_list->cell(row, column));
+        painter->restore();
+    }
+
+private:
+    ListBox* m_list;
+};
+
+ListBox::ListBox(QWidget* parent) : QTableWidget(parent)
+{
+    setFocusPolicy(Qt::StrongFocus);
+    setFont(controlFont(QStringLiteral("System"), 0, false, false, false));
+    setColumnCount(1);
+    verticalHeader()->hide();
+    horizontalHeader()->hide();
+    horizontalHeader()->setStretchLastSection(true);
+    horizontalHeader()->setHighlightSections(false);
+    verticalHeader()->setDefaultSectionSize(kSystemFontPixelSize + 7);
+    setEditTriggers(NoEditTriggers);
+    setSelectionBehavior(SelectRows);
+    setSelectionMode(SingleSelection);
+    setShowGrid(false);
+    setWordWrap(false);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setItemDelegate(new ListBoxDelegate(this));
+    declareCommonProperties();
+    declareFontProperties();
+    declare(QStringLiteral("ColumnCount"), T::Integer, [this](const PropertyValue& v) {
+        setColumnCount(std::max(1, int(intValue(v))));
+        applyColumnWidths();
+    });
+    declare(QStringLiteral("ColumnWidths"), T::String,
+            [this](const PropertyValue& v) { setColumnWidths(stringValue(v)); });
+    declare(QStringLiteral("HasHeading"), T::Boolean,
+            [this](const PropertyValue& v) { horizontalHeader()->setVisible(boolValue(v)); });
+    // Headings of the columns, separated by tabs.
+    declare(QStringLiteral("Headings"), T::String,
+            [this](const PropertyValue& v) { setHeadings(stringValue(v).split(QLatin1Char('\t'))); });
+    // Rows, one per line, cells separated by tabs.
+    declare(QStringLiteral("InitialValue"), T::String, [this](const PropertyValue& v) {
+        deleteAllRows();
+        const QString rows = stringValue(v);
+        if (!rows.isEmpty())
+            for (const QString& row : rows.split(QLatin1Char('\n')))
+                addRow(row.split(QLatin1Char('\t')));
+    });
+    declare(QStringLiteral("SelectionType"), T::Integer, [this](const PropertyValue& v) {
+        setSelectionMode(intValue(v) == 0 ? SingleSelection : ExtendedSelection);
+    });
+    declare(QStringLiteral("ScrollbarVertical"), T::Boolean, [this](const PropertyValue& v) {
+        setVerticalScrollBarPolicy(boolValue(v) ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    });
+    declare(QStringLiteral("ScrollbarHorizontal"), T::Boolean, [this](const PropertyValue& v) {
+        setHorizontalScrollBarPolicy(boolValue(v) ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    });
+    declare(QStringLiteral("ColumnsResizable"), T::Boolean, [this](const PropertyValue& v) {
+        horizontalHeader()->setSectionResizeMode(boolValue(v) ? QHeaderView::Interactive : QHeaderView::Fixed);
+        horizontalHeader()->setStretchLastSection(true);
+    });
+    declare(QStringLiteral("DefaultRowHeight"), T::Integer, [this](const PropertyValue& v) {
+        if (intValue(v) > 0)
+            verticalHeader()->setDefaultSectionSize(int(intValue(v)));
+    });
+    declare(QStringLiteral("HasBorder"), T::Boolean,
+            [this](const PropertyValue& v) { setFrameShape(boolValue(v) ? QFrame::StyledPanel : QFrame::NoFrame); });
+    declare(QStringLiteral("GridLinesVertical"), T::Integer,
+            [this](const PropertyValue& v) { setShowGrid(intValue(v) != 0); });
+    for (const char* kept : {"HeadingIndex", "GridLinesHorizontal"})
+        declareKept(QString::fromLatin1(kept), T::Integer);
+    for (const char* kept :
+         {"RequiresSelection", "EnableDrag", "EnableDragReorder", "AutoHideScrollbars", "Hierarchical", "UseFocusRing"})
+        declareKept(QString::fromLatin1(kept), T::Boolean);
+    declareEvent(QStringLiteral("Change"), EventKind::Action);
+    declareEvent(QStringLiteral("CellBackgroundPaint"), EventKind::CellPaint);
+    declareEvent(QStringLiteral("CellTextPaint"), EventKind::CellTextPaint);
+    connect(this, &QTableWidget::itemSelectionChanged, this, [this] { raiseAction(QStringLiteral("Change")); });
+}
+
+void ListBox::addRow(const QStringList& cells)
+{
+    const int row = rowCount();
+    insertRow(row);
+    for (int c = 0; c < columnCount(); ++c)
+        setItem(row, c, new QTableWidgetItem(c < cells.size() ? cells[c] : QString()));
+}
+
+void ListBox::deleteAllRows()
+{
+    clearSelection();
+    setRowCount(0);
+}
+
+QString ListBox::cell(int row, int column) const
+{
+    const QTableWidgetItem* it = item(row, column);
+    return it ? it->text() : QString();
+}
+
+void ListBox::setCell(int row, int column, const QString& text)
+{
+    if (row < 0 || row >= rowCount() || column < 0 || column >= columnCount())
+        throw OutOfBoundsException(QStringLiteral("ListBox %1: no cell %2, %3").arg(name()).arg(row).arg(column));
+    if (QTableWidgetItem* it = item(row, column))
+        it->setText(text);
+    else
+        setItem(row, column, new QTableWidgetItem(text));
+}
+
+bool ListBox::cellBold(int row, int column) const
+{
+    const QTableWidgetItem* it = item(row, column);
+    return it && it->font().bold();
+}
+
+void ListBox::setCellBold(int row, int column, bool bold)
+{
+    if (QTableWidgetItem* it = item(row, column)) {
+        QFont f = it->font();
+        f.setBold(bold);
+        it->setFont(f);
+    }
+}
+
+int ListBox::listIndex() const
+{
+    const auto rows = selectionModel()->selectedRows();
+    return rows.isEmpty() ? -1 : rows.first().row();
+}
+
+void ListBox::setListIndex(int row)
+{
+    if (row < 0 || row >= rowCount())
+        clearSelection();
+    else
+        selectRow(row);
+}
+
+bool ListBox::selected(int row) const
+{
+    return selectionModel()->isRowSelected(row, QModelIndex());
+}
+
+void ListBox::setColumnWidths(const QString& widths)
+{
+    m_columnWidths = widths;
+    applyColumnWidths();
+}
+
+void ListBox::applyColumnWidths()
+{
+    const QStringList parts = m_columnWidths.split(QLatin1Char(','));
+    for (int c = 0; c < columnCount() - 1 && c < parts.size(); ++c) {
+        bool ok = false;
+        const int w = parts[c].trimmed().toInt(&ok);
+        if (ok)
+            setColumnWidth(c, w);
+    }
+    // The last column takes the rest. Qt stretches a last section but never below the size it
+    // had before, which for a new column is the default width: start it from the smallest.
+    QHeaderView* header = horizontalHeader();
+    if (columnCount() > 1 && header->stretchLastSection())
+        header->resizeSection(columnCount() - 1, header->minimumSectionSize());
+}
+
+void ListBox::setHeadings(const QStringList& headings)
+{
+    if (headings.size() > columnCount())
+        setColumnCount(int(headings.size()));
+    setHorizontalHeaderLabels(headings);
+}
+
+QString ListBox::heading(int column) const
+{
+    const QTableWidgetItem* it = horizontalHeaderItem(column);
+    return it ? it->text() : QString();
+}
+
+void ListBox::paintEvent(QPaintEvent* event)
+{
+    QTableWidget::paintEvent(event);
+    if (!isBound(QStringLiteral("CellBackgroundPaint")))
+        return;
+    // Rows below the last entry are painted by the same handler, as rows that are not selected.
+    const int rowHeight = verticalHeader()->defaultSectionSize();
+    int top = rowCount() == 0 ? 0 : rowViewportPosition(rowCount() - 1) + rowHeight;
+    QPainter painter(viewport());
+    for (int row = rowCount(); top < viewport()->height() && rowHeight > 0; ++row, top += rowHeight) {
+        for (int c = 0; c < columnCount(); ++c) {
+            const int left = columnViewportPosition(c);
+            const int width = columnWidth(c);
+            painter.save();
+            painter.translate(left, top);
+            painter.setClipRect(QRect(0, 0, width, rowHeight));
+            raiseCellPaint(QStringLiteral("CellBackgroundPaint"), painter, row, c);
+            painter.restore();
+        }
+    }
+}
+
+void ListBox::resizeEvent(QResizeEvent* event)
+{
+    QTableWidget::resizeEvent(event);
+    applyColumnWidths();
+}
