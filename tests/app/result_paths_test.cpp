@@ -92,15 +92,7 @@ protected:
     void gescheiterterBlock1()
     {
         AHRDaten& w = oeffnen();
-        pruefungsfaecher(w);
-        klick(w.Niv(zeile(QStringLiteral("Deu"))));
-        klick(w.Niv(zeile(QStringLiteral("Bio"))));
-        for (const QString& code : standardCodes())
-            if (code != QStringLiteral("Spn"))
-                noten(w, code, {3, 3, 3, 3});
-        for (int j = 0; j < 3; ++j)
-            tippe(w.Ps(j), QStringLiteral("15"));
-        tippe(w.Pm(3), QStringLiteral("15"));
+        gescheiterterWeg(w);
         klick(w.BerMax());
         ASSERT_EQ(w.AHRGk().text(), QStringLiteral("120"));
         ASSERT_EQ(recorder.messages().back(), QStringLiteral("Mehr als 1/5 der Noten ist nicht ausreichend!"));

@@ -226,15 +226,7 @@ TEST_F(Kladde, NoTotalAndNoAverageWithoutAPassedBlock1)
     // Every grade 3 fails Block 1 with 120 points for too many deficits; examinations of 15
     // points pass Block 2 with 300, so a total would be 420 and "3,3".
     auto gescheitert = [](AHRDaten& w) {
-        pruefungsfaecher(w);
-        klick(w.Niv(zeile(QStringLiteral("Deu"))));
-        klick(w.Niv(zeile(QStringLiteral("Bio"))));
-        for (const QString& code : standardCodes())
-            if (code != QStringLiteral("Spn"))
-                noten(w, code, {3, 3, 3, 3});
-        for (int j = 0; j < 3; ++j)
-            tippe(w.Ps(j), QStringLiteral("15"));
-        tippe(w.Pm(3), QStringLiteral("15"));
+        gescheiterterWeg(w);
         klick(w.BerMax());
         klick(w.BerPruef());
     };

@@ -153,6 +153,21 @@ protected:
         waehle(w.PFFach(2), QStringLiteral("Mat"));
         waehle(w.PFFach(3), QStringLiteral("Eng"));
     }
+    // The examination subjects with German and Biology on the raised level, every subject but
+    // Spanish at 3 points and every examination at 15: Block 1 fails with 120 points for too many
+    // deficits, Block 2 would pass with 300, so a total would be 420 and "3,3".
+    static void gescheiterterWeg(AHRDaten& w)
+    {
+        pruefungsfaecher(w);
+        klick(w.Niv(zeile(QStringLiteral("Deu"))));
+        klick(w.Niv(zeile(QStringLiteral("Bio"))));
+        for (const QString& code : standardCodes())
+            if (code != QStringLiteral("Spn"))
+                noten(w, code, {3, 3, 3, 3});
+        for (int j = 0; j < 3; ++j)
+            tippe(w.Ps(j), QStringLiteral("15"));
+        tippe(w.Pm(3), QStringLiteral("15"));
+    }
     // The examination subjects with German and Biology on the raised level and the grades of
     // every subject but Spanish: Block 1 passes with 398 points from 36 courses at the Gymnasium.
     static void hauptweg(AHRDaten& w)

@@ -3,10 +3,9 @@
 
 #include "ahr_fixture.h"
 
-#include "model/blowfish.h"
+#include "support/grade_file_bytes.h"
 
 #include <QDir>
-#include <QFile>
 
 namespace {
 
@@ -87,20 +86,10 @@ TEST_P(RoundTrip, LoadingAndSavingAgainGivesTheSameFile)
     const auto& [fixture, enciphered] = GetParam();
     const QByteArray text = QByteArray(fixture.head) + kNoten;
     const QString key = enciphered ? QStringLiteral("geheim 7") : QString();
-    QByteArray stored = text;
-    if (enciphered) {
-        Blowfish cipher;
-        cipher.setKey(key.toUtf8());
-        cipher.Encrypt(stored);
-    }
     const QString name = enciphered ? QStringLiteral("Ada") : QStringLiteral("Ada.txt");
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("vorher")));
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("nachher")));
-    {
-        QFile f(dir.filePath(QStringLiteral("vorher/") + name));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(stored);
-    }
+    ASSERT_TRUE(writeGradeFile(dir.filePath(QStringLiteral("vorher/") + name), text, key));
 
     AHRDaten& w = oeffnen();
     tippe(w.Schluessel(), key);
@@ -110,14 +99,7 @@ TEST_P(RoundTrip, LoadingAndSavingAgainGivesTheSameFile)
     klick(w.SchSpeichern());
     EXPECT_TRUE(recorder.messages().empty()) << recorder.messages().front().toStdString();
 
-    QFile f(dir.filePath(QStringLiteral("nachher/") + name));
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    QByteArray saved = f.readAll();
-    if (enciphered) {
-        Blowfish cipher;
-        cipher.setKey(key.toUtf8());
-        cipher.Decrypt(saved);
-    }
+    const QByteArray saved = readGradeFile(dir.filePath(QStringLiteral("nachher/") + name), key);
     EXPECT_EQ(QString::fromUtf8(saved).toStdString(), QString::fromUtf8(text).toStdString());
 }
 
