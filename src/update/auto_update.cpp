@@ -119,7 +119,9 @@ QString ParseKey(const QString& key, const QString& text)
 
 QDate parseVersionDate(const QString& text)
 {
-    return QDate::fromString(text::trim(text), QStringLiteral("d.M.yyyy"));
+    // Qt takes a signed year ("1.3.-2021"); a version is dated in our era, or not at all.
+    const QDate date = QDate::fromString(text::trim(text), QStringLiteral("d.M.yyyy"));
+    return date.isValid() && date.year() >= 1 ? date : QDate();
 }
 
 QString megabyteText(qint64 bytes)

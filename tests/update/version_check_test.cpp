@@ -41,7 +41,8 @@ TEST(VersionDate, ReadsDayMonthYear)
     EXPECT_EQ(parseVersionDate(QStringLiteral("01.02.2020")), QDate(2020, 2, 1));
     EXPECT_EQ(parseVersionDate(QStringLiteral("1.2.2020")), QDate(2020, 2, 1));
     EXPECT_EQ(parseVersionDate(QStringLiteral(" 15.03.2020\r\n")), QDate(2020, 3, 15));
-    for (const char* bad : {"", "2020-02-02", "32.01.2020", "29.02.2019", "01.02.", "01.02.2020x", "Version 2"})
+    for (const char* bad :
+         {"", "2020-02-02", "32.01.2020", "29.02.2019", "01.02.", "01.02.2020x", "Version 2", "01.03.-2021", "1.3.-1"})
         EXPECT_FALSE(parseVersionDate(QString::fromLatin1(bad)).isValid()) << bad;
 }
 
