@@ -190,10 +190,14 @@ bool Database::SQLExecute(const QString& sql, const QVariantList& values)
 
 Database& MarulDB()
 {
-    // Qt's registry of connections must be built before this object, so that it is destroyed
-    // after it at exit; the object's destructor still asks the registry.
-    static const bool registryFirst = QSqlDatabase::contains(QString());
-    Q_UNUSED(registryFirst);
+    // Qt Sql's own statics (the registry of connections, the shared empty query) must be built
+    // before this object, so that they are destroyed after it at exit: the object's destructor
+    // still asks the registry and destroys the statements it kept.
+    static const bool sqlStaticsFirst = [] {
+        const QSqlQuery empty;
+        return QSqlDatabase::contains(QString());
+    }();
+    Q_UNUSED(sqlStaticsFirst);
     static Database db(QStringLiteral("MarulDB"));
     return db;
 }
