@@ -10,6 +10,7 @@
 #include "platform/ui_service.h"
 
 #include <QApplication>
+#include <QSqlDatabase>
 #include <QStyleFactory>
 
 namespace bench {
@@ -23,6 +24,9 @@ inline void fensterUmgebung(int faecherImKatalog = 200)
     static char name[] = "bench";
     static char* argv[] = {name, nullptr};
     static bool platform = qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Qt's registry of database connections must outlive the application: the application's
+    // destructor runs a clean-up of Qt Sql that still asks it (otherwise a crash at exit).
+    static const bool sqlRegistry = QSqlDatabase::contains(QString());
     static QApplication app(argc, argv);
     static bool style = [] {
         QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
@@ -32,6 +36,7 @@ inline void fensterUmgebung(int faecherImKatalog = 200)
     static RecordingUi recorder;
     static ScopedUi scope(recorder);
     (void)platform;
+    (void)sqlRegistry;
     (void)style;
     recorder.calls.clear();
     BenchKatalog::machAktuell();

@@ -7,6 +7,40 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+#include <unordered_map>
+
+// The selects that ran on the open connection, kept prepared by their text. A kept statement
+// has been reset (finish), so it holds no lock on the file between calls.
+struct Database::PreparedSelects {
+    struct Entry {
+        std::unique_ptr<QSqlQuery> query;
+        qsizetype values = 0;
+    };
+    std::unordered_map<QString, Entry> byText;
+};
+
+namespace {
+
+// Enough for every fixed select of the program; a text beyond that is simply not kept.
+constexpr std::size_t kMaxPreparedSelects = 64;
+
+std::vector<QStringList> readRows(QSqlQuery& q)
+{
+    std::vector<QStringList> rows;
+    const int columns = q.record().count();
+    while (q.next()) {
+        QStringList row;
+        row.reserve(columns);
+        for (int c = 0; c < columns; ++c)
+            row.append(q.value(c).toString());
+        rows.push_back(std::move(row));
+    }
+    q.finish();
+    return rows;
+}
+
+} // namespace
+
 QString RecordSet::field(Integer row, Integer col) const
 {
     if (row < 0 || row >= RecordCount())
@@ -17,7 +51,10 @@ QString RecordSet::field(Integer row, Integer col) const
     return r[static_cast<qsizetype>(col - 1)];
 }
 
-Database::Database(QString connectionName) : m_connection(std::move(connectionName)) {}
+Database::Database(QString connectionName)
+    : m_connection(std::move(connectionName)), m_selects(std::make_unique<PreparedSelects>())
+{
+}
 
 Database::~Database()
 {
@@ -47,8 +84,15 @@ bool Database::open(const QString& path)
     return true;
 }
 
+void Database::forgetStatements()
+{
+    m_selects->byText.clear();
+}
+
 void Database::close()
 {
+    // The kept statements belong to this connection; none may outlive it.
+    forgetStatements();
     if (!QSqlDatabase::contains(m_connection))
         return;
     {
@@ -88,32 +132,41 @@ std::optional<RecordSet> Database::SQLSelect(const QString& sql, const QVariantL
         m_errorMessage = QStringLiteral("Die Datenbank ist nicht geöffnet.");
         return std::nullopt;
     }
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    if (!q.prepare(sql)) {
-        setError(q.lastError());
+    auto kept = m_selects->byText.find(sql);
+    if (kept != m_selects->byText.end()) {
+        QSqlQuery& q = *kept->second.query;
+        if (kept->second.values == values.size()) {
+            for (qsizetype i = 0; i < values.size(); ++i)
+                q.bindValue(int(i), values[i]);
+            if (q.exec() && q.isSelect())
+                return RecordSet(readRows(q));
+        }
+        // Run it afresh below, so that a failure reports exactly as an unkept statement's.
+        m_selects->byText.erase(kept);
+        clearError();
+    }
+    auto q = std::make_unique<QSqlQuery>(db);
+    q->setForwardOnly(true);
+    if (!q->prepare(sql)) {
+        setError(q->lastError());
         return std::nullopt;
     }
     for (const QVariant& v : values)
-        q.addBindValue(v);
-    if (!q.exec() || !q.isSelect()) {
-        setError(q.lastError());
+        q->addBindValue(v);
+    if (!q->exec() || !q->isSelect()) {
+        setError(q->lastError());
         return std::nullopt;
     }
-    std::vector<QStringList> rows;
-    const int columns = q.record().count();
-    while (q.next()) {
-        QStringList row;
-        row.reserve(columns);
-        for (int c = 0; c < columns; ++c)
-            row.append(q.value(c).toString());
-        rows.push_back(std::move(row));
-    }
-    return RecordSet(std::move(rows));
+    RecordSet result(readRows(*q));
+    if (m_selects->byText.size() < kMaxPreparedSelects)
+        m_selects->byText.emplace(sql, PreparedSelects::Entry{std::move(q), values.size()});
+    return result;
 }
 
 bool Database::SQLExecute(const QString& sql, const QVariantList& values)
 {
+    // A statement that changes the catalogue may change what a kept select refers to.
+    forgetStatements();
     clearError();
     QSqlDatabase db = handle();
     if (!db.isOpen()) {
@@ -137,10 +190,14 @@ bool Database::SQLExecute(const QString& sql, const QVariantList& values)
 
 Database& MarulDB()
 {
-    // Qt's registry of connections must be built before this object, so that it is destroyed
-    // after it at exit; the object's destructor still asks the registry.
-    static const bool registryFirst = QSqlDatabase::contains(QString());
-    Q_UNUSED(registryFirst);
+    // Qt Sql's own statics (the registry of connections, the shared empty query) must be built
+    // before this object, so that they are destroyed after it at exit: the object's destructor
+    // still asks the registry and destroys the statements it kept.
+    static const bool sqlStaticsFirst = [] {
+        const QSqlQuery empty;
+        return QSqlDatabase::contains(QString());
+    }();
+    Q_UNUSED(sqlStaticsFirst);
     static Database db(QStringLiteral("MarulDB"));
     return db;
 }

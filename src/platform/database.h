@@ -10,8 +10,11 @@
 #include <QStringList>
 #include <QVariantList>
 
+#include <memory>
 #include <optional>
 #include <vector>
+
+class QSqlQuery;
 
 class RecordSet {
 public:
@@ -42,7 +45,10 @@ public:
     bool isOpen() const;
     QString path() const { return m_path; }
 
-    // Runs one SELECT; no result set when the database rejects the statement.
+    // Runs one SELECT; no result set when the database rejects the statement. A statement
+    // that ran once stays prepared on this connection for the next call with the same text
+    // (opening, closing and SQLExecute drop them); a prepared statement that fails is dropped
+    // and the statement runs once more freshly prepared, so a failure reports as it always did.
     std::optional<RecordSet> SQLSelect(const QString& sql, const QVariantList& values = {});
     // Runs one statement that returns no rows; false when the database rejects it.
     bool SQLExecute(const QString& sql, const QVariantList& values = {});
@@ -57,11 +63,15 @@ public:
 private:
     void setError(const class QSqlError& e);
     void clearError();
+    void forgetStatements();
+
+    struct PreparedSelects;
 
     QString m_connection;
     QString m_path;
     int m_errorCode = 0;
     QString m_errorMessage;
+    std::unique_ptr<PreparedSelects> m_selects;
 };
 
 // The program's one connection to the catalogue database.

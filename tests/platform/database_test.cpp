@@ -26,3 +26,58 @@ TEST(DatabaseConnection, BindsValuesAndReadsFieldsByColumnNumber)
     EXPECT_FALSE(db.isOpen());
     EXPECT_FALSE(db.SQLSelect(QStringLiteral("SELECT 1")).has_value());
 }
+
+// A select asked again with the same text runs on the statement kept from the first call; what
+// it returns and how it fails must not differ from a freshly prepared one.
+TEST(DatabaseConnection, RepeatedSelectAnswersAndFailsLikeAFreshOne)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("t.sqlite"));
+    const QString other = dir.filePath(QStringLiteral("u.sqlite"));
+    const QString select = QStringLiteral("SELECT b FROM t WHERE a = ?");
+    {
+        Database db(QStringLiteral("setup"));
+        for (const auto& [path, value] : {std::pair{other, 2}, std::pair{file, 1}}) {
+            ASSERT_TRUE(db.open(path));
+            ASSERT_TRUE(db.SQLExecute(QStringLiteral("CREATE TABLE t (a TEXT, b INTEGER)")));
+            ASSERT_TRUE(db.SQLExecute(QStringLiteral("INSERT INTO t VALUES ('x', ?), ('y', ?)"), {value, value * 10}));
+        }
+    }
+    Database db(QStringLiteral("test"));
+    ASSERT_TRUE(db.open(file));
+    for (const auto& [code, expected] : {std::pair{"x", "1"}, std::pair{"y", "10"}, std::pair{"x", "1"}}) {
+        auto rs = db.SQLSelect(select, {QString::fromLatin1(code)});
+        ASSERT_TRUE(rs.has_value());
+        EXPECT_EQ(rs->RecordCount(), 1);
+        EXPECT_EQ(rs->IdxField(1), QString::fromLatin1(expected));
+    }
+    auto none = db.SQLSelect(select, {QStringLiteral("z")});
+    ASSERT_TRUE(none.has_value());
+    EXPECT_TRUE(none->empty());
+    EXPECT_FALSE(db.Error());
+
+    // Too few values: an error as for any statement, not the value of the call before.
+    EXPECT_FALSE(db.SQLSelect(select, {}).has_value());
+    EXPECT_TRUE(db.Error());
+    ASSERT_TRUE(db.SQLSelect(select, {QStringLiteral("x")}).has_value());
+    EXPECT_FALSE(db.Error());
+
+    // Another connection drops the table: the same failure as a fresh statement reports.
+    Database fresh(QStringLiteral("fresh"));
+    ASSERT_TRUE(fresh.open(file));
+    ASSERT_TRUE(fresh.SQLExecute(QStringLiteral("DROP TABLE t")));
+    EXPECT_FALSE(fresh.SQLSelect(select, {QStringLiteral("x")}).has_value());
+    EXPECT_FALSE(db.SQLSelect(select, {QStringLiteral("x")}).has_value());
+    EXPECT_EQ(db.ErrorCode(), fresh.ErrorCode());
+    EXPECT_EQ(db.ErrorMessage(), fresh.ErrorMessage());
+    EXPECT_TRUE(db.Error());
+
+    // Reopened on another file, the same text reads that file.
+    ASSERT_TRUE(db.open(other));
+    auto rs = db.SQLSelect(select, {QStringLiteral("y")});
+    ASSERT_TRUE(rs.has_value());
+    EXPECT_EQ(rs->IdxField(1), QStringLiteral("20"));
+    db.close();
+    EXPECT_FALSE(db.SQLSelect(select, {QStringLiteral("y")}).has_value());
+    EXPECT_TRUE(db.Error());
+}
