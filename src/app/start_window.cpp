@@ -117,8 +117,21 @@ void Startfenster::Listbox1_Change(ListBox& list)
         return;
     }
     const QString name = list.cell(row, 0);
-    if (activateYearGroup(name, name == QStringLiteral("?")))
+    if (activateYearGroup(name, name == QStringLiteral("?"))) {
         setCalculationButtons(true);
+        return;
+    }
+    // The user kept the grades of an open Abitur or FHR window: the list shows the year group
+    // that is still current.
+    if (globalsModule.Jhrg != name) {
+        const bool refilling = m_refilling;
+        m_refilling = true;
+        list.setListIndex(-1);
+        for (int i = 0; i < list.listCount(); ++i)
+            if (list.cell(i, 0) == globalsModule.Jhrg)
+                list.setListIndex(i);
+        m_refilling = refilling;
+    }
 }
 
 void Startfenster::setCalculationButtons(bool on)

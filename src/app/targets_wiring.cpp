@@ -32,9 +32,9 @@ void wireShellTargets(ShellTargets& targets)
 
     // The two calculation windows hand the student over to each other; the Abitur window's
     // help notes go to the message window.
-    ahrAnschluesse().FHRDatenZeigen = &FHRDaten::showWindow;
+    ahrAnschluesse().FHRDatenZeigen = &FHRDaten::schuelerUebernehmen;
     ahrAnschluesse().ShowMessage = &ShowMessage;
     ahrAnschluesse().druck = &abiturDruck();
-    fhrDatenHooks().abiturFenster = [] { AHRDatenOeffnen(); };
+    fhrDatenHooks().abiturFenster = [] { AHRDatenUebernehmen(); };
     fhrDatenHooks().druck = [](FHRDaten& window, bool preview) { Druck(window, preview); };
 }

@@ -8,6 +8,7 @@
 #include "controls/layout_builder.h"
 #include "model/confirm.h"
 #include "model/globals.h"
+#include "model/schueler_fenster.h"
 #include "platform/failures.h"
 #include "platform/ui/print_dialogs.h"
 #include "platform/ui_service.h"
@@ -123,7 +124,9 @@ void Faecher::Event_Open()
         g().Fachfolge.clear();
     }
     Fachlist().setText(g().Fachfolge);
-    katalog::teileFachfolge(g().Fachfolge);
+    // Normally the list is the current one already; otherwise an open Abitur or FHR window with
+    // grades asks before it takes it, and keeps its own when the user says no.
+    wechsleFachliste([] { katalog::teileFachfolge(g().Fachfolge); });
 
     BevelButton& zuFach = ZuFach();
     zuFach.deleteAllRows();
@@ -283,8 +286,19 @@ void Faecher::PopupJahrg_Change(PopupMenu& popup)
 {
     if (m_programmWaehlt || popup.listIndex() < 0)
         return;
-    if (katalog::waehleJahrgang(popup.text()))
+    if (katalog::waehleJahrgang(popup.text())) {
         Fachlist().setText(g().Fachfolge);
+        return;
+    }
+    // The user kept the grades of an open Abitur or FHR window: the chooser shows the year group
+    // whose list is still the current one.
+    if (popup.text() != g().Jhrg) {
+        m_programmWaehlt = true;
+        for (int i = 0; i < popup.listCount(); ++i)
+            if (popup.list(i) == g().Jhrg)
+                popup.setListIndex(i);
+        m_programmWaehlt = false;
+    }
 }
 
 void Faecher::Speichern_Action(AutoButton&)
@@ -294,6 +308,7 @@ void Faecher::Speichern_Action(AutoButton&)
     switch (r.art) {
     case katalog::JahrgangGespeichert::Art::OhneName:
     case katalog::JahrgangGespeichert::Art::ZuVieleFaecher:
+    case katalog::JahrgangGespeichert::Art::Abgebrochen:
     case katalog::JahrgangGespeichert::Art::Datenbankfehler:
         return;
     case katalog::JahrgangGespeichert::Art::Geaendert:

@@ -2,6 +2,7 @@
 
 #include "catalogue/katalog_db.h"
 #include "model/globals.h"
+#include "model/schueler_fenster.h"
 #include "model/subjects.h"
 #include "platform/database.h"
 #include "platform/failures.h"
@@ -69,9 +70,11 @@ bool waehleJahrgang(const QString& name)
     const auto liste = jahrgangsliste(name);
     if (!liste)
         return false;
+    // An open Abitur or FHR window takes the list too; with grades in it the user may say no.
+    if (!wechsleFachliste([&] { teileFachfolge(*liste); }))
+        return false;
     g().Jhrg = name;
     g().Fachfolge = *liste;
-    teileFachfolge(*liste);
     Fachbereiche();
     return true;
 }
@@ -94,6 +97,14 @@ JahrgangGespeichert speichereJahrgang(const QString& getippt, const QString& gew
         ui().message(QStringLiteral("Ein Jahrgang kann höchstens 35 Fächer haben."));
         g().Jhrg = vorher;
         r.art = JahrgangGespeichert::Art::ZuVieleFaecher;
+        return r;
+    }
+    // The saved list becomes the shared one; an open Abitur or FHR window takes it too, and with
+    // grades in it the user may say no: then nothing is saved.
+    const auto teile = [&] { teileFachfolge(r.liste); };
+    if (!fachlisteDarfWechseln(teile)) {
+        g().Jhrg = vorher;
+        r.art = JahrgangGespeichert::Art::Abgebrochen;
         return r;
     }
 
@@ -119,7 +130,7 @@ JahrgangGespeichert speichereJahrgang(const QString& getippt, const QString& gew
     }
 
     g().Fachfolge = r.liste;
-    teileFachfolge(r.liste);
+    setzeFachliste(teile);
     if (vorhanden) {
         r.art = JahrgangGespeichert::Art::Geaendert;
     } else {

@@ -30,11 +30,12 @@ std::optional<QString> jahrgangsliste(const QString& name);
 
 // Choosing a year group: when it is stored, Jhrg, Fachfolge, Faechernam and fachanzahl take
 // its values and the area boundaries are derived (with their messages). Answers whether it
-// was found; otherwise (also when the query fails) nothing changes.
+// was chosen; otherwise (not found, the query failed, or an open Abitur or FHR window holds
+// grades and the user kept them) nothing changes.
 bool waehleJahrgang(const QString& name);
 
 struct JahrgangGespeichert {
-    enum class Art { OhneName, ZuVieleFaecher, Datenbankfehler, Geaendert, Neu };
+    enum class Art { OhneName, ZuVieleFaecher, Abgebrochen, Datenbankfehler, Geaendert, Neu };
     Art art = Art::OhneName;
     QString name;  // the year group's name
     QString liste; // the stored list; for a new year group with an empty area the default list
@@ -44,7 +45,9 @@ struct JahrgangGespeichert {
 // year group takes the area's text as it stands; a new one is inserted and appended to jg. The
 // shared subject list takes the stored list. Jhrg takes the name, also when it is blank. A list
 // of more than 35 codes is refused with a message, and a failed write shows the database error;
-// both change nothing. A query the database refuses raises NilObjectException. The checks of
+// both change nothing. When the list differs from the shared one while an Abitur or FHR window
+// holds grades, the user is asked first (wechsleFachliste); "Abbrechen" saves nothing
+// (Abgebrochen). A query the database refuses raises NilObjectException. The checks of
 // the saved list follow with pruefeGespeicherteListe().
 JahrgangGespeichert speichereJahrgang(const QString& getippt, const QString& gewaehlt, const QString& fachlistText);
 

@@ -4,6 +4,36 @@
 
 GlobalsModule globalsModule;
 
+void vergissSchueler()
+{
+    GlobalsModule& g = globalsModule;
+    const GlobalsModule frisch;
+    g.daten = frisch.daten;
+    g.Wertung = frisch.Wertung;
+    g.PF = frisch.PF;
+    g.PFs = frisch.PFs;
+    g.PFm = frisch.PFm;
+    g.PFErg = frisch.PFErg;
+    g.PFPro = frisch.PFPro;
+    g.PFprkt1 = frisch.PFprkt1;
+    g.PFprkt2 = frisch.PFprkt2;
+    g.AHRT1 = frisch.AHRT1;
+    g.AHRT2 = frisch.AHRT2;
+    g.AHRErgebn = frisch.AHRErgebn;
+    g.FHRT1 = frisch.FHRT1;
+    g.FHRT2 = frisch.FHRT2;
+    g.FHRErgebn = frisch.FHRErgebn;
+    g.BLThema = frisch.BLThema;
+    g.BL = frisch.BL;
+    g.BLBlock = frisch.BLBlock;
+    g.SpracheKernf = frisch.SpracheKernf;
+    g.FrSpr2 = frisch.FrSpr2;
+    g.whl = frisch.whl;
+    g.nFrSpr = frisch.nFrSpr;
+    g.block1NichtBestanden = frisch.block1NichtBestanden;
+    g.notendateien = frisch.notendateien;
+}
+
 QString effektiveSchulform()
 {
     // Text equality ignores letter case here as everywhere; the result is the canonical spelling.

@@ -84,6 +84,11 @@ struct GlobalsModule {
     // window to the other; the grade file does not carry it.
     bool block1NichtBestanden = false;
 
+    // The grade files that this program run loaded or saved for the student now in the windows;
+    // none for a student typed anew. Saving onto any other existing file asks first, so that one
+    // student's file is never replaced by the next student's without a word.
+    QStringList notendateien;
+
     // Window hand-over and grade-file references (paths; empty = no file)
     bool zurueck = false;
     QString f;
@@ -108,6 +113,13 @@ struct GlobalsModule {
 };
 
 extern GlobalsModule globalsModule;
+
+// The student is forgotten: every value of the student's record (grade matrix, marks,
+// examinations, results, the special learning achievement, the core language and the options,
+// the Block 1 outcome, the file loaded or saved for the student) takes its start value again, as
+// in a new program run. The name and the school form stay: the windows keep them when they are
+// cleared, and a grade file always brings its own.
+void vergissSchueler();
 
 // Number of subject rows the grade matrix and the windows use: fachanzahl, at most 30.
 inline Integer faecherZeilen()

@@ -123,6 +123,26 @@ bool checkName()
     return true;
 }
 
+// A file of that name that this run did not load or save for the student now in the windows
+// may hold another student: it is replaced only when the user says so.
+bool mayReplace(const QString& path)
+{
+    const QFileInfo target(path);
+    if (!target.exists())
+        return true;
+    for (const QString& own : globalsModule.notendateien)
+        if (target == QFileInfo(own))
+            return true;
+    MessageDialog d;
+    d.message = QStringLiteral("Die Datei „") + target.fileName() + QStringLiteral("“ gibt es schon. Ersetzen?");
+    d.explanation = QStringLiteral("Sie wurde in dieser Sitzung nicht für die Schülerin oder den Schüler geladen "
+                                   "oder gespeichert, die oder der gerade bearbeitet wird. Beim Ersetzen gehen die "
+                                   "Noten verloren, die sie enthält.");
+    d.actionCaption = QStringLiteral("Ersetzen");
+    d.cancelCaption = QStringLiteral("Abbrechen");
+    return ui().ask(d) == DialogButton::Action;
+}
+
 SaveResult save(const QString& fileName, const std::optional<QString>& key)
 {
     if (!checkName())
@@ -132,8 +152,11 @@ SaveResult save(const QString& fileName, const std::optional<QString>& key)
     const QString folder = ui().selectFolder(request);
     if (folder.isEmpty())
         return SaveResult::Cancelled;
+    const QString path = QDir(folder).filePath(fileName);
+    if (!mayReplace(path))
+        return SaveResult::Cancelled;
 
-    globalsModule.f = QDir(folder).filePath(fileName);
+    globalsModule.f = path;
     globalsModule.pfad = globalsModule.f;
 
     QByteArray bytes;
@@ -155,6 +178,8 @@ SaveResult save(const QString& fileName, const std::optional<QString>& key)
         ui().message(kSaveFailed + QLatin1Char('\n') + written.reason);
         return SaveResult::Failed;
     }
+    if (!globalsModule.notendateien.contains(globalsModule.f))
+        globalsModule.notendateien << globalsModule.f;
     return SaveResult::Saved;
 }
 
@@ -224,12 +249,20 @@ bool isGradeFile(const QStringList& lines)
     return text::same(word.normalized(QString::NormalizationForm_C), kHeaderWord);
 }
 
+// A load starts from nothing: what the file does not hold is what a new program run holds, and a
+// subject without a line in the file comes back empty.
 GradeFileLoad apply(const QString& path, const QString& name, const QStringList& lines)
 {
+    GlobalsModule& g = globalsModule;
+    vergissSchueler();
+    g.daten.fill(KeineNote);
     NotendateiUebernehmen(lines);
-    globalsModule.f = path;
-    globalsModule.pfad = path;
-    globalsModule.Name = name;
+    g.f = path;
+    g.pfad = path;
+    g.Name = name;
+    g.notendateien = QStringList{path};
+    // The file does not say whether its Block 1 points passed: Block 2 waits for a passed Block 1.
+    g.block1NichtBestanden = true;
     return {GradeFileLoad::Status::Loaded, QString()};
 }
 

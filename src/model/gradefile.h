@@ -33,11 +33,13 @@ void NotendateiUebernehmen(const QStringList& lines);
 
 enum class SaveResult {
     Saved,
-    Cancelled, // the folder dialog was cancelled
+    Cancelled, // the folder dialog was cancelled, or the user kept a file of that name
     Refused,   // no usable student name; the message was shown
     Failed,    // composing or writing failed; the message was shown, no file was changed
 };
 
+// A file of that name that exists and that this run did not load or save for the student now in
+// the windows (notendateien) is replaced only when the user confirms; "Abbrechen" writes nothing.
 // Plain form: "<Name>.txt" in a folder the user picks.
 SaveResult SchSpeichere();
 // Enciphered form: "<Name>" in a folder the user picks, under the UTF-8 bytes of key.
@@ -59,8 +61,10 @@ struct GradeFileLoad {
     bool ok() const { return status == Status::Loaded; }
 };
 
-// Reads a chosen grade file into the shared state and sets Name, f and pfad from its path.
-// On refusal or read failure shows the message and changes nothing.
+// Reads a chosen grade file into the shared state, which starts from nothing (vergissSchueler,
+// every cell of the grade matrix KeineNote), and sets Name, f, pfad and notendateien from its
+// path; the Block 1 points it brings count as not passed until Block 1 runs. On refusal or read
+// failure shows the message and changes nothing.
 GradeFileLoad leseNotendatei(const QString& path);
 GradeFileLoad leseNotendatei1(const QString& path, const QString& key);
 

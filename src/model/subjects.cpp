@@ -87,8 +87,12 @@ QString HoleZusatz(const QString& code)
     return rs ? rs->IdxField(1) : QString();
 }
 
-void Fachbereiche()
+void Fachbereiche(bool melden)
 {
+    const auto melde = [melden](const QString& text) {
+        if (melden)
+            ui().message(text);
+    };
     GlobalsModule& g = globalsModule;
     const Integer n = listLength();
 
@@ -100,7 +104,7 @@ void Fachbereiche()
     if (p <= n) {
         g.NFS = p - 1;
     } else {
-        ui().message(QStringLiteral("Kunst, Musik,Darst. Spiel fehlt in der Fächerliste"));
+        melde(QStringLiteral("Kunst, Musik,Darst. Spiel fehlt in der Fächerliste"));
         g.NFS = g.FSP;
     }
 
@@ -108,7 +112,7 @@ void Fachbereiche()
     if (p <= n) {
         g.KUM = p - 1;
     } else {
-        ui().message(QStringLiteral("PGW fehlt in der Fächerliste"));
+        melde(QStringLiteral("PGW fehlt in der Fächerliste"));
         g.KUM = g.NFS;
     }
 
@@ -116,7 +120,7 @@ void Fachbereiche()
     if (p <= n) {
         g.GSW = p - 1;
     } else {
-        ui().message(QStringLiteral("Mathematik fehlt in der Fächerliste"));
+        melde(QStringLiteral("Mathematik fehlt in der Fächerliste"));
         g.GSW = g.KUM;
     }
 
@@ -127,9 +131,9 @@ void Fachbereiche()
     g.SPO = p - 1;
 
     if (!text::same(codeAt(1), QStringLiteral("Deu")))
-        ui().message(QStringLiteral("Deu muss erstes Fach in der Fächerliste sein."));
+        melde(QStringLiteral("Deu muss erstes Fach in der Fächerliste sein."));
 
-    for (Integer q = 2; q <= n; ++q) {
+    for (Integer q = 2; melden && q <= n; ++q) {
         const Integer t = AufgFeld(q);
         bool fits;
         if (q <= g.KUM)
@@ -142,10 +146,10 @@ void Fachbereiche()
             fits = t >= 4;
         const QString code = codeAt(q);
         if (!fits)
-            ui().message(
-                code + QStringLiteral(" hat das falsche Aufgabenfeld oder ist in der Fächerliste falsch eingeordnet."));
+            melde(code +
+                  QStringLiteral(" hat das falsche Aufgabenfeld oder ist in der Fächerliste falsch eingeordnet."));
         if (q > g.NTW && text::same(code, QStringLiteral("SPT")))
-            ui().message(QStringLiteral("Bitte Sport und Sporttheorie zu einem Fach und einer Note zusammenfassen."));
+            melde(QStringLiteral("Bitte Sport und Sporttheorie zu einem Fach und einer Note zusammenfassen."));
     }
 }
 

@@ -27,8 +27,9 @@ QString HoleZusatz(const QString& code);
 // Sets FSP, NFS, KUM, GSW, NTW and SPO from Faechernam(1..fachanzahl) and shows one message
 // box per problem of the list: missing arts, PGW or mathematics, German not first, a task
 // field that does not fit its area. Afterwards always
-// 1 <= FSP <= NFS <= KUM <= GSW <= NTW <= SPO <= max(fachanzahl, 1).
-void Fachbereiche();
+// 1 <= FSP <= NFS <= KUM <= GSW <= NTW <= SPO <= max(fachanzahl, 1). With melden false the
+// boundaries come out the same and nothing is shown.
+void Fachbereiche(bool melden = true);
 
 // Checks a saved year-group list: runs Fachbereiche, reports every code the catalogue does not
 // know, then shows at most one further message, for the first misplaced subject.

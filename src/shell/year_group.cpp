@@ -1,6 +1,7 @@
 #include "shell/year_group.h"
 
 #include "model/globals.h"
+#include "model/schueler_fenster.h"
 #include "model/subjects.h"
 #include "platform/database.h"
 #include "platform/ui_service.h"
@@ -19,30 +20,41 @@ void setFileMenuTitle(const QString& name)
 YearGroupResult makeYearGroupCurrent(const QString& name)
 {
     auto& g = globalsModule;
-    g.Jhrg = name;
     const auto rs =
         MarulDB().SQLSelect(QStringLiteral("SELECT JahrgFaecher FROM Jahrgaenge WHERE Jahrgang = ?"), {name});
-    if (!rs || rs->RecordCount() <= 0)
+    if (!rs || rs->RecordCount() <= 0) {
+        g.Jhrg = name;
         return YearGroupResult::NotFound;
-    g.Fachfolge = rs->IdxField(1);
-    if (g.Fachfolge.isEmpty()) {
+    }
+    const QString fachfolge = rs->IdxField(1);
+    if (fachfolge.isEmpty()) {
+        g.Jhrg = name;
+        g.Fachfolge = fachfolge;
         g.ok_faecher = false;
         MenuBar1::instance().updateEnabled();
         return YearGroupResult::EmptyList;
     }
 
     const QString sep = QStringLiteral(",");
-    const Integer fields = text::countFields(g.Fachfolge, sep);
-    const bool lastEmpty = text::trim(text::nthField(g.Fachfolge, sep, fields)).isEmpty();
+    const Integer fields = text::countFields(fachfolge, sep);
+    const bool lastEmpty = text::trim(text::nthField(fachfolge, sep, fields)).isEmpty();
     const Integer subjects = lastEmpty ? fields - 1 : fields;
-    if (subjects > MaxFaecher) {
+    const auto teile = [&] {
+        if (subjects > MaxFaecher) {
+            for (Integer i = 1; i <= MaxFaecher; ++i)
+                g.Faechernam[i] = text::trim(text::nthField(fachfolge, sep, i));
+            g.fachanzahl = MaxFaecher;
+        } else {
+            zerlege(fachfolge, sep, g.Faechernam, g.fachanzahl);
+        }
+    };
+    // An open Abitur or FHR window takes the new list; with grades in it the user may say no.
+    if (!wechsleFachliste(teile))
+        return YearGroupResult::Cancelled;
+    if (subjects > MaxFaecher)
         ui().message(kMehrAls30Faecher);
-        for (Integer i = 1; i <= MaxFaecher; ++i)
-            g.Faechernam[i] = text::trim(text::nthField(g.Fachfolge, sep, i));
-        g.fachanzahl = MaxFaecher;
-    } else {
-        zerlege(g.Fachfolge, sep, g.Faechernam, g.fachanzahl);
-    }
+    g.Jhrg = name;
+    g.Fachfolge = fachfolge;
 
     Fachbereiche();
     g.ok_faecher = true;

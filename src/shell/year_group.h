@@ -15,6 +15,7 @@ enum class YearGroupResult {
     NotFound,  // no row of that name, or the query failed: only Jhrg changed
     EmptyList, // the row's subject list is empty: Jhrg and Fachfolge changed, ok_faecher false
     Loaded,    // the list is current, ok_faecher true, the file menu titled
+    Cancelled, // an open calculation window held grades and the user kept them: nothing changed
 };
 
 // The windows show at most 30 subjects. A longer list is made current with its first 30

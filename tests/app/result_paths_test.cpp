@@ -18,9 +18,9 @@ protected:
     {
         AHRTest::SetUp();
         // The two calculation windows hand the student over to each other, as the program wires them.
-        ahrAnschluesse().FHRDatenZeigen = &FHRDaten::showWindow;
+        ahrAnschluesse().FHRDatenZeigen = &FHRDaten::schuelerUebernehmen;
         fhrDatenHooks() = FHRDatenHooks{};
-        fhrDatenHooks().abiturFenster = [] { AHRDatenOeffnen(); };
+        fhrDatenHooks().abiturFenster = [] { AHRDatenUebernehmen(); };
     }
     void TearDown() override
     {

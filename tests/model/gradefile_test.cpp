@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <functional>
+
 namespace {
 
 // A small record of three subjects, and its grade-file text.
@@ -255,6 +257,7 @@ TEST_F(GradeFiles, AFailedSaveNamesTheReasonAndKeepsWhatWasThere)
     ASSERT_TRUE(QDir(files.path()).mkdir(QStringLiteral("Anna Beispiel.txt"))); // in the way of the file
     const QString missing = path("fehlt");
     rec.paths = {missing, files.path()};
+    rec.answers = {DialogButton::Action}; // replace what stands in the way
     EXPECT_EQ(SchSpeichere1(QStringLiteral("k")), SaveResult::Failed);
     EXPECT_EQ(SchSpeichere(), SaveResult::Failed);
     const std::vector<QString> messages = rec.messages();
@@ -276,6 +279,7 @@ TEST_F(GradeFiles, AFailedSaveNamesTheReasonAndKeepsWhatWasThere)
     globalsModule.Name = QStringLiteral("Zu viele");
     writeFile(path("Zu viele.txt"), "vorher\n");
     rec.paths = {files.path()};
+    rec.answers = {DialogButton::Action};
     EXPECT_EQ(SchSpeichere(), SaveResult::Failed);
     EXPECT_EQ(messagesOf(rec), QStringList{QStringLiteral("OutOfBoundsException in Hauptprogramm")});
     EXPECT_EQ(readAll(path("Zu viele.txt")), QByteArray("vorher\n")) << "the previous file stays as it was";
@@ -299,6 +303,7 @@ TEST_F(GradeFiles, ASaveOntoAFullDiskKeepsTheOldFileAndSaysSo)
         // The disk takes 100 bytes of a file, the grade file has several hundred.
         const auto answer = runWithFileSizeLimit(100, [&] {
             rec.paths = {files.path()};
+            rec.answers = {DialogButton::Action};
             const SaveResult r = enciphered ? SchSpeichere1(QStringLiteral("k")) : SchSpeichere();
             return (r == SaveResult::Failed ? "Failed|" : "not failed|") + messagesOf(rec).join(u'|').toStdString();
         });
@@ -371,6 +376,99 @@ TEST_F(GradeFiles, FilesThatAreNoGradeFilesOrNeedAnotherKeyAreRefused)
     EXPECT_EQ(NotendateiText(), before);
 }
 
+TEST_F(GradeFiles, ALoadStartsFromNothing)
+{
+    // What a student before held that a file does not carry: marks, levels of a first pass,
+    // results, the file of that student.
+    fillRecord();
+    globalsModule.whl = true;
+    globalsModule.Wertung(2, 3) = WertungDoppelt;
+    globalsModule.block1NichtBestanden = false;
+    globalsModule.notendateien = {path("Vorher.txt")};
+    const QByteArray kurz = "Prüfungsfächer;Gy;;\n;-1;-1;-1;;-1;-1\n;-1;-1;-1;;-1;-1\n;-1;-1;-1;;-1;-1\n"
+                            ";-1;-1;-1;;-1;-1\nKernfach Fremdsprache\n\nAbitur\n;;\nFHR\n;;\n"
+                            "besondere Lernleistung\n;-1;0\nNoten\nEnglisch;9;9;9;9\n";
+    writeFile(path("Neu.txt"), kurz);
+    ASSERT_TRUE(leseNotendatei(path("Neu.txt")).ok());
+
+    const GlobalsModule& g = globalsModule;
+    const GlobalsModule frisch;
+    EXPECT_EQ(g.Wertung, frisch.Wertung);
+    EXPECT_FALSE(g.whl);
+    EXPECT_FALSE(g.FrSpr2);
+    EXPECT_EQ(g.BLThema, QString());
+    EXPECT_EQ(g.FHRErgebn, QString());
+    EXPECT_TRUE(g.block1NichtBestanden) << "a loaded Block 1 waits for Block 1";
+    EXPECT_EQ(g.notendateien, QStringList{path("Neu.txt")});
+    for (Integer c = 1; c <= 12; ++c) {
+        EXPECT_EQ(g.daten(1, c), KeineNote) << "a subject without a line comes back empty, column " << c;
+        EXPECT_EQ(g.daten(3, c), KeineNote) << c;
+    }
+    EXPECT_EQ(g.daten(2, 1), 9);
+    EXPECT_EQ(g.daten(2, 10), 0);
+}
+
+TEST_F(GradeFiles, AnotherStudentsFileIsReplacedOnlyWhenTheUserSaysSo)
+{
+    const QString anna = path("Anna Beispiel.txt");
+    const QByteArray fremd = "Prüfungsfächer;Gy;;\nfremd\n";
+    struct Fall {
+        const char* was;
+        std::function<void()> vorher; // after fillRecord(), with Anna's file holding fremd
+        bool frage;
+    };
+    const std::vector<Fall> faelle = {
+        {"typed anew", [] {}, true},
+        {"loaded from that file", [&] { globalsModule.notendateien = {anna}; }, false},
+        {"loaded from another file", [&] { globalsModule.notendateien = {path("Bert.txt")}; }, true},
+        {"saved there before, then loaded elsewhere and saved there",
+         [&] {
+             globalsModule.notendateien = {path("Bert.txt"), anna};
+         },
+         false},
+        {"forgotten after loading",
+         [&] {
+             globalsModule.notendateien = {anna};
+             vergissSchueler();
+         },
+         true},
+    };
+    for (const Fall& f : faelle) {
+        for (const DialogButton antwort : {DialogButton::Cancel, DialogButton::Action}) {
+            SCOPED_TRACE(std::string(f.was) + (antwort == DialogButton::Action ? ", replace" : ", cancel"));
+            fillRecord();
+            f.vorher();
+            writeFile(anna, fremd);
+            rec.clear();
+            rec.paths = {files.path()};
+            rec.answers = {antwort};
+            const SaveResult r = SchSpeichere();
+            std::vector<RecordingUi::Call> fragen;
+            for (const RecordingUi::Call& c : rec.calls)
+                if (c.kind == QStringLiteral("ask"))
+                    fragen.push_back(c);
+            ASSERT_EQ(fragen.size(), f.frage ? 1u : 0u);
+            const bool geschrieben = !f.frage || antwort == DialogButton::Action;
+            EXPECT_EQ(r, geschrieben ? SaveResult::Saved : SaveResult::Cancelled);
+            EXPECT_EQ(readAll(anna) == fremd, !geschrieben);
+            if (f.frage) {
+                EXPECT_EQ(fragen[0].dialog.message,
+                          QStringLiteral("Die Datei „Anna Beispiel.txt“ gibt es schon. Ersetzen?"));
+                EXPECT_EQ(fragen[0].dialog.actionCaption, QStringLiteral("Ersetzen"));
+                EXPECT_EQ(fragen[0].dialog.cancelCaption, QStringLiteral("Abbrechen"));
+            }
+            // A file saved for the student is the student's: saving again asks nothing.
+            if (geschrieben) {
+                rec.clear();
+                rec.paths = {files.path()};
+                EXPECT_EQ(SchSpeichere(), SaveResult::Saved);
+                for (const RecordingUi::Call& c : rec.calls)
+                    EXPECT_NE(c.kind, QStringLiteral("ask"));
+            }
+        }
+    }
+}
+
 TEST_F(GradeFiles, NamesComeFromTheFileName)
 {
     fillRecord();
@@ -387,8 +485,10 @@ TEST_F(GradeFiles, NamesComeFromTheFileName)
     EXPECT_EQ(globalsModule.Name, QStringLiteral("Dr. Müller"));
     EXPECT_EQ(globalsModule.f, path("Dr. Müller"));
 
-    // Saving again writes the same file.
+    // Saving again writes the same file; the plain file was not the one loaded last, so the user
+    // confirms replacing it.
     rec.paths = {files.path()};
+    rec.answers = {DialogButton::Action};
     ASSERT_EQ(SchSpeichere(), SaveResult::Saved);
     EXPECT_EQ(QDir(files.path()).entryList(QDir::Files),
               (QStringList{QStringLiteral("Dr. Müller"), QStringLiteral("Dr. Müller.txt")}));

@@ -157,8 +157,8 @@ Erzeugt schreibeSchueler(const QString& ziel, const QString& fachliste)
 
     RecordingUi ui;
     ScopedUi scope(ui);
-    ahrAnschluesse().FHRDatenZeigen = &FHRDaten::showWindow;
-    fhrDatenHooks().abiturFenster = [] { AHRDatenOeffnen(); };
+    ahrAnschluesse().FHRDatenZeigen = &FHRDaten::schuelerUebernehmen;
+    fhrDatenHooks().abiturFenster = [] { AHRDatenUebernehmen(); };
 
     Erzeugt erzeugt;
     QStringList& meldungen = erzeugt.meldungen;
@@ -231,7 +231,10 @@ Erzeugt schreibeSchueler(const QString& ziel, const QString& fachliste)
                                .arg(f.sem1)
                                .arg(f.sem1 + 1);
         ui.paths.push_back(ziel);
+        // Made anew, the example replaces the file of an earlier run.
+        ui.answers.push_back(DialogButton::Action);
         klick(f.sichern1());
+        ui.answers.clear();
         for (const QString& m : ui.messages())
             melde(s, m);
         schliesseFenster();

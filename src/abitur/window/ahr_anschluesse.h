@@ -30,8 +30,8 @@ public:
 struct AHRAnschluesse {
     // The print-outs; nullptr: the print, preview and admission buttons do nothing.
     AbiturDruck* druck = nullptr;
-    // Takes the FHR window from its accessor (which builds and opens it, filling it from the
-    // shared state while zurueck is set) and shows it. Empty: the switch button does nothing.
+    // Shows the FHR window filled from the shared state (zurueck is set): a new one fills itself
+    // while it opens, an open one is emptied and filled. Empty: the switch button does nothing.
     std::function<void()> FHRDatenZeigen;
     // Shows a help note in the program's message window. Empty: a message box shows it.
     std::function<void(const QString&)> ShowMessage;

@@ -223,8 +223,10 @@ void AHRDaten::SchSpeichern_Action(BevelButton&)
         SchSpeichere();
 }
 
-// The file is chosen first; the window and the grade matrix are cleared only once a file was
-// read. A cancelled choice, a file that is no grade file and a wrong key leave both as they were.
+// The file is chosen first; the window is cleared only once a file was read. A cancelled choice,
+// a file that is no grade file and a wrong key leave the window and the shared state as they
+// were. A file that was read starts from nothing: the shared state (the reader sees to it), this
+// window and the FHR window hold nothing of the student before.
 void AHRDaten::LadeDaten_Action(BevelButton&)
 {
     const QString key = Schluessel().text();
@@ -232,25 +234,14 @@ void AHRDaten::LadeDaten_Action(BevelButton&)
     const QString path = verschluesselt ? waehleNotendatei1() : waehleNotendatei();
     if (path.isEmpty())
         return;
-
-    GlobalsModule& g = globalsModule;
-    const auto vorher = g.daten;
-    // A subject that the file does not hold keeps no value of the previous student.
-    for (Integer r = 0; r <= 30; ++r)
-        for (Integer c = 0; c <= 12; ++c)
-            g.daten(r, c) = KeineNote;
     const GradeFileLoad geladen = verschluesselt ? leseNotendatei1(path, key) : leseNotendatei(path);
-    if (!geladen.ok()) {
-        g.daten = vorher;
+    if (!geladen.ok())
         return;
-    }
-    NotenClear();
-    boxenAusSchulform();
+    leereAndereSchuelerFenster(this);
+    leeren(false);
     schreibeDaten();
-    // The average of the student shown before does not belong to this one, and the file does not
-    // say whether its Block 1 points passed: Block 2 waits for a passed Block 1.
+    // The file does not say whether its Block 1 points passed: Block 2 waits for a passed Block 1.
     AHRErg().setText(QStringLiteral("---"));
-    g.block1NichtBestanden = true;
 }
 
 // ---- Help notes

@@ -12,6 +12,7 @@
 #include "model/subjects.h"
 #include "platform/ui/pictures.h"
 
+#include <QCloseEvent>
 #include <QPointer>
 
 namespace {
@@ -31,14 +32,15 @@ AHRAnschluesse& ahrAnschluesse()
 
 AHRDaten& AHRDaten::instance()
 {
-    if (!g_window)
+    // A closed window is deleted only later; it is never handed out again.
+    if (!g_window || g_window->m_geschlossen)
         g_window = new AHRDaten;
     return *g_window;
 }
 
 AHRDaten* AHRDaten::existing()
 {
-    return g_window.data();
+    return g_window && !g_window->m_geschlossen ? g_window.data() : nullptr;
 }
 
 AHRDaten& AHRDatenOeffnen()
@@ -52,18 +54,49 @@ AHRDaten& AHRDatenOeffnen()
     return window;
 }
 
+AHRDaten& AHRDatenUebernehmen()
+{
+    if (AHRDaten* offen = AHRDaten::existing()) {
+        offen->schuelerLeeren();
+        offen->schreibeDaten();
+        offen->AHRErg().setText(QStringLiteral("---"));
+        globalsModule.zurueck = false;
+    }
+    return AHRDatenOeffnen();
+}
+
 AHRDaten::AHRDaten()
 {
     setAttribute(Qt::WA_DeleteOnClose);
     registerHandlers();
     prepareForMenuBar(); // the controls are made below the menu bar that comes after them
     LayoutBuilder::build(*this, QStringLiteral("AHRDaten"));
+    m_entwurf.block1Text = Block1Text().text();
+    m_entwurf.inclBLText = inclBL().text();
+    m_entwurf.inclBLSichtbar = !inclBL().isHidden();
+    for (int j = 0; j < 4; ++j) {
+        m_entwurf.prkt1Sichtbar[std::size_t(j)] = !prkt1(j).isHidden();
+        m_entwurf.prkt2Sichtbar[std::size_t(j)] = !prkt2(j).isHidden();
+    }
     // On Linux a window carries the program's menus itself.
     showMenuBarIn(*this);
+    meldeAn(*this);
     Event_Open();
 }
 
-AHRDaten::~AHRDaten() = default;
+AHRDaten::~AHRDaten()
+{
+    meldeAb(*this);
+}
+
+void AHRDaten::closeEvent(QCloseEvent* event)
+{
+    Form::closeEvent(event);
+    if (event->isAccepted()) {
+        m_geschlossen = true;
+        meldeAb(*this);
+    }
+}
 
 void AHRDaten::registerHandlers()
 {
@@ -151,9 +184,37 @@ void AHRDaten::setLampe(Canvas& canvas, Lampe state)
     canvas.setBackdrop(state == LampeGruen ? pictures::LampeGruen() : pictures::LampeRot());
 }
 
+// A window that opens empty begins a new student, unless the FHR window still shows one: what
+// the shared state holds of an earlier student must not reach this one's file or sheets.
 void AHRDaten::Event_Open()
 {
     GlobalsModule& g = globalsModule;
+    if (!g.zurueck && !anderesSchuelerFenster(this))
+        vergissSchueler();
+
+    zeilenEinrichten();
+    Vorschau1().setValue(g.vorschau);
+    boxenAusSchulform();
+    RaLinks2().setText(text::str(g.RaLi));
+    RaOben2().setText(text::str(g.RaOb));
+    setLampe(Canvas22(), LampeRot);
+    setLampe(CanvasPr(), LampeRot);
+
+    NotenClear();
+    // The companions of the special learning achievement's points show only while it holds text.
+    bllSichtbarkeit();
+
+    if (g.zurueck) {
+        schreibeDaten();
+        AHRErg().setText(QStringLiteral("---"));
+    }
+    g.zurueck = false;
+    WindowToCenter(*this);
+}
+
+void AHRDaten::zeilenEinrichten()
+{
+    const GlobalsModule& g = globalsModule;
     // The window has 30 subject rows; a longer list shows its first 30 subjects.
     const int n = int(faecherZeilen());
 
@@ -164,31 +225,23 @@ void AHRDaten::Event_Open()
 
     for (int i = 1; i <= n; ++i)
         FA(i - 1).setText(namen[i - 1]);
-    for (int r = n; r < 30; ++r) {
-        FA(r).hide();
-        Niv(r).hide();
-        wost(r).hide();
-        N1(r).hide();
-        N2(r).hide();
-        N3(r).hide();
-        N4(r).hide();
+    for (int r = 0; r < 30; ++r) {
+        const bool inGebrauch = r < n;
+        FA(r).setVisible(inGebrauch);
+        Niv(r).setVisible(inGebrauch);
+        wost(r).setVisible(inGebrauch);
+        N1(r).setVisible(inGebrauch);
+        N2(r).setVisible(inGebrauch);
+        N3(r).setVisible(inGebrauch);
+        N4(r).setVisible(inGebrauch);
     }
-    if (n < 23) {
-        StaticText37().hide();
-        S1(2).hide();
-        S2(2).hide();
-        S3(2).hide();
-        S4(2).hide();
-    }
-    if (n > 26)
-        Infotext().hide();
-
-    Vorschau1().setValue(g.vorschau);
-    boxenAusSchulform();
-    RaLinks2().setText(text::str(g.RaLi));
-    RaOben2().setText(text::str(g.RaOb));
-    setLampe(Canvas22(), LampeRot);
-    setLampe(CanvasPr(), LampeRot);
+    const bool dritterBlock = n >= 23;
+    StaticText37().setVisible(dritterBlock);
+    S1(2).setVisible(dritterBlock);
+    S2(2).setVisible(dritterBlock);
+    S3(2).setVisible(dritterBlock);
+    S4(2).setVisible(dritterBlock);
+    Infotext().setVisible(n <= 26);
 
     auto zeile = [&](int i) { return g.Faechernam[i] + QStringLiteral(": ") + namen[i - 1]; };
     for (int j = 0; j < 4; ++j) {
@@ -202,17 +255,6 @@ void AHRDaten::Event_Open()
     Fremdspr().addRow(QString());
     for (int i = 2; i <= std::min<int>(int(g.FSP), n); ++i)
         Fremdspr().addRow(zeile(i));
-
-    NotenClear();
-    // The companions of the special learning achievement's points show only while it holds text.
-    bllSichtbarkeit();
-
-    if (g.zurueck) {
-        schreibeDaten();
-        AHRErg().setText(QStringLiteral("---"));
-    }
-    g.zurueck = false;
-    WindowToCenter(*this);
 }
 
 void AHRDaten::NotenClear()
@@ -244,10 +286,81 @@ void AHRDaten::NotenClear()
     CheckSpr().setValue(false);
 }
 
+void AHRDaten::leeren(bool eingabenBehalten)
+{
+    NotenClear();
+    AHRGk().setText(QString());
+    AHRPruef().setText(QString());
+    AHRPunkte().setText(QString());
+    AHRErg().setText(QString());
+    BLLPunkte1().setText(QString());
+    Block1Text().setText(m_entwurf.block1Text);
+    inclBL().setText(m_entwurf.inclBLText);
+    inclBL().setVisible(m_entwurf.inclBLSichtbar);
+    for (int j = 0; j < 4; ++j) {
+        prkt1(j).setVisible(m_entwurf.prkt1Sichtbar[std::size_t(j)]);
+        prkt2(j).setVisible(m_entwurf.prkt2Sichtbar[std::size_t(j)]);
+    }
+    bllSichtbarkeit();
+    Seme().setListIndex(0);
+    eASport = false;
+    drucke = false;
+    noten = {};
+    if (!eingabenBehalten) {
+        SchName().setText(QString());
+        for (int r = 0; r < 30; ++r)
+            wost(r).setText(QString());
+        // Unticking BIM runs its handler, which takes the school form from the boxes; the
+        // shared school form is the one the boxes are to show.
+        GlobalsModule& g = globalsModule;
+        const QString schulform = g.Schulform;
+        BIM().setValue(false);
+        g.Schulform = schulform;
+        boxenAusSchulform();
+    }
+    setLampe(Canvas22(), LampeRot);
+    setLampe(CanvasPr(), LampeRot);
+}
+
+QString AHRDaten::imFenster() const
+{
+    return QStringLiteral("im Abiturfenster");
+}
+
+bool AHRDaten::hatEintraege() const
+{
+    for (int r = 0; r < 30; ++r)
+        for (int k = 1; k <= 4; ++k)
+            if (!N(r, k).text().isEmpty())
+                return true;
+    for (int j = 0; j < 4; ++j)
+        for (const TextField* feld : {&Ps(j), &Pm(j), &prkt1(j), &prkt2(j)})
+            if (!feld->text().isEmpty())
+                return true;
+    return !BLLPunkte().text().isEmpty();
+}
+
+void AHRDaten::schuelerLeeren()
+{
+    leeren(false);
+}
+
+void AHRDaten::fachlisteUebernehmen()
+{
+    zeilenEinrichten();
+    leeren(false);
+}
+
+// "Alles löschen" begins the next student: the window keeps the name, the weekly hours and the
+// school form, and nothing else of the student before is left, in the window, in the FHR window
+// or in the shared state, which would give the next student's total, sheets and file.
 void AHRDaten::AuswLoesch1_Action(BevelButton&)
 {
-    if (ConfirmDelete(QStringLiteral("en alle Noten")))
-        NotenClear();
+    if (!ConfirmDelete(QStringLiteral("en alle Noten")))
+        return;
+    vergissSchueler();
+    leereAndereSchuelerFenster(this);
+    leeren(true);
 }
 
 void AHRDaten::Ausg1_Action(AutoButton&)

@@ -21,10 +21,15 @@
 #include "abitur/notenfeld.h"
 #include "controls/auto_button.h"
 #include "controls/ios_button.h"
+#include "model/schueler_fenster.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
 
-class AHRDaten : public Form {
+#include <array>
+
+class QCloseEvent;
+
+class AHRDaten : public Form, public SchuelerFenster {
     Q_OBJECT
 public:
     // The open Abitur window, or a new one, built and opened (not yet shown).
@@ -33,6 +38,16 @@ public:
     static AHRDaten* existing();
 
     ~AHRDaten() override;
+
+    // ---- The student and the subject list (SchuelerFenster)
+    QString imFenster() const override;
+    // Grades, examination points or the special learning achievement's points typed or loaded.
+    bool hatEintraege() const override;
+    // The window as it opens: every input, mark, level and result empty, the lamps red, the name
+    // and the weekly hours empty, the school-form boxes as the shared school form says.
+    void schuelerLeeren() override;
+    // The rows, labels and menus for the current subject list, and the student emptied.
+    void fachlisteUebernehmen() override;
 
     // ---- Properties
     // The admission sheet has something to show (set by Zulassung_Action, cleared by the sheet).
@@ -170,13 +185,23 @@ public:
     static Lampe lampe(const Canvas& canvas);
     static void setLampe(Canvas& canvas, Lampe state);
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     AHRDaten();
     void registerHandlers();
 
     // Opening and clearing (controller: opening, clearing and closing)
     void Event_Open();
+    // Labels, shown rows, heads and examination menus for the current subject list.
+    void zeilenEinrichten();
     void NotenClear();
+    // Besides NotenClear: the results, lamps, admission semester, the shown practical fields,
+    // the companions of the special learning achievement and the window's calculation state, as
+    // after opening. Also the name, the weekly hours and the school-form boxes unless
+    // eingabenBehalten ("Alles löschen" keeps them).
+    void leeren(bool eingabenBehalten);
     void AuswLoesch1_Action(BevelButton& button);
     void Ausg1_Action(AutoButton& button);
 
@@ -242,8 +267,23 @@ private:
     void raenderLesen();
     // PF(1..4) from the examination choosers' captions, as the calculations read it.
     void PFAbgleichen();
+
+    // What the layout gives the controls that a calculation changes, for leeren().
+    struct Entwurf {
+        QString block1Text;
+        QString inclBLText;
+        bool inclBLSichtbar = true;
+        std::array<bool, 4> prkt1Sichtbar{};
+        std::array<bool, 4> prkt2Sichtbar{};
+    };
+    Entwurf m_entwurf;
+    bool m_geschlossen = false;
 };
 
-// What the menu item "AHR-Abschluss", the start window's buttons and the FHR window's switch
-// back call: the open Abitur window, or a new one, shown and brought to the front.
+// What the menu item "AHR-Abschluss" and the start window's buttons call: the open Abitur
+// window, or a new one, shown and brought to the front.
 AHRDaten& AHRDatenOeffnen();
+// What the FHR window's switch back calls once it has copied itself into the shared state and
+// set zurueck: a new Abitur window fills itself from the shared state while it opens; an open
+// one is emptied and filled from it in the same way, so that it never shows another student.
+AHRDaten& AHRDatenUebernehmen();

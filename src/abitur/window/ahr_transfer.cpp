@@ -166,8 +166,11 @@ void AHRDaten::LeseDaten()
         for (int k = 1; k <= 4; ++k) {
             const TextField& field = N(r, k);
             const QString t = field.text();
+            // The sheets count and star what the window shows marked: a field without a grade
+            // counts nowhere, whatever an earlier copy or student left in the cell.
             if (t.isEmpty()) {
                 g.daten(i, k) = KeineNote;
+                g.Wertung(i, k) = WertungKeine;
                 continue;
             }
             // In semesters 3 and 4 any entry of a new language counts, a rejected one too.
@@ -222,7 +225,9 @@ void AHRDaten::LeseDaten()
     if (g.FrSpr2 && !g.nFrSpr)
         fehler += zeilenende + QStringLiteral("Neu aufgenommene Fremdsprache fehlt.");
 
-    g.BLThema = BLLThema().text();
+    // The grade file keeps no blanks at the ends of a field: taken as it is read back, the text
+    // is saved the same way the next time.
+    g.BLThema = text::trim(BLLThema().text());
     const QString bll = BLLPunkte().text();
     if (bll.isEmpty()) {
         g.BL = KeinWert;

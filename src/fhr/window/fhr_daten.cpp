@@ -122,6 +122,15 @@ void FHRDaten::showWindow()
     window.activateWindow();
 }
 
+void FHRDaten::schuelerUebernehmen()
+{
+    if (FHRDaten* offen = existing()) {
+        offen->schuelerLeeren();
+        offen->schreibeDaten();
+    }
+    showWindow();
+}
+
 FHRDaten::FHRDaten()
 {
     setAttribute(Qt::WA_DeleteOnClose);
@@ -131,7 +140,13 @@ FHRDaten::FHRDaten()
     LayoutBuilder::build(*this, QStringLiteral("FHRDaten"));
     // The application's menus stay at hand while the window is in front.
     showMenuBarIn(*this);
+    meldeAn(*this);
     Event_Open();
+}
+
+FHRDaten::~FHRDaten()
+{
+    meldeAb(*this);
 }
 
 void FHRDaten::addHandlers()
@@ -175,26 +190,21 @@ void FHRDaten::closeEvent(QCloseEvent* event)
     Form::closeEvent(event);
     if (event->isAccepted()) {
         m_closed = true;
+        meldeAb(*this);
         Event_Close();
     }
 }
 
 // ---------------------------------------------------------------- opening and clearing
 
+// A window that opens empty begins a new student, unless the Abitur window still shows one: what
+// the shared state holds of an earlier student must not reach this one's file or sheet.
 void FHRDaten::Event_Open()
 {
     const GlobalsModule& g = globalsModule;
-    const int n = rowsInUse();
-    for (int i = 1; i <= n; ++i)
-        FA(i - 1).setText(Fachname(g.Faechernam[i]));
-    for (int a = n; a < kRows; ++a) {
-        FA(a).setVisible(false);
-        niv(a).setVisible(false);
-        NS1(a).setVisible(false);
-        NS2(a).setVisible(false);
-        NS3(a).setVisible(false);
-        NS4(a).setVisible(false);
-    }
+    if (!g.zurueck && !anderesSchuelerFenster(this))
+        vergissSchueler();
+    zeilenEinrichten();
     Vermerke11().setVisible(false);
     ClearNoten();
     if (g.zurueck)
@@ -207,6 +217,69 @@ void FHRDaten::Event_Open()
     if (!fhrDatenHooks().abiturFenster)
         zurueck1().setEnabled(false);
     WindowToCenter(*this);
+}
+
+void FHRDaten::zeilenEinrichten()
+{
+    const GlobalsModule& g = globalsModule;
+    const int n = rowsInUse();
+    for (int i = 1; i <= n; ++i)
+        FA(i - 1).setText(Fachname(g.Faechernam[i]));
+    for (int r = 0; r < kRows; ++r) {
+        const bool inGebrauch = r < n;
+        FA(r).setVisible(inGebrauch);
+        niv(r).setVisible(inGebrauch);
+        NS1(r).setVisible(inGebrauch);
+        NS2(r).setVisible(inGebrauch);
+        NS3(r).setVisible(inGebrauch);
+        NS4(r).setVisible(inGebrauch);
+    }
+}
+
+QString FHRDaten::imFenster() const
+{
+    return QStringLiteral("im FHR-Fenster");
+}
+
+bool FHRDaten::hatEintraege() const
+{
+    for (int r = 0; r < kRows; ++r) {
+        for (const BevelButton* b : {&NS1(r), &NS2(r), &NS3(r), &NS4(r)})
+            if (!b->caption().isEmpty())
+                return true;
+        if (!SW1(r).text().isEmpty() || !SW2(r).text().isEmpty())
+            return true;
+    }
+    return false;
+}
+
+void FHRDaten::schuelerLeeren()
+{
+    GlobalsModule& g = globalsModule;
+    // The boxes' handlers write the school form and the repeated year into the shared state,
+    // which keeps the student's own.
+    const QString schulform = g.Schulform;
+    const bool whl = g.whl;
+    Abend().setValue(false);
+    Hansa().setValue(false);
+    wiederholung().setValue(false);
+    g.Schulform = schulform;
+    g.whl = whl;
+    Vermerke11().setVisible(false);
+    for (int i = 0; i <= 5; ++i)
+        FHRSem(i).setValue(false);
+    SchName1().setText(QString());
+    sem1 = 0;
+    noten = FHRTabelle{};
+    flDeu = flSpr = flMat = flNw = flGw = false;
+    nullPunkte = false;
+    ClearNoten();
+}
+
+void FHRDaten::fachlisteUebernehmen()
+{
+    zeilenEinrichten();
+    schuelerLeeren();
 }
 
 void FHRDaten::Event_Close()
@@ -310,7 +383,9 @@ void FHRDaten::LeseDatenFHR()
     } else {
         g.FHRT1 = text::intVal(Kurse1().text());
         g.FHRT2 = text::intVal(Kurse2().text());
-        g.FHRErgebn = QStringLiteral("FHR") + FHRErg().text();
+        // The grade file keeps no blanks at the ends of a field: taken as it is read back, the
+        // result is saved the same way the next time.
+        g.FHRErgebn = QStringLiteral("FHR") + text::trim(FHRErg().text());
     }
     g.Name = SchName1().text();
 }

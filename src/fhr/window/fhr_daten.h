@@ -26,6 +26,7 @@
 
 #include "controls/auto_button.h"
 #include "fhr/fhr_rechnung.h"
+#include "model/schueler_fenster.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
 
@@ -42,23 +43,41 @@ struct FHRDatenHooks {
     // Prints the FHR confirmation sheet from the window as it stands: with preview true the sheet
     // is shown in the print preview first, with false it goes to the printer dialog at once.
     std::function<void(FHRDaten& window, bool preview)> druck;
-    // Shows the one Abitur window, creating it when none is open (its opening refills it from the
-    // shared model while zurueck is set) and bringing an open one to the front unchanged.
+    // Shows the one Abitur window filled from the shared model (zurueck is set): a new one fills
+    // itself while it opens, an open one is emptied and filled.
     std::function<void()> abiturFenster;
 };
 
 FHRDatenHooks& fhrDatenHooks();
 
-class FHRDaten : public Form {
+class FHRDaten : public Form, public SchuelerFenster {
     Q_OBJECT
 public:
     // The open FHR window, or a new one whose opening logic has run. Never a closed window.
     static FHRDaten& instance();
     // The open FHR window, or nullptr.
     static FHRDaten* existing();
-    // Gets the window from instance() and shows it in front: the menu item, the start window's
-    // button and the Abitur window's switch button call this.
+    // Gets the window from instance() and shows it in front: the menu item and the start
+    // window's button call this.
     static void showWindow();
+    // What the Abitur window's switch button calls once it has copied itself into the shared
+    // state and set zurueck: a new window fills itself from the shared state while it opens; an
+    // open one is emptied and filled from it in the same way, so that it never shows another
+    // student.
+    static void schuelerUebernehmen();
+
+    ~FHRDaten() override;
+
+    // ---- The student and the subject list (SchuelerFenster) ---------------------------------
+    QString imFenster() const override;
+    // Points in a grade button or a first-pass field.
+    bool hatEintraege() const override;
+    // The window as it opens: ClearNoten, no semester pair, the name empty, the boxes unticked,
+    // the calculation's properties at their start values; the shared state keeps its school form
+    // and repeated year.
+    void schuelerLeeren() override;
+    // The rows for the current subject list, as opening fits them, and the student emptied.
+    void fachlisteUebernehmen() override;
 
     // ---- Properties shared by the calculation, the print-out and the handlers ----------------
     // First semester of the chosen pair: 1 S1+S2, 2 S2+S3, 3 S3+S4, 5 the first pass; 0 none.
@@ -187,6 +206,8 @@ private:
     FHRDaten();
     void addHandlers();
     void Event_Open();
+    // The subject names of the rows in use, the spare rows hidden.
+    void zeilenEinrichten();
     void Event_Close();
     // The FHR confirmation sheet, printed (preview false) or previewed first.
     void Druck(bool preview);

@@ -284,25 +284,19 @@ void FHRDaten::sichern1_Action(BevelButton&)
 void FHRDaten::LadeDaten_Action(BevelButton&)
 {
     // The file is chosen first: a cancelled dialog, an unreadable file or a wrong key leave the
-    // window and the grade matrix as they were.
+    // window and the shared state as they were. A file that was read starts from nothing: the
+    // shared state (the reader sees to it), this window and the Abitur window hold nothing of the
+    // student before.
     const QString key = Schluessel().text();
     const QString path = key.isEmpty() ? waehleNotendatei() : waehleNotendatei1();
     if (path.isEmpty())
         return;
-    GlobalsModule& g = globalsModule;
-    const auto before = g.daten;
-    // Subjects without a line in the file come back empty.
-    g.daten.fill(KeineNote);
     const GradeFileLoad load = key.isEmpty() ? leseNotendatei(path) : leseNotendatei1(path, key);
-    if (!load.ok()) {
-        g.daten = before;
+    if (!load.ok())
         return;
-    }
-    ClearNoten();
+    leereAndereSchuelerFenster(this);
+    schuelerLeeren();
     schreibeDaten();
-    // The file does not say whether its Block 1 points passed: the Abitur window's Block 2 waits
-    // for a passed Block 1.
-    g.block1NichtBestanden = true;
 }
 
 void FHRDaten::zurueck1_Action(BevelButton&)

@@ -161,7 +161,7 @@ TEST_F(Opening, AfterTheFhrWindowHandedOverShowsTheSharedStateWithoutAnAverage)
     EXPECT_EQ(neu.AHRErg().text(), QString());
 }
 
-TEST_F(Opening, ClearingAllAsksAndKeepsHoursNameResultsAndSchoolForm)
+TEST_F(Opening, ClearingAllAsksAndKeepsHoursNameAndSchoolForm)
 {
     globalsModule.Schulform = QStringLiteral("HaK");
     AHRDaten& w = oeffnen();
@@ -208,10 +208,11 @@ TEST_F(Opening, ClearingAllAsksAndKeepsHoursNameResultsAndSchoolForm)
     EXPECT_FALSE(w.BLLBl2().Value());
     EXPECT_TRUE(w.BLLBl2().isHidden());
     EXPECT_FALSE(w.CheckSpr().Value());
-    // Kept: hours, name, results, school form, and whether the practical fields show.
+    // Kept: hours, name and school form. The results go: kept, they would give the next student's
+    // total from this one's Block 2.
     EXPECT_EQ(w.wost(0).text(), QStringLiteral("4"));
     EXPECT_EQ(w.SchName().text(), QStringLiteral("Ada"));
-    EXPECT_EQ(w.AHRGk().text(), QStringLiteral("300"));
+    EXPECT_EQ(w.AHRGk().text(), QString());
     EXPECT_TRUE(w.Hansa().value());
     EXPECT_EQ(globalsModule.Schulform, QStringLiteral("HaK"));
     EXPECT_FALSE(w.prkt1(0).isHidden());

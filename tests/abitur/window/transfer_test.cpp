@@ -50,7 +50,7 @@ TEST_F(Transfer, ReadsEveryInputIntoTheSharedState)
     EXPECT_EQ(g.Wertung(1, 2), WertungEinfach);
     EXPECT_EQ(g.Wertung(1, 1), WertungKeine);
     EXPECT_EQ(g.daten(1, 3), KeineNote);
-    EXPECT_EQ(g.Wertung(1, 3), 9); // an empty field leaves its count alone
+    EXPECT_EQ(g.Wertung(1, 3), WertungKeine); // an empty field counts nowhere, whatever it held
     EXPECT_EQ(g.daten(mat + 1, 4), 15);
     EXPECT_EQ(g.Wertung(mat + 1, 4), WertungDoppelt);
     EXPECT_EQ(g.daten(1, 7), 4);

@@ -94,8 +94,20 @@ TEST_F(Opening, ACodeTheCatalogueDoesNotKnowStandsAsItself)
     EXPECT_EQ(ui.messages()[0], QStringLiteral("Datenfehler\n\nKonnte den Fachnamen zu 'Xyz' nicht finden."));
 }
 
+// Another window that shows the student, as the Abitur window does.
+struct AndererSchueler : SchuelerFenster {
+    AndererSchueler() { meldeAn(*this); }
+    ~AndererSchueler() override { meldeAb(*this); }
+    QString imFenster() const override { return QStringLiteral("im anderen Fenster"); }
+    bool hatEintraege() const override { return false; }
+    void schuelerLeeren() override {}
+    void fachlisteUebernehmen() override {}
+};
+
 TEST_F(Opening, ARepeaterOpenedFromTheMenuShowsTheFirstPassButNotTheBox)
 {
+    // The Abitur window shows a repeater loaded there.
+    const AndererSchueler abitur;
     globalsModule.whl = true;
     FHRDaten& w = open();
     for (int r = 0; r < 30; ++r) {
@@ -105,6 +117,22 @@ TEST_F(Opening, ARepeaterOpenedFromTheMenuShowsTheFirstPassButNotTheBox)
     EXPECT_TRUE(shown(w.durchgPrf()) && shown(w.durchgPrf1()));
     EXPECT_FALSE(w.wiederholung().value());
     EXPECT_FALSE(shown(w.Vermerke11()));
+}
+
+TEST_F(Opening, AWindowOpenedEmptyBeginsANewStudent)
+{
+    // What an earlier student left in the shared state while no window shows a student.
+    GlobalsModule& g = globalsModule;
+    g.whl = true;
+    g.daten(3, 10) = 1;
+    g.FHRErgebn = QStringLiteral("FHR2,0");
+    g.Schulform = QStringLiteral("AGy");
+    FHRDaten& w = open();
+    EXPECT_FALSE(g.whl);
+    EXPECT_FALSE(shown(w.SW1(0)) || shown(w.durchgPrf()));
+    EXPECT_EQ(g.daten(3, 10), 0);
+    EXPECT_EQ(g.FHRErgebn, QString());
+    EXPECT_EQ(g.Schulform, QStringLiteral("AGy")) << "the school form is the course's, it stays";
 }
 
 TEST_F(Opening, AfterASwitchTheWindowShowsTheSharedModel)

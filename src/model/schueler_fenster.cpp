@@ -1,0 +1,124 @@
+#include "model/schueler_fenster.h"
+
+#include "model/globals.h"
+#include "model/subjects.h"
+#include "platform/ui_service.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+std::vector<SchuelerFenster*>& fenster()
+{
+    static std::vector<SchuelerFenster*> alle;
+    return alle;
+}
+
+// The codes of the current list as the windows show them: at most their 30 rows.
+QStringList zeilenCodes()
+{
+    QStringList codes;
+    for (Integer i = 1; i <= faecherZeilen(); ++i)
+        codes << globalsModule.Faechernam[i];
+    return codes;
+}
+
+// "im Abiturfenster und im FHR-Fenster": the windows that hold entries; empty when none does.
+QString fensterMitEintraegen()
+{
+    QStringList namen;
+    for (const SchuelerFenster* f : fenster())
+        if (f->hatEintraege())
+            namen << f->imFenster();
+    return namen.join(QStringLiteral(" und "));
+}
+
+bool eintraegeAufgeben(const QString& wo)
+{
+    MessageDialog d;
+    d.message = QStringLiteral("Die Fächer des Jahrgangs wechseln?");
+    d.explanation = QStringLiteral("Die Noten, die ") + wo +
+                    QStringLiteral(" stehen, gehören zu den Fächern des bisherigen Jahrgangs. Mit dem Wechsel werden "
+                                   "sie gelöscht; was nicht gespeichert ist, geht verloren.");
+    d.actionCaption = QStringLiteral("Wechseln");
+    d.cancelCaption = QStringLiteral("Abbrechen");
+    return ui().ask(d) == DialogButton::Action;
+}
+
+} // namespace
+
+void meldeAn(SchuelerFenster& f)
+{
+    if (std::find(fenster().begin(), fenster().end(), &f) == fenster().end())
+        fenster().push_back(&f);
+}
+
+void meldeAb(SchuelerFenster& f)
+{
+    std::erase(fenster(), &f);
+}
+
+bool anderesSchuelerFenster(const SchuelerFenster* ausser)
+{
+    return std::any_of(fenster().begin(), fenster().end(), [ausser](const SchuelerFenster* f) { return f != ausser; });
+}
+
+void leereAndereSchuelerFenster(const SchuelerFenster* ausser)
+{
+    // A window may close or register another while it empties itself: walk a copy.
+    const std::vector<SchuelerFenster*> alle = fenster();
+    for (SchuelerFenster* f : alle)
+        if (f != ausser)
+            f->schuelerLeeren();
+}
+
+namespace {
+
+// The codes of the rows that teile writes; the current list stays as it is.
+QStringList probeCodes(const std::function<void()>& teile)
+{
+    GlobalsModule& g = globalsModule;
+    const auto alteNamen = g.Faechernam;
+    const Integer alteAnzahl = g.fachanzahl;
+    teile();
+    const QStringList codes = zeilenCodes();
+    g.Faechernam = alteNamen;
+    g.fachanzahl = alteAnzahl;
+    return codes;
+}
+
+} // namespace
+
+bool fachlisteDarfWechseln(const std::function<void()>& teile)
+{
+    if (probeCodes(teile) == zeilenCodes())
+        return true;
+    const QString wo = fensterMitEintraegen();
+    return wo.isEmpty() || eintraegeAufgeben(wo);
+}
+
+void setzeFachliste(const std::function<void()>& teile)
+{
+    GlobalsModule& g = globalsModule;
+    const QStringList vorher = zeilenCodes();
+    teile();
+    if (zeilenCodes() == vorher)
+        return;
+    // The student's rows belong to the old list: nothing may read them against the new one.
+    vergissSchueler();
+    g.zurueck = false;
+    const std::vector<SchuelerFenster*> alle = fenster();
+    if (!alle.empty())
+        Fachbereiche(false);
+    for (SchuelerFenster* f : alle)
+        f->fachlisteUebernehmen();
+}
+
+bool wechsleFachliste(const std::function<void()>& teile)
+{
+    if (!fachlisteDarfWechseln(teile))
+        return false;
+    setzeFachliste(teile);
+    return true;
+}

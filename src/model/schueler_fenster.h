@@ -1,0 +1,51 @@
+#pragma once
+// The windows that show one student in the rows of the current subject list (the Abitur and the
+// FHR window) register here, so that neither the next student nor another year group ever meets
+// what such a window still shows:
+//
+// - a window that starts a new student (a load, "Alles löschen") has every other registered
+//   window empty its student too, as a new program run would show it;
+// - the current subject list changes only through wechsleFachliste(): when a registered window
+//   holds entries it asks first, and "Abbrechen" leaves everything as it was; once the list has
+//   changed, the student is forgotten and every registered window takes the new list as it does
+//   when it opens, so that no row's grades are ever read against another subject.
+//
+// No widgets here: the windows implement the interface, questions go through the UI service.
+
+#include <QString>
+
+#include <functional>
+
+class SchuelerFenster {
+public:
+    virtual ~SchuelerFenster() = default;
+    // How the question names the window: "im Abiturfenster".
+    virtual QString imFenster() const = 0;
+    // Whether the user has grades or examination points in the window.
+    virtual bool hatEintraege() const = 0;
+    // Empties every per-student control (grades, marks, levels, results, choices), as the window
+    // stands after opening.
+    virtual void schuelerLeeren() = 0;
+    // Fits the rows to the current subject list, as opening does, and empties the student.
+    virtual void fachlisteUebernehmen() = 0;
+};
+
+void meldeAn(SchuelerFenster& fenster);
+void meldeAb(SchuelerFenster& fenster);
+// Whether a registered window other than ausser is open.
+bool anderesSchuelerFenster(const SchuelerFenster* ausser);
+
+// Every registered window but ausser empties its student.
+void leereAndereSchuelerFenster(const SchuelerFenster* ausser);
+
+// Whether the list that teile would write (into Faechernam and fachanzahl, nothing else) may
+// replace the current one: yes when the codes of the rows stay the same or no registered window
+// holds entries; otherwise the user is asked. Changes nothing.
+bool fachlisteDarfWechseln(const std::function<void()>& teile);
+// Writes the list with teile. When the codes of the rows changed, the student is forgotten
+// (vergissSchueler, and no window hand-over is pending) and every registered window takes the
+// new list, with the area boundaries derived for it without a message; the caller derives them
+// as before, with the list's messages. Asks nothing.
+void setzeFachliste(const std::function<void()>& teile);
+// Both: false, with nothing changed, when the user keeps the entries.
+bool wechsleFachliste(const std::function<void()>& teile);

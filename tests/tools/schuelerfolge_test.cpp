@@ -1,0 +1,611 @@
+// A teacher's sitting: the example students one after the other in one program run, loaded in
+// either window, computed, previewed on every sheet and saved, give exactly the windows, sheets
+// and files of a fresh program run that handles only that student. So does a student typed by
+// hand after "Alles löschen".
+
+#include "abitur/window/ahr_daten.h"
+#include "app/start_window.h"
+#include "app/targets.h"
+#include "beispiel/beispiel.h"
+#include "catalogue/faecher_fenster.h"
+#include "catalogue/fenster.h"
+#include "fhr/window/fhr_daten.h"
+#include "model/globals.h"
+#include "platform/database.h"
+#include "platform/ui/print_dialogs.h"
+#include "platform/ui_service.h"
+#include "printing/printer_setup.h"
+#include "printing/printing.h"
+#include "shell/catalogue_file.h"
+#include "shell/menubar.h"
+#include "shell/program_folder.h"
+#include "shell/year_group.h"
+#include "support/qstring_printer.h"
+#include "support/window_state.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QMenu>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+const QString kBeispiele = QStringLiteral(QUENDORA_SOURCE_DIR) + QStringLiteral("/examples");
+
+QByteArray inhalt(const QString& pfad)
+{
+    QFile f(pfad);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void klicke(QWidget& w)
+{
+    QTest::mouseClick(&w, Qt::LeftButton, Qt::NoModifier, w.rect().center());
+}
+
+void aufraeumen()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+enum class Fenster { Abitur, FHR };
+
+struct Schueler {
+    QString datei;
+    int paar; // the FHR pair's first semester (1 to 3)
+};
+
+const Schueler kLena{QStringLiteral("Lena Hoffmann.txt"), 1};
+const Schueler kMurat{QStringLiteral("Murat Demir.txt"), 2};
+const Schueler kJana{QStringLiteral("Jana Petersen.txt"), 3};
+
+// Everything a student leaves behind: the windows after each step, the sheets' pages, the saved
+// files and what the program said.
+struct Spur {
+    QStringList fenster;
+    std::vector<QImage> blaetter;
+    QByteArray abiturDatei, fhrDatei;
+    std::vector<QString> meldungen;
+};
+
+class Schuelerfolge : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(ordner.isValid());
+        ASSERT_TRUE(ziel.isValid());
+        globalsModule = GlobalsModule{};
+        MenuBar1::resetForTests();
+        ASSERT_TRUE(beispiel::legeKatalogAn(ordner.path(), kBeispiele + QStringLiteral("/Fachkürzel.txt")).isEmpty());
+        setProgramFolder(ordner.path());
+        ASSERT_EQ(openCatalogue(), CatalogueOpen::Ok);
+        wireShellTargets(shellTargets());
+        neuerLauf();
+    }
+    void TearDown() override
+    {
+        schliesseAlles();
+        MarulDB().close();
+        shellTargets() = ShellTargets{};
+        setProgramFolder({});
+        MenuBar1::resetForTests();
+        globalsModule = GlobalsModule{};
+        clearPreviewPage();
+    }
+
+    static void schliesseAlles()
+    {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isWindow() && w->isVisible())
+                w->close();
+        aufraeumen();
+    }
+
+    // What a new start of the program holds: the example year group current, an A4 page set up
+    // with the preview box ticked, no window open.
+    void neuerLauf()
+    {
+        schliesseAlles();
+        globalsModule = GlobalsModule{};
+        ASSERT_EQ(makeYearGroupCurrent(beispiel::kJahrgang), YearGroupResult::Loaded);
+        GlobalsModule& g = globalsModule;
+        g.FontName = QStringLiteral("Arial");
+        g.FontSize = 10;
+        g.gThePrintSettings = PrinterSetup().SetupString();
+        g.vorschau = true;
+        ui.clear();
+    }
+
+    static AHRDaten& abitur()
+    {
+        AHRDaten* w = AHRDaten::existing();
+        EXPECT_NE(w, nullptr);
+        QApplication::setActiveWindow(w);
+        return *w;
+    }
+    static FHRDaten& fhr()
+    {
+        FHRDaten* f = FHRDaten::existing();
+        EXPECT_NE(f, nullptr);
+        QApplication::setActiveWindow(f);
+        return *f;
+    }
+
+    // The pages the last preview showed.
+    static void seiten(Spur& spur)
+    {
+        for (const QImage* p : previewPages())
+            spur.blaetter.push_back(*p);
+        clearPreviewPage();
+    }
+
+    // Every sheet of the Abitur window: the three print choices and the admission list.
+    static void abiturBlaetter(Spur& spur)
+    {
+        AHRDaten& w = abitur();
+        for (int rb = 0; rb < 3; ++rb) {
+            klicke(w.RB(rb));
+            klicke(w.AutoButton3());
+            seiten(spur);
+        }
+        klicke(w.Zulassung());
+        seiten(spur);
+    }
+
+    // The Abitur window takes the student: Block 1, Block 2, every sheet, save.
+    void abiturRechnen(Spur& spur)
+    {
+        AHRDaten& w = abitur();
+        spur.fenster << windowState(w);
+        klicke(w.BerMax());
+        klicke(w.BerPruef());
+        spur.fenster << windowState(w);
+        abiturBlaetter(spur);
+        ui.paths.push_back(ziel.path());
+        klicke(w.SchSpeichern());
+        spur.abiturDatei = inhalt(ziel.filePath(w.SchName().text() + QStringLiteral(".txt")));
+    }
+
+    // Over to the FHR window: the pair, the calculation, its sheet, save.
+    void fhrRechnen(Spur& spur, int paar)
+    {
+        klicke(abitur().zumAbschl());
+        aufraeumen();
+        FHRDaten& f = fhr();
+        spur.fenster << windowState(f);
+        QCheckBox& box = f.FHRSem(paar - 1);
+        QTest::mouseClick(&box, Qt::LeftButton, Qt::NoModifier, QPoint(6, box.height() / 2));
+        klicke(f.BerFHR());
+        spur.fenster << windowState(f);
+        klicke(f.AutoButton3());
+        seiten(spur);
+        ui.paths.push_back(ziel.path());
+        klicke(f.sichern1());
+        spur.fhrDatei = inhalt(ziel.filePath(f.SchName1().text() + QStringLiteral(".txt")));
+    }
+
+    // One student from loading to the FHR window's save; the windows stay as the last student
+    // left them.
+    Spur bearbeite(const Schueler& s, Fenster laden)
+    {
+        Spur spur;
+        ui.clear();
+        const QString datei = kBeispiele + QLatin1Char('/') + s.datei;
+        if (laden == Fenster::Abitur) {
+            if (FHRDaten* f = FHRDaten::existing()) {
+                QApplication::setActiveWindow(f);
+                klicke(f->zurueck1());
+                aufraeumen();
+            }
+            AHRDaten& w = AHRDatenOeffnen();
+            ui.paths.push_back(datei);
+            klicke(w.LadeDaten());
+        } else {
+            if (AHRDaten* w = AHRDaten::existing()) {
+                QApplication::setActiveWindow(w);
+                klicke(w->zumAbschl());
+                aufraeumen();
+            }
+            FHRDaten::showWindow();
+            FHRDaten& f = fhr();
+            ui.paths.push_back(datei);
+            klicke(f.LadeDaten());
+            spur.fenster << windowState(f);
+            klicke(f.zurueck1());
+            aufraeumen();
+        }
+        abiturRechnen(spur);
+        fhrRechnen(spur, s.paar);
+        spur.meldungen = ui.messages();
+        for (const RecordingUi::Call& c : ui.calls)
+            if (c.kind == QStringLiteral("ask"))
+                spur.meldungen.push_back(QStringLiteral("Frage: ") + c.text);
+        return spur;
+    }
+
+    Spur frisch(const Schueler& s, Fenster laden)
+    {
+        neuerLauf();
+        Spur spur = bearbeite(s, laden);
+        neuerLauf();
+        return spur;
+    }
+
+    // The lines in which two window states differ, each as "step: sitting | fresh".
+    static QStringList unterschiede(const QStringList& a, const QStringList& b)
+    {
+        QStringList u;
+        for (qsizetype i = 0; i < std::max(a.size(), b.size()); ++i) {
+            const QString x = i < a.size() ? a[i] : QStringLiteral("(none)");
+            const QString y = i < b.size() ? b[i] : QStringLiteral("(none)");
+            if (x != y)
+                u << QStringLiteral("%1: %2 | %3").arg(i).arg(x, y);
+        }
+        return u;
+    }
+
+    static void vergleiche(const Spur& folge, const Spur& frisch)
+    {
+        EXPECT_EQ(unterschiede(folge.fenster, frisch.fenster), QStringList{});
+        ASSERT_EQ(folge.blaetter.size(), frisch.blaetter.size());
+        for (std::size_t i = 0; i < folge.blaetter.size(); ++i)
+            EXPECT_TRUE(folge.blaetter[i] == frisch.blaetter[i]) << "page " << i << " differs";
+        EXPECT_FALSE(frisch.abiturDatei.isEmpty());
+        EXPECT_EQ(QString::fromUtf8(folge.abiturDatei), QString::fromUtf8(frisch.abiturDatei));
+        EXPECT_EQ(QString::fromUtf8(folge.fhrDatei), QString::fromUtf8(frisch.fhrDatei));
+        EXPECT_EQ(folge.meldungen, frisch.meldungen);
+    }
+
+    static int zeile(const QString& code)
+    {
+        for (Integer i = 1; i <= globalsModule.fachanzahl; ++i)
+            if (globalsModule.Faechernam[i] == code)
+                return int(i - 1);
+        ADD_FAILURE() << "no row for " << code.toStdString();
+        return 0;
+    }
+    static void waehle(BevelButton& button, const QString& code)
+    {
+        for (int i = 0; i < button.rowCount(); ++i)
+            if (button.row(i).startsWith(code + QLatin1Char(':'))) {
+                button.menu()->actions().at(i)->trigger();
+                return;
+            }
+        ADD_FAILURE() << "no menu row " << code.toStdString();
+    }
+
+    // A student typed by hand: German and Mathematics on the raised level, grades in ten
+    // subjects (none in Biology, which Lena has on the raised level), four examination subjects
+    // without results.
+    static void tippeSchueler(AHRDaten& w)
+    {
+        w.SchName().selectAll();
+        QTest::keyClicks(&w.SchName(), QStringLiteral("Tom Neu"));
+        klicke(w.Niv(zeile(QStringLiteral("Deu"))));
+        klicke(w.Niv(zeile(QStringLiteral("Mat"))));
+        const std::vector<std::pair<QString, QStringList>> noten = {
+            {QStringLiteral("Deu"), {"10", "11", "10", "12"}}, {QStringLiteral("Eng"), {"9", "9", "8", "9"}},
+            {QStringLiteral("Kun"), {"8", "8", "9", "9"}},     {QStringLiteral("PGW"), {"9", "10", "10", "9"}},
+            {QStringLiteral("Ges"), {"10", "10", "11", "10"}}, {QStringLiteral("Mat"), {"11", "11", "12", "11"}},
+            {QStringLiteral("Phy"), {"7", "7", "6", "8"}},     {QStringLiteral("Che"), {"8", "8", "8", "8"}},
+            {QStringLiteral("Spo"), {"12", "12", "13", "12"}}, {QStringLiteral("Sem"), {"12", "13", "", ""}},
+        };
+        for (const auto& [code, punkte] : noten)
+            for (int k = 1; k <= 4; ++k)
+                if (!punkte[k - 1].isEmpty())
+                    QTest::keyClicks(&w.N(zeile(code), k), punkte[k - 1]);
+        waehle(w.Fremdspr(), QStringLiteral("Eng"));
+        waehle(w.PFFach(0), QStringLiteral("Deu"));
+        waehle(w.PFFach(1), QStringLiteral("Mat"));
+        waehle(w.PFFach(2), QStringLiteral("PGW"));
+        waehle(w.PFFach(3), QStringLiteral("Eng"));
+        QTest::keyClicks(&w.BLLThema(), QStringLiteral(" Robotik "));
+    }
+
+    QTemporaryDir ordner;
+    QTemporaryDir ziel;
+    RecordingUi ui;
+    ScopedUi scope{ui};
+    RecordingPrintDialogs druckdialoge;
+    ScopedPrintDialogs druckScope{druckdialoge};
+};
+
+TEST_F(Schuelerfolge, EachStudentOfASittingIsAFreshStart)
+{
+    using Schritt = std::pair<Schueler, Fenster>;
+    const std::vector<std::vector<Schritt>> folgen = {
+        {{kLena, Fenster::Abitur}, {kMurat, Fenster::Abitur}, {kJana, Fenster::FHR}},
+        {{kJana, Fenster::FHR}, {kMurat, Fenster::FHR}, {kLena, Fenster::Abitur}},
+    };
+    for (const std::vector<Schritt>& folge : folgen) {
+        std::vector<Spur> spuren;
+        neuerLauf();
+        for (const auto& [s, fenster] : folge) {
+            QDir(ziel.path()).removeRecursively();
+            QDir().mkpath(ziel.path());
+            spuren.push_back(bearbeite(s, fenster));
+        }
+        for (std::size_t i = 0; i < folge.size(); ++i) {
+            SCOPED_TRACE(folge[i].first.datei.toStdString() + " as student " + std::to_string(i + 1));
+            QDir(ziel.path()).removeRecursively();
+            QDir().mkpath(ziel.path());
+            vergleiche(spuren[i], frisch(folge[i].first, folge[i].second));
+        }
+    }
+}
+
+TEST_F(Schuelerfolge, AStudentTypedAfterClearingAllIsAFreshStart)
+{
+    // Lena loaded, computed in both windows, back in the Abitur window; "Alles löschen", then the
+    // next student typed in.
+    neuerLauf();
+    AHRDaten& w = AHRDatenOeffnen();
+    ui.paths.push_back(kBeispiele + QStringLiteral("/Lena Hoffmann.txt"));
+    klicke(w.LadeDaten());
+    klicke(w.BerMax());
+    klicke(w.BerPruef());
+    klicke(w.zumAbschl());
+    aufraeumen();
+    QCheckBox& box = fhr().FHRSem(0);
+    QTest::mouseClick(&box, Qt::LeftButton, Qt::NoModifier, QPoint(6, box.height() / 2));
+    klicke(fhr().BerFHR());
+    klicke(fhr().zurueck1());
+    aufraeumen();
+    ui.answers.push_back(DialogButton::Action);
+    klicke(abitur().AuswLoesch1());
+    ui.clear();
+    tippeSchueler(abitur());
+    Spur folge;
+    abiturRechnen(folge);
+    fhrRechnen(folge, 1);
+    folge.meldungen = ui.messages();
+
+    neuerLauf();
+    tippeSchueler(AHRDatenOeffnen());
+    Spur frisch;
+    QDir(ziel.path()).removeRecursively();
+    QDir().mkpath(ziel.path());
+    abiturRechnen(frisch);
+    fhrRechnen(frisch, 1);
+    frisch.meldungen = ui.messages();
+
+    vergleiche(folge, frisch);
+    EXPECT_TRUE(frisch.abiturDatei.contains("Robotik;-1;0")) << "the topic is saved as it is read back";
+}
+
+// ---- Saving onto another student's file
+
+class Ersetzen : public Schuelerfolge {
+protected:
+    void SetUp() override
+    {
+        Schuelerfolge::SetUp();
+        for (const QString& name : {QStringLiteral("Lena Hoffmann.txt"), QStringLiteral("Murat Demir.txt")})
+            ASSERT_TRUE(QFile::copy(kBeispiele + QLatin1Char('/') + name, ziel.filePath(name)));
+    }
+    QString datei(const QString& name) const { return ziel.filePath(name + QStringLiteral(".txt")); }
+    // The questions asked since the last clear.
+    std::vector<QString> fragen() const
+    {
+        std::vector<QString> f;
+        for (const RecordingUi::Call& c : ui.calls)
+            if (c.kind == QStringLiteral("ask"))
+                f.push_back(c.dialog.message);
+        return f;
+    }
+    static std::vector<QString> frage(const QString& name)
+    {
+        return {QStringLiteral("Die Datei „") + name + QStringLiteral(".txt“ gibt es schon. Ersetzen?")};
+    }
+    template <class Button> void speichere(Button& knopf, std::deque<DialogButton> antworten = {})
+    {
+        ui.clear();
+        ui.paths.push_back(ziel.path());
+        ui.answers = std::move(antworten);
+        klicke(knopf);
+    }
+};
+
+TEST_F(Ersetzen, OnlyTheStudentsOwnFileIsReplacedWithoutAQuestion)
+{
+    const QByteArray lena = inhalt(datei(QStringLiteral("Lena Hoffmann")));
+    const QByteArray murat = inhalt(datei(QStringLiteral("Murat Demir")));
+    AHRDaten& w = AHRDatenOeffnen();
+    ui.paths.push_back(datei(QStringLiteral("Lena Hoffmann")));
+    klicke(w.LadeDaten());
+
+    // The loaded student: saved back without a question, byte for byte.
+    speichere(w.SchSpeichern());
+    EXPECT_EQ(fragen(), std::vector<QString>{});
+    EXPECT_EQ(inhalt(datei(QStringLiteral("Lena Hoffmann"))), lena);
+
+    // "Alles löschen" keeps the name: the next student would land in Lena's file.
+    ui.answers.push_back(DialogButton::Action);
+    klicke(w.AuswLoesch1());
+    QTest::keyClicks(&w.N1(0), QStringLiteral("7"));
+    speichere(w.SchSpeichern(), {DialogButton::Cancel});
+    EXPECT_EQ(fragen(), frage(QStringLiteral("Lena Hoffmann")));
+    EXPECT_EQ(inhalt(datei(QStringLiteral("Lena Hoffmann"))), lena) << "Abbrechen writes nothing";
+
+    // Another existing student's name: the same question.
+    w.SchName().setText(QStringLiteral("Murat Demir"));
+    speichere(w.SchSpeichern(), {DialogButton::Cancel});
+    EXPECT_EQ(fragen(), frage(QStringLiteral("Murat Demir")));
+    EXPECT_EQ(inhalt(datei(QStringLiteral("Murat Demir"))), murat);
+
+    // A new name: no question; saved once, the file is this student's.
+    w.SchName().setText(QStringLiteral("Tom Neu"));
+    speichere(w.SchSpeichern());
+    EXPECT_EQ(fragen(), std::vector<QString>{});
+    QTest::keyClicks(&w.N2(0), QStringLiteral("8"));
+    speichere(w.SchSpeichern());
+    EXPECT_EQ(fragen(), std::vector<QString>{});
+    EXPECT_TRUE(inhalt(datei(QStringLiteral("Tom Neu"))).contains("Deutsch;7;8;"));
+
+    // The FHR window asks the same way: Murat loaded there and saved back, then under Lena's name
+    // replaced on purpose.
+    klicke(w.zumAbschl());
+    aufraeumen();
+    FHRDaten& f = fhr();
+    ui.paths.push_back(datei(QStringLiteral("Murat Demir")));
+    klicke(f.LadeDaten());
+    speichere(f.sichern1());
+    EXPECT_EQ(fragen(), std::vector<QString>{});
+    EXPECT_EQ(inhalt(datei(QStringLiteral("Murat Demir"))), murat);
+    f.SchName1().setText(QStringLiteral("Lena Hoffmann"));
+    speichere(f.sichern1(), {DialogButton::Action});
+    EXPECT_EQ(fragen(), frage(QStringLiteral("Lena Hoffmann")));
+    EXPECT_EQ(inhalt(datei(QStringLiteral("Lena Hoffmann"))), murat) << "Ersetzen writes";
+}
+
+TEST_F(Ersetzen, BlanksAroundTheTopicAndTheResultDoNotChangeAResave)
+{
+    AHRDaten& w = AHRDatenOeffnen();
+    ui.paths.push_back(datei(QStringLiteral("Lena Hoffmann")));
+    klicke(w.LadeDaten());
+    QTest::keyClicks(&w.BLLThema(), QStringLiteral(" Robotik "));
+    speichere(w.SchSpeichern());
+    klicke(w.zumAbschl());
+    aufraeumen();
+    FHRDaten& f = fhr();
+    QTest::keyClicks(&f.FHRErg(), QStringLiteral(" 2,0 "));
+    speichere(f.sichern1());
+    const QByteArray gespeichert = inhalt(datei(QStringLiteral("Lena Hoffmann")));
+    EXPECT_TRUE(gespeichert.contains("\nRobotik;-1;0\n")) << gespeichert.toStdString();
+    EXPECT_TRUE(gespeichert.contains("\nFHR2,0;0;0\n")) << gespeichert.toStdString();
+
+    // Loaded and saved again from either window: the same bytes.
+    for (const bool imFhr : {false, true}) {
+        SCOPED_TRACE(imFhr);
+        schliesseAlles();
+        if (imFhr) {
+            FHRDaten::showWindow();
+            ui.paths.push_back(datei(QStringLiteral("Lena Hoffmann")));
+            klicke(fhr().LadeDaten());
+            speichere(fhr().sichern1());
+        } else {
+            AHRDaten& a = AHRDatenOeffnen();
+            ui.paths.push_back(datei(QStringLiteral("Lena Hoffmann")));
+            klicke(a.LadeDaten());
+            speichere(a.SchSpeichern());
+        }
+        EXPECT_EQ(inhalt(datei(QStringLiteral("Lena Hoffmann"))), gespeichert);
+    }
+}
+
+// ---- Another year group while a window is open
+
+class AndererJahrgang : public Schuelerfolge {
+protected:
+    void SetUp() override
+    {
+        Schuelerfolge::SetUp();
+        ASSERT_TRUE(MarulDB().SQLExecute(
+            QStringLiteral("INSERT INTO Jahrgaenge (JahrgNummer, Jahrgang, JahrgFaecher) VALUES (?, ?, ?)"),
+            {QVariant::fromValue<qlonglong>(99), QStringLiteral("Kurzjahrgang"),
+             QStringLiteral("Deu, Eng, Kun, PGW, Mat, Bio, Spo, Sem")}));
+        globalsModule.jg = QStringList{beispiel::kJahrgang, QStringLiteral("Kurzjahrgang")};
+    }
+    static void waehleImStartfenster(const QString& name)
+    {
+        ListBox& liste = Startfenster::instance().Listbox1();
+        for (int i = 0; i < liste.listCount(); ++i)
+            if (liste.cell(i, 0) == name) {
+                const QRect r = liste.visualItemRect(liste.item(i, 0));
+                QTest::mouseClick(liste.viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
+                return;
+            }
+        ADD_FAILURE() << "no row " << name.toStdString();
+    }
+    static QString gewaehlt()
+    {
+        const ListBox& liste = Startfenster::instance().Listbox1();
+        return liste.listIndex() < 0 ? QString() : liste.cell(liste.listIndex(), 0);
+    }
+    std::vector<QString> fragen() const
+    {
+        std::vector<QString> f;
+        for (const RecordingUi::Call& c : ui.calls)
+            if (c.kind == QStringLiteral("ask"))
+                f.push_back(c.dialog.message + QLatin1Char('|') + c.dialog.explanation);
+        return f;
+    }
+};
+
+TEST_F(AndererJahrgang, OpenWindowsTakeTheNewListAndAskWhileTheyHoldGrades)
+{
+    Startfenster::instance().show();
+    waehleImStartfenster(beispiel::kJahrgang);
+    AHRDaten& w = AHRDatenOeffnen();
+    FHRDaten::showWindow();
+    FHRDaten& f = fhr();
+    ui.clear();
+
+    // Empty windows take the list at once, as if they had just opened.
+    waehleImStartfenster(QStringLiteral("Kurzjahrgang"));
+    EXPECT_EQ(fragen(), std::vector<QString>{});
+    EXPECT_EQ(globalsModule.Jhrg, QStringLiteral("Kurzjahrgang"));
+    EXPECT_EQ(w.FA(2).text(), QStringLiteral("Kunst"));
+    EXPECT_FALSE(w.FA(7).isHidden());
+    EXPECT_TRUE(w.FA(8).isHidden());
+    EXPECT_EQ(w.PFFach(0).rowCount(), 9);
+    EXPECT_EQ(f.FA(5).text(), QStringLiteral("Biologie"));
+    EXPECT_TRUE(f.NS1(8).isHidden());
+
+    // With grades in the Abitur window the user is asked; "Abbrechen" changes nothing at all.
+    QApplication::setActiveWindow(&w);
+    QTest::keyClicks(&w.N1(5), QStringLiteral("12"));
+    klicke(w.Niv(5));
+    ui.answers = {DialogButton::Cancel};
+    waehleImStartfenster(beispiel::kJahrgang);
+    ASSERT_EQ(fragen().size(), 1u);
+    EXPECT_EQ(fragen()[0], QStringLiteral("Die Fächer des Jahrgangs wechseln?|Die Noten, die im Abiturfenster stehen, "
+                                          "gehören zu den Fächern des bisherigen Jahrgangs. Mit dem Wechsel werden sie "
+                                          "gelöscht; was nicht gespeichert ist, geht verloren."));
+    EXPECT_EQ(globalsModule.Jhrg, QStringLiteral("Kurzjahrgang"));
+    EXPECT_EQ(globalsModule.fachanzahl, 8);
+    EXPECT_EQ(globalsModule.Faechernam[6], QStringLiteral("Bio"));
+    EXPECT_EQ(gewaehlt(), QStringLiteral("Kurzjahrgang"));
+    EXPECT_EQ(w.FA(5).text(), QStringLiteral("Biologie"));
+    EXPECT_EQ(w.N1(5).text(), QStringLiteral("12"));
+
+    // What the window holds is read against the list it shows.
+    klicke(w.zumAbschl());
+    aufraeumen();
+    EXPECT_EQ(fhr().NS1(5).caption(), QStringLiteral("12"));
+    EXPECT_EQ(fhr().FA(5).text(), QStringLiteral("Biologie"));
+
+    // The catalogue window asks too; kept, its chooser stays on the current year group.
+    ui.clear();
+    ui.answers = {DialogButton::Cancel};
+    Faecher& katalog = oeffneFaecher();
+    for (int i = 0; i < katalog.PopupJahrg().listCount(); ++i)
+        if (katalog.PopupJahrg().list(i) == beispiel::kJahrgang)
+            katalog.PopupJahrg().setListIndex(i);
+    EXPECT_EQ(fragen().size(), 1u);
+    EXPECT_EQ(katalog.PopupJahrg().text(), QStringLiteral("Kurzjahrgang"));
+    EXPECT_EQ(globalsModule.fachanzahl, 8);
+    EXPECT_EQ(fhr().NS1(5).caption(), QStringLiteral("12"));
+    katalog.close();
+    aufraeumen();
+
+    // Agreed: the window shows the new list, empty, and nothing of the old rows is left.
+    ui.clear();
+    ui.answers = {DialogButton::Action};
+    waehleImStartfenster(beispiel::kJahrgang);
+    EXPECT_EQ(fragen().size(), 1u);
+    EXPECT_EQ(globalsModule.fachanzahl, 23);
+    EXPECT_EQ(fhr().FA(5).text(), QStringLiteral("Kunst"));
+    EXPECT_EQ(fhr().NS1(5).caption(), QString());
+    EXPECT_FALSE(fhr().NS1(22).isHidden());
+    EXPECT_EQ(globalsModule.daten(6, 1), GlobalsModule{}.daten(6, 1));
+    EXPECT_EQ(globalsModule.daten(6, 10), 0);
+    EXPECT_FALSE(globalsModule.zurueck);
+}
+
+} // namespace
