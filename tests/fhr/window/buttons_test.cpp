@@ -2,6 +2,7 @@
 // the marks, saving and loading the grade file, switching to the Abitur window, printing, closing
 // and the two help icons.
 
+#include "fhr/agy_sprache_faelle.h"
 #include "fhr_window_fixture.h"
 #include "model/gradefile.h"
 
@@ -171,6 +172,27 @@ TEST_F(Buttons, TheAbendgymnasiumsLanguageStepTakesTheFreeCourseOfATeil1Language
     EXPECT_EQ(results(w), (QStringList{"90", "90", "180", FHRRechnung::FHRBerSchnitt(180)}));
     EXPECT_EQ(marks(w), QStringLiteral("Deu1g Deu2g Spn1g Spn2r Mat1g Mat2g Bio1r Bio2r"));
 }
+
+// The same language step with a competing language, case by case as in the calculation's
+// tests: the free first course against the other languages' pairs, in the window's marks.
+class AGySpracheImFenster : public FhrWindowTest, public ::testing::WithParamInterface<agysprache::Fall> {};
+
+TEST_P(AGySpracheImFenster, TheFreeCourseCompetesWithThePairs)
+{
+    const agysprache::Fall& c = GetParam();
+    FHRDaten& w = open();
+    clickBox(w.Abend());
+    for (const agysprache::Note& n : c.noten)
+        enter(w, {{n.code, n.p1, n.p2, n.erhoeht}});
+    clickBox(w.FHRSem(0));
+    click(w.BerFHR());
+    EXPECT_TRUE(ui.messages().empty());
+    EXPECT_EQ(results(w), c.ergebnis);
+    EXPECT_EQ(marks(w), QString::fromUtf8(c.marken));
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, AGySpracheImFenster, ::testing::ValuesIn(agysprache::faelle()),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Buttons, ClearingTheMarksKeepsPointsAndResults)
 {
