@@ -157,6 +157,48 @@ TEST_F(Buttons, GradesAbove15AreRefusedByTheCalculationAndTheSum)
     EXPECT_EQ(ui.messages(), std::vector<QString>{"Fehler:\nNote fehlerhaft in: Mathematik"});
 }
 
+// The first-pass columns hidden by the repeated-year box keep their points and marks, and a
+// reader that takes them in refuses a hidden value above 15 as it refuses a shown one: the
+// calculation with the first pass ticked, the own selection's sum for a marked field. Where a
+// reader does not take the field in, it does not count.
+TEST_F(Buttons, HiddenFirstPassGradesAbove15AreRefusedWhereTheyAreRead)
+{
+    FHRDaten& w = open();
+    enter(w, kGrund);
+    clickBox(w.wiederholung());
+    QTest::keyClicks(&w.SW1(rowOf("Spn")), QStringLiteral("16"));
+    QTest::keyClicks(&w.SW2(rowOf("Kun")), QStringLiteral("9"));
+    clickBox(w.wiederholung());
+    ASSERT_TRUE(w.SW1(rowOf("Spn")).isHidden());
+
+    // Semesters 1 and 2 do not read the first pass.
+    clickBox(w.FHRSem(0));
+    click(w.BerFHR());
+    EXPECT_TRUE(ui.messages().empty());
+    ASSERT_EQ(results(w), (QStringList{"92", "102", "194", "2,2"}));
+    const QString vorher = marks(w);
+
+    // The first pass: refused, nothing changes.
+    clickBox(w.FHRSem(4));
+    ASSERT_EQ(w.sem1, 5);
+    click(w.BerFHR());
+    EXPECT_EQ(ui.messages(), std::vector<QString>{"Fehler:\nNote fehlerhaft in: Spanisch"});
+    EXPECT_EQ(results(w), (QStringList{"92", "102", "194", "2,2"}));
+    EXPECT_EQ(marks(w), vorher);
+    EXPECT_EQ(rgb(w.SW2(rowOf("Kun"))), QStringLiteral("ffffff"));
+
+    // The sum reads every marked course, whatever the pair: a grey mark given while the column
+    // was shown.
+    clickBox(w.wiederholung());
+    click(w.SW1(rowOf("Spn")));
+    clickBox(w.wiederholung());
+    clickBox(w.FHRSem(0));
+    ui.clear();
+    click(w.FHRSumme());
+    EXPECT_EQ(ui.messages(), std::vector<QString>{"Fehler:\nNote fehlerhaft in: Spanisch"});
+    EXPECT_EQ(results(w), (QStringList{"92", "102", "194", "2,2"}));
+}
+
 // Abendgymnasium: Teil 1 takes Biologie's two courses and the second course of the newly begun
 // Spanisch, the only graded language. The language step then takes Spanisch's free first course
 // as one course, instead of counting the language as missing.
