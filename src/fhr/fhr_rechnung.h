@@ -106,9 +106,10 @@ public:
     // Each adds the taken courses to the Teil 2 points, the course count and the Unterkurs
     // counter (+1 for 1 to 4 points, +50 for 0 points) and, with markieren, gives them the grey
     // mark. The pickers report the taken row in zeile, -1 when their area offers no course:
-    // then they count two 0-point courses (+100) and take, mark and clear nothing. The language
-    // picker, finding no language with a pair, takes the free first course of a language whose
-    // second course the Abendgymnasium's Teil 1 took, as one course.
+    // then they count two 0-point courses (+100) and take, mark and clear nothing. For the
+    // language picker the free first course of a language whose second course the
+    // Abendgymnasium's Teil 1 took is an offer like another language's pair; when it wins it
+    // counts as one course and only its first-semester control gets the grey mark.
     void Check(Integer zeile, Integer& punkte, Integer& kurse, bool markieren, Integer& unterkurse,
                FHRTabelle& tabelle);
     void FHRCheckNw(Integer& punkte, Integer& kurse, bool markieren, Integer& unterkurse, Integer& zeile,
@@ -148,8 +149,11 @@ private:
     // Counts both semesters of a row as two Teil 2 courses, grey-marked with markieren.
     void nimmPaar(Integer zeile, Integer& punkte, Integer& kurse, bool markieren, Integer& unterkurse,
                   const FHRTabelle& tabelle);
-    void waehleFach(Integer von, Integer bis, bool (*test)(const QString& code), Integer& punkte, Integer& kurse,
-                    bool markieren, Integer& unterkurse, Integer& zeile, FHRTabelle& tabelle);
+    // The picker's frame: the best subject of the range by its sum, or by the Unterkurs
+    // preference once Unterkurse count. With einzelKurse the first course of a row whose second
+    // Teil 1 took is an offer of its own, its points against the pairs' sums.
+    void waehleFach(Integer von, Integer bis, bool (*test)(const QString& code), bool einzelKurse, Integer& punkte,
+                    Integer& kurse, bool markieren, Integer& unterkurse, Integer& zeile, FHRTabelle& tabelle);
     // Takes the Abendgymnasium's Teil 1 out of the table: both courses of row a, the second
     // course of row b (none when b is negative); records the areas and gives the rose mark.
     void nimmAGyTeil1(Integer zeileA, Integer zeileB);

@@ -28,6 +28,12 @@ bool paarFrei(const FHRTabelle& t, Integer r)
     return t(r, 1) >= 0 && t(r, 2) >= 0;
 }
 
+// A row whose second semester Teil 1 took and whose first is still there: one course.
+bool einzelFrei(const FHRTabelle& t, Integer r)
+{
+    return t(r, 1) >= 0 && t(r, 2) < 0;
+}
+
 bool istNaturwissenschaft(const QString& code)
 {
     return text::inStr(QStringLiteral("Bio,Phy,Che"), code) > 0;
@@ -74,26 +80,40 @@ void FHRRechnung::Check(Integer zeile, Integer& punkte, Integer& kurse, bool mar
     tabelle(zeile, 2) = 0;
 }
 
-void FHRRechnung::waehleFach(Integer von, Integer bis, bool (*test)(const QString& code), Integer& punkte,
-                             Integer& kurse, bool markieren, Integer& unterkurse, Integer& zeile, FHRTabelle& tabelle)
+void FHRRechnung::waehleFach(Integer von, Integer bis, bool (*test)(const QString& code), bool einzelKurse,
+                             Integer& punkte, Integer& kurse, bool markieren, Integer& unterkurse, Integer& zeile,
+                             FHRTabelle& tabelle)
 {
     Integer besteSumme = 0, besteZeile = -1;
-    Integer ohneSumme = 0, ohneZeile = -1;   // both courses above 4 points
-    Integer zweitSumme = 0, zweitZeile = -1; // exactly one course at 4 points or fewer
+    Integer ohneSumme = 0, ohneZeile = -1;   // no course at 4 points or fewer
+    Integer zweitSumme = 0, zweitZeile = -1; // a pair with exactly one course at 4 points or fewer
     for (Integer i = std::max<Integer>(von, 1); i <= bis && i <= fhr::zeilen(); ++i) {
         const Integer r = i - 1;
-        if (!paarFrei(tabelle, r) || !test(globalsModule.Faechernam[i]))
+        if (!test(globalsModule.Faechernam[i]))
             continue;
-        const Integer p1 = tabelle(r, 1), p2 = tabelle(r, 2), w = p1 + p2;
+        const Integer p1 = tabelle(r, 1), p2 = tabelle(r, 2);
+        Integer w = 0;
+        bool ohne = false, zweit = false;
+        if (paarFrei(tabelle, r)) {
+            w = p1 + p2;
+            ohne = p1 > 4 && p2 > 4;
+            zweit = (p1 <= 4) != (p2 <= 4);
+        } else if (einzelKurse && einzelFrei(tabelle, r)) {
+            // One course on its own: its points against the pairs' sums.
+            w = p1;
+            ohne = p1 > 4;
+        } else {
+            continue;
+        }
         if (w > besteSumme) {
             besteSumme = w;
             besteZeile = r;
         }
-        if (p1 > 4 && p2 > 4 && w > ohneSumme) {
+        if (ohne && w > ohneSumme) {
             ohneSumme = w;
             ohneZeile = r;
         }
-        if ((p1 <= 4) != (p2 <= 4) && w > zweitSumme) {
+        if (zweit && w > zweitSumme) {
             zweitSumme = w;
             zweitZeile = r;
         }
@@ -109,46 +129,31 @@ void FHRRechnung::waehleFach(Integer von, Integer bis, bool (*test)(const QStrin
         keinKurs(kurse, unterkurse);
         return;
     }
-    nimmPaar(zeile, punkte, kurse, markieren, unterkurse, tabelle);
+    if (paarFrei(tabelle, zeile)) {
+        nimmPaar(zeile, punkte, kurse, markieren, unterkurse, tabelle);
+        return;
+    }
+    // The first course alone; the second stays Teil 1's.
+    if (markieren)
+        markiere(zeile, 1, Marke::Grau);
+    nimmKurs(tabelle(zeile, 1), punkte, unterkurse);
+    kurse += 1;
 }
 
 void FHRRechnung::FHRCheckNw(Integer& punkte, Integer& kurse, bool markieren, Integer& unterkurse, Integer& zeile,
                              FHRTabelle& tabelle)
 {
-    waehleFach(globalsModule.GSW + 2, globalsModule.NTW, istNaturwissenschaft, punkte, kurse, markieren, unterkurse,
-               zeile, tabelle);
+    waehleFach(globalsModule.GSW + 2, globalsModule.NTW, istNaturwissenschaft, false, punkte, kurse, markieren,
+               unterkurse, zeile, tabelle);
 }
 
 // At the Abendgymnasium Teil 1 may take a language's second semester as its single course; the
-// first semester is then that language's one countable course. When no language offers a pair,
-// the language step takes the best such course, as one course, rather than count the language
-// as missing. The caller's clearing of the row leaves Teil 1's course as it is.
+// first semester is then that language's one countable course, an offer like any pair of
+// another language. The caller's clearing of the row leaves Teil 1's course as it is.
 void FHRRechnung::FHRCheckSpr(Integer& punkte, Integer& kurse, bool markieren, Integer& unterkurse, Integer& zeile,
                               FHRTabelle& tabelle)
 {
-    const GlobalsModule& g = globalsModule;
-    bool paar = false;
-    Integer einzelPunkte = 0, einzelZeile = -1;
-    for (Integer i = 2; i <= g.NFS && i <= fhr::zeilen(); ++i) {
-        const Integer r = i - 1;
-        if (!istZeugnisSprache(g.Faechernam[i]))
-            continue;
-        if (paarFrei(tabelle, r))
-            paar = paar || tabelle(r, 1) + tabelle(r, 2) > 0;
-        else if (tabelle(r, 2) < 0 && tabelle(r, 1) > einzelPunkte) {
-            einzelPunkte = tabelle(r, 1);
-            einzelZeile = r;
-        }
-    }
-    if (paar || einzelZeile < 0) {
-        waehleFach(2, g.NFS, istZeugnisSprache, punkte, kurse, markieren, unterkurse, zeile, tabelle);
-        return;
-    }
-    zeile = einzelZeile;
-    if (markieren)
-        markiere(zeile, 1, Marke::Grau);
-    nimmKurs(einzelPunkte, punkte, unterkurse);
-    kurse += 1;
+    waehleFach(2, globalsModule.NFS, istZeugnisSprache, true, punkte, kurse, markieren, unterkurse, zeile, tabelle);
 }
 
 void fhr::raeumeZeile(FHRTabelle& tabelle, Integer zeile)
@@ -161,7 +166,7 @@ void fhr::raeumeZeile(FHRTabelle& tabelle, Integer zeile)
 void FHRRechnung::FHRCheckGw(Integer& punkte, Integer& kurse, bool markieren, Integer& unterkurse, Integer& zeile,
                              FHRTabelle& tabelle)
 {
-    waehleFach(globalsModule.KUM + 1, globalsModule.GSW, jedesFach, punkte, kurse, markieren, unterkurse, zeile,
+    waehleFach(globalsModule.KUM + 1, globalsModule.GSW, jedesFach, false, punkte, kurse, markieren, unterkurse, zeile,
                tabelle);
 }
 

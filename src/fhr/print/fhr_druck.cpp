@@ -266,12 +266,13 @@ void FHRBestaetig(FHRDaten& window, DrawTarget* g, Integer width, Integer height
 }
 
 // The sheet sums the grades of the pair: while a grade button or first-pass field holds more
-// than 15 points the print is refused with the calculation's message, and nothing is drawn.
+// than 15 points the print is refused with the calculation's message, and nothing is drawn; a
+// hidden first-pass field counts when the sheet's pair is the first pass.
 void Druck(FHRDaten& window, bool preview)
 {
     if (!printerOk())
         return;
-    if (window.notenFehlerhaft())
+    if (window.notenFehlerhaft(FHRDaten::Leser::Bogen))
         return;
     std::optional<PrinterSetup> ps;
     DruckerSetup(ps);

@@ -188,10 +188,13 @@ public:
     // Every grade button and first-pass field of the 30 rows gets the white mark.
     void auswahlloesch();
 
-    // Shows one message naming every shown grade button or first-pass field above 15 points and
-    // answers true; the calculation, the own selection's sum and the print-out then change and
-    // draw nothing.
-    bool notenFehlerhaft();
+    // What reads the grades: the calculation the pair of the ticked boxes, the own selection's
+    // sum every marked course, the FHR sheet the pair in sem1.
+    enum class Leser { Rechnung, Summe, Bogen };
+    // Shows one message naming every grade button or first-pass field above 15 points that is
+    // shown, or hidden but read by leser, and answers true; the calculation, the own
+    // selection's sum and the print-out then change and draw nothing.
+    bool notenFehlerhaft(Leser leser);
 
     // The calculation's view of the window: what the controls and properties hold now.
     FHRRechnung rechnung() const;

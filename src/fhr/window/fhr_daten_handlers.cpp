@@ -222,11 +222,24 @@ void FHRDaten::Canvas5_Paint(Canvas& canvas, QPainter& g)
 
 // ---------------------------------------------------------------- calculation buttons
 
-// Semester points above 15 never reach a calculation: while a shown grade button or first-pass
-// field holds more, the calculation is refused with one message that names every such field,
-// and no result and no mark changes.
-bool FHRDaten::notenFehlerhaft()
+// Semester points above 15 never reach a calculation: while a grade button or first-pass field
+// holds more, the calculation is refused with one message that names every such field, and no
+// result and no mark changes. Every shown field counts; so does a first-pass field that the
+// repeated-year box hides, where the reader takes it in: it keeps its points and its mark
+// while hidden, and the pair of the first pass is read whether its columns are shown or not.
+bool FHRDaten::notenFehlerhaft(Leser leser)
 {
+    const bool ersterDurchgang = leser == Leser::Rechnung ? FHRSem(4).value() && FHRSem(5).value()
+                                 : leser == Leser::Bogen  ? sem1 == 5
+                                                          : false;
+    auto gelesen = [&](const TextField& field) {
+        if (!field.isHidden())
+            return true;
+        if (leser != Leser::Summe)
+            return ersterDurchgang;
+        const std::uint32_t rgb = fromQColor(field.backgroundColor()).rgb;
+        return rgb == 0xA8A8A8 || rgb == 0xFFCBCB;
+    };
     QString fehler;
     const int n = int(faecherZeilen());
     for (int r = 0; r < n; ++r) {
@@ -235,7 +248,7 @@ bool FHRDaten::notenFehlerhaft()
             if (!button->isHidden() && text::val(button->caption()) > 15)
                 fehler += QStringLiteral("\nNote fehlerhaft in: ") + name;
         for (const TextField* field : {&SW1(r), &SW2(r)})
-            if (!field->isHidden() && text::val(field->text()) > 15)
+            if (gelesen(*field) && text::val(field->text()) > 15)
                 fehler += QStringLiteral("\nNote fehlerhaft in: ") + name;
     }
     if (fehler.isEmpty())
@@ -246,7 +259,7 @@ bool FHRDaten::notenFehlerhaft()
 
 void FHRDaten::BerFHR_Action(PushButton&)
 {
-    if (notenFehlerhaft())
+    if (notenFehlerhaft(Leser::Rechnung))
         return;
     const FHRRechnung vorher = rechnung();
     FHRRechnung f = vorher;
@@ -256,7 +269,7 @@ void FHRDaten::BerFHR_Action(PushButton&)
 
 void FHRDaten::FHRSumme_Action(BevelButton&)
 {
-    if (notenFehlerhaft())
+    if (notenFehlerhaft(Leser::Summe))
         return;
     const FHRRechnung vorher = rechnung();
     FHRRechnung f = vorher;

@@ -50,6 +50,32 @@ TEST_F(Driver, GradesAbove15AreRefusedBeforeAnythingIsDrawn)
     }
 }
 
+// A first-pass field hidden by the repeated-year box still holds its points: the sheet of the
+// first pass refuses a hidden 16 as it refuses a shown one; the sheet of semesters 1 and 2 does
+// not read it and is drawn.
+TEST_F(Driver, AHiddenFirstPassGradeAbove15IsRefusedWhenTheSheetReadsIt)
+{
+    FHRDaten& w = open();
+    s12(w, Deu, {"12", rose}, {"8", grau});
+    clickBox(w.wiederholung());
+    setze(w.SW1(Mat), w.SW2(Mat), {"16", grau}, {"9", grau});
+    clickBox(w.wiederholung());
+    ASSERT_TRUE(w.SW1(Mat).isHidden());
+    dialogs.onModal = [](QWidget& window) { clickCloseButton(window); };
+
+    clickBox(w.FHRSem(4));
+    click(w.AutoButton3());
+    EXPECT_EQ(ui.messages(), std::vector<QString>{QStringLiteral("Fehler:\nNote fehlerhaft in: ") + w.FA(Mat).text()});
+    EXPECT_TRUE(dialogs.calls.empty());
+    EXPECT_EQ(previewPage(), nullptr);
+
+    ui.clear();
+    clickBox(w.FHRSem(0));
+    click(w.AutoButton3());
+    EXPECT_TRUE(ui.messages().empty());
+    EXPECT_NE(previewPage(), nullptr);
+}
+
 TEST_F(Driver, PreviewClosedPrintsNothing)
 {
     FHRDaten& w = open();

@@ -2,6 +2,7 @@
 // the marks, saving and loading the grade file, switching to the Abitur window, printing, closing
 // and the two help icons.
 
+#include "fhr/agy_sprache_faelle.h"
 #include "fhr_window_fixture.h"
 #include "model/gradefile.h"
 
@@ -156,6 +157,48 @@ TEST_F(Buttons, GradesAbove15AreRefusedByTheCalculationAndTheSum)
     EXPECT_EQ(ui.messages(), std::vector<QString>{"Fehler:\nNote fehlerhaft in: Mathematik"});
 }
 
+// The first-pass columns hidden by the repeated-year box keep their points and marks, and a
+// reader that takes them in refuses a hidden value above 15 as it refuses a shown one: the
+// calculation with the first pass ticked, the own selection's sum for a marked field. Where a
+// reader does not take the field in, it does not count.
+TEST_F(Buttons, HiddenFirstPassGradesAbove15AreRefusedWhereTheyAreRead)
+{
+    FHRDaten& w = open();
+    enter(w, kGrund);
+    clickBox(w.wiederholung());
+    QTest::keyClicks(&w.SW1(rowOf("Spn")), QStringLiteral("16"));
+    QTest::keyClicks(&w.SW2(rowOf("Kun")), QStringLiteral("9"));
+    clickBox(w.wiederholung());
+    ASSERT_TRUE(w.SW1(rowOf("Spn")).isHidden());
+
+    // Semesters 1 and 2 do not read the first pass.
+    clickBox(w.FHRSem(0));
+    click(w.BerFHR());
+    EXPECT_TRUE(ui.messages().empty());
+    ASSERT_EQ(results(w), (QStringList{"92", "102", "194", "2,2"}));
+    const QString vorher = marks(w);
+
+    // The first pass: refused, nothing changes.
+    clickBox(w.FHRSem(4));
+    ASSERT_EQ(w.sem1, 5);
+    click(w.BerFHR());
+    EXPECT_EQ(ui.messages(), std::vector<QString>{"Fehler:\nNote fehlerhaft in: Spanisch"});
+    EXPECT_EQ(results(w), (QStringList{"92", "102", "194", "2,2"}));
+    EXPECT_EQ(marks(w), vorher);
+    EXPECT_EQ(rgb(w.SW2(rowOf("Kun"))), QStringLiteral("ffffff"));
+
+    // The sum reads every marked course, whatever the pair: a grey mark given while the column
+    // was shown.
+    clickBox(w.wiederholung());
+    click(w.SW1(rowOf("Spn")));
+    clickBox(w.wiederholung());
+    clickBox(w.FHRSem(0));
+    ui.clear();
+    click(w.FHRSumme());
+    EXPECT_EQ(ui.messages(), std::vector<QString>{"Fehler:\nNote fehlerhaft in: Spanisch"});
+    EXPECT_EQ(results(w), (QStringList{"92", "102", "194", "2,2"}));
+}
+
 // Abendgymnasium: Teil 1 takes Biologie's two courses and the second course of the newly begun
 // Spanisch, the only graded language. The language step then takes Spanisch's free first course
 // as one course, instead of counting the language as missing.
@@ -171,6 +214,27 @@ TEST_F(Buttons, TheAbendgymnasiumsLanguageStepTakesTheFreeCourseOfATeil1Language
     EXPECT_EQ(results(w), (QStringList{"90", "90", "180", FHRRechnung::FHRBerSchnitt(180)}));
     EXPECT_EQ(marks(w), QStringLiteral("Deu1g Deu2g Spn1g Spn2r Mat1g Mat2g Bio1r Bio2r"));
 }
+
+// The same language step with a competing language, case by case as in the calculation's
+// tests: the free first course against the other languages' pairs, in the window's marks.
+class AGySpracheImFenster : public FhrWindowTest, public ::testing::WithParamInterface<agysprache::Fall> {};
+
+TEST_P(AGySpracheImFenster, TheFreeCourseCompetesWithThePairs)
+{
+    const agysprache::Fall& c = GetParam();
+    FHRDaten& w = open();
+    clickBox(w.Abend());
+    for (const agysprache::Note& n : c.noten)
+        enter(w, {{n.code, n.p1, n.p2, n.erhoeht}});
+    clickBox(w.FHRSem(0));
+    click(w.BerFHR());
+    EXPECT_TRUE(ui.messages().empty());
+    EXPECT_EQ(results(w), c.ergebnis);
+    EXPECT_EQ(marks(w), QString::fromUtf8(c.marken));
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, AGySpracheImFenster, ::testing::ValuesIn(agysprache::faelle()),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Buttons, ClearingTheMarksKeepsPointsAndResults)
 {
