@@ -21,12 +21,12 @@
 #include "shell/program_folder.h"
 #include "shell/year_group.h"
 #include "support/qstring_printer.h"
+#include "support/subject_rows.h"
 #include "support/window_state.h"
 
 #include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QMenu>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -261,23 +261,8 @@ protected:
         EXPECT_EQ(folge.meldungen, frisch.meldungen);
     }
 
-    static int zeile(const QString& code)
-    {
-        for (Integer i = 1; i <= globalsModule.fachanzahl; ++i)
-            if (globalsModule.Faechernam[i] == code)
-                return int(i - 1);
-        ADD_FAILURE() << "no row for " << code.toStdString();
-        return 0;
-    }
-    static void waehle(BevelButton& button, const QString& code)
-    {
-        for (int i = 0; i < button.rowCount(); ++i)
-            if (button.row(i).startsWith(code + QLatin1Char(':'))) {
-                button.menu()->actions().at(i)->trigger();
-                return;
-            }
-        ADD_FAILURE() << "no menu row " << code.toStdString();
-    }
+    static int zeile(const QString& code) { return zeileVon(code); }
+    static void waehle(BevelButton& button, const QString& code) { waehleFach(button, code); }
 
     // A student typed by hand: German and Mathematics on the raised level, grades in ten
     // subjects (none in Biology, which Lena has on the raised level), four examination subjects
@@ -305,6 +290,17 @@ protected:
         waehle(w.PFFach(2), QStringLiteral("PGW"));
         waehle(w.PFFach(3), QStringLiteral("Eng"));
         QTest::keyClicks(&w.BLLThema(), QStringLiteral(" Robotik "));
+    }
+
+    // The questions asked since the last clear; with the explanation after a "|".
+    std::vector<QString> fragen(bool mitErklaerung = false) const
+    {
+        std::vector<QString> f;
+        for (const RecordingUi::Call& c : ui.calls)
+            if (c.kind == QStringLiteral("ask"))
+                f.push_back(mitErklaerung ? c.dialog.message + QLatin1Char('|') + c.dialog.explanation
+                                          : c.dialog.message);
+        return f;
     }
 
     QTemporaryDir ordner;
@@ -389,15 +385,6 @@ protected:
             ASSERT_TRUE(QFile::copy(kBeispiele + QLatin1Char('/') + name, ziel.filePath(name)));
     }
     QString datei(const QString& name) const { return ziel.filePath(name + QStringLiteral(".txt")); }
-    // The questions asked since the last clear.
-    std::vector<QString> fragen() const
-    {
-        std::vector<QString> f;
-        for (const RecordingUi::Call& c : ui.calls)
-            if (c.kind == QStringLiteral("ask"))
-                f.push_back(c.dialog.message);
-        return f;
-    }
     static std::vector<QString> frage(const QString& name)
     {
         return {QStringLiteral("Die Datei „") + name + QStringLiteral(".txt“ gibt es schon. Ersetzen?")};
@@ -527,14 +514,6 @@ protected:
         const ListBox& liste = Startfenster::instance().Listbox1();
         return liste.listIndex() < 0 ? QString() : liste.cell(liste.listIndex(), 0);
     }
-    std::vector<QString> fragen() const
-    {
-        std::vector<QString> f;
-        for (const RecordingUi::Call& c : ui.calls)
-            if (c.kind == QStringLiteral("ask"))
-                f.push_back(c.dialog.message + QLatin1Char('|') + c.dialog.explanation);
-        return f;
-    }
 };
 
 TEST_F(AndererJahrgang, OpenWindowsTakeTheNewListAndAskWhileTheyHoldGrades)
@@ -564,9 +543,10 @@ TEST_F(AndererJahrgang, OpenWindowsTakeTheNewListAndAskWhileTheyHoldGrades)
     ui.answers = {DialogButton::Cancel};
     waehleImStartfenster(beispiel::kJahrgang);
     ASSERT_EQ(fragen().size(), 1u);
-    EXPECT_EQ(fragen()[0], QStringLiteral("Die Fächer des Jahrgangs wechseln?|Die Noten, die im Abiturfenster stehen, "
-                                          "gehören zu den Fächern des bisherigen Jahrgangs. Mit dem Wechsel werden sie "
-                                          "gelöscht; was nicht gespeichert ist, geht verloren."));
+    EXPECT_EQ(fragen(true)[0],
+              QStringLiteral("Die Fächer des Jahrgangs wechseln?|Die Noten, die im Abiturfenster stehen, "
+                             "gehören zu den Fächern des bisherigen Jahrgangs. Mit dem Wechsel werden sie "
+                             "gelöscht; was nicht gespeichert ist, geht verloren."));
     EXPECT_EQ(globalsModule.Jhrg, QStringLiteral("Kurzjahrgang"));
     EXPECT_EQ(globalsModule.fachanzahl, 8);
     EXPECT_EQ(globalsModule.Faechernam[6], QStringLiteral("Bio"));

@@ -17,6 +17,7 @@
 #include "support/catalogue_file.h"
 #include "support/qstring_printer.h"
 #include "support/subject_list.h"
+#include "support/subject_rows.h"
 
 #include <QApplication>
 #include <QMenu>
@@ -81,14 +82,7 @@ protected:
     }
 
     // Grid row of a code in the current list.
-    static int zeile(const QString& code)
-    {
-        for (Integer i = 1; i <= globalsModule.fachanzahl; ++i)
-            if (globalsModule.Faechernam[i] == code)
-                return int(i - 1);
-        ADD_FAILURE() << "no row for " << code.toStdString();
-        return 0;
-    }
+    static int zeile(const QString& code) { return zeileVon(code); }
 
     // The Abitur window as the menu opens it, active so that it takes the focus.
     AHRDaten& oeffnen()
@@ -123,15 +117,7 @@ protected:
         button.menu()->actions().at(row)->trigger();
     }
     // Chooses the menu row that begins with code.
-    static void waehle(BevelButton& button, const QString& code)
-    {
-        for (int i = 0; i < button.rowCount(); ++i)
-            if (button.row(i).startsWith(code + QLatin1Char(':'))) {
-                waehle(button, i);
-                return;
-            }
-        ADD_FAILURE() << "no menu row " << code.toStdString();
-    }
+    static void waehle(BevelButton& button, const QString& code) { waehleFach(button, code); }
 
     // Types the points of a subject's four semesters; -1 leaves the field as it is.
     static void noten(AHRDaten& w, const QString& code, std::array<int, 4> n)
