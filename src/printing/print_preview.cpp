@@ -6,15 +6,18 @@
 #include "platform/ui/controls.h"
 #include "printing/printing.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QPointer>
 #include <QScreen>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
 namespace {
 
@@ -23,6 +26,10 @@ std::optional<QSize> g_screenOverride;
 
 // Pages of a sheet stand one under another, this many points apart.
 constexpr int kPageGap = 10;
+
+// One turn of the mouse wheel's notch (120 eighths of a degree) scrolls this many points for
+// each of the lines the system scrolls by a notch.
+constexpr int kPunkteJeRadZeile = 20;
 
 // What the window shows: every preview page, one under another.
 QSize pageSize()
@@ -74,7 +81,35 @@ PrintPreview::PrintPreview()
     // The bars change their value when the user lets go.
     vertScrollBar()->setTracking(false);
     horzScrollBar()->setTracking(false);
+    // The wheel scrolls the pages wherever it is turned over them or the bars.
+    for (QWidget* w : std::initializer_list<QWidget*>{Preview(), vertScrollBar(), horzScrollBar()})
+        w->installEventFilter(this);
     Event_Open();
+}
+
+bool PrintPreview::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Wheel) {
+        Preview_Wheel(*static_cast<QWheelEvent*>(event));
+        return true;
+    }
+    return Form::eventFilter(watched, event);
+}
+
+// The wheel scrolls down and up through the pages, with Shift sideways; a sideways wheel or
+// trackpad scrolls sideways. The page moves as the bars move it.
+void PrintPreview::Preview_Wheel(const QWheelEvent& event)
+{
+    QPoint delta = event.pixelDelta();
+    if (delta.isNull()) {
+        const double jeAchtel = QApplication::wheelScrollLines() * kPunkteJeRadZeile / 120.0;
+        delta = QPoint(int(std::lround(event.angleDelta().x() * jeAchtel)),
+                       int(std::lround(event.angleDelta().y() * jeAchtel)));
+    }
+    if ((event.modifiers() & Qt::ShiftModifier) && delta.x() == 0)
+        delta = QPoint(delta.y(), 0);
+    horzScrollBar()->setValue(horzScrollBar()->value() - delta.x());
+    vertScrollBar()->setValue(vertScrollBar()->value() - delta.y());
 }
 
 Canvas* PrintPreview::Preview() const
@@ -109,15 +144,11 @@ void PrintPreview::Event_Open()
     // The window size at which the canvas is exactly as large as the page.
     const int W = width() - Preview()->width() + page.width();
     const int H = height() - Preview()->height() + page.height();
-    if (W < screen.width() - 10 && H < screen.height() - 50) {
-        setContentSize(W + 100, H);
-    } else {
-        // Too large for the screen: the window takes the page's proportions at the screen's
-        // height; the page itself is not scaled.
-        setContentSize(width(), screen.height() - 80);
-        const double wide = H > 0 ? static_cast<double>(height()) / H * W + 100 : 100;
-        setContentSize(static_cast<int>(std::trunc(wide)), height());
-    }
+    // Pages that fit the screen open 100 points wider than a page and exactly as high. Pages too
+    // high for it (a tall page on a laptop, or a sheet of several pages, which stand one under
+    // another) open as high as the screen allows and just as wide, so that a page's whole width
+    // is in sight and only the height needs scrolling.
+    setContentSize(W + 100, W < screen.width() - 10 && H < screen.height() - 50 ? H : screen.height() - 80);
     // Whatever the page, the window keeps inside the screen, with the room for its frame that the
     // fit test above keeps free; the scroll bars reach what the canvas cannot show.
     setContentSize(std::min(width(), screen.width() - 10), std::min(height(), screen.height() - 50));

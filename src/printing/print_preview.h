@@ -1,9 +1,11 @@
 #pragma once
-// The print preview window: shows the preview page unscaled, centred in its canvas, and hands
-// the user's decision back in gPrintOkay: True after the print button, False after
-// "Schließen", Return or the close box. One window at a time; each preview gets a fresh one,
-// sized for the page of the moment. Built from its layout (resources/layouts/PrintPreview.txt) and shown modally
-// through printDialogs().showModal.
+// The print preview window: shows the preview pages unscaled, one under another, centred in its
+// canvas where they fit it, and hands the user's decision back in gPrintOkay: True after the
+// print button, False after "Schließen", Return or the close box. It opens one page wide and,
+// when the pages are higher than the screen, as high as the screen allows; the scroll bars and
+// the mouse wheel (with Shift sideways) move what the canvas cannot show. One window at a time;
+// each preview gets a fresh one, sized for the pages of the moment. Built from its layout
+// (resources/layouts/PrintPreview.txt) and shown modally through printDialogs().showModal.
 
 #include "platform/ui/form.h"
 
@@ -15,6 +17,7 @@ class AutoButton;
 class Canvas;
 class PushButton;
 class ScrollBar;
+class QWheelEvent;
 
 class PrintPreview : public Form {
     Q_OBJECT
@@ -45,6 +48,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -52,6 +56,7 @@ private:
     void Event_Open();
     void Event_Resized();
     void Preview_Paint(QPainter& g);
+    void Preview_Wheel(const QWheelEvent& event);
 
     int m_horzMaximum = 1;
     int m_vertMaximum = 1;

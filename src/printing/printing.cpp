@@ -7,7 +7,9 @@
 #include "printing/print_preview.h"
 
 #include <QPrinter>
+#include <QTextBoundaryFinder>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <memory>
@@ -211,9 +213,10 @@ void RightPrinting(DrawTarget& g, Integer x, Integer y, const QString& s)
 Integer passendeGroesse(DrawTarget& g, const QString& s, double width)
 {
     const Integer vorher = g.textSize();
+    const Integer kleinste = std::min(vorher, kKleinsteGroesse);
     Integer size = vorher;
     double breite = g.textWidth(s);
-    while (size > 1 && breite > width) {
+    while (size > kleinste && breite > width) {
         g.setTextSize(size - 1);
         const double kleiner = g.textWidth(s);
         // A measure that does not follow the size gains nothing by shrinking.
@@ -230,31 +233,108 @@ Integer passendeGroesse(DrawTarget& g, const QString& s, double width)
 
 namespace {
 
-// Draws with the text size set to size, then puts the target's size back.
-template <class Draw> void inGroesse(DrawTarget& g, Integer size, Draw draw)
+const QString kAuslassung = QStringLiteral("…");
+
+// One line cut to width: the longest beginning that ends after a whole character, without its
+// trailing blanks, with "…" after it; only "…" when no beginning fits, nothing when that does
+// not fit either.
+QString gekuerzteZeile(const DrawTarget& g, const QString& zeile, double width)
+{
+    // Where a whole character ends: a base letter with its combining marks, a surrogate pair.
+    std::vector<qsizetype> enden;
+    QTextBoundaryFinder grenzen(QTextBoundaryFinder::Grapheme, zeile);
+    for (qsizetype at = grenzen.toNextBoundary(); at > 0 && at < zeile.size(); at = grenzen.toNextBoundary())
+        enden.push_back(at);
+    auto mitMarke = [&](qsizetype laenge) {
+        QString anfang = zeile.left(laenge);
+        while (!anfang.isEmpty() && anfang.back().isSpace())
+            anfang.chop(1);
+        return anfang + kAuslassung;
+    };
+    auto passt = [&](const QString& t) { return g.textWidth(t) <= width; };
+    // The widths grow with the beginning: the longest one that fits lies where they stop fitting.
+    std::size_t unten = 0, oben = enden.size();
+    while (unten < oben) {
+        const std::size_t mitte = (unten + oben) / 2;
+        if (passt(mitMarke(enden[mitte])))
+            unten = mitte + 1;
+        else
+            oben = mitte;
+    }
+    if (unten > 0)
+        return mitMarke(enden[unten - 1]);
+    return passt(kAuslassung) ? kAuslassung : QString();
+}
+
+// Draws s in the size that fits width, cut when it is too wide even in the smallest size, then
+// puts the target's size back. (A size above the smallest fits, or comes from a measure that
+// does not follow the size, for which nothing is gained by cutting either.)
+template <class Draw> void passendZeichnen(DrawTarget& g, const QString& s, double width, Draw draw)
 {
     const Integer vorher = g.textSize();
-    g.setTextSize(size);
-    draw();
+    const Integer groesse = passendeGroesse(g, s, width);
+    g.setTextSize(groesse);
+    const QString t = groesse <= std::min(vorher, kKleinsteGroesse) ? passenderText(g, s, width) : s;
+    if (!t.isEmpty() || s.isEmpty())
+        draw(t);
     g.setTextSize(vorher);
 }
 
 } // namespace
 
+QString passenderText(const DrawTarget& g, const QString& s, double width)
+{
+    if (g.textWidth(s) <= width)
+        return s;
+    QStringList zeilen = DrawTarget::splitLines(s);
+    for (QString& zeile : zeilen)
+        if (g.textWidth(zeile) > width)
+            zeile = gekuerzteZeile(g, zeile, width);
+    QString t = zeilen.join(QLatin1Char('\n'));
+    return t.trimmed().isEmpty() ? QString() : t;
+}
+
 void FitPrinting(DrawTarget& g, Integer x, Integer xMax, Integer y, const QString& s)
 {
-    inGroesse(g, passendeGroesse(g, s, double(xMax - x)), [&] { g.drawText(s, double(x), double(y)); });
+    passendZeichnen(g, s, double(xMax - x), [&](const QString& t) { g.drawText(t, double(x), double(y)); });
 }
 
 void CntrFitPrinting(DrawTarget& g, Integer x1, Integer x2, Integer y, const QString& s, Integer pad)
 {
     const double room = double(std::abs(x2 - x1) - 2 * pad);
-    inGroesse(g, passendeGroesse(g, s, room), [&] { CntrPrinting(g, x1, x2, y, s); });
+    passendZeichnen(g, s, room, [&](const QString& t) { CntrPrinting(g, x1, x2, y, t); });
 }
 
 void RightFitPrinting(DrawTarget& g, Integer xMin, Integer x, Integer y, const QString& s)
 {
-    inGroesse(g, passendeGroesse(g, s, double(x - xMin)), [&] { RightPrinting(g, x, y, s); });
+    passendZeichnen(g, s, double(x - xMin), [&](const QString& t) { RightPrinting(g, x, y, t); });
+}
+
+namespace {
+
+// Draws nothing and keeps nothing but the number of its pages.
+class Seitenzaehler : public RecordingTarget {
+public:
+    using RecordingTarget::RecordingTarget;
+    void drawText(const QString&, double, double) override {}
+    void drawLine(double, double, double, double) override {}
+    void drawRect(double, double, double, double) override {}
+    void drawImage(const QImage&, double, double, double, double) override {}
+};
+
+} // namespace
+
+int seitenzahl(Integer w, Integer h, const std::function<void(DrawTarget&)>& zeichnen)
+{
+    Seitenzaehler zaehler{double(w), double(h)};
+    zeichnen(zaehler);
+    return zaehler.pageCount();
+}
+
+void Seitenangabe(DrawTarget& g, Integer x1, Integer x2, Integer y, int seite, int seiten)
+{
+    if (seiten > 1)
+        CntrFitPrinting(g, x1, x2, y, QStringLiteral("Seite %1 von %2").arg(seite).arg(seiten));
 }
 
 Integer druckRechts(Integer w)

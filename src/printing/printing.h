@@ -103,16 +103,37 @@ inline constexpr Integer kDruckRand = 18;
 Integer druckRechts(Integer w);
 Integer druckUnten(Integer h);
 
-// A text that is wider than its room is drawn smaller, never cut off: the largest text size, at
-// most the target's current one and at least 1, in which s is no wider than width.
+// Smaller print than this many points is no longer read without effort: a text is never made
+// smaller than this to fit its room.
+inline constexpr Integer kKleinsteGroesse = 6;
+
+// A text that is wider than its room is drawn smaller: the largest text size, at most the
+// target's current one and at least kKleinsteGroesse (or the current size when that is smaller
+// still), in which s is no wider than width, or the smallest one when none is.
 Integer passendeGroesse(DrawTarget& g, const QString& s, double width);
+// s as it is drawn in width in the target's current style: whole when it fits; else each line
+// that is too wide is cut after a whole character (a letter with its accents, never half a
+// surrogate pair), without the blanks before the cut, and ends in "…". Empty when not even "…"
+// fits.
+QString passenderText(const DrawTarget& g, const QString& s, double width);
 // s from x on baseline y, ending at xMax at the latest.
 void FitPrinting(DrawTarget& g, Integer x, Integer xMax, Integer y, const QString& s);
 // s centred between x1 and x2 as CntrPrinting does, no wider than x2 - x1 less pad on each side.
 void CntrFitPrinting(DrawTarget& g, Integer x1, Integer x2, Integer y, const QString& s, Integer pad = 0);
 // s ending at x as RightPrinting does, beginning at xMin at the earliest.
 void RightFitPrinting(DrawTarget& g, Integer xMin, Integer x, Integer y, const QString& s);
-// Each of the three leaves the target's text size as it was.
+// Each of the three draws s in the size passendeGroesse gives, cut by passenderText when it is
+// still too wide then (nothing at all when that leaves nothing), and leaves the target's text
+// size as it was.
+
+// --- Sheets of more than one page ------------------------------------------------------------
+
+// The number of pages that a drawing fills on pages of w by h points (1 plus its newPage calls),
+// found by letting it draw once where nothing is kept.
+int seitenzahl(Integer w, Integer h, const std::function<void(DrawTarget&)>& zeichnen);
+// The page number "Seite 2 von 3" of a sheet of more than one page, centred between x1 and x2
+// on baseline y and fitted there; a sheet of one page shows none.
+void Seitenangabe(DrawTarget& g, Integer x1, Integer x2, Integer y, int seite, int seiten);
 
 // The table "Punktzahlen   -  Durchschnittsnoten" below y, from the left margin RaLi, in the
 // target's current text style.

@@ -1,6 +1,10 @@
 #include "printing_fixture.h"
 
+#include "support/qstring_printer.h"
+
 #include <QFontMetricsF>
+
+#include <cmath>
 
 namespace {
 
@@ -60,6 +64,72 @@ TEST_F(DrawingTest, PlacementMeasuresInTheTargetsCurrentStyle)
     EXPECT_DOUBLE_EQ(g.ops[0].x, 41);
     EXPECT_TRUE(g.ops[0].bold);
     EXPECT_EQ(g.ops[0].size, 9);
+}
+
+// A text wider than its room is drawn smaller, down to 6 points and no further: what is still
+// too wide then is cut after a whole character (never inside a surrogate pair or between a
+// letter and its accent), and "…" shows the cut. The three fitting placements alike.
+TEST_F(DrawingTest, FittedTextsShrinkToSixPointsThenAreCut)
+{
+    const QString accent = QStringLiteral("e\u0301");                 // é as e and a combining accent
+    const QString doppelstrich = QString::fromUcs4(U"\U0001D538", 1); // two UTF-16 units
+    struct Case {
+        const char* what;
+        QString text;
+        Integer room; // at 6 points every UTF-16 unit is 3 points wide here
+        QString drawn;
+        Integer size;
+    };
+    const Case cases[] = {
+        {"fits at 10", QStringLiteral("Abc"), 20, QStringLiteral("Abc"), 10},
+        {"fits smaller", QStringLiteral("Abcde"), 20, QStringLiteral("Abcde"), 8},
+        {"fits at 6", QStringLiteral("Abcdef"), 20, QStringLiteral("Abcdef"), 6},
+        {"cut", QStringLiteral("Abcdefghij"), 20, QStringLiteral("Abcde…"), 6},
+        {"not inside a surrogate pair", QStringLiteral("Abcd") + doppelstrich + QStringLiteral("fgh"), 20,
+         QStringLiteral("Abcd…"), 6},
+        {"after a surrogate pair", QStringLiteral("Abc") + doppelstrich + QStringLiteral("fgh"), 20,
+         QStringLiteral("Abc") + doppelstrich + QStringLiteral("…"), 6},
+        {"not inside a combining sequence", QStringLiteral("Abcd") + accent + QStringLiteral("fgh"), 20,
+         QStringLiteral("Abcd…"), 6},
+        {"no blank before the mark", QStringLiteral("Abcd efghij"), 20, QStringLiteral("Abcd…"), 6},
+        {"each line on its own", QStringLiteral("Abcdefghij\nAb\n\n"), 20, QStringLiteral("Abcde…\nAb\n\n"), 6},
+        {"a room too small for the mark", QStringLiteral("Abcdef"), 2, QString(), 6},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto halbeGroesse = [](const QString& s, Integer size, bool) {
+            return 0.5 * double(size) * double(s.size());
+        };
+        RecordingTarget links, mitte, rechts;
+        for (RecordingTarget* g : {&links, &mitte, &rechts}) {
+            g->measure = halbeGroesse;
+            g->setTextSize(10);
+        }
+        FitPrinting(links, 100, 100 + c.room, 50, c.text);
+        CntrFitPrinting(mitte, 100, 100 + c.room, 50, c.text);
+        RightFitPrinting(rechts, 100, 100 + c.room, 50, c.text);
+        if (c.drawn.isEmpty()) {
+            EXPECT_TRUE(links.ops.empty() && mitte.ops.empty() && rechts.ops.empty());
+            continue;
+        }
+        const double breite = 0.5 * double(c.size) * double(DrawTarget::splitLines(c.drawn).first().size());
+        for (RecordingTarget* g : {&links, &mitte, &rechts}) {
+            ASSERT_EQ(g->ops.size(), 1u);
+            EXPECT_EQ(g->ops[0].text, c.drawn);
+            EXPECT_EQ(g->ops[0].size, c.size);
+            EXPECT_EQ(g->textSize(), 10); // the target's size stays
+        }
+        EXPECT_EQ(links.ops[0].x, 100);
+        EXPECT_EQ(mitte.ops[0].x, std::trunc((201.0 + double(c.room) - breite) / 2.0));
+        EXPECT_EQ(rechts.ops[0].x, 100 + double(c.room) - breite);
+    }
+    // A text style already below 6 points is not made smaller still.
+    RecordingTarget klein;
+    klein.measure = [](const QString& s, Integer size, bool) { return 0.5 * double(size) * double(s.size()); };
+    klein.setTextSize(4);
+    FitPrinting(klein, 0, 20, 50, QStringLiteral("Abcdefghijkl"));
+    EXPECT_EQ(klein.ops[0].size, 4);
+    EXPECT_EQ(klein.ops[0].text, QStringLiteral("Abcdefghi…"));
 }
 
 TEST_F(DrawingTest, TexteigenschaftSetsThePrintStyle)

@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QWheelEvent>
 
 namespace {
 
@@ -44,14 +45,17 @@ TEST_F(PrintPreviewTest, SizeAndPlacementFollowPageAndScreen)
 {
     const SizeCase cases[] = {
         {"fits", {500, 700}, {800, 900}, {93, 69, 614, 762}, {600, 700}, {50, 0}, -100, 0},
-        {"height 762 is not below 762", {500, 700}, {800, 812}, {103, 40, 593, 732}, {579, 670}, {39, 0}, -79, 30},
+        {"height 762 is not below 762", {500, 700}, {800, 812}, {93, 40, 614, 732}, {600, 670}, {50, 0}, -100, 30},
         {"height fits on 813", {500, 700}, {800, 813}, {93, 25, 614, 762}, {600, 700}, {50, 0}, -100, 0},
         // The window never comes out wider than the screen allows (its width less 10).
         {"fits, but the screen is narrow", {500, 700}, {525, 900}, {5, 69, 515, 762}, {501, 700}, {0, 0}, -1, 0},
         {"width does not fit", {500, 700}, {524, 900}, {5, 40, 514, 820}, {500, 758}, {0, 29}, 0, -58},
+        // A page too tall for the screen: as tall as the screen allows, and one page wide (as
+        // wide as a page that fits), so that only the height needs scrolling.
+        {"A4 on 800 x 600", {595, 842}, {800, 600}, {45, 40, 709, 520}, {695, 458}, {50, 0}, -100, 384},
         // A page larger than the canvas shows its top-left corner first, where the name and the
         // date stand; the scroll bars reach the rest.
-        {"overhangs both ways", {595, 842}, {800, 600}, {175, 40, 450, 520}, {436, 458}, {0, 0}, 159, 384},
+        {"overhangs both ways", {595, 842}, {600, 600}, {5, 40, 590, 520}, {576, 458}, {0, 0}, 19, 384},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -77,8 +81,8 @@ TEST_F(PrintPreviewTest, SizeAndPlacementFollowPageAndScreen)
     }
 }
 
-// On a laptop screen an A4 page is larger than the canvas: the window keeps inside the screen,
-// and the scroll bars bring every edge of the page into sight.
+// On a narrow screen an A4 page is larger than the canvas both ways: the window keeps inside
+// the screen, and the scroll bars bring every edge of the page into sight.
 TEST_F(PrintPreviewTest, ScrollBarsMoveALargePageOnASmallScreen)
 {
     DrawTarget* g = nullptr;
@@ -88,9 +92,9 @@ TEST_F(PrintPreviewTest, ScrollBarsMoveALargePageOnASmallScreen)
     g->drawLine(3, 0, 3, 842);     // along the left edge
     g->drawLine(0, 839, 595, 839); // along the bottom edge
     g->drawLine(592, 0, 592, 842); // along the right edge
-    PrintPreview::setScreenSizeForTesting(QSize(1366, 768));
+    PrintPreview::setScreenSizeForTesting(QSize(600, 768));
     PrintPreview* window = PrintPreview::instance();
-    EXPECT_LE(window->width(), 1366);
+    EXPECT_LE(window->width(), 600);
     EXPECT_LE(window->height(), 768 - 50);
     EXPECT_GE(window->x(), 0);
     EXPECT_GE(window->y(), 0);
@@ -136,6 +140,71 @@ TEST_F(PrintPreviewTest, PagesStandOneUnderAnother)
         EXPECT_EQ(window->Preview()->size(), QSize(300, 210));
         EXPECT_EQ(shot.pixelColor(at + QPoint(100, 50)), QColor(Qt::white));
         EXPECT_EQ(shot.pixelColor(at + QPoint(100, 110 + 50)), QColor(Qt::black));
+    };
+    printDialogs().showModal(*window);
+}
+
+// The user's turn of the mouse wheel over a control, by notches (120 eighths of a degree each,
+// positive away from the user).
+void dreheRad(QWidget& target, int notches, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    const QPointF at(target.width() / 2.0, target.height() / 2.0);
+    QWheelEvent event(at, target.mapToGlobal(at), QPoint(), QPoint(0, 120 * notches), Qt::NoButton, modifiers,
+                      Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(&target, &event);
+}
+
+// A sheet of several A4 pages on a laptop screen opens as wide as one page, as a one-page
+// sheet does, and as tall as the screen allows; the wheel scrolls down through the pages, with
+// Shift sideways.
+TEST_F(PrintPreviewTest, ASheetOfSeveralPagesOpensOnePageWide)
+{
+    for (const int seiten : {1, 2, 4}) {
+        SCOPED_TRACE(seiten);
+        DrawTarget* g = nullptr;
+        ASSERT_TRUE(SeiteEinrichten(g, 595, 842));
+        for (int i = 1; i < seiten; ++i)
+            g->newPage();
+        ASSERT_EQ(previewPages().size(), std::size_t(seiten));
+        PrintPreview::setScreenSizeForTesting(QSize(1366, 768));
+        PrintPreview* window = PrintPreview::instance();
+        const QRect frame(window->pos(), window->size());
+        EXPECT_EQ(frame.size(), QSize(595 + 14 + 100, 768 - 80)) << "width " << frame.width();
+        EXPECT_TRUE(QRect(0, 0, 1366, 768).contains(frame));
+        dialogs.onModal = [&](QWidget&) {
+            Canvas& canvas = *window->Preview();
+            EXPECT_GE(canvas.width(), 595);
+            // The whole width of the page in sight, the top of the first page first.
+            EXPECT_GE(window->pagePosition().x(), 0);
+            EXPECT_EQ(window->pagePosition().y(), 0);
+            const int hoehe = seiten * 842 + (seiten - 1) * 10;
+            EXPECT_EQ(window->vertScrollBar()->maximum(), hoehe - canvas.height());
+            dreheRad(canvas, -1); // towards the user: down the page
+            const int unten = window->vertScrollBar()->value();
+            EXPECT_GT(unten, 0);
+            EXPECT_EQ(window->pagePosition().y(), -unten);
+            dreheRad(*window->vertScrollBar(), -100); // over the bar too, and not past the end
+            EXPECT_EQ(window->vertScrollBar()->value(), window->vertScrollBar()->maximum());
+            dreheRad(canvas, 100);
+            EXPECT_EQ(window->pagePosition().y(), 0);
+        };
+        printDialogs().showModal(*window);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // On a screen narrower than a page, Shift turns the wheel sideways.
+    DrawTarget* g = nullptr;
+    ASSERT_TRUE(SeiteEinrichten(g, 595, 842));
+    g->newPage();
+    PrintPreview::setScreenSizeForTesting(QSize(600, 768));
+    PrintPreview* window = PrintPreview::instance();
+    dialogs.onModal = [&](QWidget&) {
+        Canvas& canvas = *window->Preview();
+        ASSERT_GT(window->horzScrollBar()->maximum(), 0);
+        dreheRad(canvas, -1, Qt::ShiftModifier);
+        EXPECT_GT(window->horzScrollBar()->value(), 0);
+        EXPECT_EQ(window->pagePosition(), QPoint(-window->horzScrollBar()->value(), 0));
+        EXPECT_EQ(window->vertScrollBar()->value(), 0);
     };
     printDialogs().showModal(*window);
 }

@@ -17,8 +17,9 @@
 // gets the new preview page from SeiteEinrichten, and returns at once when there is none) of w
 // by h points, at positions that add the margins RaLi and RaOb to the sheet's own constants.
 // Nothing falls off the paper: the grade overview and the admission list go on on a further
-// page where the foot of the printable area would cut them, and a text wider than its cell is
-// drawn smaller.
+// page where the foot of the printable area would cut them, and number their pages when they
+// do; a text wider than its cell is drawn smaller, down to a size that is still read, and cut
+// with "…" when it does not fit even then.
 // The first three read the shared state as the dispatcher has just copied the window into it,
 // and a few controls of the window; the admission sheet reads only the window.
 //
@@ -80,5 +81,7 @@ void AbiKladde(AHRDaten& fenster, DrawTarget* g, const QDate& d, Integer w, Inte
 void ZulassProbleme(AHRDaten& fenster, DrawTarget* g, Integer w, Integer h);
 // Draws the lines from index 0 on, FontSize + 3 points apart, each line no wider than the page
 // of w by h points allows; a line that would stand below the page's foot goes on a new page,
-// where the lines continue from the first line's place.
-void ZulassDruck(DrawTarget& g, const std::vector<QString>& Zeilen, Integer w, Integer h);
+// where the lines continue from the first line's place. Every page carries the date d and the
+// student's name above the lines, and, when there are several, its number.
+void ZulassDruck(DrawTarget& g, const std::vector<QString>& Zeilen, const QString& name, const QDate& d, Integer w,
+                 Integer h);

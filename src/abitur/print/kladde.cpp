@@ -101,8 +101,13 @@ void Kladde::block1(const QDate& d)
     linie(20, top + 105, xRight, top + 105);
     zentriert(20, 41, top + 115, QStringLiteral("Sem"));
     g.setTextSize(rasterGroesse);
-    for (Integer i = 1; i <= n; ++i)
-        zentriertIn(spalteLinks(i), spalteLinks(i + 1), top + 115, gm.Faechernam[i]);
+    // A code is fitted between the places where a rule may stand beside its column (a point left
+    // of either column edge, where an area ends), with a point of room on either side: fitted to
+    // the whole column it would touch such a rule.
+    for (Integer i = 1; i <= n; ++i) {
+        const Integer links = li + spalteLinks(i) - 1, rechts = li + spalteLinks(i + 1) - 1;
+        CntrFitPrinting(g, links, rechts, top + 115, gm.Faechernam[i], 1);
+    }
     g.setTextSize(9);
     linie(20, top + 117, xRight, top + 117);
     gridTop = top + 117;

@@ -24,26 +24,25 @@ Integer V(Integer y)
     return SkaliereV(y);
 }
 
-} // namespace
-
-void Schuelernoten(AHRDaten& fenster, DrawTarget* g, Integer w, Integer h, bool b, Integer lastSem)
-{
-    // The flag changes nothing on this sheet.
-    static_cast<void>(b);
-    GlobalsModule& gm = globalsModule;
-
-    // The figures of the findings, from the window as it stands.
-    NotenMatrix30 matrix{};
+// The figures of the findings.
+struct Befunde {
     BoundedArray<Integer, 11> hours{};
     BoundedArray<bool, 4> areaPF{};
     Integer eACount = 0, pfCount = 0, profCount = 0;
     bool sciComplete = false;
-    fenster.Notenfeld(matrix);
-    PruefeStunden(matrix, hours, eACount, pfCount, profCount, areaPF, lastSem, sciComplete, fenster.CheckSpr().Value());
+};
 
-    if (!SeiteEinrichten(g, w, h))
-        return;
-    DrawTarget& t = *g;
+// Draws the sheet on t from the page t stands on; a sheet of seiten pages numbers each of them.
+void zeichne(AHRDaten& fenster, DrawTarget& t, Integer w, Integer h, Integer lastSem, const Befunde& befunde,
+             int seiten)
+{
+    GlobalsModule& gm = globalsModule;
+    const auto& hours = befunde.hours;
+    const auto& areaPF = befunde.areaPF;
+    const Integer eACount = befunde.eACount, pfCount = befunde.pfCount, profCount = befunde.profCount;
+    const bool sciComplete = befunde.sciComplete;
+    const int ersteSeite = t.pageNumber();
+
     Texteigenschaft(t);
     gm.RaOb1 = gm.RaOb + 20;
     const Integer f = gm.factor;
@@ -56,11 +55,16 @@ void Schuelernoten(AHRDaten& fenster, DrawTarget* g, Integer w, Integer h, bool 
     auto regel = [&](Integer y) { linie(H(29), y, H(550), y); };
     const QString stand = QStringLiteral("Stand: ") + kurzesDatum(QDate::currentDate());
 
-    // Every page begins with the title, the date and the student's name.
+    // Every page begins with the title, the date and the student's name; a sheet of more than
+    // one page has the page's number between title and date.
     auto seitenkopf = [&] {
         t.setTextSize(gm.FontSize * f);
-        text(H(30), V(15), QStringLiteral("Notenübersicht"));
+        const QString titel = QStringLiteral("Notenübersicht");
+        text(H(30), V(15), titel);
         RightPrinting(t, H(550), V(15), stand);
+        Seitenangabe(t, H(30) + Integer(std::ceil(t.textWidth(titel))) + 10,
+                     H(550) - Integer(std::ceil(t.textWidth(stand))) - 10, V(15), t.pageNumber() - ersteSeite + 1,
+                     seiten);
         t.setTextSize((gm.FontSize + 2) * f);
         t.setBold(true);
         FitPrinting(t, H(30), rechts, V(40), gm.Name);
@@ -233,4 +237,25 @@ void Schuelernoten(AHRDaten& fenster, DrawTarget* g, Integer w, Integer h, bool 
         befund(QStringLiteral("Es fehlen Stunden in Religion/Philosophie."));
     if (hours[StundenSport] < halb)
         befund(QStringLiteral("Es fehlen Stunden in Sport, (befreit ?)."));
+}
+
+} // namespace
+
+void Schuelernoten(AHRDaten& fenster, DrawTarget* g, Integer w, Integer h, bool b, Integer lastSem)
+{
+    // The flag changes nothing on this sheet.
+    static_cast<void>(b);
+
+    // The figures of the findings, from the window as it stands.
+    NotenMatrix30 matrix{};
+    Befunde befunde;
+    fenster.Notenfeld(matrix);
+    PruefeStunden(matrix, befunde.hours, befunde.eACount, befunde.pfCount, befunde.profCount, befunde.areaPF, lastSem,
+                  befunde.sciComplete, fenster.CheckSpr().Value());
+
+    if (!SeiteEinrichten(g, w, h))
+        return;
+    // Each page says which of how many it is: the sheet is laid out once to count them.
+    const int seiten = seitenzahl(w, h, [&](DrawTarget& probe) { zeichne(fenster, probe, w, h, lastSem, befunde, 1); });
+    zeichne(fenster, *g, w, h, lastSem, befunde, seiten);
 }

@@ -10,6 +10,8 @@
 #include "platform/ui_service.h"
 #include "printing/printing.h"
 
+#include <cmath>
+
 namespace {
 
 const QString kAusgeschlossen = QStringLiteral(" mit 0 Punkten: Eine Zulassung zum Abitur ist ausgeschlossen.\n\n");
@@ -59,7 +61,7 @@ void ZulassProbleme(AHRDaten& fenster, DrawTarget* g, Integer w, Integer h)
     }
 
     if (Zeilen.size() > 1) {
-        ZulassDruck(*g, Zeilen, w, h);
+        ZulassDruck(*g, Zeilen, fenster.SchName().text(), QDate::currentDate(), w, h);
     } else {
         ui().message(QStringLiteral("Keine Probleme erkannt."));
         fenster.drucke = false;
@@ -67,25 +69,49 @@ void ZulassProbleme(AHRDaten& fenster, DrawTarget* g, Integer w, Integer h)
 }
 
 // Nothing is lost at the page's edges: a line too long for the paper is drawn smaller, and a
-// line that the page's foot would cut goes on the next page.
-void ZulassDruck(DrawTarget& g, const std::vector<QString>& Zeilen, Integer w, Integer h)
+// line that the page's foot would cut goes on the next page. Every page says whose it is, as the
+// other sheets' pages do: the date at the top right, the student's name below it at the left,
+// and, when the list runs onto further pages, the page's number between them.
+void ZulassDruck(DrawTarget& g, const std::vector<QString>& Zeilen, const QString& name, const QDate& datum, Integer w,
+                 Integer h)
 {
     const GlobalsModule& gm = globalsModule;
-    g.setTextFont(gm.FontName);
-    g.setTextSize(gm.FontSize);
+    const QString stand = QStringLiteral("Stand: ") + kurzesDatum(datum);
     const Integer step = gm.FontSize + 3;
     const Integer x = gm.RaLi + 30;
-    // Index 0 is always empty: on every page the first line stands one step below the start.
-    Integer zeile = 0;
-    for (std::size_t i = 0; i < Zeilen.size(); ++i, ++zeile) {
-        if (Zeilen[i].isEmpty())
-            continue;
-        Integer y = gm.RaOb + 55 + zeile * step;
-        if (y + gm.FontSize / 3 > druckUnten(h) && zeile > 1) {
-            g.newPage();
-            zeile = 1;
-            y = gm.RaOb + 55 + step;
+    // The lines begin under the page head.
+    const Integer oben = gm.RaOb + 85;
+
+    auto zeichne = [&](DrawTarget& t, int seiten) {
+        const int ersteSeite = t.pageNumber();
+        t.setTextFont(gm.FontName);
+        auto seitenkopf = [&] {
+            t.setTextSize(gm.FontSize);
+            RightPrinting(t, gm.RaLi + 530, gm.RaOb + 35, stand);
+            Seitenangabe(t, gm.RaLi + 20, gm.RaLi + 520 - Integer(std::ceil(t.textWidth(stand))), gm.RaOb + 35,
+                         t.pageNumber() - ersteSeite + 1, seiten);
+            if (!name.isEmpty()) {
+                t.setTextSize(14);
+                FitPrinting(t, gm.RaLi + 20, druckRechts(w), gm.RaOb + 65, name);
+                t.setTextSize(gm.FontSize);
+            }
+        };
+        seitenkopf();
+        // Index 0 is always empty: on every page the first line stands one step below the start.
+        Integer zeile = 0;
+        for (std::size_t i = 0; i < Zeilen.size(); ++i, ++zeile) {
+            if (Zeilen[i].isEmpty())
+                continue;
+            Integer y = oben + zeile * step;
+            if (y + gm.FontSize / 3 > druckUnten(h) && zeile > 1) {
+                t.newPage();
+                seitenkopf();
+                zeile = 1;
+                y = oben + step;
+            }
+            FitPrinting(t, x, druckRechts(w), y, Zeilen[i]);
         }
-        FitPrinting(g, x, druckRechts(w), y, Zeilen[i]);
-    }
+    };
+    // Each page says which of how many it is: the list is laid out once to count them.
+    zeichne(g, seitenzahl(w, h, [&](DrawTarget& probe) { zeichne(probe, 1); }));
 }

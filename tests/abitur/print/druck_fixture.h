@@ -129,5 +129,26 @@ protected:
         EXPECT_TRUE(fehler.isEmpty()) << fehler.join(QLatin1Char('\n')).toStdString();
     }
 
+    // Every page with the student's name and the date, numbered when the sheet has more than one.
+    static void kopfAufJederSeite(const RecordingTarget& r, const QString& name)
+    {
+        const QStringList fehler = pageHeadFaults(r, name);
+        EXPECT_TRUE(fehler.isEmpty()) << fehler.join(QLatin1Char('\n')).toStdString();
+    }
+    // The catalogue gives the subject a name of 97 characters; open the window after it.
+    static void langerName(const QString& code)
+    {
+        ASSERT_TRUE(MarulDB().SQLExecute(QStringLiteral("UPDATE Faecher SET FachName = ? WHERE FachKuerzel = ?"),
+                                         {kLongSubjectName, code}));
+    }
+    // The text drawn for a long one: its beginning, cut after a whole character and marked "…".
+    bool gekuerztGezeigt(const QString& lang) const
+    {
+        for (const RecordingTarget::Op& op : rec.texts())
+            if (op.text.endsWith(QStringLiteral("…")) && op.text.size() > 8 && lang.startsWith(op.text.chopped(1)))
+                return true;
+        return false;
+    }
+
     RecordingTarget rec;
 };

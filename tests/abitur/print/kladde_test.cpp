@@ -80,7 +80,8 @@ TEST_F(Kladde, MainRoadFromHeadToTable)
     EXPECT_EQ(linie(32, gridTop, 331, gridTop), 0);
     EXPECT_EQ(linie(32, gridTop + 50, 331, gridTop + 50), 0);
     EXPECT_EQ(text(QStringLiteral("Sem")).x, zentriertAb(32, 53, QStringLiteral("Sem"), 9));
-    EXPECT_EQ(text(QStringLiteral("Deu")).x, zentriertAb(56, 77, QStringLiteral("Deu"), 9));
+    // A code is centred between the places of the rules, a point left of its column's edges.
+    EXPECT_EQ(text(QStringLiteral("Deu")).x, zentriertAb(55, 76, QStringLiteral("Deu"), 9));
     EXPECT_EQ(text(QStringLiteral("4.")).y, gridTop + 45);
     // Separators after the arts (6), the social sciences (8) and the sciences (11), and none else.
     for (const double x : {331.0, 32.0, 52.0, 12 + 22 + 21.0 * 7, 12 + 22 + 21.0 * 9, 12 + 22 + 21.0 * 12})

@@ -1,7 +1,8 @@
 // Every Abitur sheet on paper: drawn with the fonts' own metrics, each text lies inside the
-// printable area of its page and crosses no rule and no other text, for short and long subject
-// lists, long names and topics, and large print sizes; what does not fit on one page goes on
-// the next. The long sheets also go to PDF and are read back.
+// printable area of its page, crosses no rule and no other text and is no smaller than 6 points,
+// for short and long subject lists, long names and topics, and large print sizes; what does not
+// fit on one page goes on the next, and every page carries the name and the date, numbered when
+// there are more than one. The long sheets also go to PDF and are read back.
 
 #include "druck_fixture.h"
 
@@ -9,6 +10,8 @@
 
 #include <QFile>
 #include <QPrinter>
+
+#include <functional>
 
 namespace {
 
@@ -89,6 +92,7 @@ TEST_F(Seiten, GradeOverviewFindingsGoOnToASecondPage)
     notenuebersicht(w);
     ohneUeberlappung(rec);
     ASSERT_EQ(rec.pageCount(), 2);
+    kopfAufJederSeite(rec, QStringLiteral("Anna Beispiel"));
     const QStringList zwei = seite(2);
     const QString stand = QStringLiteral("Stand: ") + kurzesDatum(QDate::currentDate());
     EXPECT_TRUE(zwei.contains(QStringLiteral("Anna Beispiel")));
@@ -109,10 +113,12 @@ TEST_F(Seiten, GradeOverviewStaysOnThePaper)
         int faecher;
         Integer groesse;
         bool profilDeutsch;
+        bool langerName = false;
     } faelle[] = {
         {"Standard list, German profile", 23, 10, true},
         {"30 subjects", 30, 10, false},
         {"Print size 14", 13, 14, true},
+        {"Print size 9, a subject name of 97 characters", 13, 9, false, true},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -121,6 +127,8 @@ TEST_F(Seiten, GradeOverviewStaysOnThePaper)
             standardliste23();
         else
             listeMit(f.faecher);
+        if (f.langerName)
+            langerName(QStringLiteral("Bio"));
         AHRDaten& w = oeffnen();
         tippe(w.SchName(), QStringLiteral("Anna Beispiel"));
         if (f.profilDeutsch) {
@@ -131,10 +139,15 @@ TEST_F(Seiten, GradeOverviewStaysOnThePaper)
         vollesRaster(w);
         notenuebersicht(w);
         ohneUeberlappung(rec);
+        kopfAufJederSeite(rec, QStringLiteral("Anna Beispiel"));
         // Every subject has its row, once.
-        for (Integer i = 1; i <= globalsModule.fachanzahl; ++i)
-            EXPECT_EQ(alleTexte().count(FachKurz(Fachname(globalsModule.Faechernam[i]))), 1)
-                << globalsModule.Faechernam[i].toStdString();
+        for (Integer i = 1; i <= globalsModule.fachanzahl; ++i) {
+            const QString name = FachKurz(Fachname(globalsModule.Faechernam[i]));
+            if (name != kLongSubjectName) {
+                EXPECT_EQ(alleTexte().count(name), 1) << globalsModule.Faechernam[i].toStdString();
+            }
+        }
+        EXPECT_EQ(gekuerztGezeigt(kLongSubjectName), f.langerName);
         schliessen();
     }
 }
@@ -183,10 +196,13 @@ TEST_F(Seiten, ResultSheetStaysOnThePaper)
         kladde(w);
         ohneUeberlappung(rec);
         EXPECT_EQ(rec.pageCount(), 1);
+        kopfAufJederSeite(rec, QStringLiteral("Anna Beispiel"));
         const QStringList texte = alleTexte();
         for (Integer i = 1; i <= n; ++i)
             EXPECT_TRUE(texte.contains(globalsModule.Faechernam[i])) << i;
-        EXPECT_TRUE(texte.contains(QStringLiteral("Besondere Lernleistung: ") + langesThema));
+        // Where the topic does not fit beside the points even at 6 points, its beginning is shown.
+        const QString bll = QStringLiteral("Besondere Lernleistung: ") + langesThema;
+        EXPECT_TRUE(texte.contains(bll) || gekuerztGezeigt(bll));
         if (n == 23) {
             EXPECT_TRUE(texte.contains(QStringLiteral("Politik/Gesellschaft/Wirtschaft")));
         }
@@ -199,7 +215,72 @@ TEST_F(Seiten, ResultSheetStaysOnThePaper)
     klick(w.BLLBl2());
     kladde(w);
     ohneUeberlappung(rec);
-    EXPECT_TRUE(alleTexte().contains(QStringLiteral("Bes. Lernleistung: ") + langesThema));
+    EXPECT_TRUE(gekuerztGezeigt(QStringLiteral("Bes. Lernleistung: ") + langesThema));
+}
+
+// A subject name of 97 characters in the grid's examination table and a topic of 200 in either
+// block: drawn no smaller than 6 points, and what does not fit then is cut with "…".
+TEST_F(Seiten, ResultSheetWithALongNameAndTopic)
+{
+    langerName(QStringLiteral("Bio"));
+    for (const bool block1 : {true, false}) {
+        SCOPED_TRACE(block1 ? "Block 1" : "Block 2");
+        AHRDaten& w = oeffnen();
+        tippe(w.SchName(), QStringLiteral("Anna Beispiel"));
+        vollesRaster(w);
+        waehle(w.PFFach(0), QStringLiteral("Bio"));
+        waehle(w.PFFach(3), QStringLiteral("PGW"));
+        w.BLLThema().setText(kLongTopic);
+        tippe(w.BLLPunkte(), QStringLiteral("13"));
+        klick(block1 ? w.BLLBl1() : w.BLLBl2());
+        kladde(w);
+        ohneUeberlappung(rec);
+        kopfAufJederSeite(rec, QStringLiteral("Anna Beispiel"));
+        EXPECT_TRUE(gekuerztGezeigt(kLongSubjectName));
+        EXPECT_TRUE(gekuerztGezeigt(
+            (block1 ? QStringLiteral("Besondere Lernleistung: ") : QStringLiteral("Bes. Lernleistung: ")) +
+            kLongTopic));
+        schliessen();
+    }
+}
+
+// The codes at the head of the grid keep clear of the rules beside them: fitted to the room
+// between the rules, not to the whole column. PGW stands right after a separator in the
+// standard list and right before one when it closes the social sciences.
+TEST_F(Seiten, GridCodesKeepClearOfTheRules)
+{
+    QStringList pgwZuletzt = standardCodes();
+    pgwZuletzt.swapItemsAt(6, 7);
+    const struct {
+        const char* was;
+        std::function<void()> liste;
+    } faelle[] = {
+        {"standard list", [] { standardListe(); }},
+        {"PGW closes the social sciences", [&] { liste(pgwZuletzt, 3, 4, 6, 8, 11); }},
+        {"30 subjects", [] { listeMit(30); }},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.was);
+        f.liste();
+        AHRDaten& w = oeffnen();
+        kladde(w);
+        const double kopf = globalsModule.RaOb + 20 + 115;
+        int codes = 0;
+        for (const auto& t : rec.texts()) {
+            if (t.y != kopf || t.x < globalsModule.RaLi + 40) // the grid's own head "Sem"
+                continue;
+            ++codes;
+            for (const auto& l : rec.lines()) {
+                if (l.x == l.x2 && l.y <= t.ink.bottom() && l.y2 >= t.ink.top()) {
+                    EXPECT_TRUE(l.x < t.ink.left() - 0.5 || l.x > t.ink.right() + 0.5)
+                        << t.text.toStdString() << " from " << t.ink.left() << " to " << t.ink.right() << ", rule at "
+                        << l.x;
+                }
+            }
+        }
+        EXPECT_EQ(codes, globalsModule.fachanzahl);
+        schliessen();
+    }
 }
 
 // The 30-subject result sheet on paper: every subject code in the grid.
@@ -219,29 +300,39 @@ TEST_F(Seiten, ThirtySubjectResultSheetOnPaper)
 TEST_F(Seiten, ExaminationProblemsStayOnThePaper)
 {
     standardliste23();
-    AHRDaten& w = oeffnen();
-    tippe(w.SchName(), QStringLiteral("Anna Beispiel"));
-    for (const char* c : {"Päd", "Mpr", "Inf"})
-        noten(w, QString::fromUtf8(c), {12, 12, 12, 12});
-    waehle(w.PFFach(0), QStringLiteral("Päd"));
-    waehle(w.PFFach(1), QStringLiteral("Mpr"));
-    waehle(w.PFFach(2), QStringLiteral("Inf"));
-    waehle(w.PFFach(3), QStringLiteral("PGW"));
-    for (int j = 0; j < 3; ++j)
-        tippe(w.Ps(j), QStringLiteral("3"));
-    tippe(w.BLLPunkte(), QStringLiteral("12"));
-    klick(w.BLLBl2());
-    probleme(w);
-    ohneUeberlappung(rec);
-    EXPECT_TRUE(hatText(QStringLiteral("Gewinn durch zusätzliche Prüfungen")));
-    EXPECT_TRUE(hatText(QStringLiteral("In einem weiteren Prüfungsfach")));
+    for (const bool lang : {false, true}) {
+        SCOPED_TRACE(lang ? "a subject name of 97 characters" : "the catalogue's names");
+        if (lang)
+            langerName(QStringLiteral("Inf"));
+        AHRDaten& w = oeffnen();
+        tippe(w.SchName(), QStringLiteral("Anna Beispiel"));
+        for (const char* c : {"Päd", "Mpr", "Inf"})
+            noten(w, QString::fromUtf8(c), {12, 12, 12, 12});
+        waehle(w.PFFach(0), QStringLiteral("Päd"));
+        waehle(w.PFFach(1), QStringLiteral("Mpr"));
+        waehle(w.PFFach(2), QStringLiteral("Inf"));
+        waehle(w.PFFach(3), QStringLiteral("PGW"));
+        for (int j = 0; j < 3; ++j)
+            tippe(w.Ps(j), QStringLiteral("3"));
+        tippe(w.BLLPunkte(), QStringLiteral("12"));
+        klick(w.BLLBl2());
+        probleme(w);
+        ohneUeberlappung(rec);
+        kopfAufJederSeite(rec, QStringLiteral("Anna Beispiel"));
+        EXPECT_TRUE(hatText(QStringLiteral("Gewinn durch zusätzliche Prüfungen")));
+        EXPECT_TRUE(hatText(QStringLiteral("In einem weiteren Prüfungsfach")));
+        EXPECT_EQ(gekuerztGezeigt(kLongSubjectName), lang);
+        schliessen();
+    }
 }
 
 // The admission list: no counted course gives no line and, on the printer road, no page at all;
 // long lines in large print are drawn smaller, and lines the foot would cut go on a next page.
 TEST_F(Seiten, AdmissionList)
 {
+    langerName(QStringLiteral("Spo"));
     AHRDaten& w = oeffnen();
+    tippe(w.SchName(), QStringLiteral("Anna Beispiel"));
     w.Seme().setListIndex(4);
     globalsModule.gPrintOkay = true;
     w.drucke = true;
@@ -269,13 +360,49 @@ TEST_F(Seiten, AdmissionList)
             RecordingTarget seite(595, double(hoehe));
             ZulassProbleme(w, &seite, 595, hoehe);
             ohneUeberlappung(seite);
-            QStringList texte;
+            kopfAufJederSeite(seite, QStringLiteral("Anna Beispiel"));
+            QStringList zeilen;
             for (const auto& op : seite.texts())
-                texte << op.text;
-            EXPECT_EQ(texte.size(), 4);
+                if (op.text != QStringLiteral("Anna Beispiel") && !op.text.startsWith(QStringLiteral("Stand: ")) &&
+                    !op.text.startsWith(QStringLiteral("Seite ")))
+                    zeilen << op.text;
+            EXPECT_EQ(zeilen.size(), 4);
             EXPECT_EQ(seite.pageCount() > 1, hoehe == 200 && groesse == 24);
         }
     }
+}
+
+// The admission list on a short page, printed through its button into a PDF: each of its two
+// pages says whose it is, from when, and which page of how many.
+TEST_F(Seiten, TwoPageAdmissionListOnPaper)
+{
+    globalsModule.FontSize = 24;
+    globalsModule.gThePrintSettings =
+        PrinterSetup(QPageLayout(QPageSize(QSizeF(595, 200), QPageSize::Point), QPageLayout::Portrait, QMarginsF()))
+            .SetupString();
+    AHRDaten& w = oeffnen();
+    tippe(w.SchName(), QStringLiteral("Anna Beispiel"));
+    for (const char* c : {"Deu", "Mat", "Bio", "Spo", "Eng"})
+        w.N1(zeile(QString::fromUtf8(c))).setText(QStringLiteral("0"));
+    waehle(w.PFFach(1), QStringLiteral("Bio"));
+    klick(w.prof(1));
+    w.N1(zeile(QStringLiteral("Kun"))).setText(QStringLiteral("3"));
+    w.Seme().setListIndex(1);
+    if (w.Vorschau1().value())
+        klick(w.Vorschau1());
+    druckdialoge.printerAnswers.push_back(true);
+    klick(w.Zulassung());
+    const QStringList seiten = pdfText(pdf()).split(QLatin1Char('\f'), Qt::SkipEmptyParts);
+    ASSERT_EQ(seiten.size(), 2);
+    const QString stand = QStringLiteral("Stand: ") + kurzesDatum(QDate::currentDate());
+    for (int p = 0; p < 2; ++p) {
+        SCOPED_TRACE(p + 1);
+        EXPECT_TRUE(seiten[p].contains(QStringLiteral("Anna Beispiel"))) << seiten[p].toStdString();
+        EXPECT_TRUE(seiten[p].contains(stand)) << seiten[p].toStdString();
+        EXPECT_TRUE(seiten[p].contains(QStringLiteral("Seite %1 von 2").arg(p + 1))) << seiten[p].toStdString();
+    }
+    EXPECT_TRUE(seiten[0].contains(QStringLiteral("Kernfach mit 0 Punkten")));
+    EXPECT_TRUE(seiten[1].contains(QStringLiteral("Unterkurse")));
 }
 
 } // namespace

@@ -20,6 +20,22 @@ protected:
     {
         zeichne([&](DrawTarget* g) { ZulassProbleme(w, g, 595, h); });
     }
+    // The problem lines in drawing order, without the page head (date, name, page number).
+    std::vector<RecordingTarget::Op> zeilen() const
+    {
+        std::vector<RecordingTarget::Op> z;
+        for (const auto& op : rec.texts())
+            if (op.y > globalsModule.RaOb + 65 + 0.5)
+                z.push_back(op);
+        return z;
+    }
+    QStringList zeilenTexte() const
+    {
+        QStringList t;
+        for (const auto& op : zeilen())
+            t << op.text;
+        return t;
+    }
     // Points into the grade fields as the program sets them, row by row, semesters 1 to 4.
     static void setze(AHRDaten& w, const QString& code, std::array<int, 4> n)
     {
@@ -46,13 +62,14 @@ TEST_F(Zulassung, ZeroPointLinesComeFirstEachOnceAndOnTheirOwnLines)
     recorder.calls.clear();
     w.drucke = true;
     blatt(w);
-    EXPECT_EQ(alleTexte(), (QStringList{QStringLiteral("Kernfach") + kAus, QStringLiteral("Prüfungsfach") + kAus,
-                                        QStringLiteral("Pflichtfach Spanisch (neu)") + kAus,
-                                        QStringLiteral("Pflichtfach Sport") + kAus}));
-    const auto texte = rec.texts();
+    EXPECT_EQ(zeilenTexte(), (QStringList{QStringLiteral("Kernfach") + kAus, QStringLiteral("Prüfungsfach") + kAus,
+                                          QStringLiteral("Pflichtfach Spanisch (neu)") + kAus,
+                                          QStringLiteral("Pflichtfach Sport") + kAus}));
+    const auto texte = zeilen();
     for (std::size_t i = 0; i < texte.size(); ++i) {
         EXPECT_EQ(texte[i].x, 42);
-        EXPECT_EQ(texte[i].y, 30 + 55 + 13 * double(i + 1));
+        // Under the page head: RaOb + 85 and one line step per line.
+        EXPECT_EQ(texte[i].y, 30 + 85 + 13 * double(i + 1));
         EXPECT_EQ(texte[i].font, QStringLiteral("Arial"));
         EXPECT_EQ(texte[i].size, 10);
         EXPECT_FALSE(texte[i].bold);
@@ -69,9 +86,32 @@ TEST_F(Zulassung, ACoreZeroAndMoreThanAFifthBelowFivePoints)
     setze(w, QStringLiteral("Eng"), {10, -1, -1, -1});
     w.Seme().setListIndex(1);
     blatt(w);
-    ASSERT_EQ(alleTexte(), (QStringList{QStringLiteral("Kernfach") + kAus, kMehrAlsFuenftel}));
-    EXPECT_EQ(rec.texts()[0].y, 30 + 58 + 10);
-    EXPECT_EQ(rec.texts()[1].y, 30 + 61 + 2 * 10);
+    ASSERT_EQ(zeilenTexte(), (QStringList{QStringLiteral("Kernfach") + kAus, kMehrAlsFuenftel}));
+    EXPECT_EQ(zeilen()[0].y, 30 + 88 + 10);
+    EXPECT_EQ(zeilen()[1].y, 30 + 91 + 2 * 10);
+}
+
+// Every page of the list says whose it is, as the other sheets' pages do: the date at the top
+// right, the name in size 14 below it; a one-page list has no page number.
+TEST_F(Zulassung, PageHeadWithDateAndName)
+{
+    AHRDaten& w = oeffnen();
+    tippe(w.SchName(), QStringLiteral("Anna Beispiel"));
+    setze(w, QStringLiteral("Deu"), {0, -1, -1, -1});
+    w.Seme().setListIndex(1);
+    blatt(w);
+    const auto& stand = text(QStringLiteral("Stand: "));
+    EXPECT_EQ(stand.text, QStringLiteral("Stand: ") + kurzesDatum(QDate::currentDate()));
+    EXPECT_EQ(ende(stand), 12 + 530);
+    EXPECT_EQ(stand.y, 30 + 35);
+    EXPECT_EQ(stand.size, 10);
+    const auto& name = text(QStringLiteral("Anna Beispiel"));
+    EXPECT_EQ(name.x, 12 + 20);
+    EXPECT_EQ(name.y, 30 + 65);
+    EXPECT_EQ(name.size, 14);
+    EXPECT_FALSE(name.bold);
+    EXPECT_FALSE(hatText(QStringLiteral("Seite ")));
+    EXPECT_EQ(rec.pageCount(), 1);
 }
 
 // Courses counted and below 5 points over all four semesters.
@@ -100,7 +140,7 @@ TEST_F(Zulassung, ShareOfCoursesBelowFivePoints)
             EXPECT_EQ(recorder.messages(), std::vector<QString>{QStringLiteral("Keine Probleme erkannt.")});
             EXPECT_FALSE(w.drucke);
         } else {
-            EXPECT_EQ(alleTexte(), QStringList{f.zeile});
+            EXPECT_EQ(zeilenTexte(), QStringList{f.zeile});
             EXPECT_TRUE(recorder.calls.empty());
         }
     }
@@ -118,11 +158,13 @@ TEST_F(Zulassung, OnlyTheChosenSemestersAreChecked)
 }
 
 // In size 24 the lines stand 27 points apart; a line too long for the paper is drawn smaller,
-// and what the page's foot would cut goes on the next page, from the first line's place.
+// and what the page's foot would cut goes on the next page, from the first line's place, under
+// the page head, which numbers the pages.
 TEST_F(Zulassung, LargePrintSizeAndThePageFoot)
 {
     globalsModule.FontSize = 24;
     AHRDaten& w = oeffnen();
+    tippe(w.SchName(), QStringLiteral("Anna Beispiel"));
     waehle(w.PFFach(1), QStringLiteral("Bio"));
     klick(w.prof(1));
     setze(w, QStringLiteral("Deu"), {0, -1, -1, -1});
@@ -130,22 +172,25 @@ TEST_F(Zulassung, LargePrintSizeAndThePageFoot)
     setze(w, QStringLiteral("Spo"), {0, -1, -1, -1});
     w.Seme().setListIndex(1);
     blatt(w, 842);
-    EXPECT_EQ(alleTexte().size(), 4); // core, profile, sport and the share of low courses
-    EXPECT_EQ(rec.texts()[3].y, 30 + 55 + 4 * 27);
+    EXPECT_EQ(zeilen().size(), 4u); // core, profile, sport and the share of low courses
+    EXPECT_EQ(zeilen()[3].y, 30 + 85 + 4 * 27);
     // 12 points per character in size 24: each line is drawn in the largest size in which it
     // ends inside the printable area (577).
-    for (const auto& t : rec.texts()) {
+    for (const auto& t : zeilen()) {
         EXPECT_LE(t.x + 0.5 * double(t.size) * double(DrawTarget::splitLines(t.text).first().size()), 577);
         EXPECT_GT(t.x + 0.5 * double(t.size + 1) * double(DrawTarget::splitLines(t.text).first().size()), 577);
     }
     EXPECT_EQ(rec.pageCount(), 1);
-    // On a page 170 high the foot lies at 152: two lines on each page, from the first line's place.
-    blatt(w, 170);
-    ASSERT_EQ(alleTexte().size(), 4);
+    kopfAufJederSeite(rec, QStringLiteral("Anna Beispiel"));
+    // On a page 200 high the foot lies at 182: two lines on each page, from the first line's place.
+    blatt(w, 200);
+    ASSERT_EQ(zeilen().size(), 4u);
     for (int i = 0; i < 4; ++i) {
-        EXPECT_EQ(rec.texts()[std::size_t(i)].page, 1 + i / 2) << i;
-        EXPECT_EQ(rec.texts()[std::size_t(i)].y, 30 + 55 + (1 + i % 2) * 27) << i;
+        EXPECT_EQ(zeilen()[std::size_t(i)].page, 1 + i / 2) << i;
+        EXPECT_EQ(zeilen()[std::size_t(i)].y, 30 + 85 + (1 + i % 2) * 27) << i;
     }
+    EXPECT_EQ(rec.pageCount(), 2);
+    kopfAufJederSeite(rec, QStringLiteral("Anna Beispiel"));
 }
 
 TEST_F(Zulassung, TheButtonShowsThePreviewOnlyWithProblems)

@@ -449,15 +449,20 @@ TEST_F(Sheet, SubjectNames)
     EXPECT_EQ(ui.messages(), std::vector<QString>{"Datenfehler\n\nKonnte den Fachnamen zu 'Xyz' nicht finden."});
 }
 
-// Drawn with the fonts' own metrics, a full sheet stays inside the printable area and no text
-// crosses a rule or another text, also with subject names too long for their columns (drawn
-// smaller) and a long student name, at every school form.
+// Drawn with the fonts' own metrics, a full sheet stays inside the printable area, no text
+// crosses a rule or another text and none is smaller than 6 points, also with subject names too
+// long for their columns (drawn smaller, and cut with "…" when too long at 6 points) and a long
+// student name, at every school form.
 TEST_F(Sheet, EveryTextStaysOnThePaperAndApart)
 {
     ASSERT_TRUE(MarulDB().SQLExecute(QStringLiteral("UPDATE Faecher SET FachName = ? WHERE FachKuerzel = 'Ges'"),
                                      {QStringLiteral("Geschichte und Politische Bildung im europäischen Vergleich")}));
     ASSERT_TRUE(MarulDB().SQLExecute(QStringLiteral("UPDATE Faecher SET FachName = ? WHERE FachKuerzel = 'Inf'"),
                                      {QStringLiteral("Informatik mit Schwerpunkt Datenbanken")}));
+    // A name of 97 characters in block I and in the table of results that count nowhere.
+    for (const char* code : {"Mat", "Phy"})
+        ASSERT_TRUE(MarulDB().SQLExecute(QStringLiteral("UPDATE Faecher SET FachName = ? WHERE FachKuerzel = ?"),
+                                         {kLongSubjectName, QString::fromLatin1(code)}));
     for (const char* form : {"Gy", "AGy", "HaK"}) {
         SCOPED_TRACE(form);
         globalsModule.Schulform = QString::fromLatin1(form);
@@ -477,7 +482,20 @@ TEST_F(Sheet, EveryTextStaysOnThePaperAndApart)
         FHRBestaetig(w, &rec, 595, 842);
         const QStringList fehler = layoutFaults(rec);
         EXPECT_TRUE(fehler.isEmpty()) << fehler.join(QLatin1Char('\n')).toStdString();
-        EXPECT_NE(rec.findText(QStringLiteral("Informatik mit Schwerpunkt Datenbanken")), nullptr);
+        // A name is shown whole, or, when it does not fit at 6 points, its beginning cut after a
+        // whole character and marked "…".
+        auto gezeigt = [&](const QString& name) {
+            int n = 0;
+            for (const auto& op : rec.texts())
+                if (op.text == name || (op.text.endsWith(QStringLiteral("…")) && op.text.size() > 8 &&
+                                        name.startsWith(op.text.chopped(1))))
+                    ++n;
+            return n;
+        };
+        EXPECT_EQ(gezeigt(QStringLiteral("Informatik mit Schwerpunkt Datenbanken")), 1);
+        // Mathematics in block I and, for its unmarked semester, at the foot; Physics at the foot.
+        EXPECT_EQ(gezeigt(kLongSubjectName), 3);
+        EXPECT_EQ(rec.findText(kLongSubjectName), nullptr);
         closeWindows();
     }
 }
