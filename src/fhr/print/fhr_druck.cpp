@@ -156,15 +156,28 @@ void FHRBestaetig(FHRDaten& window, DrawTarget* g, Integer width, Integer height
     b.line(47, 310, y);
     b.line(320, 530, y);
 
-    // Rows: block II has at most two, on the baselines of block I's first two rows.
+    // Rows: block II has at most two, on the baselines of block I's first two rows. Where block I
+    // has no row there, block II's row takes a row of its own, and its sum one below its last
+    // row: nothing of block II is drawn over another of its texts or the heads.
     Integer pI = 0, nI = 0, sI = 0;
     Integer pII = 0, nII = 0, sII = 0;
-    FHRFach1(*g, noten, y, nI, sI, pI);
-    FHRFach2(*g, noten, y, nII, sII, pII);
-    FHRFach1(*g, noten, y, nI, sI, pI);
-    FHRFach2(*g, noten, y, nII, sII, pII);
+    Integer letzteII = y; // block II's last row, the heads' line before the first
+    auto zeile = [&] {
+        const Integer vorher = y;
+        FHRFach1(*g, noten, y, nI, sI, pI);
+        Integer yII = y == vorher ? y + 18 : y;
+        const Integer vorherII = nII;
+        FHRFach2(*g, noten, yII, nII, sII, pII);
+        if (nII != vorherII)
+            y = letzteII = yII;
+    };
+    zeile();
+    zeile();
     const Integer row2 = y;
+    const Integer vorher = y;
     FHRFach1(*g, noten, y, nI, sI, pI);
+    if (y == vorher && y == letzteII)
+        y += 18;
 
     // Block II closes beside block I's third row.
     // Three lines 9 apart: in size 9, with the middle one a point higher, the descenders of

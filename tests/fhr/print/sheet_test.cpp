@@ -245,17 +245,17 @@ TEST_F(Sheet, TheSchoolFormSetsTitlesCaptionsAndWeights)
         EXPECT_EQ(zeile(rec, 151), (QStringList{titel1, QString::fromUtf8(c.titel2)}));
         EXPECT_TRUE(rec.findText(titel1)->bold);
         EXPECT_EQ(rec.findText(titel1)->size, 10);
-        // One row in each block (line 206): block II closes on it.
-        EXPECT_EQ(zeile(rec, 201), (QStringList{QStringLiteral("Summe aus 2")}));
-        EXPECT_EQ(zeile(rec, 206), (QStringList{QString::fromLatin1(c.summe2)}));
+        // One row in each block (line 206); block II closes in the row below (line 224).
+        EXPECT_EQ(zeile(rec, 219), (QStringList{QStringLiteral("Summe aus 2")}));
+        EXPECT_EQ(zeile(rec, 224), (QStringList{QString::fromLatin1(c.summe2)}));
         const RecordingTarget::Op* z2 = rec.findText(QString::fromUtf8(c.zeile2));
         ASSERT_NE(z2, nullptr);
-        EXPECT_EQ(z2->y, 206 + c.zeile2Tiefe);
-        EXPECT_EQ(zeile(rec, 222), (QStringList{QStringLiteral("Summe aus 2 Fach-")}));
-        EXPECT_EQ(zeile(rec, 224), (QStringList{QString::fromLatin1(c.summe1)}));
-        EXPECT_EQ(zeile(rec, 232), (QStringList{QString::fromUtf8(c.zeile1)}));
+        EXPECT_EQ(z2->y, 224 + c.zeile2Tiefe);
+        EXPECT_EQ(zeile(rec, 240), (QStringList{QStringLiteral("Summe aus 2 Fach-")}));
+        EXPECT_EQ(zeile(rec, 242), (QStringList{QString::fromLatin1(c.summe1)}));
+        EXPECT_EQ(zeile(rec, 250), (QStringList{QString::fromUtf8(c.zeile1)}));
         ASSERT_NE(rec.findText(QString::fromLatin1(c.gesamt)), nullptr);
-        EXPECT_EQ(rec.findText(QString::fromLatin1(c.gesamt))->y, 276);
+        EXPECT_EQ(rec.findText(QString::fromLatin1(c.gesamt))->y, 294);
         closeWindows();
     }
 }
@@ -407,24 +407,26 @@ TEST_F(Sheet, AnEmptyBlockIAndNoBlockII)
     clicks(w.NS3(Eng), 2);
     RecordingTarget rec;
     zeichne(w, rec);
-    // Block II's row stands on the line under the column heads, over the last head.
-    EXPECT_EQ(zeile(rec, 185), (QStringList{"Englisch", "11", "-"}));
+    // Block II's row takes the first row under the column heads (line 206), its sum the next.
+    EXPECT_EQ(zeile(rec, 203), (QStringList{"Englisch", "11", "-"}));
     EXPECT_EQ(zeile(rec, 186), (QStringList{"ergebnisse"}));
-    EXPECT_EQ(zeile(rec, 183), (QStringList{"Summe aus 1"}));
-    EXPECT_EQ(zeile(rec, 188), (QStringList{"22"}));
-    EXPECT_EQ(zeile(rec, 204), (QStringList{"Summe aus 0 Fach-"}));
-    EXPECT_EQ(zeile(rec, 206), (QStringList{"0"}));
+    EXPECT_EQ(zeile(rec, 219), (QStringList{"Summe aus 1"}));
+    EXPECT_EQ(zeile(rec, 224), (QStringList{"22"}));
+    EXPECT_EQ(zeile(rec, 240), (QStringList{"Summe aus 0 Fach-"}));
+    EXPECT_EQ(zeile(rec, 242), (QStringList{"0"}));
+    EXPECT_TRUE(layoutFaults(rec).isEmpty()) << layoutFaults(rec).join(u'\n').toStdString();
 
-    // No pair at all: every sum 0, one table row of empty cells, the first drawn like a cell.
+    // No pair at all: every sum 0, in the first row under the heads; one table row of empty
+    // cells, the first drawn like a cell.
     w.sem1 = 0;
     RecordingTarget leer;
     zeichne(w, leer);
-    EXPECT_EQ(zeile(leer, 183), (QStringList{"Summe aus 0"}));
-    EXPECT_EQ(zeile(leer, 258), (QStringList{"Gesamtergbnis: ", "0 Punkte", "Durchschnittsnote:", "---"}));
-    EXPECT_EQ(tabelle(leer, 360), (QStringList{"-", "-", "-", "-", "-", "-", "-", "-", "-"}));
+    EXPECT_EQ(zeile(leer, 201), (QStringList{"Summe aus 0"}));
+    EXPECT_EQ(zeile(leer, 276), (QStringList{"Gesamtergbnis: ", "0 Punkte", "Durchschnittsnote:", "---"}));
+    EXPECT_EQ(tabelle(leer, 378), (QStringList{"-", "-", "-", "-", "-", "-", "-", "-", "-"}));
     const double li = globalsModule.RaLi;
     EXPECT_EQ(leer.findText(QStringLiteral("-"))->x, li + 50);
-    EXPECT_TRUE(tabelle(leer, 378).isEmpty());
+    EXPECT_TRUE(tabelle(leer, 396).isEmpty());
 }
 
 TEST_F(Sheet, SubjectNames)
@@ -496,6 +498,30 @@ TEST_F(Sheet, EveryTextStaysOnThePaperAndApart)
         // Mathematics in block I and, for its unmarked semester, at the foot; Physics at the foot.
         EXPECT_EQ(gezeigt(kLongSubjectName), 3);
         EXPECT_EQ(rec.findText(kLongSubjectName), nullptr);
+        closeWindows();
+    }
+}
+
+TEST_F(Sheet, BlockIIStaysApartBesideAShortBlockI)
+{
+    // Block II's two rows and its sum stand beside block I's first three rows, also where
+    // block I has fewer.
+    const std::vector<std::vector<int>> bloeckeI = {{}, {Deu}, {Deu, Mat}};
+    for (const std::vector<int>& blockI : bloeckeI) {
+        SCOPED_TRACE(blockI.size());
+        FHRDaten& w = open();
+        for (int r : blockI)
+            s12(w, r, {"9", grau}, {"8", grau});
+        s12(w, Eng, {"12", rose}, {"13", rose});
+        s12(w, Ges, {"7", rose}, {"6", rose});
+        clickBox(w.FHRSem(0));
+        RecordingTarget rec;
+        globalsModule.gPrintOkay = true;
+        FHRBestaetig(w, &rec, 595, 842);
+        const QStringList fehler = layoutFaults(rec);
+        EXPECT_TRUE(fehler.isEmpty()) << fehler.join(QLatin1Char('\n')).toStdString();
+        EXPECT_NE(rec.findText(QStringLiteral("Geschichte")), nullptr);
+        EXPECT_NE(rec.findText(QStringLiteral("Summe aus 4")), nullptr);
         closeWindows();
     }
 }
