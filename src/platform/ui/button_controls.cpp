@@ -114,6 +114,29 @@ void BevelButton::updateLook()
         setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     else
         setToolButtonStyle(Qt::ToolButtonTextOnly);
+    updateCut();
+}
+
+void BevelButton::updateCut()
+{
+    // Points over a selection mark are short; only a caption beside the icon can be too long.
+    const bool cut = !m_caption.isEmpty() && !captionOverIcon() &&
+                     fontMetrics().horizontalAdvance(m_caption) > captionRect().width();
+    m_cut = cut;
+    tipWholeText(*this, cut, m_caption);
+}
+
+void BevelButton::resizeEvent(QResizeEvent* event)
+{
+    QToolButton::resizeEvent(event);
+    updateCut();
+}
+
+void BevelButton::changeEvent(QEvent* event)
+{
+    QToolButton::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        updateCut();
 }
 
 bool BevelButton::captionOverIcon() const
@@ -201,6 +224,7 @@ void BevelButton::setHasMenu(bool on)
     }
     setMenu(on ? m_menu : nullptr);
     setPopupMode(on ? QToolButton::InstantPopup : QToolButton::DelayedPopup);
+    updateCut(); // the menu arrow takes room from the caption
 }
 
 void BevelButton::addRow(const QString& text)

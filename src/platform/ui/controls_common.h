@@ -38,6 +38,20 @@ inline bool keyConsumed(Control& control, QKeyEvent* event)
     return control.raiseKey(kKeyDown, key);
 }
 
+// A control that draws its text shortened with "…" shows the whole text as its tooltip; once the
+// text fits again, the tooltip is the designed one (the layout's Tooltip, or none).
+inline void tipWholeText(Control& control, bool cut, const QString& whole)
+{
+    QString tip;
+    if (cut)
+        tip = whole;
+    else if (const auto designed = control.designValue(QStringLiteral("Tooltip")))
+        tip = std::get<QString>(*designed);
+    QWidget* w = control.widget();
+    if (w->toolTip() != tip)
+        w->setToolTip(tip);
+}
+
 inline QString escapeAmpersands(QString text)
 {
     return text.replace(QLatin1Char('&'), QStringLiteral("&&"));
