@@ -18,7 +18,8 @@ namespace drawn {
 
 struct Text {
     QString text;
-    QRectF box;  // the text's advance by the font's height, in widget coordinates
+    QRectF box;  // the text's advance (without blanks at its end) by the font's height, in widget
+                 // coordinates
     QRectF clip; // the clip in widget coordinates; the widget's rectangle when there was none
 };
 
@@ -37,7 +38,11 @@ public:
     {
         QPainter* g = painter();
         const QFontMetricsF fm(item.font());
-        const QRectF local(p.x(), p.y() - fm.ascent(), fm.horizontalAdvance(item.text()), fm.height());
+        // Blanks at the end show nothing.
+        QString ink = item.text();
+        while (!ink.isEmpty() && ink.back().isSpace())
+            ink.chop(1);
+        const QRectF local(p.x(), p.y() - fm.ascent(), fm.horizontalAdvance(ink), fm.height());
         const QRectF box = g->transform().mapRect(local);
         QRectF clip = bounds;
         if (g->hasClipping())
