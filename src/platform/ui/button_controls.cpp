@@ -122,8 +122,7 @@ void BevelButton::updateCut()
     // Points over a selection mark are short; only a caption beside the icon can be too long.
     const bool cut = !m_caption.isEmpty() && !captionOverIcon() &&
                      fontMetrics().horizontalAdvance(m_caption) > captionRect().width();
-    m_cut = cut;
-    tipWholeText(*this, cut, m_caption);
+    tipWholeText(*this, m_cut, cut, m_caption);
 }
 
 void BevelButton::resizeEvent(QResizeEvent* event)

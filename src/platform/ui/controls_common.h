@@ -39,9 +39,15 @@ inline bool keyConsumed(Control& control, QKeyEvent* event)
 }
 
 // A control that draws its text shortened with "…" shows the whole text as its tooltip; once the
-// text fits again, the tooltip is the designed one (the layout's Tooltip, or none).
-inline void tipWholeText(Control& control, bool cut, const QString& whole)
+// text fits again, the tooltip is the designed one (the layout's Tooltip, or none). shownCut is
+// the control's record of whether its text was cut, brought up to date here.
+inline void tipWholeText(Control& control, bool& shownCut, bool cut, const QString& whole)
 {
+    // A text that fits, as it did before, leaves the designed tooltip alone: this runs on every
+    // text and size a window's controls are given.
+    if (!cut && !shownCut)
+        return;
+    shownCut = cut;
     QString tip;
     if (cut)
         tip = whole;

@@ -62,8 +62,7 @@ void Label::updateCut()
                 break;
             }
     }
-    m_cut = cut;
-    tipWholeText(*this, cut, text());
+    tipWholeText(*this, m_cut, cut, text());
 }
 
 QString Label::shownText() const

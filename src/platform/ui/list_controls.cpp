@@ -54,8 +54,7 @@ void PopupMenu::updateCut()
 {
     const QString shown = text();
     const bool cut = !shown.isEmpty() && fontMetrics().horizontalAdvance(shown) > textRect().width();
-    m_cut = cut;
-    tipWholeText(*this, cut, shown);
+    tipWholeText(*this, m_cut, cut, shown);
 }
 
 void PopupMenu::paintEvent(QPaintEvent*)
