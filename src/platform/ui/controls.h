@@ -96,23 +96,28 @@ public:
     void setTextColor(const QColor& color);
     void setTextAlignment(int code);
     // Whether the text is drawn shortened, and the text as drawn.
-    bool textCut() const { return m_cut; }
-    QString shownText() const;
+    bool textCut();
+    QString shownText();
 
 protected:
+    bool event(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
-    void geometryApplied() override { updateCut(); }
+    void geometryApplied() override { m_cutKnown = false; }
 
 private:
-    void updateCut();
+    // Measures the text against the label once after a change of text, size or font, when it
+    // is drawn or its tooltip is wanted: measuring every label of a window as it is built
+    // would cost more than the window's whole layout.
+    void measureCut();
 
     QColor m_textColor = Qt::black;
     int m_alignment = 0;
     bool m_cut = false;
+    bool m_cutKnown = false;
 };
 
 // A push button (QPushButton, never auto-default). A Default button is pressed by Return and a
@@ -179,19 +184,21 @@ public:
     Qt::Alignment captionAlignment() const { return m_captionAlignment; }
     QRect captionRect() const;
     // Whether the caption is drawn shortened.
-    bool captionCut() const { return m_cut; }
+    bool captionCut();
 
 protected:
+    bool event(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
-    void geometryApplied() override { updateCut(); }
+    void geometryApplied() override { m_cutKnown = false; }
 
 private:
     void updateLook();
-    void updateCut();
+    // Measures the caption once after a change, as a label does.
+    void measureCut();
 
     QString m_caption;
     Picture* m_icon = nullptr;
@@ -202,6 +209,7 @@ private:
     bool m_hasMenu = false;
     int m_menuValue = -1;
     bool m_cut = false;
+    bool m_cutKnown = false;
 };
 
 // A check box (QCheckBox). value()/setValue(); Action fires on every change of the state.

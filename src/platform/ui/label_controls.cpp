@@ -28,7 +28,7 @@ Label::Label(QWidget* parent) : QLabel(parent)
     declare(QStringLiteral("Text"), T::String, setValue);
     declare(QStringLiteral("Multiline"), T::Boolean, [this](const PropertyValue& v) {
         setWordWrap(boolValue(v));
-        updateCut();
+        m_cutKnown = false;
     });
     declare(QStringLiteral("Selectable"), T::Boolean, [this](const PropertyValue& v) {
         setTextInteractionFlags(boolValue(v) ? Qt::TextSelectableByMouse : Qt::NoTextInteraction);
@@ -45,11 +45,14 @@ Label::Label(QWidget* parent) : QLabel(parent)
 void Label::setText(const QString& text)
 {
     QLabel::setText(text);
-    updateCut();
+    m_cutKnown = false;
 }
 
-void Label::updateCut()
+void Label::measureCut()
 {
+    if (m_cutKnown)
+        return;
+    m_cutKnown = true;
     // A wrapped label breaks its lines itself; designed texts fit, so only a one-line label
     // with a text from elsewhere is ever cut.
     bool cut = false;
@@ -65,9 +68,15 @@ void Label::updateCut()
     tipWholeText(*this, m_cut, cut, text());
 }
 
-QString Label::shownText() const
+bool Label::textCut()
 {
-    if (!m_cut)
+    measureCut();
+    return m_cut;
+}
+
+QString Label::shownText()
+{
+    if (!textCut())
         return text();
     const QFontMetrics fm(font());
     const int room = contentsRect().width();
@@ -77,9 +86,16 @@ QString Label::shownText() const
     return lines.join(QLatin1Char('\n'));
 }
 
+bool Label::event(QEvent* event)
+{
+    if (event->type() == QEvent::ToolTip)
+        measureCut();
+    return QLabel::event(event);
+}
+
 void Label::paintEvent(QPaintEvent* event)
 {
-    if (!m_cut) {
+    if (!textCut()) {
         QLabel::paintEvent(event);
         return;
     }
@@ -94,14 +110,14 @@ void Label::paintEvent(QPaintEvent* event)
 void Label::resizeEvent(QResizeEvent* event)
 {
     QLabel::resizeEvent(event);
-    updateCut();
+    m_cutKnown = false;
 }
 
 void Label::changeEvent(QEvent* event)
 {
     QLabel::changeEvent(event);
     if (event->type() == QEvent::FontChange)
-        updateCut();
+        m_cutKnown = false;
 }
 
 void Label::setTextColor(const QColor& color)
