@@ -15,6 +15,7 @@
 #include "shell/program_folder.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFileInfo>
 #include <QUrl>
 #include <QWidget>
@@ -140,10 +141,17 @@ bool App::_jahrgang_Action(int index)
 void openUserManual()
 {
     const QString path = besideProgram(kManualFileName);
-    if (QFileInfo::exists(path))
-        ui().openExternal(QUrl::fromLocalFile(path).toString());
-    else
+    if (!QFileInfo::exists(path)) {
         ui().message(QStringLiteral("Die Bedienungsanleitung (AnlQuendoraPro.pdf) konnte nicht gefunden werden."));
+        return;
+    }
+    // Without a PDF viewer (or anything that starts one) the system takes the file and nothing
+    // shows; the user must learn that, and where the file lies.
+    if (!ui().openExternal(QUrl::fromLocalFile(path).toString()))
+        ui().message(QStringLiteral("Die Bedienungsanleitung konnte nicht geöffnet werden: Das System fand kein "
+                                    "Programm, das PDF-Dateien anzeigt.\n\nÖffnen Sie die Datei mit einem "
+                                    "PDF-Betrachter:\n") +
+                     QDir::toNativeSeparators(path));
 }
 
 bool App::_HilfeAnleitung_Action()

@@ -6,5 +6,6 @@
 inline const QString kManualFileName = QStringLiteral("AnlQuendoraPro.pdf");
 
 // Opens the user manual beside the program with the system's viewer, or says that it is
-// missing.
+// missing, or, when the system has no program to show it, where it lies so that the user can
+// open it by hand.
 void openUserManual();

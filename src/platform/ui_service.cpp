@@ -87,7 +87,7 @@ QString RecordingUi::selectFolder(const FileDialogRequest& request)
 bool RecordingUi::openExternal(const QString& url)
 {
     calls.push_back({QStringLiteral("external"), url, {}, {}});
-    return true;
+    return externalOpens;
 }
 
 std::vector<QString> RecordingUi::messages() const

@@ -92,7 +92,7 @@ public:
     QString openFile(const FileDialogRequest& request) override;
     QString saveFile(const FileDialogRequest& request) override;
     QString selectFolder(const FileDialogRequest& request) override;
-    // Records the address; answers true.
+    // Records the address; answers externalOpens.
     bool openExternal(const QString& url) override;
 
     // The texts of the plain message boxes, in order.
@@ -102,6 +102,8 @@ public:
     std::vector<Call> calls;
     std::deque<DialogButton> answers;
     std::deque<QString> paths;
+    // Whether the system takes the addresses given to openExternal (false: no program for them).
+    bool externalOpens = true;
 
 private:
     QString nextPath();

@@ -13,18 +13,74 @@ namespace {
 
 enum class Tables { None, Catalogue, Other };
 
+// The catalogue's tables and the columns the program reads and writes in them.
+struct CatalogueTable {
+    const char* name;
+    const char* columns;
+};
+constexpr CatalogueTable kTables[] = {
+    {"Faecher", "FachNummer, FachName, FachKuerzel, FachAufgfeld, FachZusatz"},
+    {"Jahrgaenge", "JahrgNummer, Jahrgang, JahrgFaecher"},
+};
+
+// What the last opened file that is no catalogue lacks: the tables it does not have, and those
+// it has with other columns. The message that follows the refusal names them.
+QStringList g_missingTables;
+QStringList g_otherColumns;
+
 // What the open database holds: no table at all (a new or empty file), the catalogue's two
 // tables with the columns the program reads and writes, or something else.
 Tables tablesOf(Database& db)
 {
+    g_missingTables.clear();
+    g_otherColumns.clear();
     const auto rs = db.SQLSelect(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table'"));
-    if (rs && rs->IdxField(1) == QStringLiteral("0"))
+    if (rs && rs->IdxField(1) == QStringLiteral("0")) {
+        for (const CatalogueTable& t : kTables)
+            g_missingTables << QString::fromLatin1(t.name);
         return Tables::None;
-    const bool catalogue =
-        db.SQLSelect(QStringLiteral(
-            "SELECT FachNummer, FachName, FachKuerzel, FachAufgfeld, FachZusatz FROM Faecher LIMIT 0")) &&
-        db.SQLSelect(QStringLiteral("SELECT JahrgNummer, Jahrgang, JahrgFaecher FROM Jahrgaenge LIMIT 0"));
-    return catalogue ? Tables::Catalogue : Tables::Other;
+    }
+    for (const CatalogueTable& t : kTables) {
+        const QString name = QString::fromLatin1(t.name);
+        // SQLite matches table names without regard to letter case.
+        const auto found = db.SQLSelect(
+            QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND lower(name) = lower(?)"),
+            {name});
+        if (!found || found->IdxField(1) == QStringLiteral("0"))
+            g_missingTables << name;
+        else if (!db.SQLSelect(QStringLiteral("SELECT %1 FROM %2 LIMIT 0").arg(QString::fromLatin1(t.columns), name)))
+            g_otherColumns << name;
+    }
+    return g_missingTables.isEmpty() && g_otherColumns.isEmpty() ? Tables::Catalogue : Tables::Other;
+}
+
+// "Faecher" or "Faecher und Jahrgaenge".
+QString tableNames(const QStringList& names)
+{
+    return names.join(QStringLiteral(" und "));
+}
+
+// Why the file is no catalogue, in one sentence.
+QString whatIsWrong()
+{
+    QString missing;
+    if (g_missingTables.size() == 1)
+        missing = QStringLiteral("Ihr fehlt die Tabelle ") + g_missingTables.constFirst();
+    else if (!g_missingTables.isEmpty())
+        missing = QStringLiteral("Ihr fehlen die Tabellen ") + tableNames(g_missingTables);
+    QString columns;
+    const QString ihre = missing.isEmpty() ? QStringLiteral("Ihre") : QStringLiteral("ihre");
+    if (g_otherColumns.size() == 1)
+        columns = ihre + QStringLiteral(" Tabelle ") + g_otherColumns.constFirst() +
+                  QStringLiteral(" hat nicht die Spalten des Fächerkatalogs");
+    else if (!g_otherColumns.isEmpty())
+        columns = ihre + QStringLiteral(" Tabellen ") + tableNames(g_otherColumns) +
+                  QStringLiteral(" haben nicht die Spalten des Fächerkatalogs");
+    if (missing.isEmpty())
+        return columns + u'.';
+    if (columns.isEmpty())
+        return missing + u'.';
+    return missing + QStringLiteral(", und ") + columns + u'.';
 }
 
 } // namespace
@@ -66,10 +122,8 @@ QString catalogueProblemMessage(CatalogueOpen problem)
     const QString what = QStringLiteral("Verschieben Sie die Datei an einen anderen Ort und starten Sie das Programm "
                                         "neu, dann beginnt es mit einem leeren Fächerkatalog.");
     if (problem == CatalogueOpen::NotACatalogue)
-        return QStringLiteral("Die Datei „") + file +
-               QStringLiteral("“ ist kein Fächerkatalog: Ihr fehlen die Tabellen Faecher und Jahrgaenge. Das "
-                              "Programm verändert sie nicht.\n\n") +
-               what;
+        return QStringLiteral("Die Datei „") + file + QStringLiteral("“ ist kein Fächerkatalog: ") + whatIsWrong() +
+               QStringLiteral(" Das Programm verändert sie nicht.\n\n") + what;
     const Database& db = MarulDB();
     QString message = QStringLiteral("Datenbankfehler: ") + text::str(db.ErrorCode()) + QStringLiteral("\n\n") +
                       QStringLiteral("Die Datei „") + file +

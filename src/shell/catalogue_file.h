@@ -3,7 +3,8 @@
 // one connection MarulDB() and kept open until the program ends. A missing file, or an empty
 // one (as a failed copy leaves it), is given the two empty tables Faecher and Jahrgaenge. A file
 // that is no SQLite database, or a database without those tables that holds others, is never
-// changed: the start-up tells the user which file it is and what to do, and the program ends.
+// changed: the start-up tells the user which file it is, what is wrong with it (which tables it
+// lacks, which have other columns) and what to do, and the program ends.
 
 #include <QString>
 #include <QStringList>
@@ -14,7 +15,8 @@ enum class CatalogueOpen {
     Ok,
     CreateFailed,  // the missing file could not be created
     OpenFailed,    // the file exists but is no SQLite database; the reason is in MarulDB()
-    NotACatalogue, // a database without the catalogue's tables; nothing in it was changed
+    NotACatalogue, // a database without the catalogue's tables, or with other columns in them;
+                   // nothing in it was changed
 };
 
 // Opens (or creates) the catalogue file beside the program on MarulDB(). A failure to create

@@ -80,7 +80,7 @@ MenuBar1::MenuBar1()
     addItem(file, QStringLiteral("FileFaecherdatei"), QStringLiteral("Jahrgang / Fächer des Jahrgangs"),
             QStringLiteral("Ctrl+J"));
     addSeparator(file, QStringLiteral("UntitledSeparator5"));
-    addItem(file, QStringLiteral("AppleAboutMarul"), QStringLiteral("Über \"Velmarista\""));
+    addItem(file, QStringLiteral("AppleAboutMarul"), QStringLiteral("Über \"Quendora\""));
     addItem(file, QStringLiteral("FileQuit"), QStringLiteral("&Ende"), QStringLiteral("Ctrl+Q"));
 
     // Menu 2: the calculation windows.

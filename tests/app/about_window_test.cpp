@@ -30,7 +30,7 @@ TEST_F(About, ShowsItsTexts)
     };
     const QColor teal(0, 0x80, 0x80), red(0xFF, 0, 0), black(0, 0, 0);
     const Case cases[] = {
-        {w->StaticText2(), "Velmarista", {46, 2, 388, 61}, teal},
+        {w->StaticText2(), "Quendora", {46, 2, 388, 61}, teal},
         {w->StaticText1(),
          "ein Programm für Schülerinnen und Schüler\nder Profiloberstufe in Hamburg\n",
          {92, 195, 296, 47},
@@ -43,8 +43,8 @@ TEST_F(About, ShowsItsTexts)
         {w->StaticText12(), "info@quendora.test", {177, 319, 170, 20}, black},
         {w->StaticText15(),
          "Beim Download eines Updates wird eine gezipte Programmdatei  geladen. Das Extrahieren und das Ersetzen "
-         "der alten Programmversion müssen von Hand vorgenommen werden. (Unter Windows gehören sowohl die Datei "
-         "'VelmaristaPro.exe' als auch der Ordner 'VelmaristaPro Libs\" zum Programm.)\n",
+         "der alten Programmversion müssen von Hand vorgenommen werden. (Unter Linux gehören sowohl die Datei "
+         "'quendora' als auch die Bedienungsanleitung 'AnlQuendoraPro.pdf' zum Programm.)\n",
          {28, 394, 424, 84},
          black},
         {w->StaticText4(), "Version vom ", {137, 518, 97, 20}, red},

@@ -4,6 +4,8 @@
 #include "platform/ui_service.h"
 
 #include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -30,6 +32,10 @@ TEST(UnhandledFailures, ReachTheHandlerAndTheProgramGoesOn)
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Qt's file dialog keeps its state in the user's settings; the tests keep theirs apart.
+    const QTemporaryDir settings;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
     App app(argc, argv);
     setUpProgram();
     ::testing::InitGoogleTest(&argc, argv);

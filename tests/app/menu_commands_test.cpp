@@ -129,7 +129,7 @@ TEST_F(MenuCommands, TheUpdateCheckOpensTheAboutWindowAsItsParent)
     EXPECT_EQ(updateParents[0], AboutWindow::existing());
 }
 
-TEST_F(MenuCommands, TheManualOpensBesideTheProgramOrIsReportedMissing)
+TEST_F(MenuCommands, TheManualOpensBesideTheProgramOrTheUserIsToldWhyNot)
 {
     fakeTargets();
     prefsWithPageSetup();
@@ -146,6 +146,18 @@ TEST_F(MenuCommands, TheManualOpensBesideTheProgramOrIsReportedMissing)
     ASSERT_EQ(rec.calls.size(), 1U);
     EXPECT_EQ(rec.calls[0].kind, QStringLiteral("external"));
     EXPECT_EQ(QUrl(rec.calls[0].text).toLocalFile(), path(QStringLiteral("AnlQuendoraPro.pdf")));
+
+    // A system without a PDF viewer takes nothing: the user learns where the manual lies.
+    rec.clear();
+    rec.externalOpens = false;
+    openUserManual();
+    ASSERT_EQ(rec.calls.size(), 2U);
+    EXPECT_EQ(rec.calls[0].kind, QStringLiteral("external"));
+    EXPECT_EQ(rec.calls[1].kind, QStringLiteral("message"));
+    EXPECT_EQ(rec.calls[1].text, QStringLiteral("Die Bedienungsanleitung konnte nicht geöffnet werden: Das System fand "
+                                                "kein Programm, das PDF-Dateien anzeigt.\n\nÖffnen Sie die Datei mit "
+                                                "einem PDF-Betrachter:\n") +
+                                     path(QStringLiteral("AnlQuendoraPro.pdf")));
 }
 
 } // namespace

@@ -188,13 +188,29 @@ TEST_F(Startup, ACatalogueFileThatIsNoCatalogueIsLeftAsItIsAndEndsTheProgram)
 
 TEST_F(Startup, ADatabaseWithoutTheCatalogueTablesIsLeftAsItIsAndEndsTheProgram)
 {
-    // Another program's database, and one that lost a table.
-    for (const char* statement : {"CREATE TABLE Andere (x Integer)", CreateTableFaecher}) {
-        SCOPED_TRACE(statement);
+    // Another program's database, one that lost a table, and ones whose tables bear the
+    // catalogue's names with other columns: the message says which it is.
+    struct Case {
+        std::vector<const char*> statements;
+        const char* wrong;
+    };
+    const Case cases[] = {
+        {{"CREATE TABLE Andere (x Integer)"}, "Ihr fehlen die Tabellen Faecher und Jahrgaenge."},
+        {{CreateTableFaecher}, "Ihr fehlt die Tabelle Jahrgaenge."},
+        {{"CREATE TABLE Faecher (Name Text, Kuerzel Text)", "CREATE TABLE Jahrgaenge (Name Text)"},
+         "Ihre Tabellen Faecher und Jahrgaenge haben nicht die Spalten des Fächerkatalogs."},
+        {{CreateTableFaecher, "CREATE TABLE jahrgaenge (Jahrgang Text)"},
+         "Ihre Tabelle Jahrgaenge hat nicht die Spalten des Fächerkatalogs."},
+        {{"CREATE TABLE Faecher (FachName Text)"},
+         "Ihr fehlt die Tabelle Jahrgaenge, und ihre Tabelle Faecher hat nicht die Spalten des Fächerkatalogs."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.statements.front());
         restart();
         QFile::remove(path(QStringLiteral("Quendora.sqlite")));
         ASSERT_TRUE(MarulDB().open(path(QStringLiteral("Quendora.sqlite"))));
-        ASSERT_TRUE(MarulDB().SQLExecute(QString::fromLatin1(statement)));
+        for (const char* statement : c.statements)
+            ASSERT_TRUE(MarulDB().SQLExecute(QString::fromLatin1(statement)));
         MarulDB().close();
         const QByteArray before = readFile(QStringLiteral("Quendora.sqlite"));
         prefsWithPageSetup();
@@ -202,8 +218,8 @@ TEST_F(Startup, ADatabaseWithoutTheCatalogueTablesIsLeftAsItIsAndEndsTheProgram)
         const auto msgs = rec.messages();
         ASSERT_EQ(msgs.size(), 1U);
         EXPECT_EQ(msgs[0], QStringLiteral("Die Datei „") + path(QStringLiteral("Quendora.sqlite")) +
-                               QStringLiteral("“ ist kein Fächerkatalog: Ihr fehlen die Tabellen Faecher und "
-                                              "Jahrgaenge. Das Programm verändert sie nicht.\n\nVerschieben Sie die "
+                               QStringLiteral("“ ist kein Fächerkatalog: ") + QString::fromUtf8(c.wrong) +
+                               QStringLiteral(" Das Programm verändert sie nicht.\n\nVerschieben Sie die "
                                               "Datei an einen anderen Ort und starten Sie das Programm neu, dann "
                                               "beginnt es mit einem leeren Fächerkatalog."));
         EXPECT_FALSE(MarulDB().isOpen());

@@ -1,12 +1,21 @@
 // The real message boxes show every text as it stands: texts from a file, the database or the
-// update server must not be read as HTML, nor their links be followed.
+// update server must not be read as HTML, nor their links be followed. The real file dialogs
+// speak German whatever the system's language, dates and sizes included, and show their
+// columns whole.
 
 #include "platform/ui/qt_ui_service.h"
 
+#include "support/qstring_printer.h"
+
 #include <QApplication>
+#include <QFileDialog>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
+#include <QTreeView>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -66,4 +75,87 @@ TEST(QtUiServiceBoxes, EveryTextIsPlainText)
             << shown.texts.join(u'|').toStdString();
         EXPECT_TRUE(shown.notPlain.isEmpty()) << shown.notPlain.join(u'|').toStdString();
     }
+}
+
+namespace {
+
+// What the open dialog's detailed view shows for one file, once the folder is read.
+struct FileRow {
+    QString size;
+    QString date;
+    QStringList cutColumns; // columns whose heading or entries do not fit
+};
+
+FileRow fileRowWhileOpen(const std::function<void()>& show, const QString& fileName)
+{
+    FileRow row;
+    bool seen = false;
+    QTimer::singleShot(0, qApp, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        auto* tree = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+        if (!tree) {
+            dialog->reject();
+            return;
+        }
+        seen = true;
+        const QAbstractItemModel* model = tree->model();
+        const auto index = [&](int column) {
+            const QModelIndex parent = tree->rootIndex();
+            for (int r = 0; r < model->rowCount(parent); ++r)
+                if (model->index(r, 0, parent).data().toString() == fileName)
+                    return model->index(r, column, parent);
+            return QModelIndex();
+        };
+        QHeaderView* header = tree->header();
+        const auto cutColumns = [&] {
+            QStringList cut;
+            const QModelIndex parent = tree->rootIndex();
+            for (int c = 1; c < header->count(); ++c) {
+                int needed = header->sectionSizeHint(c);
+                for (int r = 0; r < model->rowCount(parent); ++r)
+                    needed = std::max(needed, tree->sizeHintForIndex(model->index(r, c, parent)).width());
+                if (header->sectionSize(c) < needed)
+                    cut << model->headerData(c, Qt::Horizontal).toString();
+            }
+            return cut;
+        };
+        // The folder is read in the background; the columns follow what it holds.
+        (void)QTest::qWaitFor([&] { return index(3).isValid() && cutColumns().isEmpty(); }, 5000);
+        row.size = index(1).data().toString();
+        row.date = index(3).data().toString();
+        row.cutColumns = cutColumns();
+        dialog->reject();
+    });
+    show();
+    EXPECT_TRUE(seen) << "no file dialog of Qt's own was shown";
+    return row;
+}
+
+} // namespace
+
+TEST(QtUiServiceFiles, TheFileDialogShowsGermanDatesAndWholeColumnsWhateverTheSystemsLanguage)
+{
+    // The tests run under LC_ALL=C.UTF-8, a system whose language is not German.
+    ASSERT_NE(QLocale::system().language(), QLocale::German);
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QFile file(dir.filePath(QStringLiteral("Lena Hoffmann.txt")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(1190, 'x'));
+    ASSERT_TRUE(file.flush()); // writing later would set the time anew
+    ASSERT_TRUE(file.setFileTime(QDateTime(QDate(2026, 12, 12), QTime(10, 15)), QFileDevice::FileModificationTime));
+    file.close();
+
+    QtUiService ui;
+    FileDialogRequest request;
+    request.title = QStringLiteral("Wählen Sie Ihre Notendatei");
+    request.folder = dir.path();
+    request.filter = QStringLiteral("Textdateien (*.txt)");
+    const FileRow row =
+        fileRowWhileOpen([&] { EXPECT_TRUE(ui.openFile(request).isEmpty()); }, QStringLiteral("Lena Hoffmann.txt"));
+    EXPECT_EQ(row.date, QStringLiteral("12. Dez. 2026 10:15"));
+    EXPECT_EQ(row.size, QStringLiteral("1,16 KiB"));
+    EXPECT_TRUE(row.cutColumns.isEmpty()) << row.cutColumns.join(u'|').toStdString();
 }

@@ -31,7 +31,7 @@ TEST_F(Menus, TheFiveMenusStandWithTheirItemsAndShortcuts)
     EXPECT_EQ(
         itemTexts(m.menu(QStringLiteral("FileMenu"))),
         (QStringList{QStringLiteral("Jahrgangsdaten laden|"), QStringLiteral("Jahrgang / Fächer des Jahrgangs|Ctrl+J"),
-                     QStringLiteral("-"), QStringLiteral("Über \"Velmarista\"|"), QStringLiteral("&Ende|Ctrl+Q")}));
+                     QStringLiteral("-"), QStringLiteral("Über \"Quendora\"|"), QStringLiteral("&Ende|Ctrl+Q")}));
     EXPECT_EQ(itemTexts(m.menu(QStringLiteral("EingabenBerechnungenMenu"))),
               (QStringList{QStringLiteral("AHR-Abschluss|Ctrl+A"), QStringLiteral("-"),
                            QStringLiteral("FHR-Abschluss|Ctrl+F")}));

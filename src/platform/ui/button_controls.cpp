@@ -114,6 +114,44 @@ void BevelButton::updateLook()
         setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     else
         setToolButtonStyle(Qt::ToolButtonTextOnly);
+    m_cutKnown = false;
+}
+
+void BevelButton::measureCut()
+{
+    if (m_cutKnown)
+        return;
+    m_cutKnown = true;
+    // Points over a selection mark are short; only a caption beside the icon can be too long.
+    const bool cut = !m_caption.isEmpty() && !captionOverIcon() &&
+                     fontMetrics().horizontalAdvance(m_caption) > captionRect().width();
+    tipWholeText(*this, m_cut, cut, m_caption);
+}
+
+bool BevelButton::captionCut()
+{
+    measureCut();
+    return m_cut;
+}
+
+bool BevelButton::event(QEvent* event)
+{
+    if (event->type() == QEvent::ToolTip)
+        measureCut();
+    return QToolButton::event(event);
+}
+
+void BevelButton::resizeEvent(QResizeEvent* event)
+{
+    QToolButton::resizeEvent(event);
+    m_cutKnown = false;
+}
+
+void BevelButton::changeEvent(QEvent* event)
+{
+    QToolButton::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        m_cutKnown = false;
 }
 
 bool BevelButton::captionOverIcon() const
@@ -161,6 +199,7 @@ QRect BevelButton::captionRect() const
 
 void BevelButton::paintEvent(QPaintEvent* event)
 {
+    measureCut(); // also when the caption went: the tooltip of a cut one goes with it
     if (m_caption.isEmpty()) {
         QToolButton::paintEvent(event);
         return;
@@ -185,7 +224,7 @@ void BevelButton::paintEvent(QPaintEvent* event)
         painter.drawImage(kBevelPadding, (height() - picture.height()) / 2, picture);
     }
     const QRect room = captionRect();
-    const QString shown = painter.fontMetrics().elidedText(m_caption, Qt::ElideRight, room.width());
+    const QString shown = m_cut ? painter.fontMetrics().elidedText(m_caption, Qt::ElideRight, room.width()) : m_caption;
     painter.drawText(room, int(m_captionAlignment | Qt::AlignVCenter | Qt::TextSingleLine), shown);
 }
 
@@ -201,6 +240,7 @@ void BevelButton::setHasMenu(bool on)
     }
     setMenu(on ? m_menu : nullptr);
     setPopupMode(on ? QToolButton::InstantPopup : QToolButton::DelayedPopup);
+    m_cutKnown = false; // the menu arrow takes room from the caption
 }
 
 void BevelButton::addRow(const QString& text)

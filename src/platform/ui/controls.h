@@ -81,7 +81,9 @@ private:
 };
 
 // A text label (QLabel), plain text always, aligned to the top. A carriage return in the
-// designed text (Value) is shown as a line break.
+// designed text (Value) is shown as a line break. A line of a one-line label that is wider than
+// the label (a long subject name from the catalogue) is drawn cut at a whole character with "…",
+// and the label's tooltip shows the whole text; text() is always the whole text.
 class Label : public QLabel, public Control {
     Q_OBJECT
 public:
@@ -89,17 +91,33 @@ public:
     QString className() const override { return QStringLiteral("Label"); }
     QWidget* widget() override { return this; }
 
+    void setText(const QString& text);
     QColor textColor() const { return m_textColor; }
     void setTextColor(const QColor& color);
     void setTextAlignment(int code);
+    // Whether the text is drawn shortened, and the text as drawn.
+    bool textCut();
+    QString shownText();
 
 protected:
+    bool event(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void geometryApplied() override { m_cutKnown = false; }
 
 private:
+    // Measures the text against the label once after a change of text, size or font, when it
+    // is drawn or its tooltip is wanted: measuring every label of a window as it is built
+    // would cost more than the window's whole layout.
+    void measureCut();
+
     QColor m_textColor = Qt::black;
     int m_alignment = 0;
+    bool m_cut = false;
+    bool m_cutKnown = false;
 };
 
 // A push button (QPushButton, never auto-default). A Default button is pressed by Return and a
@@ -131,7 +149,8 @@ private:
 // points on its selection mark) are drawn one over the other, both centred. Otherwise an icon
 // stands at the left and the caption in the room beside it, placed by CaptionAlignment (0 and
 // 2 flush left, 1 flush right, 3 centred); a caption longer than its room is cut with "…" at
-// its end, so that its beginning (a chooser's subject code) stays readable.
+// its end, so that its beginning (a chooser's subject code) stays readable, and the button's
+// tooltip shows the whole caption.
 class BevelButton : public QToolButton, public Control {
     Q_OBJECT
 public:
@@ -164,14 +183,22 @@ public:
     // drawn in, beside the icon and clear of the frame and the menu arrow.
     Qt::Alignment captionAlignment() const { return m_captionAlignment; }
     QRect captionRect() const;
+    // Whether the caption is drawn shortened.
+    bool captionCut();
 
 protected:
+    bool event(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void geometryApplied() override { m_cutKnown = false; }
 
 private:
     void updateLook();
+    // Measures the caption once after a change, as a label does.
+    void measureCut();
 
     QString m_caption;
     Picture* m_icon = nullptr;
@@ -181,6 +208,8 @@ private:
     Qt::Alignment m_captionAlignment = Qt::AlignHCenter;
     bool m_hasMenu = false;
     int m_menuValue = -1;
+    bool m_cut = false;
+    bool m_cutKnown = false;
 };
 
 // A check box (QCheckBox). value()/setValue(); Action fires on every change of the state.
@@ -207,7 +236,8 @@ private:
 };
 
 // A pop-up menu (QComboBox). listIndex() is -1 while no row is chosen; adding rows does not
-// choose one. Change fires whenever listIndex changes, also by setListIndex.
+// choose one. Change fires whenever listIndex changes, also by setListIndex. A chosen row wider
+// than the menu is drawn cut at a whole character with "…", and the tooltip shows it whole.
 class PopupMenu : public QComboBox, public Control {
     Q_OBJECT
 public:
@@ -223,16 +253,29 @@ public:
     void setListIndex(int row) { setCurrentIndex(row); }
     // The chosen row's text, "" when none.
     QString text() const { return currentIndex() < 0 ? QString() : currentText(); }
+    // Whether the chosen row is drawn shortened, and the room it is drawn in.
+    bool textCut() const { return m_cut; }
+    QRect textRect() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void geometryApplied() override { updateCut(); }
 
 private:
+    void updateCut();
+
     bool m_quiet = false;
+    bool m_cut = false;
 };
 
 // A list box (QTableWidget) with columns, a heading row and cell painting events:
 // CellBackgroundPaint(g, row, column) -> true: the handler painted the background;
 // CellTextPaint(g, row, column, x, y) -> true: the handler drew the text. g is translated to the
 // cell's top-left corner; a text handler that answers false may set g's pen colour, which the
-// list then uses for the cell text.
+// list then uses for the cell text. A cell text wider than its cell is drawn cut at a whole
+// character with "…"; the cell's tooltip shows it whole.
 class ListBox : public QTableWidget, public Control {
     Q_OBJECT
 public:
@@ -256,6 +299,10 @@ public:
     void setColumnWidths(const QString& widths);
     void setHeadings(const QStringList& headings);
     QString heading(int column) const;
+    // Whether the cell's text is drawn shortened, and the tooltip the cell shows: its whole text
+    // when it is, else none.
+    bool cellCut(int row, int column) const;
+    QString cellToolTip(int row, int column) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -38,6 +38,26 @@ inline bool keyConsumed(Control& control, QKeyEvent* event)
     return control.raiseKey(kKeyDown, key);
 }
 
+// A control that draws its text shortened with "…" shows the whole text as its tooltip; once the
+// text fits again, the tooltip is the designed one (the layout's Tooltip, or none). shownCut is
+// the control's record of whether its text was cut, brought up to date here.
+inline void tipWholeText(Control& control, bool& shownCut, bool cut, const QString& whole)
+{
+    // A text that fits, as it did before, leaves the designed tooltip alone: this runs on every
+    // text and size a window's controls are given.
+    if (!cut && !shownCut)
+        return;
+    shownCut = cut;
+    QString tip;
+    if (cut)
+        tip = whole;
+    else if (const auto designed = control.designValue(QStringLiteral("Tooltip")))
+        tip = std::get<QString>(*designed);
+    QWidget* w = control.widget();
+    if (w->toolTip() != tip)
+        w->setToolTip(tip);
+}
+
 inline QString escapeAmpersands(QString text)
 {
     return text.replace(QLatin1Char('&'), QStringLiteral("&&"));

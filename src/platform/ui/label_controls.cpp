@@ -5,6 +5,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
 
 using namespace controls_common;
 
@@ -25,7 +26,10 @@ Label::Label(QWidget* parent) : QLabel(parent)
     };
     declare(QStringLiteral("Value"), T::String, setValue);
     declare(QStringLiteral("Text"), T::String, setValue);
-    declare(QStringLiteral("Multiline"), T::Boolean, [this](const PropertyValue& v) { setWordWrap(boolValue(v)); });
+    declare(QStringLiteral("Multiline"), T::Boolean, [this](const PropertyValue& v) {
+        setWordWrap(boolValue(v));
+        m_cutKnown = false;
+    });
     declare(QStringLiteral("Selectable"), T::Boolean, [this](const PropertyValue& v) {
         setTextInteractionFlags(boolValue(v) ? Qt::TextSelectableByMouse : Qt::NoTextInteraction);
     });
@@ -36,6 +40,84 @@ Label::Label(QWidget* parent) : QLabel(parent)
     declare(QStringLiteral("Transparent"), T::Boolean,
             [this](const PropertyValue& v) { setAutoFillBackground(!boolValue(v)); });
     declareEvent(kMouseDown, EventKind::Mouse);
+}
+
+void Label::setText(const QString& text)
+{
+    QLabel::setText(text);
+    m_cutKnown = false;
+}
+
+void Label::measureCut()
+{
+    if (m_cutKnown)
+        return;
+    m_cutKnown = true;
+    // A wrapped label breaks its lines itself; designed texts fit, so only a one-line label
+    // with a text from elsewhere is ever cut.
+    bool cut = false;
+    if (!wordWrap() && !text().isEmpty()) {
+        const QFontMetrics fm(font());
+        const int room = contentsRect().width();
+        for (const QString& line : text().split(QLatin1Char('\n')))
+            if (fm.horizontalAdvance(line) > room) {
+                cut = true;
+                break;
+            }
+    }
+    tipWholeText(*this, m_cut, cut, text());
+}
+
+bool Label::textCut()
+{
+    measureCut();
+    return m_cut;
+}
+
+QString Label::shownText()
+{
+    if (!textCut())
+        return text();
+    const QFontMetrics fm(font());
+    const int room = contentsRect().width();
+    QStringList lines = text().split(QLatin1Char('\n'));
+    for (QString& line : lines)
+        line = fm.elidedText(line, Qt::ElideRight, room);
+    return lines.join(QLatin1Char('\n'));
+}
+
+bool Label::event(QEvent* event)
+{
+    if (event->type() == QEvent::ToolTip)
+        measureCut();
+    return QLabel::event(event);
+}
+
+void Label::paintEvent(QPaintEvent* event)
+{
+    if (!textCut()) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    // As QLabel draws a plain text, but each line that is too wide ends in "…" at a whole
+    // character instead of being clipped in the middle of a letter.
+    QPainter painter(this);
+    drawFrame(&painter);
+    style()->drawItemText(&painter, contentsRect(), int(QStyle::visualAlignment(layoutDirection(), alignment())),
+                          palette(), isEnabled(), shownText(), foregroundRole());
+}
+
+void Label::resizeEvent(QResizeEvent* event)
+{
+    QLabel::resizeEvent(event);
+    m_cutKnown = false;
+}
+
+void Label::changeEvent(QEvent* event)
+{
+    QLabel::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        m_cutKnown = false;
 }
 
 void Label::setTextColor(const QColor& color)

@@ -5,8 +5,12 @@
 #include "platform/ui/controls_common.h"
 
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QPainter>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
 #include <QStyledItemDelegate>
+#include <QToolTip>
 
 using namespace controls_common;
 
@@ -33,6 +37,51 @@ PopupMenu::PopupMenu(QWidget* parent) : QComboBox(parent)
         if (!m_quiet)
             raiseAction(QStringLiteral("Change"));
     });
+    connect(this, &QComboBox::currentTextChanged, this, [this] { updateCut(); });
+}
+
+QRect PopupMenu::textRect() const
+{
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    // The room the style's label drawing gives the text: the edit field, less a pixel each side.
+    return style()
+        ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this)
+        .adjusted(1, 0, -1, 0);
+}
+
+void PopupMenu::updateCut()
+{
+    const QString shown = text();
+    const bool cut = !shown.isEmpty() && fontMetrics().horizontalAdvance(shown) > textRect().width();
+    tipWholeText(*this, m_cut, cut, shown);
+}
+
+void PopupMenu::paintEvent(QPaintEvent*)
+{
+    // As QComboBox paints itself, but a chosen row that is too wide ends in "…" at a whole
+    // character instead of being clipped in the middle of a letter.
+    QStylePainter painter(this);
+    painter.setPen(palette().color(QPalette::Text));
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    painter.drawComplexControl(QStyle::CC_ComboBox, option);
+    if (m_cut)
+        option.currentText = fontMetrics().elidedText(option.currentText, Qt::ElideRight, textRect().width());
+    painter.drawControl(QStyle::CE_ComboBoxLabel, option);
+}
+
+void PopupMenu::resizeEvent(QResizeEvent* event)
+{
+    QComboBox::resizeEvent(event);
+    updateCut();
+}
+
+void PopupMenu::changeEvent(QEvent* event)
+{
+    QComboBox::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        updateCut();
 }
 
 void PopupMenu::addRow(const QString& text)
@@ -82,12 +131,29 @@ public:
         QFont font = m_list->font();
         font.setBold(m_list->cellBold(row, column));
         painter->setFont(font);
-        const int x = 3;
+        const int x = kCellTextLeft;
         const int y = (r.height() + painter->fontMetrics().ascent() - painter->fontMetrics().descent()) / 2;
-        if (!m_list->raiseCellTextPaint(QStringLiteral("CellTextPaint"), *painter, row, column, x, y))
-            painter->drawText(QPoint(x, y), m_list->cell(row, column));
+        if (!m_list->raiseCellTextPaint(QStringLiteral("CellTextPaint"), *painter, row, column, x, y)) {
+            // A text wider than its cell ends in "…" at a whole character.
+            const QString text = m_list->cell(row, column);
+            painter->drawText(QPoint(x, y), painter->fontMetrics().elidedText(text, Qt::ElideRight, r.width() - x));
+        }
         painter->restore();
     }
+
+    bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                   const QModelIndex& index) override
+    {
+        if (event->type() == QEvent::ToolTip && index.isValid() && m_list->cellCut(index.row(), index.column())) {
+            QToolTip::showText(event->globalPos(), m_list->cell(index.row(), index.column()), view->viewport(),
+                               option.rect);
+            return true;
+        }
+        return QStyledItemDelegate::helpEvent(event, view, option, index);
+    }
+
+    // Where a cell's text starts, from the cell's left edge.
+    static constexpr int kCellTextLeft = 3;
 
 private:
     ListBox* m_list;
@@ -254,6 +320,21 @@ void ListBox::setHeadings(const QStringList& headings)
     if (headings.size() > columnCount())
         setColumnCount(int(headings.size()));
     setHorizontalHeaderLabels(headings);
+}
+
+bool ListBox::cellCut(int row, int column) const
+{
+    const QString text = cell(row, column);
+    if (text.isEmpty())
+        return false;
+    QFont f = font();
+    f.setBold(cellBold(row, column));
+    return QFontMetrics(f).horizontalAdvance(text) > columnWidth(column) - ListBoxDelegate::kCellTextLeft;
+}
+
+QString ListBox::cellToolTip(int row, int column) const
+{
+    return cellCut(row, column) ? cell(row, column) : QString();
 }
 
 QString ListBox::heading(int column) const

@@ -3,29 +3,86 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QHeaderView>
+#include <QIdentityProxyModel>
 #include <QLabel>
+#include <QListView>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTreeView>
 #include <QUrl>
 
+#include <algorithm>
+
 namespace {
+
+// Qt's file model writes the date and the size of a file in the system's language
+// (QLocale::system(), taken from LANG and LC_*), which the program's German default locale does
+// not reach: on a system in another language the dialog showed "12 Dec 2026" and "1.16 KiB".
+// This model in front of it writes them in German whatever the system's language.
+class GermanFileModel : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
+        if (role != Qt::DisplayRole || !files || !index.isValid())
+            return QIdentityProxyModel::data(index, role);
+        const QModelIndex source = mapToSource(index);
+        const QLocale german(QLocale::German, QLocale::Germany);
+        switch (index.column()) {
+        case 1:
+            if (files->isDir(source))
+                break;
+            return german.formattedDataSize(files->size(source));
+        case 3:
+            return german.toString(files->lastModified(source), QStringLiteral("d. MMM yyyy HH:mm"));
+        default:
+            break;
+        }
+        return QIdentityProxyModel::data(index, role);
+    }
+};
+
+// Qt sizes the columns of the detailed view for English sample texts, which cuts German ones
+// ("Änd…tum", "Ver…nis"); the folder list beside it cuts its places too. Every column but the
+// name's fits its heading and its longest entry, the name's takes the rest.
+void showWholeColumns(QFileDialog& dialog)
+{
+    if (auto* tree = dialog.findChild<QTreeView*>(QStringLiteral("treeView"))) {
+        QHeaderView* header = tree->header();
+        header->setStretchLastSection(false);
+        header->setSectionResizeMode(0, QHeaderView::Stretch);
+        for (int c = 1; c < header->count(); ++c)
+            header->setSectionResizeMode(c, QHeaderView::ResizeToContents);
+    }
+    // The splitter keeps the places at least as wide as their longest name.
+    if (auto* places = dialog.findChild<QListView*>(QStringLiteral("sidebar")))
+        places->setMinimumWidth(places->sizeHintForColumn(0) + 2 * places->frameWidth() + 4);
+    // Room for a name beside a German date and file type.
+    dialog.resize(std::max(dialog.width(), 760), std::max(dialog.height(), 460));
+}
 
 QString runFileDialog(const FileDialogRequest& r, QFileDialog::AcceptMode mode, QFileDialog::FileMode fileMode)
 {
     QFileDialog dialog(QApplication::activeWindow(), r.title, r.folder, r.filter);
+    // Qt's own dialog on every desktop: a desktop's native dialog speaks the system's language
+    // and ignores the label of the accept button.
+    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+    dialog.setProxyModel(new GermanFileModel(&dialog));
     dialog.setAcceptMode(mode);
     dialog.setFileMode(fileMode);
     if (fileMode == QFileDialog::Directory)
         dialog.setOption(QFileDialog::ShowDirsOnly, true);
-    if (!r.acceptCaption.isEmpty()) {
-        // Native dialogs ignore the label of the accept button.
-        dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+    if (!r.acceptCaption.isEmpty())
         dialog.setLabelText(QFileDialog::Accept, r.acceptCaption);
-    }
     if (!r.defaultSuffix.isEmpty())
         dialog.setDefaultSuffix(r.defaultSuffix);
     if (!r.suggestedName.isEmpty())
         dialog.selectFile(r.suggestedName);
+    showWholeColumns(dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().constFirst();

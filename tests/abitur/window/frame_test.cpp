@@ -65,7 +65,7 @@ TEST_F(Frame, BuildsEveryControlUnderItsNameAndIndex)
 TEST_F(Frame, PlacesControlsAsDesigned)
 {
     AHRDaten& w = oeffnen();
-    EXPECT_EQ(w.windowTitle(), QStringLiteral("Direzazorevuz - Hamburg (Profiloberstufe)"));
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Quendora - Hamburg (Profiloberstufe)"));
     EXPECT_EQ(w.contentSize(), QSize(932, 584)); // below the program's menu bar
     EXPECT_NE(w.menuBar(), nullptr);
     EXPECT_EQ(w.minimumSize(), w.maximumSize()); // not resizable
