@@ -78,6 +78,15 @@ protected:
         MarulDB().close();
     }
 
+    // A catalogue with one year group "2026" of German, English and Mathematics.
+    void jahrgang2026()
+    {
+        catalogue({{QStringLiteral("2026"), QStringLiteral("Deu,Eng,Mat")}},
+                  {{QStringLiteral("Deu"), QStringLiteral("1")},
+                   {QStringLiteral("Eng"), QStringLiteral("1")},
+                   {QStringLiteral("Mat"), QStringLiteral("3")}});
+    }
+
     // A preferences file with a stored page setup, so that a start shows no message.
     void prefsWithPageSetup()
     {

@@ -5,6 +5,7 @@
 #include "abitur/window/ahr_fixture.h"
 
 #include "fhr/window/fhr_daten.h"
+#include "support/open_windows.h"
 
 #include <QFile>
 
@@ -37,20 +38,8 @@ protected:
     }
 
     // The open Abitur window, active so that typing reaches it.
-    static AHRDaten& abitur()
-    {
-        AHRDaten* w = AHRDaten::existing();
-        EXPECT_NE(w, nullptr);
-        QApplication::setActiveWindow(w);
-        return *w;
-    }
-    static FHRDaten& fhr()
-    {
-        FHRDaten* f = FHRDaten::existing();
-        EXPECT_NE(f, nullptr);
-        QApplication::setActiveWindow(f);
-        return *f;
-    }
+    static AHRDaten& abitur() { return offenesAbiturfenster(); }
+    static FHRDaten& fhr() { return offenesFhrFenster(); }
 
     // Abitur -> FHR -> Abitur with the windows' switch buttons.
     static void hinUndZurueck()

@@ -77,10 +77,7 @@ TEST_F(Wiring, TheStartWindowsCatalogueButtonsAreEnabled)
 
 TEST_F(Wiring, AYearGroupMadeCurrentOpensTheAbiturWindow)
 {
-    catalogue({{QStringLiteral("2026"), QStringLiteral("Deu,Eng,Mat")}},
-              {{QStringLiteral("Deu"), QStringLiteral("1")},
-               {QStringLiteral("Eng"), QStringLiteral("1")},
-               {QStringLiteral("Mat"), QStringLiteral("3")}});
+    jahrgang2026();
     start();
     Startfenster& s = Startfenster::instance();
     clickRow(s.Listbox1(), 0);

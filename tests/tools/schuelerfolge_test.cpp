@@ -20,6 +20,7 @@
 #include "shell/menubar.h"
 #include "shell/program_folder.h"
 #include "shell/year_group.h"
+#include "support/open_windows.h"
 #include "support/qstring_printer.h"
 #include "support/subject_rows.h"
 #include "support/window_state.h"
@@ -121,20 +122,8 @@ protected:
         ui.clear();
     }
 
-    static AHRDaten& abitur()
-    {
-        AHRDaten* w = AHRDaten::existing();
-        EXPECT_NE(w, nullptr);
-        QApplication::setActiveWindow(w);
-        return *w;
-    }
-    static FHRDaten& fhr()
-    {
-        FHRDaten* f = FHRDaten::existing();
-        EXPECT_NE(f, nullptr);
-        QApplication::setActiveWindow(f);
-        return *f;
-    }
+    static AHRDaten& abitur() { return offenesAbiturfenster(); }
+    static FHRDaten& fhr() { return offenesFhrFenster(); }
 
     // The pages the last preview showed.
     static void seiten(Spur& spur)

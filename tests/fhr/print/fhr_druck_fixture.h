@@ -12,6 +12,7 @@
 #include "printing/print_preview.h"
 #include "printing/printing.h"
 #include "support/preview_clicks.h"
+#include "support/sheet_geometry.h"
 
 #include <cmath>
 
@@ -77,6 +78,15 @@ protected:
         rec.measure = [](const QString& s, Integer, bool) { return 5.0 * static_cast<double>(s.size()); };
         globalsModule.gPrintOkay = true;
         FHRBestaetig(w, &rec, 595, 842);
+    }
+    // The sheet on an A4 page in the fonts' own measures, and the geometric check: every text on
+    // the paper, none over another or a rule.
+    static void zeichneGeprueft(FHRDaten& w, RecordingTarget& rec)
+    {
+        globalsModule.gPrintOkay = true;
+        FHRBestaetig(w, &rec, 595, 842);
+        const QStringList fehler = layoutFaults(rec);
+        EXPECT_TRUE(fehler.isEmpty()) << fehler.join(QLatin1Char('\n')).toStdString();
     }
 
     // Where CntrPrinting puts s between two offsets from the margin, with 5 points per character.

@@ -480,10 +480,7 @@ TEST_F(Sheet, EveryTextStaysOnThePaperAndApart)
         s12(w, Phy, {"15"}, {"12"});
         clickBox(w.FHRSem(0));
         RecordingTarget rec;
-        globalsModule.gPrintOkay = true;
-        FHRBestaetig(w, &rec, 595, 842);
-        const QStringList fehler = layoutFaults(rec);
-        EXPECT_TRUE(fehler.isEmpty()) << fehler.join(QLatin1Char('\n')).toStdString();
+        zeichneGeprueft(w, rec);
         // A name is shown whole, or, when it does not fit at 6 points, its beginning cut after a
         // whole character and marked "…".
         auto gezeigt = [&](const QString& name) {
@@ -516,10 +513,7 @@ TEST_F(Sheet, BlockIIStaysApartBesideAShortBlockI)
         s12(w, Ges, {"7", rose}, {"6", rose});
         clickBox(w.FHRSem(0));
         RecordingTarget rec;
-        globalsModule.gPrintOkay = true;
-        FHRBestaetig(w, &rec, 595, 842);
-        const QStringList fehler = layoutFaults(rec);
-        EXPECT_TRUE(fehler.isEmpty()) << fehler.join(QLatin1Char('\n')).toStdString();
+        zeichneGeprueft(w, rec);
         EXPECT_NE(rec.findText(QStringLiteral("Geschichte")), nullptr);
         EXPECT_NE(rec.findText(QStringLiteral("Summe aus 4")), nullptr);
         closeWindows();
