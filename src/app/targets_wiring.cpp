@@ -35,6 +35,6 @@ void wireShellTargets(ShellTargets& targets)
     ahrAnschluesse().FHRDatenZeigen = &FHRDaten::schuelerUebernehmen;
     ahrAnschluesse().ShowMessage = &ShowMessage;
     ahrAnschluesse().druck = &abiturDruck();
-    fhrDatenHooks().abiturFenster = [] { AHRDatenUebernehmen(); };
+    fhrDatenHooks().abiturFenster = [](const QString& schluessel) { AHRDatenUebernehmen(schluessel); };
     fhrDatenHooks().druck = [](FHRDaten& window, bool preview) { Druck(window, preview); };
 }

@@ -4,34 +4,85 @@
 
 GlobalsModule globalsModule;
 
+namespace {
+
+// Every value of the student's record but the name and the school form, from quelle into ziel.
+void kopiereAkte(GlobalsModule& ziel, const GlobalsModule& quelle)
+{
+    ziel.daten = quelle.daten;
+    ziel.Wertung = quelle.Wertung;
+    ziel.PF = quelle.PF;
+    ziel.PFs = quelle.PFs;
+    ziel.PFm = quelle.PFm;
+    ziel.PFErg = quelle.PFErg;
+    ziel.PFPro = quelle.PFPro;
+    ziel.PFprkt1 = quelle.PFprkt1;
+    ziel.PFprkt2 = quelle.PFprkt2;
+    ziel.AHRT1 = quelle.AHRT1;
+    ziel.AHRT2 = quelle.AHRT2;
+    ziel.AHRErgebn = quelle.AHRErgebn;
+    ziel.FHRT1 = quelle.FHRT1;
+    ziel.FHRT2 = quelle.FHRT2;
+    ziel.FHRErgebn = quelle.FHRErgebn;
+    ziel.BLThema = quelle.BLThema;
+    ziel.BL = quelle.BL;
+    ziel.BLBlock = quelle.BLBlock;
+    ziel.SpracheKernf = quelle.SpracheKernf;
+    ziel.FrSpr2 = quelle.FrSpr2;
+    ziel.whl = quelle.whl;
+    ziel.nFrSpr = quelle.nFrSpr;
+    ziel.block1NichtBestanden = quelle.block1NichtBestanden;
+    ziel.notendateien = quelle.notendateien;
+}
+
+// The record of a student of whom nothing is known: what the two windows hand over when they
+// are empty. No grade in any semester or first pass, no examination points, no results.
+GlobalsModule leereAkte()
+{
+    GlobalsModule leer;
+    for (Integer i = 0; i <= leer.daten.upperRow(); ++i)
+        for (Integer c = 1; c <= 6; ++c)
+            leer.daten(i, c) = KeineNote;
+    for (Integer k = 1; k <= 4; ++k) {
+        leer.PFs[k] = KeinWert;
+        leer.PFm[k] = KeinWert;
+        leer.PFErg[k] = KeinWert;
+        leer.PFprkt1[k] = KeinWert;
+        leer.PFprkt2[k] = KeinWert;
+    }
+    leer.AHRT1 = KeinWert;
+    leer.AHRT2 = KeinWert;
+    leer.BL = KeinWert;
+    return leer;
+}
+
+} // namespace
+
 void vergissSchueler()
 {
+    kopiereAkte(globalsModule, leereAkte());
+}
+
+void beginneNeuenSchueler()
+{
+    vergissSchueler();
+    globalsModule.Name.clear();
+    globalsModule.Schulform.clear();
+}
+
+SchuelerSicherung::SchuelerSicherung()
+    : m_stand(std::make_unique<GlobalsModule>(globalsModule))
+{
+}
+
+SchuelerSicherung::~SchuelerSicherung() = default;
+
+void SchuelerSicherung::zurueckholen() const
+{
     GlobalsModule& g = globalsModule;
-    const GlobalsModule frisch;
-    g.daten = frisch.daten;
-    g.Wertung = frisch.Wertung;
-    g.PF = frisch.PF;
-    g.PFs = frisch.PFs;
-    g.PFm = frisch.PFm;
-    g.PFErg = frisch.PFErg;
-    g.PFPro = frisch.PFPro;
-    g.PFprkt1 = frisch.PFprkt1;
-    g.PFprkt2 = frisch.PFprkt2;
-    g.AHRT1 = frisch.AHRT1;
-    g.AHRT2 = frisch.AHRT2;
-    g.AHRErgebn = frisch.AHRErgebn;
-    g.FHRT1 = frisch.FHRT1;
-    g.FHRT2 = frisch.FHRT2;
-    g.FHRErgebn = frisch.FHRErgebn;
-    g.BLThema = frisch.BLThema;
-    g.BL = frisch.BL;
-    g.BLBlock = frisch.BLBlock;
-    g.SpracheKernf = frisch.SpracheKernf;
-    g.FrSpr2 = frisch.FrSpr2;
-    g.whl = frisch.whl;
-    g.nFrSpr = frisch.nFrSpr;
-    g.block1NichtBestanden = frisch.block1NichtBestanden;
-    g.notendateien = frisch.notendateien;
+    kopiereAkte(g, *m_stand);
+    g.Name = m_stand->Name;
+    g.Schulform = m_stand->Schulform;
 }
 
 QString effektiveSchulform()

@@ -116,10 +116,30 @@ extern GlobalsModule globalsModule;
 
 // The student is forgotten: every value of the student's record (grade matrix, marks,
 // examinations, results, the special learning achievement, the core language and the options,
-// the Block 1 outcome, the file loaded or saved for the student) takes its start value again, as
-// in a new program run. The name and the school form stay: the windows keep them when they are
-// cleared, and a grade file always brings its own.
+// the Block 1 outcome, the file loaded or saved for the student) becomes what the two windows
+// hand over while they are empty: no grade in any semester or first pass (KeineNote), no
+// examination points, results or special learning achievement (KeinWert). The name and the
+// school form stay: the windows keep them when they are cleared, and a grade file always brings
+// its own.
 void vergissSchueler();
+// A new student, as in a new program run: vergissSchueler, and no name and no school form.
+void beginneNeuenSchueler();
+
+// The student's record (everything vergissSchueler resets, the name and the school form) as it
+// stands when made; zurueckholen() puts it back. An action that copies a window into the shared
+// state and then ends without effect (a save that was refused or cancelled) leaves the student
+// as it was.
+class SchuelerSicherung {
+public:
+    SchuelerSicherung();
+    ~SchuelerSicherung();
+    SchuelerSicherung(const SchuelerSicherung&) = delete;
+    SchuelerSicherung& operator=(const SchuelerSicherung&) = delete;
+    void zurueckholen() const;
+
+private:
+    std::unique_ptr<GlobalsModule> m_stand;
+};
 
 // Number of subject rows the grade matrix and the windows use: fachanzahl, at most 30.
 inline Integer faecherZeilen()

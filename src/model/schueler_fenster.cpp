@@ -59,9 +59,19 @@ void meldeAb(SchuelerFenster& f)
     std::erase(fenster(), &f);
 }
 
-bool anderesSchuelerFenster(const SchuelerFenster* ausser)
+SchuelerFenster* anderesSchuelerFenster(const SchuelerFenster* ausser)
 {
-    return std::any_of(fenster().begin(), fenster().end(), [ausser](const SchuelerFenster* f) { return f != ausser; });
+    const auto it =
+        std::find_if(fenster().begin(), fenster().end(), [ausser](const SchuelerFenster* f) { return f != ausser; });
+    return it == fenster().end() ? nullptr : *it;
+}
+
+void zeigeSchuelerInAnderen(const SchuelerFenster* ausser, const QString& schluessel)
+{
+    const std::vector<SchuelerFenster*> alle = fenster();
+    for (SchuelerFenster* f : alle)
+        if (f != ausser)
+            f->schuelerZeigen(schluessel);
 }
 
 void leereAndereSchuelerFenster(const SchuelerFenster* ausser)

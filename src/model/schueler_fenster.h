@@ -3,8 +3,10 @@
 // FHR window) register here, so that neither the next student nor another year group ever meets
 // what such a window still shows:
 //
-// - a window that starts a new student (a load, "Alles löschen") has every other registered
-//   window empty its student too, as a new program run would show it;
+// - both windows show one student: a window that opens while the other is open takes the other's
+//   student (and its key) as the other's switch button would hand it over; a load fills every
+//   other registered window with the loaded student, "Alles löschen" empties them;
+// - a window that opens while no other is open begins a new student, as a new program run;
 // - the current subject list changes only through wechsleFachliste(): when a registered window
 //   holds entries it asks first, and "Abbrechen" leaves everything as it was; once the list has
 //   changed, the student is forgotten and every registered window takes the new list as it does
@@ -28,12 +30,22 @@ public:
     virtual void schuelerLeeren() = 0;
     // Fits the rows to the current subject list, as opening does, and empties the student.
     virtual void fachlisteUebernehmen() = 0;
+    // What the key field holds; it goes with the student to the other window.
+    virtual QString schluessel() const = 0;
+    // Copies the window's student into the shared state, as before a switch.
+    virtual void schuelerAbgeben() = 0;
+    // Empties the student and shows the one in the shared state, as after a switch, with the
+    // given key in the key field.
+    virtual void schuelerZeigen(const QString& schluessel) = 0;
 };
 
 void meldeAn(SchuelerFenster& fenster);
 void meldeAb(SchuelerFenster& fenster);
-// Whether a registered window other than ausser is open.
-bool anderesSchuelerFenster(const SchuelerFenster* ausser);
+// A registered window other than ausser, or nullptr.
+SchuelerFenster* anderesSchuelerFenster(const SchuelerFenster* ausser);
+
+// Every registered window but ausser shows the student of the shared state, with that key.
+void zeigeSchuelerInAnderen(const SchuelerFenster* ausser, const QString& schluessel);
 
 // Every registered window but ausser empties its student.
 void leereAndereSchuelerFenster(const SchuelerFenster* ausser);

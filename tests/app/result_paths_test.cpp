@@ -21,7 +21,7 @@ protected:
         // The two calculation windows hand the student over to each other, as the program wires them.
         ahrAnschluesse().FHRDatenZeigen = &FHRDaten::schuelerUebernehmen;
         fhrDatenHooks() = FHRDatenHooks{};
-        fhrDatenHooks().abiturFenster = [] { AHRDatenUebernehmen(); };
+        fhrDatenHooks().abiturFenster = [](const QString& schluessel) { AHRDatenUebernehmen(schluessel); };
     }
     void TearDown() override
     {

@@ -572,9 +572,332 @@ TEST_F(AndererJahrgang, OpenWindowsTakeTheNewListAndAskWhileTheyHoldGrades)
     EXPECT_EQ(fhr().FA(5).text(), QStringLiteral("Kunst"));
     EXPECT_EQ(fhr().NS1(5).caption(), QString());
     EXPECT_FALSE(fhr().NS1(22).isHidden());
-    EXPECT_EQ(globalsModule.daten(6, 1), GlobalsModule{}.daten(6, 1));
+    EXPECT_EQ(globalsModule.daten(6, 1), KeineNote);
     EXPECT_EQ(globalsModule.daten(6, 10), 0);
     EXPECT_FALSE(globalsModule.zurueck);
 }
 
 } // namespace
+
+// ---- The roads between the two windows
+
+class Fensterwege : public Schuelerfolge {
+protected:
+    enum class Weg { Startfenster, Menue };
+
+    // The start window with the example year group chosen, as the user finds it. (The menu items
+    // call the same targets as its buttons.)
+    static Startfenster& startfenster()
+    {
+        Startfenster& s = Startfenster::instance();
+        s.show();
+        ListBox& liste = s.Listbox1();
+        for (int i = 0; i < liste.listCount(); ++i)
+            if (liste.cell(i, 0) == beispiel::kJahrgang && liste.listIndex() != i)
+                QTest::mouseClick(liste.viewport(), Qt::LeftButton, Qt::NoModifier,
+                                  liste.visualItemRect(liste.item(i, 0)).center());
+        return s;
+    }
+    static AHRDaten& oeffneAbitur(Weg weg)
+    {
+        if (weg == Weg::Startfenster) {
+            klicke(startfenster().ZensEingab1());
+        } else {
+            shellTargets().abiturWindow(); // what the menu item "AHR-Abschluss" calls
+        }
+        return abitur();
+    }
+    static FHRDaten& oeffneFhr(Weg weg)
+    {
+        if (weg == Weg::Startfenster) {
+            klicke(startfenster().FHRein());
+        } else {
+            shellTargets().fhrWindow(); // what the menu item "FHR-Abschluss" calls
+        }
+        return fhr();
+    }
+    template <class Button> void lade(Button& knopf, const QString& datei)
+    {
+        ui.paths.push_back(datei.contains(QLatin1Char('/')) ? datei : kBeispiele + QLatin1Char('/') + datei);
+        klicke(knopf);
+    }
+    static void zumFhr()
+    {
+        klicke(abitur().zumAbschl());
+        aufraeumen();
+    }
+    static void zurueck()
+    {
+        klicke(fhr().zurueck1());
+        aufraeumen();
+    }
+    static void schliesse(QWidget& w)
+    {
+        w.close(); // the close box
+        aufraeumen();
+    }
+
+    // The student typed into the open Abitur window after the road, computed in both windows and
+    // saved from both: what it leaves behind, starting with the window as the road left it.
+    Spur tippeNach(const std::function<void()>& weg)
+    {
+        weg();
+        Spur spur;
+        spur.fenster << windowState(abitur());
+        ui.clear();
+        QDir(ziel.path()).removeRecursively();
+        QDir().mkpath(ziel.path());
+        tippeSchueler(abitur());
+        abiturRechnen(spur);
+        fhrRechnen(spur, 1);
+        spur.meldungen = ui.messages();
+        return spur;
+    }
+};
+
+TEST_F(Fensterwege, AWindowOpenedAloneBeginsANewStudent)
+{
+    const Spur frisch = tippeNach([this] {
+        neuerLauf();
+        AHRDatenOeffnen();
+    });
+    const std::vector<std::pair<const char*, std::function<void()>>> wege = {
+        {"Lena switched to the FHR window, closed by its close box; Abitur window from the start window",
+         [this] {
+             lade(oeffneAbitur(Weg::Startfenster).LadeDaten(), kLena.datei);
+             zumFhr();
+             schliesse(fhr());
+             oeffneAbitur(Weg::Startfenster);
+         }},
+        {"Lena loaded in the FHR window, closed by its close box; Abitur window from the menu",
+         [this] {
+             lade(oeffneFhr(Weg::Startfenster).LadeDaten(), kLena.datei);
+             schliesse(fhr());
+             oeffneAbitur(Weg::Menue);
+         }},
+        {"Murat (AGy) loaded, the Abitur window left by its exit button, opened again",
+         [this] {
+             lade(oeffneAbitur(Weg::Menue).LadeDaten(), kMurat.datei);
+             klicke(abitur().Ausg1());
+             aufraeumen();
+             oeffneAbitur(Weg::Startfenster);
+         }},
+        {"Jana (HaK) loaded and switched back and forth, closed by the close box, opened again",
+         [this] {
+             lade(oeffneAbitur(Weg::Startfenster).LadeDaten(), kJana.datei);
+             zumFhr();
+             zurueck();
+             schliesse(abitur());
+             oeffneAbitur(Weg::Menue);
+         }},
+        {"Jana (HaK) loaded in the FHR window, closed; Abitur window from the start window",
+         [this] {
+             lade(oeffneFhr(Weg::Menue).LadeDaten(), kJana.datei);
+             schliesse(fhr());
+             oeffneAbitur(Weg::Startfenster);
+         }},
+    };
+    for (const auto& [name, weg] : wege) {
+        SCOPED_TRACE(name);
+        neuerLauf();
+        vergleiche(tippeNach(weg), frisch);
+    }
+}
+
+TEST_F(Fensterwege, AnFhrWindowOpenedAloneHandsOverNothingButAnEmptyWindow)
+{
+    // The empty FHR window hands over to the Abitur window: it holds what a new Abitur window
+    // holds, and the student typed there gets a new student's file.
+    const Spur frisch = tippeNach([this] {
+        neuerLauf();
+        AHRDatenOeffnen();
+    });
+    for (const Weg weg : {Weg::Startfenster, Weg::Menue}) {
+        SCOPED_TRACE(weg == Weg::Menue ? "menu" : "start window");
+        neuerLauf();
+        lade(oeffneFhr(Weg::Startfenster).LadeDaten(), kMurat.datei);
+        schliesse(fhr());
+        vergleiche(tippeNach([&] {
+                       oeffneFhr(weg);
+                       zurueck();
+                   }),
+                   frisch);
+    }
+}
+
+TEST_F(Fensterwege, AWindowOpenedBesideTheOtherShowsItsStudent)
+{
+    // Lena loaded in the FHR window, the Abitur window opened from the start window or the menu
+    // while the FHR window stays open: the same windows, sheets and files as the switch gives.
+    const Spur frisch = Schuelerfolge::frisch(kLena, Fenster::FHR);
+    for (const Weg weg : {Weg::Startfenster, Weg::Menue}) {
+        SCOPED_TRACE(weg == Weg::Menue ? "menu" : "start window");
+        neuerLauf();
+        QDir(ziel.path()).removeRecursively();
+        QDir().mkpath(ziel.path());
+        Spur spur;
+        FHRDaten& f = oeffneFhr(Weg::Startfenster);
+        lade(f.LadeDaten(), kLena.datei);
+        spur.fenster << windowState(f);
+        oeffneAbitur(weg);
+        ASSERT_NE(FHRDaten::existing(), nullptr) << "the FHR window stays open";
+        abiturRechnen(spur);
+        fhrRechnen(spur, kLena.paar);
+        spur.meldungen = ui.messages();
+        vergleiche(spur, frisch);
+    }
+
+    // Jana loaded in the Abitur window, the FHR window opened beside it: as after the switch.
+    neuerLauf();
+    lade(AHRDatenOeffnen().LadeDaten(), kJana.datei);
+    zumFhr();
+    const QStringList nachWechsel = windowState(fhr());
+    neuerLauf();
+    lade(AHRDatenOeffnen().LadeDaten(), kJana.datei);
+    EXPECT_EQ(unterschiede(windowState(oeffneFhr(Weg::Menue)), nachWechsel), QStringList{});
+}
+
+TEST_F(Fensterwege, ALoadInOneWindowFillsTheOther)
+{
+    // What the other window shows after a load and a switch in a fresh run.
+    neuerLauf();
+    lade(AHRDatenOeffnen().LadeDaten(), kMurat.datei);
+    zumFhr();
+    const QStringList fhrMitMurat = windowState(fhr());
+    neuerLauf();
+    lade(oeffneFhr(Weg::Menue).LadeDaten(), kJana.datei);
+    zurueck();
+    const QStringList abiturMitJana = windowState(abitur());
+
+    neuerLauf();
+    oeffneAbitur(Weg::Startfenster);
+    oeffneFhr(Weg::Menue);
+    lade(abitur().LadeDaten(), kMurat.datei);
+    EXPECT_EQ(unterschiede(windowState(fhr()), fhrMitMurat), QStringList{});
+    lade(fhr().LadeDaten(), kJana.datei);
+    EXPECT_EQ(unterschiede(windowState(abitur()), abiturMitJana), QStringList{});
+}
+
+TEST_F(Fensterwege, ARefusedSaveChangesNothingInTheSharedStudent)
+{
+    neuerLauf();
+    lade(AHRDatenOeffnen().LadeDaten(), kJana.datei);
+    ui.paths.push_back(ziel.path());
+    klicke(abitur().SchSpeichern());
+    const QByteArray jana = inhalt(ziel.filePath(QStringLiteral("Jana Petersen.txt")));
+    ASSERT_FALSE(jana.isEmpty());
+
+    // The FHR window beside it: a raised level set there, the name emptied, saved: refused.
+    FHRDaten& f = oeffneFhr(Weg::Startfenster);
+    klicke(f.niv(0));
+    f.SchName1().clear();
+    ui.clear();
+    ui.paths.push_back(ziel.path());
+    klicke(f.sichern1());
+    EXPECT_EQ(ui.messages(), std::vector<QString>{QStringLiteral("Schülername fehlt.")});
+
+    // The Abitur window's next save writes the student it shows, as before.
+    QDir(ziel.path()).removeRecursively();
+    QDir().mkpath(ziel.path());
+    ui.paths.push_back(ziel.path());
+    klicke(abitur().SchSpeichern());
+    EXPECT_EQ(QString::fromUtf8(inhalt(ziel.filePath(QStringLiteral("Jana Petersen.txt")))), QString::fromUtf8(jana));
+}
+
+class Schluesselwege : public Fensterwege {
+protected:
+    void SetUp() override
+    {
+        Fensterwege::SetUp();
+        ASSERT_TRUE(verschluesselt.isValid());
+        // Lena enciphered under the key, as the program saves her.
+        AHRDaten& w = AHRDatenOeffnen();
+        lade(w.LadeDaten(), kLena.datei);
+        w.Schluessel().setText(kSchluessel);
+        ui.paths.push_back(verschluesselt.path());
+        klicke(w.SchSpeichern());
+        ASSERT_TRUE(QFile::exists(lenaVerschluesselt()));
+        // A fresh run: the key, the enciphered file loaded and saved again.
+        neuerLauf();
+        AHRDaten& a = AHRDatenOeffnen();
+        a.Schluessel().setText(kSchluessel);
+        lade(a.LadeDaten(), lenaVerschluesselt());
+        speichere(a.SchSpeichern());
+        lena = gespeichert();
+        ASSERT_FALSE(lena.isEmpty());
+        neuerLauf();
+    }
+    QString lenaVerschluesselt() const { return verschluesselt.filePath(QStringLiteral("Lena Hoffmann")); }
+    template <class Button> void speichere(Button& knopf)
+    {
+        QDir(ziel.path()).removeRecursively();
+        QDir().mkpath(ziel.path());
+        ui.paths.push_back(ziel.path());
+        klicke(knopf);
+    }
+    // The enciphered file of the last save; fails when it was saved as plain text.
+    QByteArray gespeichert() const
+    {
+        EXPECT_FALSE(QFile::exists(ziel.filePath(QStringLiteral("Lena Hoffmann.txt")))) << "saved as plain text";
+        return inhalt(ziel.filePath(QStringLiteral("Lena Hoffmann")));
+    }
+
+    const QString kSchluessel = QStringLiteral("geheim 7");
+    QTemporaryDir verschluesselt;
+    QByteArray lena;
+};
+
+TEST_F(Schluesselwege, TheKeyGoesWithTheStudent)
+{
+    // To the FHR window and back, saved in the Abitur window.
+    AHRDaten& w = AHRDatenOeffnen();
+    w.Schluessel().setText(kSchluessel);
+    lade(w.LadeDaten(), lenaVerschluesselt());
+    zumFhr();
+    EXPECT_EQ(fhr().Schluessel().text(), kSchluessel);
+    zurueck();
+    EXPECT_EQ(abitur().Schluessel().text(), kSchluessel);
+    speichere(abitur().SchSpeichern());
+    EXPECT_EQ(gespeichert(), lena);
+
+    // Loaded in the FHR window, over to the Abitur window and back, saved in the FHR window.
+    neuerLauf();
+    FHRDaten& f = oeffneFhr(Weg::Startfenster);
+    f.Schluessel().setText(kSchluessel);
+    lade(f.LadeDaten(), lenaVerschluesselt());
+    zurueck();
+    zumFhr();
+    speichere(fhr().sichern1());
+    EXPECT_EQ(gespeichert(), lena);
+
+    // A window opened beside the other, and a load beside an open window, take the key too.
+    neuerLauf();
+    AHRDaten& a = oeffneAbitur(Weg::Startfenster);
+    FHRDaten& daneben = oeffneFhr(Weg::Menue);
+    a.Schluessel().setText(kSchluessel);
+    lade(a.LadeDaten(), lenaVerschluesselt());
+    EXPECT_EQ(daneben.Schluessel().text(), kSchluessel);
+    speichere(daneben.sichern1());
+    EXPECT_EQ(gespeichert(), lena);
+    schliesse(daneben);
+    EXPECT_EQ(oeffneFhr(Weg::Startfenster).Schluessel().text(), kSchluessel);
+
+    // "Alles löschen" keeps the key; a window opened alone has none.
+    ui.answers.push_back(DialogButton::Action);
+    klicke(abitur().AuswLoesch1());
+    EXPECT_EQ(abitur().Schluessel().text(), kSchluessel);
+    EXPECT_EQ(fhr().Schluessel().text(), kSchluessel);
+    schliesse(fhr());
+    schliesse(abitur());
+    EXPECT_EQ(oeffneFhr(Weg::Menue).Schluessel().text(), QString());
+}
+
+TEST_F(Schluesselwege, AKeyTypedInTheAbiturWindowIsUsedByTheFhrWindowsSave)
+{
+    AHRDaten& w = AHRDatenOeffnen();
+    lade(w.LadeDaten(), kLena.datei);
+    w.Schluessel().setText(kSchluessel);
+    zumFhr();
+    speichere(fhr().sichern1());
+    EXPECT_EQ(gespeichert(), lena);
+}

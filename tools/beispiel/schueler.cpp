@@ -158,7 +158,7 @@ Erzeugt schreibeSchueler(const QString& ziel, const QString& fachliste)
     RecordingUi ui;
     ScopedUi scope(ui);
     ahrAnschluesse().FHRDatenZeigen = &FHRDaten::schuelerUebernehmen;
-    fhrDatenHooks().abiturFenster = [] { AHRDatenUebernehmen(); };
+    fhrDatenHooks().abiturFenster = [](const QString& schluessel) { AHRDatenUebernehmen(schluessel); };
 
     Erzeugt erzeugt;
     QStringList& meldungen = erzeugt.meldungen;

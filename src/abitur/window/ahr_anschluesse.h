@@ -31,8 +31,9 @@ struct AHRAnschluesse {
     // The print-outs; nullptr: the print, preview and admission buttons do nothing.
     AbiturDruck* druck = nullptr;
     // Shows the FHR window filled from the shared state (zurueck is set): a new one fills itself
-    // while it opens, an open one is emptied and filled. Empty: the switch button does nothing.
-    std::function<void()> FHRDatenZeigen;
+    // while it opens, an open one is emptied and filled; its key field takes the key that goes
+    // with the student. Empty: the switch button does nothing.
+    std::function<void(const QString& schluessel)> FHRDatenZeigen;
     // Shows a help note in the program's message window. Empty: a message box shows it.
     std::function<void(const QString&)> ShowMessage;
 };

@@ -200,33 +200,38 @@ void AHRDaten::LadeDaten1_Action(BevelButton&)
 
 // ---- Window switch and grade file
 
-// The FHR window fills itself from the shared state while zurueck is set.
+// The FHR window fills itself from the shared state while zurueck is set; the key goes with the
+// student. The hand-over is for that window alone: it is not left pending for a later one.
 void AHRDaten::zumAbschl_Action(BevelButton&)
 {
-    const std::function<void()> zeigen = ahrAnschluesse().FHRDatenZeigen;
+    const auto zeigen = ahrAnschluesse().FHRDatenZeigen;
     if (!zeigen)
         return;
+    const QString schluessel = Schluessel().text();
     LeseDaten();
     close();
     globalsModule.zurueck = true;
-    zeigen();
+    zeigen(schluessel);
+    globalsModule.zurueck = false;
 }
 
-// Whatever LeseDaten reports, the file is written. A key of blanks is a key.
+// Whatever LeseDaten reports, the file is written. A key of blanks is a key. A save that writes
+// nothing leaves the shared student as it was.
 void AHRDaten::SchSpeichern_Action(BevelButton&)
 {
+    const SchuelerSicherung vorher;
     LeseDaten();
     const QString key = Schluessel().text();
-    if (!key.isEmpty())
-        SchSpeichere1(key);
-    else
-        SchSpeichere();
+    const SaveResult ergebnis = key.isEmpty() ? SchSpeichere() : SchSpeichere1(key);
+    if (ergebnis != SaveResult::Saved)
+        vorher.zurueckholen();
 }
 
 // The file is chosen first; the window is cleared only once a file was read. A cancelled choice,
 // a file that is no grade file and a wrong key leave the window and the shared state as they
-// were. A file that was read starts from nothing: the shared state (the reader sees to it), this
-// window and the FHR window hold nothing of the student before.
+// were. A file that was read starts from nothing: the shared state (the reader sees to it) and
+// this window hold nothing of the student before, and an open FHR window shows the loaded student
+// too, with the key that opened the file.
 void AHRDaten::LadeDaten_Action(BevelButton&)
 {
     const QString key = Schluessel().text();
@@ -237,11 +242,11 @@ void AHRDaten::LadeDaten_Action(BevelButton&)
     const GradeFileLoad geladen = verschluesselt ? leseNotendatei1(path, key) : leseNotendatei(path);
     if (!geladen.ok())
         return;
-    leereAndereSchuelerFenster(this);
     leeren(false);
     schreibeDaten();
     // The file does not say whether its Block 1 points passed: Block 2 waits for a passed Block 1.
     AHRErg().setText(QStringLiteral("---"));
+    zeigeSchuelerInAnderen(this, key);
 }
 
 // ---- Help notes

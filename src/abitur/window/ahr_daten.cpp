@@ -54,15 +54,16 @@ AHRDaten& AHRDatenOeffnen()
     return window;
 }
 
-AHRDaten& AHRDatenUebernehmen()
+AHRDaten& AHRDatenUebernehmen(const QString& schluessel)
 {
     if (AHRDaten* offen = AHRDaten::existing()) {
-        offen->schuelerLeeren();
-        offen->schreibeDaten();
-        offen->AHRErg().setText(QStringLiteral("---"));
+        offen->schuelerZeigen(schluessel);
         globalsModule.zurueck = false;
+        return AHRDatenOeffnen();
     }
-    return AHRDatenOeffnen();
+    AHRDaten& neu = AHRDatenOeffnen();
+    neu.Schluessel().setText(schluessel);
+    return neu;
 }
 
 AHRDaten::AHRDaten()
@@ -184,13 +185,17 @@ void AHRDaten::setLampe(Canvas& canvas, Lampe state)
     canvas.setBackdrop(state == LampeGruen ? pictures::LampeGruen() : pictures::LampeRot());
 }
 
-// A window that opens empty begins a new student, unless the FHR window still shows one: what
-// the shared state holds of an earlier student must not reach this one's file or sheets.
+// The window shows the student that the FHR window hands over (zurueck) or shows while it is open,
+// as a switch would bring it; otherwise it begins a new student, as in a new program run, so that
+// nothing of an earlier student reaches this one's file or sheets.
 void AHRDaten::Event_Open()
 {
     GlobalsModule& g = globalsModule;
-    if (!g.zurueck && !anderesSchuelerFenster(this))
-        vergissSchueler();
+    SchuelerFenster* anderes = g.zurueck ? nullptr : anderesSchuelerFenster(this);
+    if (anderes)
+        anderes->schuelerAbgeben();
+    else if (!g.zurueck)
+        beginneNeuenSchueler();
 
     zeilenEinrichten();
     Vorschau1().setValue(g.vorschau);
@@ -204,10 +209,10 @@ void AHRDaten::Event_Open()
     // The companions of the special learning achievement's points show only while it holds text.
     bllSichtbarkeit();
 
-    if (g.zurueck) {
-        schreibeDaten();
-        AHRErg().setText(QStringLiteral("---"));
-    }
+    if (g.zurueck || anderes)
+        schuelerAnzeigen();
+    if (anderes)
+        Schluessel().setText(anderes->schluessel());
     g.zurueck = false;
     WindowToCenter(*this);
 }
@@ -343,6 +348,33 @@ bool AHRDaten::hatEintraege() const
 void AHRDaten::schuelerLeeren()
 {
     leeren(false);
+}
+
+QString AHRDaten::schluessel() const
+{
+    return Schluessel().text();
+}
+
+void AHRDaten::schuelerAbgeben()
+{
+    LeseDaten();
+}
+
+void AHRDaten::schuelerZeigen(const QString& schluessel)
+{
+    leeren(false);
+    schuelerAnzeigen();
+    Schluessel().setText(schluessel);
+}
+
+// The student came from the other window: no average until the calculations run again here.
+// A student without Block points has no average to withhold; the field stays empty, as in a new
+// window.
+void AHRDaten::schuelerAnzeigen()
+{
+    schreibeDaten();
+    if (!AHRPunkte().text().isEmpty())
+        AHRErg().setText(QStringLiteral("---"));
 }
 
 void AHRDaten::fachlisteUebernehmen()

@@ -48,6 +48,14 @@ public:
     void schuelerLeeren() override;
     // The rows, labels and menus for the current subject list, and the student emptied.
     void fachlisteUebernehmen() override;
+    QString schluessel() const override;
+    // LeseDaten.
+    void schuelerAbgeben() override;
+    // The window as after a switch from the FHR window: emptied, filled from the shared state,
+    // no average ("---"), the key field holding schluessel.
+    void schuelerZeigen(const QString& schluessel) override;
+    // schreibeDaten, and "---" for the average while the window shows Block points.
+    void schuelerAnzeigen();
 
     // ---- Properties
     // The admission sheet has something to show (set by Zulassung_Action, cleared by the sheet).
@@ -286,4 +294,5 @@ AHRDaten& AHRDatenOeffnen();
 // What the FHR window's switch back calls once it has copied itself into the shared state and
 // set zurueck: a new Abitur window fills itself from the shared state while it opens; an open
 // one is emptied and filled from it in the same way, so that it never shows another student.
-AHRDaten& AHRDatenUebernehmen();
+// Either way its key field then holds schluessel, the key that goes with the student.
+AHRDaten& AHRDatenUebernehmen(const QString& schluessel);

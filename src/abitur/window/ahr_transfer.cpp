@@ -256,7 +256,11 @@ void AHRDaten::schreibeDaten()
     for (int n1 = 1; n1 <= 4; ++n1) {
         const int j = n1 - 1;
         PFFach(j).setCaption(caption(g.PF[n1]));
-        if (n1 == 4 && text::same(g.PF[4], QStringLiteral("Spo")) && g.PFPro[4] != QStringLiteral("P")) {
+        if (g.PF[n1].isEmpty()) {
+            // No subject chosen: the practical parts as a new window shows them.
+            prkt1(j).setVisible(m_entwurf.prkt1Sichtbar[std::size_t(j)]);
+            prkt2(j).setVisible(m_entwurf.prkt2Sichtbar[std::size_t(j)]);
+        } else if (n1 == 4 && text::same(g.PF[4], QStringLiteral("Spo")) && g.PFPro[4] != QStringLiteral("P")) {
             // An oral sport examination has only its second practical part.
             prkt1(3).hide();
             prkt2(3).show();

@@ -122,12 +122,12 @@ void FHRDaten::showWindow()
     window.activateWindow();
 }
 
-void FHRDaten::schuelerUebernehmen()
+void FHRDaten::schuelerUebernehmen(const QString& schluessel)
 {
-    if (FHRDaten* offen = existing()) {
-        offen->schuelerLeeren();
-        offen->schreibeDaten();
-    }
+    if (FHRDaten* offen = existing())
+        offen->schuelerZeigen(schluessel);
+    else
+        instance().Schluessel().setText(schluessel);
     showWindow();
 }
 
@@ -197,18 +197,24 @@ void FHRDaten::closeEvent(QCloseEvent* event)
 
 // ---------------------------------------------------------------- opening and clearing
 
-// A window that opens empty begins a new student, unless the Abitur window still shows one: what
-// the shared state holds of an earlier student must not reach this one's file or sheet.
+// The window shows the student that the Abitur window hands over (zurueck) or shows while it is
+// open, as a switch would bring it; otherwise it begins a new student, as in a new program run, so
+// that nothing of an earlier student reaches this one's file or sheet.
 void FHRDaten::Event_Open()
 {
     const GlobalsModule& g = globalsModule;
-    if (!g.zurueck && !anderesSchuelerFenster(this))
-        vergissSchueler();
+    SchuelerFenster* anderes = g.zurueck ? nullptr : anderesSchuelerFenster(this);
+    if (anderes)
+        anderes->schuelerAbgeben();
+    else if (!g.zurueck)
+        beginneNeuenSchueler();
     zeilenEinrichten();
     Vermerke11().setVisible(false);
     ClearNoten();
-    if (g.zurueck)
+    if (g.zurueck || anderes)
         schreibeDaten();
+    if (anderes)
+        Schluessel().setText(anderes->schluessel());
     // A button whose neighbour is not connected stays disabled instead of doing nothing.
     if (!fhrDatenHooks().druck) {
         AutoButton2().disableMe();
@@ -280,6 +286,23 @@ void FHRDaten::fachlisteUebernehmen()
 {
     zeilenEinrichten();
     schuelerLeeren();
+}
+
+QString FHRDaten::schluessel() const
+{
+    return Schluessel().text();
+}
+
+void FHRDaten::schuelerAbgeben()
+{
+    LeseDatenFHR();
+}
+
+void FHRDaten::schuelerZeigen(const QString& schluessel)
+{
+    schuelerLeeren();
+    schreibeDaten();
+    Schluessel().setText(schluessel);
 }
 
 void FHRDaten::Event_Close()
@@ -376,10 +399,14 @@ void FHRDaten::LeseDatenFHR()
         g.daten(i, 6) = zelle(SW2(r).text());
     }
     const bool ohneErgebnis = Kurse1().text().isEmpty() && Kurse2().text().isEmpty() && FHRErg().text().isEmpty();
-    if (m_ergebnisAusDatei && ohneErgebnis) {
-        g.FHRT1 = m_ergebnisAusDatei->FHRT1;
-        g.FHRT2 = m_ergebnisAusDatei->FHRT2;
-        g.FHRErgebn = m_ergebnisAusDatei->FHRErgebn;
+    if (ohneErgebnis) {
+        // Nothing calculated here: the result the student came with, or none (as a new
+        // student holds it), never a result line made of empty fields.
+        const ErgebnisAusDatei keins{0, 0, QString()};
+        const ErgebnisAusDatei& e = m_ergebnisAusDatei ? *m_ergebnisAusDatei : keins;
+        g.FHRT1 = e.FHRT1;
+        g.FHRT2 = e.FHRT2;
+        g.FHRErgebn = e.FHRErgebn;
     } else {
         g.FHRT1 = text::intVal(Kurse1().text());
         g.FHRT2 = text::intVal(Kurse2().text());

@@ -44,8 +44,9 @@ struct FHRDatenHooks {
     // is shown in the print preview first, with false it goes to the printer dialog at once.
     std::function<void(FHRDaten& window, bool preview)> druck;
     // Shows the one Abitur window filled from the shared model (zurueck is set): a new one fills
-    // itself while it opens, an open one is emptied and filled.
-    std::function<void()> abiturFenster;
+    // itself while it opens, an open one is emptied and filled; its key field takes the key that
+    // goes with the student.
+    std::function<void(const QString& schluessel)> abiturFenster;
 };
 
 FHRDatenHooks& fhrDatenHooks();
@@ -63,8 +64,8 @@ public:
     // What the Abitur window's switch button calls once it has copied itself into the shared
     // state and set zurueck: a new window fills itself from the shared state while it opens; an
     // open one is emptied and filled from it in the same way, so that it never shows another
-    // student.
-    static void schuelerUebernehmen();
+    // student. Its key field then holds schluessel, the key that goes with the student.
+    static void schuelerUebernehmen(const QString& schluessel);
 
     ~FHRDaten() override;
 
@@ -78,6 +79,12 @@ public:
     void schuelerLeeren() override;
     // The rows for the current subject list, as opening fits them, and the student emptied.
     void fachlisteUebernehmen() override;
+    QString schluessel() const override;
+    // LeseDatenFHR.
+    void schuelerAbgeben() override;
+    // The window as after a switch from the Abitur window: emptied, filled from the shared state,
+    // the key field holding schluessel.
+    void schuelerZeigen(const QString& schluessel) override;
 
     // ---- Properties shared by the calculation, the print-out and the handlers ----------------
     // First semester of the chosen pair: 1 S1+S2, 2 S2+S3, 3 S3+S4, 5 the first pass; 0 none.

@@ -284,22 +284,23 @@ void FHRDaten::AuswLoesch_Action(BevelButton&)
 
 // ---------------------------------------------------------------- file, switch, print, close
 
+// A save that writes nothing leaves the shared student as it was.
 void FHRDaten::sichern1_Action(BevelButton&)
 {
+    const SchuelerSicherung vorher;
     LeseDatenFHR();
     const QString key = Schluessel().text();
-    if (key.isEmpty())
-        SchSpeichere();
-    else
-        SchSpeichere1(key);
+    const SaveResult ergebnis = key.isEmpty() ? SchSpeichere() : SchSpeichere1(key);
+    if (ergebnis != SaveResult::Saved)
+        vorher.zurueckholen();
 }
 
 void FHRDaten::LadeDaten_Action(BevelButton&)
 {
     // The file is chosen first: a cancelled dialog, an unreadable file or a wrong key leave the
     // window and the shared state as they were. A file that was read starts from nothing: the
-    // shared state (the reader sees to it), this window and the Abitur window hold nothing of the
-    // student before.
+    // shared state (the reader sees to it) and this window hold nothing of the student before,
+    // and an open Abitur window shows the loaded student too, with the key that opened the file.
     const QString key = Schluessel().text();
     const QString path = key.isEmpty() ? waehleNotendatei() : waehleNotendatei1();
     if (path.isEmpty())
@@ -307,9 +308,9 @@ void FHRDaten::LadeDaten_Action(BevelButton&)
     const GradeFileLoad load = key.isEmpty() ? leseNotendatei(path) : leseNotendatei1(path, key);
     if (!load.ok())
         return;
-    leereAndereSchuelerFenster(this);
     schuelerLeeren();
     schreibeDaten();
+    zeigeSchuelerInAnderen(this, key);
 }
 
 void FHRDaten::zurueck1_Action(BevelButton&)
@@ -317,10 +318,13 @@ void FHRDaten::zurueck1_Action(BevelButton&)
     const auto abiturFenster = fhrDatenHooks().abiturFenster;
     if (!abiturFenster)
         return;
+    const QString schluessel = Schluessel().text();
     LeseDatenFHR();
     globalsModule.zurueck = true;
     close();
-    abiturFenster();
+    abiturFenster(schluessel);
+    // The hand-over is for that window alone: it is not left pending for a later one.
+    globalsModule.zurueck = false;
 }
 
 void FHRDaten::Druck(bool preview)

@@ -516,7 +516,7 @@ TEST_F(Commands, SwitchingToTheFhrWindowHandsTheStudentOver)
 {
     int gezeigt = 0;
     bool zurueckBeimZeigen = false;
-    ahrAnschluesse().FHRDatenZeigen = [&] {
+    ahrAnschluesse().FHRDatenZeigen = [&](const QString&) {
         ++gezeigt;
         zurueckBeimZeigen = globalsModule.zurueck;
     };
@@ -531,8 +531,11 @@ TEST_F(Commands, SwitchingToTheFhrWindowHandsTheStudentOver)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(AHRDaten::existing(), nullptr);
 
+    EXPECT_FALSE(globalsModule.zurueck) << "the hand-over is not left pending";
+
     // The FHR window hands back: the Abitur window shows the student again.
-    AHRDaten& zurueck = oeffnen();
+    globalsModule.zurueck = true;
+    AHRDaten& zurueck = AHRDatenUebernehmen(QString());
     EXPECT_EQ(zurueck.N3(2).text(), QStringLiteral("11"));
     EXPECT_FALSE(globalsModule.zurueck);
 }
@@ -559,8 +562,8 @@ class CommandsNote : public AHRTest, public ::testing::WithParamInterface<Vermer
 
 TEST_P(CommandsNote, TheBlock1NoteFollowsTheSchoolForm)
 {
-    globalsModule.Schulform = QString::fromUtf8(GetParam().schulform);
     AHRDaten& w = oeffnen();
+    globalsModule.Schulform = QString::fromUtf8(GetParam().schulform);
     klick(w.Vermerke());
     const QString n = QString::fromUtf8(GetParam().kurse);
     const QString erwartet =

@@ -88,9 +88,12 @@ struct Form {
 
 class OpeningSchoolForm : public AHRTest, public ::testing::WithParamInterface<Form> {};
 
+// The school form of a student handed over by the FHR window; a window opened alone begins a new
+// student, with no box ticked.
 TEST_P(OpeningSchoolForm, TicksTheBoxOfTheSchoolForm)
 {
     globalsModule.Schulform = QString::fromUtf8(GetParam().schulform);
+    globalsModule.zurueck = true;
     AHRDaten& w = oeffnen();
     EXPECT_EQ(w.Abend().value(), GetParam().abend);
     EXPECT_EQ(w.Hansa().value(), GetParam().hansa);
@@ -163,8 +166,8 @@ TEST_F(Opening, AfterTheFhrWindowHandedOverShowsTheSharedStateWithoutAnAverage)
 
 TEST_F(Opening, ClearingAllAsksAndKeepsHoursNameAndSchoolForm)
 {
-    globalsModule.Schulform = QStringLiteral("HaK");
     AHRDaten& w = oeffnen();
+    klick(w.Hansa());
     tippe(w.N1(0), QStringLiteral("3"));
     klick(w.N1(0)); // grey mark
     klick(w.Niv(2));

@@ -140,7 +140,10 @@ class OptionsSchoolForm : public AHRTest, public ::testing::WithParamInterface<S
 TEST_P(OptionsSchoolForm, TheBoxesSetTheSchoolForm)
 {
     const Schulform& f = GetParam();
+    // The school form of a student handed over by the FHR window.
+    vergissSchueler();
     globalsModule.Schulform = QString::fromUtf8(f.vorher);
+    globalsModule.zurueck = true;
     AHRDaten& w = oeffnen();
     for (const char* name : f.klicks) {
         AHRDaten::setLampe(w.Canvas22(), LampeGruen);

@@ -45,8 +45,8 @@ TEST_F(Sheet, TheWholePageOfAGymnasiumStudent)
     GlobalsModule& g = globalsModule;
     g.RaLi = 10;
     g.RaOb = 20;
-    g.Name = QStringLiteral("Im Modell");
     FHRDaten& w = open();
+    g.Name = QStringLiteral("Im Modell");
     w.SchName1().setText(QStringLiteral("Anna Beispiel"));
     s12(w, Deu, {"9", grau}, {"8"});
     s12(w, Eng, {"12", rose}, {"13", rose});
@@ -193,7 +193,7 @@ TEST_F(Sheet, TheWholePageOfAGymnasiumStudent)
     EXPECT_EQ(markOf(w.NS1(Deu)), QStringLiteral("grau"));
     EXPECT_EQ(w.Kurse1().text(), QStringLiteral("999"));
     EXPECT_EQ(g.Name, QStringLiteral("Im Modell"));
-    EXPECT_EQ(g.daten(1, 1), 0);
+    EXPECT_EQ(g.daten(1, 1), KeineNote);
     EXPECT_TRUE(ui.messages().empty());
 }
 

@@ -382,7 +382,7 @@ TEST_F(GradeFile, SavingWithoutANameWritesNothing)
     click(w.sichern1());
     EXPECT_EQ(ui.messages(), std::vector<QString>{"Schülername fehlt."});
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"Quendora.sqlite"});
-    EXPECT_EQ(globalsModule.daten(1, 1), 9);
+    EXPECT_EQ(globalsModule.daten(1, 1), KeineNote) << "a refused save leaves the shared student as it was";
 }
 
 TEST_F(Buttons, SwitchingToTheAbiturWindowHandsTheWindowOver)
@@ -392,14 +392,19 @@ TEST_F(Buttons, SwitchingToTheAbiturWindowHandsTheWindowOver)
     w.SchName1().setText(QStringLiteral("Carl"));
     click(w.zurueck1());
     EXPECT_EQ(abiturShown, QStringList{"FHR closed"});
-    EXPECT_TRUE(globalsModule.zurueck);
+    EXPECT_FALSE(globalsModule.zurueck) << "the hand-over is for the Abitur window alone";
     EXPECT_EQ(globalsModule.daten(3, 1), 11);
     EXPECT_EQ(globalsModule.Name, QStringLiteral("Carl"));
     EXPECT_EQ(FHRDaten::existing(), nullptr);
 
-    // The next FHR window refills itself from the model while the flag stands.
+    // A window that the Abitur window hands the student to fills itself from the model; one
+    // opened alone begins a new student.
+    globalsModule.zurueck = true;
     FHRDaten& again = open();
     EXPECT_EQ(again.NS1(2).caption(), QStringLiteral("11"));
+    globalsModule.zurueck = false;
+    again.close();
+    EXPECT_EQ(open().NS1(2).caption(), QString());
 }
 
 TEST_F(Buttons, PrintPreviewAndClose)
@@ -410,7 +415,7 @@ TEST_F(Buttons, PrintPreviewAndClose)
     click(w.AutoButton3());
     EXPECT_EQ(printed, (QStringList{"print", "preview"}));
     EXPECT_EQ(printedFrom, &w);
-    EXPECT_EQ(globalsModule.daten(1, 1), 0); // printing copies nothing into the model
+    EXPECT_EQ(globalsModule.daten(1, 1), KeineNote); // printing copies nothing into the model
 
     globalsModule.zurueck = true;
     click(w.Ausg1());

@@ -50,7 +50,7 @@ protected:
             printed << (preview ? QStringLiteral("preview") : QStringLiteral("print"));
             printedFrom = &window;
         };
-        fhrDatenHooks().abiturFenster = [this] {
+        fhrDatenHooks().abiturFenster = [this](const QString&) {
             abiturShown << (FHRDaten::existing() == nullptr ? QStringLiteral("FHR closed")
                                                             : QStringLiteral("FHR open"));
         };

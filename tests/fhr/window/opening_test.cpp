@@ -102,9 +102,12 @@ struct AndererSchueler : SchuelerFenster {
     bool hatEintraege() const override { return false; }
     void schuelerLeeren() override {}
     void fachlisteUebernehmen() override {}
+    QString schluessel() const override { return QString(); }
+    void schuelerAbgeben() override {}
+    void schuelerZeigen(const QString&) override {}
 };
 
-TEST_F(Opening, ARepeaterOpenedFromTheMenuShowsTheFirstPassButNotTheBox)
+TEST_F(Opening, OpenedBesideTheAbiturWindowItShowsItsRepeater)
 {
     // The Abitur window shows a repeater loaded there.
     const AndererSchueler abitur;
@@ -115,8 +118,7 @@ TEST_F(Opening, ARepeaterOpenedFromTheMenuShowsTheFirstPassButNotTheBox)
         EXPECT_EQ(shown(w.SW1(r)) && shown(w.SW2(r)) && shown(w.nivW(r)), used) << r;
     }
     EXPECT_TRUE(shown(w.durchgPrf()) && shown(w.durchgPrf1()));
-    EXPECT_FALSE(w.wiederholung().value());
-    EXPECT_FALSE(shown(w.Vermerke11()));
+    EXPECT_TRUE(w.wiederholung().value());
 }
 
 TEST_F(Opening, AWindowOpenedEmptyBeginsANewStudent)
@@ -132,7 +134,8 @@ TEST_F(Opening, AWindowOpenedEmptyBeginsANewStudent)
     EXPECT_FALSE(shown(w.SW1(0)) || shown(w.durchgPrf()));
     EXPECT_EQ(g.daten(3, 10), 0);
     EXPECT_EQ(g.FHRErgebn, QString());
-    EXPECT_EQ(g.Schulform, QStringLiteral("AGy")) << "the school form is the course's, it stays";
+    EXPECT_EQ(g.Schulform, QString());
+    EXPECT_FALSE(w.Abend().value());
 }
 
 TEST_F(Opening, AfterASwitchTheWindowShowsTheSharedModel)

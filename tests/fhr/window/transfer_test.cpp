@@ -81,9 +81,10 @@ TEST_F(Transfer, NameAndResultsGoIntoTheModel)
     g.FHRT1 = 9;
     g.FHRErgebn = QStringLiteral("alt");
     w.LeseDatenFHR();
+    // Nothing calculated and nothing loaded: no result, as a new student holds it.
     EXPECT_EQ(g.FHRT1, 0);
     EXPECT_EQ(g.FHRT2, 0);
-    EXPECT_EQ(g.FHRErgebn, QStringLiteral("FHR"));
+    EXPECT_EQ(g.FHRErgebn, QString());
 
     w.SchName1().setText(QStringLiteral("Clara Beispiel"));
     w.Kurse1().setText(QStringLiteral("48"));
@@ -163,7 +164,7 @@ TEST_F(Transfer, OnlyTheRowsOfTheListTravel)
     EXPECT_EQ(w.SchName1().text(), QStringLiteral("Dora"));
     w.LeseDatenFHR();
     EXPECT_EQ(g.daten(1, 1), 3);
-    EXPECT_EQ(g.FHRErgebn, QStringLiteral("FHR"));
+    EXPECT_EQ(g.FHRErgebn, QString());
 }
 
 } // namespace
