@@ -2,6 +2,7 @@
 // it as a new user meets it, and the example students, whose results the README and the user
 // manual state, loaded into the real windows and computed again.
 
+#include "abitur/print/abitur_druck.h"
 #include "abitur/window/ahr_daten.h"
 #include "app/app.h"
 #include "app/start_window.h"
@@ -13,6 +14,7 @@
 #include "platform/database.h"
 #include "platform/ui/print_dialogs.h"
 #include "platform/ui_service.h"
+#include "printing/draw_target.h"
 #include "printing/printer_setup.h"
 #include "shell/catalogue_file.h"
 #include "shell/menubar.h"
@@ -263,6 +265,60 @@ TEST_F(Beispiel, TheReadmeAndTheManualStateWhatTheProgramComputes)
 
         // The example students are complete: nothing is missing, nothing is wrong.
         EXPECT_EQ(ui.messages(), std::vector<QString>{});
+    }
+}
+
+// A showcase needs no excuse: loaded and computed, each example student's grade overview ends
+// with its legend (no missing examination subject, raised core subject or weekly hours), the
+// admission check finds nothing, and the examination problems page congratulates.
+TEST_F(Beispiel, TheExampleStudentsNeedNoRemark)
+{
+    ASSERT_TRUE(beispiel::legeKatalogAn(ordner.path(), kBeispiele + QStringLiteral("/Fachkürzel.txt")).isEmpty());
+    setProgramFolder(ordner.path());
+    ASSERT_EQ(openCatalogue(), CatalogueOpen::Ok);
+    for (const QString& datei : beispiel::schuelerDateien()) {
+        SCOPED_TRACE(datei.toStdString());
+        globalsModule = GlobalsModule{};
+        ASSERT_EQ(makeYearGroupCurrent(beispiel::kJahrgang), YearGroupResult::Loaded);
+        GlobalsModule& g = globalsModule;
+        g.FontName = QStringLiteral("Arial");
+        g.FontSize = 10;
+        g.gThePrintSettings = PrinterSetup().SetupString();
+        g.gPrintOkay = true;
+        ui.clear();
+
+        AHRDaten& abitur = AHRDatenOeffnen();
+        ui.paths.push_back(kBeispiele + QLatin1Char('/') + datei);
+        klick(abitur.LadeDaten());
+        klick(abitur.BerMax());
+        klick(abitur.BerPruef());
+        ASSERT_EQ(ui.messages(), std::vector<QString>{});
+        abitur.LeseDaten();
+        ASSERT_EQ(lastSem(), 4);
+
+        RecordingTarget blatt;
+        Schuelernoten(abitur, &blatt, 595, 842, false, lastSem());
+        QStringList nachLegende;
+        bool legende = false;
+        for (const auto& op : blatt.texts()) {
+            if (legende)
+                nachLegende << op.text;
+            legende = legende || op.text.startsWith(QStringLiteral("'*' = Fach"));
+        }
+        EXPECT_TRUE(legende);
+        EXPECT_EQ(nachLegende, QStringList{}) << "the grade overview's findings";
+
+        blatt.clear();
+        abitur.Seme().setListIndex(4);
+        ASSERT_EQ(abitur.Seme().text(), QStringLiteral("4"));
+        ZulassProbleme(abitur, &blatt, 595, 842);
+        EXPECT_EQ(ui.messages(), std::vector<QString>{QStringLiteral("Keine Probleme erkannt.")});
+        EXPECT_TRUE(blatt.texts().empty());
+
+        blatt.clear();
+        AbiProblem(abitur, &blatt, 595, 842, true);
+        EXPECT_NE(blatt.findText(QStringLiteral("Glückwunsch! Kein Problemfall.")), nullptr);
+        schliesseFenster();
     }
 }
 

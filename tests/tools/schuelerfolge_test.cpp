@@ -345,13 +345,22 @@ TEST_F(Schuelerfolge, AStudentTypedAfterClearingAllIsAFreshStart)
     klicke(abitur().AuswLoesch1());
     ui.clear();
     tippeSchueler(abitur());
+    // The weekly hours stay after "Alles löschen", so that the next student need not have them
+    // typed again; the fresh run gets the same hours typed.
+    QStringList stunden;
+    for (int r = 0; r < 30; ++r)
+        stunden << abitur().wost(r).text();
+    ASSERT_NE(stunden.join(QString()), QString()) << "Lena's weekly hours stand";
     Spur folge;
     abiturRechnen(folge);
     fhrRechnen(folge, 1);
     folge.meldungen = ui.messages();
 
     neuerLauf();
-    tippeSchueler(AHRDatenOeffnen());
+    AHRDaten& neu = AHRDatenOeffnen();
+    for (int r = 0; r < 30; ++r)
+        QTest::keyClicks(&neu.wost(r), stunden[r]);
+    tippeSchueler(neu);
     Spur frisch;
     QDir(ziel.path()).removeRecursively();
     QDir().mkpath(ziel.path());

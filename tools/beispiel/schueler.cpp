@@ -18,6 +18,11 @@
 
 namespace beispiel {
 
+// Each student is complete as the rules ask: four examination subjects covering the three task
+// fields, one of them profile-giving; two core subjects on the raised level; and the weekly hours
+// of every course, enough in German, the core foreign language, mathematics, the social and the
+// natural sciences (one of biology, chemistry, physics in every semester), the arts, religion or
+// philosophy and sport.
 const std::vector<Schueler>& schueler()
 {
     static const std::vector<Schueler> alle = {
@@ -25,23 +30,23 @@ const std::vector<Schueler>& schueler()
             .name = QStringLiteral("Lena Hoffmann"),
             .schulform = QStringLiteral("Gy"),
             .kernsprache = QStringLiteral("Eng"),
-            .pruefung = {QStringLiteral("Deu"), QStringLiteral("Bio"), QStringLiteral("Mat"), QStringLiteral("Spo")},
+            .pruefung = {QStringLiteral("Deu"), QStringLiteral("Bio"), QStringLiteral("PGW"), QStringLiteral("Spo")},
             .profil = {false, true, false, false},
-            .schriftlich = {11, 10, 8},
+            .schriftlich = {11, 10, 11},
             .muendlich = {-1, -1, -1, 12},
             .praktisch1 = 13,
             .praktisch2 = 11,
             .faecher =
                 {
-                    {QStringLiteral("Deu"), {11, 10, 12, 11}, true},
-                    {QStringLiteral("Eng"), {9, 10, 9, 10}},
+                    {QStringLiteral("Deu"), {11, 10, 12, 11}, 4, true},
+                    {QStringLiteral("Eng"), {9, 10, 9, 10}, 4},
                     {QStringLiteral("Frz"), {8, 7, 8, 9}},
                     {QStringLiteral("Kun"), {12, 12, 13, 12}},
                     {QStringLiteral("PGW"), {10, 9, 10, 11}},
                     {QStringLiteral("Ges"), {9, 10, 10, 9}},
                     {QStringLiteral("Rel"), {11, 11, 12, 12}},
-                    {QStringLiteral("Mat"), {7, 8, 8, 7}},
-                    {QStringLiteral("Bio"), {12, 11, 12, 13}, true},
+                    {QStringLiteral("Mat"), {7, 8, 8, 7}, 4, true},
+                    {QStringLiteral("Bio"), {12, 11, 12, 13}, 4, true},
                     {QStringLiteral("Che"), {8, 7, 9, 8}},
                     {QStringLiteral("Spo"), {14, 13, 14, 14}},
                     {QStringLiteral("Sem"), {12, 13, -1, -1}},
@@ -58,14 +63,16 @@ const std::vector<Schueler>& schueler()
             .muendlich = {-1, -1, -1, 10},
             .faecher =
                 {
-                    {QStringLiteral("Deu"), {9, 8, 10, 9}, true},
-                    {QStringLiteral("Eng"), {11, 12, 11, 12}},
-                    {QStringLiteral("Mat"), {7, 6, 8, 7}},
-                    {QStringLiteral("Ges"), {10, 11, 11, 12}, true},
+                    {QStringLiteral("Deu"), {9, 8, 10, 9}, 4, true},
+                    {QStringLiteral("Eng"), {11, 12, 11, 12}, 4, true},
+                    {QStringLiteral("Kun"), {9, 10, 10, 11}},
+                    {QStringLiteral("Mat"), {7, 6, 8, 7}, 4},
+                    {QStringLiteral("Ges"), {10, 11, 11, 12}, 4, true},
                     {QStringLiteral("PGW"), {9, 10, 9, 10}},
                     {QStringLiteral("Bio"), {8, 9, 8, 9}},
                     {QStringLiteral("Phy"), {6, 7, 7, 6}},
                     {QStringLiteral("Phi"), {11, 10, 10, 11}},
+                    {QStringLiteral("Spo"), {10, 11, 10, 11}},
                 },
             .fhrPaar = 1,
         },
@@ -79,15 +86,17 @@ const std::vector<Schueler>& schueler()
             .muendlich = {-1, -1, -1, 11},
             .faecher =
                 {
-                    {QStringLiteral("Deu"), {8, 9, 9, 8}},
-                    {QStringLiteral("Eng"), {10, 9, 10, 10}},
+                    {QStringLiteral("Deu"), {8, 9, 9, 8}, 4},
+                    {QStringLiteral("Eng"), {10, 9, 10, 10}, 4, true},
                     {QStringLiteral("Spa"), {9, 9, 10, 10}},
-                    {QStringLiteral("Mat"), {12, 13, 12, 13}, true},
-                    {QStringLiteral("Phy"), {11, 12, 11, 12}, true},
+                    {QStringLiteral("Mat"), {12, 13, 12, 13}, 4, true},
+                    {QStringLiteral("Phy"), {11, 12, 11, 12}, 4, true},
                     {QStringLiteral("Che"), {10, 9, 10, 11}},
                     {QStringLiteral("PGW"), {9, 10, 10, 9}},
                     {QStringLiteral("Geo"), {8, 9, 9, 10}},
                     {QStringLiteral("Kun"), {10, 11, 10, 11}},
+                    {QStringLiteral("Phi"), {10, 10, 11, 11}},
+                    {QStringLiteral("Spo"), {11, 12, 12, 11}},
                 },
             .fhrPaar = 2,
         },
@@ -196,6 +205,7 @@ Erzeugt schreibeSchueler(const QString& ziel, const QString& fachliste)
             }
             if (f.erhoeht)
                 klick(w.Niv(r));
+            tippe(w.wost(r), f.stunden);
             for (int k = 1; k <= 4; ++k)
                 tippe(w.N(r, k), f.punkte[std::size_t(k - 1)]);
         }

@@ -12,6 +12,7 @@ namespace beispiel {
 struct Fach {
     QString code;
     std::array<int, 4> punkte; // semesters 1 to 4
+    int stunden = 2;           // weekly hours
     bool erhoeht = false;      // on the raised level
 };
 
