@@ -177,7 +177,7 @@ Integer Kladde::thema(Integer erstesEnde, Integer weiteresEnde, Integer oben, co
     }
     g.setTextSize(vorher);
     // The last line's descenders and a little room above the row's lower rule.
-    const Integer unten = yz - schritt + 5;
+    const Integer unten = yz - schritt + 4;
     return std::max<Integer>(0, (unten - (oben + 20) + 9) / 10);
 }
 
