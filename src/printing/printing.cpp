@@ -6,6 +6,7 @@
 #include "platform/ui_service.h"
 #include "printing/print_preview.h"
 
+#include <QLocale>
 #include <QPrinter>
 #include <QTextBoundaryFinder>
 
@@ -308,6 +309,12 @@ void CntrFitPrinting(DrawTarget& g, Integer x1, Integer x2, Integer y, const QSt
 void RightFitPrinting(DrawTarget& g, Integer xMin, Integer x, Integer y, const QString& s)
 {
     passendZeichnen(g, s, double(x - xMin), [&](const QString& t) { RightPrinting(g, x, y, t); });
+}
+
+// The sheets are German whatever language the system speaks.
+QString kurzesDatum(const QDate& datum)
+{
+    return QLocale(QLocale::German, QLocale::Germany).toString(datum, QLocale::ShortFormat);
 }
 
 namespace {

@@ -36,6 +36,7 @@
 #include "printing/draw_target.h"
 #include "printing/printer_setup.h"
 
+#include <QDate>
 #include <QImage>
 #include <QString>
 
@@ -125,6 +126,12 @@ void RightFitPrinting(DrawTarget& g, Integer xMin, Integer x, Integer y, const Q
 // Each of the three draws s in the size passendeGroesse gives, cut by passenderText when it is
 // still too wide then (nothing at all when that leaves nothing), and leaves the target's text
 // size as it was.
+
+// --- The head of every page ------------------------------------------------------------------
+
+// The German short date ("12.12.26"), as every sheet prints it after "Stand: " at the head of
+// each of its pages, whatever the system's language.
+QString kurzesDatum(const QDate& datum);
 
 // --- Sheets of more than one page ------------------------------------------------------------
 

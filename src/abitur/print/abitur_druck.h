@@ -7,7 +7,7 @@
 //   core subjects and hours up to the last semester with grades;
 // - AbiProblem, the examination problems and helps ("Prüfungen -  Probleme, Hilfen"): a trial
 //   Block 2 (PruefProbeRechnen), the points still missing and the gains of additional oral
-//   examinations, or only the congratulation;
+//   examinations, or, under the same head with the name and the date, only the congratulation;
 // - AbiKladde, the result sheet ("Gesamtergebnis"): the course grid with its counting marks,
 //   the Block 1 formula, the examination table, the totals and the points-to-grade table;
 // - ZulassProbleme, the admission problems behind "Zulassung zum Abitur", which the window's
@@ -61,10 +61,6 @@ Integer lastSem();
 // Page coordinates of the grade overview: (y + RaOb1) x factor and (x + RaLi) x factor.
 Integer SkaliereV(Integer y);
 Integer SkaliereH(Integer x);
-
-// The German short date ("12.12.26"), as the sheets print it after "Stand: ", whatever the
-// system's language.
-QString kurzesDatum(const QDate& datum);
 
 // ---- The sheets
 

@@ -7,8 +7,6 @@
 #include "platform/ui_service.h"
 #include "printing/printing.h"
 
-#include <QLocale>
-
 #include <optional>
 
 void AbiturDrucke::Druck(AHRDaten& fenster, bool vorschau)
@@ -46,12 +44,6 @@ Integer SkaliereV(Integer y)
 Integer SkaliereH(Integer x)
 {
     return (x + globalsModule.RaLi) * globalsModule.factor;
-}
-
-// The sheets are German whatever language the system speaks: "12.12.26".
-QString kurzesDatum(const QDate& datum)
-{
-    return QLocale(QLocale::German, QLocale::Germany).toString(datum, QLocale::ShortFormat);
 }
 
 // The sheet is chosen once per run, and with it what it prints beside the shared state (the

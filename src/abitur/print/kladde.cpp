@@ -11,6 +11,8 @@
 #include "model/subjects.h"
 #include "printing/printing.h"
 
+#include <QTextBoundaryFinder>
+
 #include <algorithm>
 #include <cmath>
 
@@ -23,6 +25,74 @@ const QColor kEinfach(5, 10, 165); // a course counted once, and the BLL's point
 QString str(Integer v)
 {
     return text::str(v);
+}
+
+// A text broken into lines, and the size they are drawn in.
+struct Umbruch {
+    QStringList zeilen;
+    Integer groesse = 0;
+};
+
+// The lines of s in the target's current style: the first no wider than erste, each further one
+// no wider than weitere, broken after a word, or inside a word longer than the room after a whole
+// character. The first line stays empty when not even one character fits there.
+QStringList zeilenVon(const DrawTarget& g, const QString& s, double erste, double weitere)
+{
+    QStringList zeilen;
+    QString rest = s.trimmed();
+    while (!rest.isEmpty()) {
+        const double breite = zeilen.isEmpty() ? erste : weitere;
+        if (g.textWidth(rest) <= breite) {
+            zeilen << rest;
+            break;
+        }
+        qsizetype schnitt = 0;
+        for (qsizetype i = rest.indexOf(QLatin1Char(' ')); i > 0; i = rest.indexOf(QLatin1Char(' '), i + 1)) {
+            if (g.textWidth(rest.left(i)) > breite)
+                break;
+            schnitt = i;
+        }
+        if (schnitt == 0) {
+            QTextBoundaryFinder grenzen(QTextBoundaryFinder::Grapheme, rest);
+            for (qsizetype at = grenzen.toNextBoundary(); at > 0 && at < rest.size(); at = grenzen.toNextBoundary()) {
+                if (g.textWidth(rest.left(at)) > breite)
+                    break;
+                schnitt = at;
+            }
+            if (schnitt == 0 && !zeilen.isEmpty()) {
+                // Not even one character fits a further line: it takes one all the same.
+                grenzen.toStart();
+                schnitt = grenzen.toNextBoundary();
+            }
+        }
+        zeilen << rest.left(schnitt).trimmed();
+        rest = rest.mid(schnitt).trimmed();
+    }
+    return zeilen;
+}
+
+// s on one line in the room erste while it fits there at a size that is still read, as
+// FitPrinting draws it; else in lines (zeilenVon), in the largest size from the current one down
+// to kKleinsteGroesse in which two lines take it, or in the smallest size in as many lines as it
+// needs. The target's size is left as it was.
+Umbruch umbrechen(DrawTarget& g, const QString& s, double erste, double weitere)
+{
+    const Integer vorher = g.textSize();
+    Umbruch u;
+    u.groesse = passendeGroesse(g, s, erste);
+    g.setTextSize(u.groesse);
+    if (g.textWidth(s) <= erste) {
+        u.zeilen = QStringList{s};
+    } else {
+        for (u.groesse = vorher; u.groesse >= std::min(vorher, kKleinsteGroesse); --u.groesse) {
+            g.setTextSize(u.groesse);
+            u.zeilen = zeilenVon(g, s, erste, weitere);
+            if (u.zeilen.size() <= 2 || u.groesse <= kKleinsteGroesse)
+                break;
+        }
+    }
+    g.setTextSize(vorher);
+    return u;
 }
 
 class Kladde {
@@ -60,6 +130,7 @@ private:
         g.drawLine(double(li + x1), double(y1), double(li + x2), double(y2));
     }
     Integer zeileY() const { return gridTop + 10 * line; }
+    Integer thema(Integer erstesEnde, Integer weiteresEnde, Integer oben, const QString& s, Integer& y);
 
     void pruefungen();
     void sportHinweis();
@@ -80,6 +151,35 @@ private:
     bool zeroInOral = false;
     bool lowInOral = false;
 };
+
+// The text s of a row of the special learning achievement whose box begins at oben, from 25 on;
+// the row's other texts stand on y. The topic is kept whole: on the row's line (oben + 15), up
+// to erstesEnde, while it fits there at a size that is still read; else in lines from oben + 12
+// on, the first up to erstesEnde, the further ones up to weiteresEnde, and the row grows by the
+// whole lines of the sheet that they need. Gives that number of lines.
+Integer Kladde::thema(Integer erstesEnde, Integer weiteresEnde, Integer oben, const QString& s, Integer& y)
+{
+    const Umbruch u = umbrechen(g, s, double(erstesEnde - 25), double(weiteresEnde - 25));
+    y = oben + 15;
+    if (u.zeilen.size() == 1) {
+        textBis(25, erstesEnde, y, s);
+        return 0;
+    }
+    y = oben + 12;
+    const Integer schritt = u.groesse + 2;
+    const Integer vorher = g.textSize();
+    g.setTextSize(u.groesse);
+    Integer yz = y;
+    for (const QString& z : u.zeilen) {
+        if (!z.isEmpty())
+            text(25, yz, z);
+        yz += schritt;
+    }
+    g.setTextSize(vorher);
+    // The last line's descenders and a little room above the row's lower rule.
+    const Integer unten = yz - schritt + 4;
+    return std::max<Integer>(0, (unten - (oben + 20) + 9) / 10);
+}
 
 void Kladde::block1(const QDate& d)
 {
@@ -167,7 +267,6 @@ void Kladde::block1(const QDate& d)
     if (bll1) {
         ++line;
         g.setTextSize(9);
-        const Integer y = gridTop + 5 + 10 * line;
         const Integer boxRechts = 22 + c * (gm.NTW + 1);
         const Integer punkte = boxRechts - 10;
         // The points and "Punkte:" keep their places at the box's right side; the topic takes
@@ -176,19 +275,23 @@ void Kladde::block1(const QDate& d)
         const Integer punkteBreite = Integer(std::ceil(g.textWidth(str(gm.BL))));
         g.setBold(false);
         const Integer punkteLinks = std::min(punkte - 50, punkte - punkteBreite - 4);
-        rechtsAb(22, punkteLinks, y, QStringLiteral("Punkte:"));
         const Integer labelLinks = punkteLinks - Integer(std::ceil(g.textWidth(QStringLiteral("Punkte:"))));
-        textBis(25, labelLinks - 4, y, QStringLiteral("Besondere Lernleistung: ") + gm.BLThema);
+        Integer punkteY = 0;
+        const Integer mehr = thema(labelLinks - 4, boxRechts - 3, gridBottom,
+                                   QStringLiteral("Besondere Lernleistung: ") + gm.BLThema, punkteY);
+        line += mehr;
+        const Integer boxUnten = gridTop + 70 + 10 * mehr;
+        rechtsAb(22, punkteLinks, punkteY, QStringLiteral("Punkte:"));
         g.setBold(true);
         g.setTextColor(kEinfach);
-        rechtsAb(22, punkte, y, str(gm.BL));
+        rechtsAb(22, punkte, punkteY, str(gm.BL));
         g.setBold(false);
         g.setTextColor(kSchwarz);
         pointSum += gm.BL;
         ++line;
-        linie(20, gridTop + 70, boxRechts, gridTop + 70);
-        linie(20, gridBottom, 20, gridTop + 70);
-        linie(boxRechts, gridBottom, boxRechts, gridTop + 70);
+        linie(20, boxUnten, boxRechts, boxUnten);
+        linie(20, gridBottom, 20, boxUnten);
+        linie(boxRechts, gridBottom, boxRechts, boxUnten);
     }
 
     line += 2;
@@ -257,11 +360,12 @@ void Kladde::block2()
     tableTop = y;
 
     if (bll2) {
+        const Integer oben = zeileY();
         ++line;
-        const Integer yb = zeileY() + 5;
+        Integer yb = zeileY() + 5;
         g.setTextSize(9);
         // The topic runs across the first two columns, up to "Punkte:".
-        textBis(25, 272, yb, QStringLiteral("Bes. Lernleistung: ") + gm.BLThema);
+        line += thema(272, 272, oben, QStringLiteral("Bes. Lernleistung: ") + gm.BLThema, yb);
         g.setTextSize(11);
         zentriertIn(275, 350, yb, QStringLiteral("Punkte:"));
         rechts(393, yb, str(gm.BL));

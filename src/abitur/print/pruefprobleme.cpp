@@ -34,10 +34,23 @@ QString gewinn(Integer schrift, Integer k, Integer gewicht)
     return d > 0 ? QLatin1Char('+') + str(d) : str(d);
 }
 
+// The head of the page, as every sheet has it: the title, the date and the student's name; the
+// text size is 9 after it.
+void seitenkopf(DrawTarget& g, Integer w)
+{
+    const Integer li = globalsModule.RaLi, ob = globalsModule.RaOb;
+    g.setTextSize(11);
+    g.drawText(QStringLiteral("Abitur"), double(li + 20), double(ob + 35));
+    RightPrinting(g, li + 530, ob + 35, QStringLiteral("Stand: ") + kurzesDatum(QDate::currentDate()));
+    g.setTextSize(14);
+    FitPrinting(g, li + 20, druckRechts(w), ob + 65, globalsModule.Name);
+    g.setTextSize(9);
+}
+
 class Blatt {
 public:
     Blatt(DrawTarget& g, const PruefProbe& p, Integer w)
-        : g(g), p(p), li(globalsModule.RaLi), ob(globalsModule.RaOb), rand(druckRechts(w) - globalsModule.RaLi)
+        : g(g), p(p), w(w), li(globalsModule.RaLi), ob(globalsModule.RaOb), rand(druckRechts(w) - globalsModule.RaLi)
     {
     }
 
@@ -64,13 +77,13 @@ private:
         g.drawLine(double(li + x), double(y1), double(li + x), double(y2));
     }
 
-    void kopf();
     void pruefungen();
     Integer saetze();
     void gewinne(Integer f);
 
     DrawTarget& g;
     const PruefProbe& p;
+    const Integer w;
     const Integer li;
     const Integer ob;
     // The right edge of the printable area, as an offset from the left margin.
@@ -79,19 +92,10 @@ private:
 
 void Blatt::zeichnen()
 {
-    kopf();
+    seitenkopf(g, w);
     pruefungen();
     const Integer f = saetze();
     gewinne(f);
-}
-
-void Blatt::kopf()
-{
-    text(20, ob + 35, QStringLiteral("Abitur"));
-    RightPrinting(g, li + 530, ob + 35, QStringLiteral("Stand: ") + kurzesDatum(QDate::currentDate()));
-    g.setTextSize(14);
-    textBis(20, rand, ob + 65, globalsModule.Name);
-    g.setTextSize(9);
 }
 
 void Blatt::pruefungen()
@@ -242,10 +246,13 @@ void AbiProblem(AHRDaten& fenster, DrawTarget* g, Integer w, Integer h, bool b)
     if (!SeiteEinrichten(g, w, h))
         return;
     Texteigenschaft(*g);
-    g->setTextSize(11);
+    // The congratulation too names whose it is and from when: it stands under the same head, where
+    // the examination table would begin.
     if (!probe.problemBlatt()) {
+        seitenkopf(*g, w);
+        g->setTextSize(11);
         g->drawText(QStringLiteral("Glückwunsch! Kein Problemfall."), double(globalsModule.RaLi + 20),
-                    double(globalsModule.RaOb + 35));
+                    double(zeileY(1)));
         return;
     }
     Blatt(*g, probe, w).zeichnen();

@@ -9,6 +9,7 @@
 #include "model/globals.h"
 #include "printing/printing.h"
 
+#include <QDate>
 #include <QPointer>
 
 #include <optional>
@@ -115,9 +116,11 @@ void FHRBestaetig(FHRDaten& window, DrawTarget* g, Integer width, Integer height
     FHRTabelle& noten = window.noten;
     Blatt b(*g);
 
-    // Name, title and semester pair.
-    Integer y = gm.RaOb + 50;
+    // The date at the head's right, where every sheet has it; below it the name, the title and
+    // the semester pair.
     g->setTextSize(10);
+    RightPrinting(*g, gm.RaLi + 530, gm.RaOb + 35, QStringLiteral("Stand: ") + kurzesDatum(QDate::currentDate()));
+    Integer y = gm.RaOb + 50;
     b.centredIn(318, 533, y, window.SchName1().text());
     b.line(318, 533, y + 2);
     y += 45;

@@ -1,9 +1,9 @@
 #pragma once
-// The FHR confirmation sheet "Fachhochschulreife - schulischer Teil": one page with the
-// student's name, the semester pair, block I (the results of the lower weight, grey marks, at
-// the Hansa-Kolleg also the one doubled course) beside block II (the higher weight, rose marks),
-// each closed by its weighted sum, the total with the average grade, and a table of the pair's
-// results that count nowhere.
+// The FHR confirmation sheet "Fachhochschulreife - schulischer Teil": one page with the date
+// ("Stand: 12.12.26") and the student's name, the semester pair, block I (the results of the
+// lower weight, grey marks, at the Hansa-Kolleg also the one doubled course) beside block II
+// (the higher weight, rose marks), each closed by its weighted sum, the total with the average
+// grade, and a table of the pair's results that count nowhere.
 //
 // The sheet reads the FHR window as it stands: the points and selection marks of the chosen pair
 // (sem1) in the grade buttons or first-pass fields, the ticked semester-pair boxes, the name

@@ -39,9 +39,12 @@ protected:
     }
 };
 
-TEST_F(PruefProbleme, NoProblemCaseGivesOnlyTheCongratulation)
+// Without a problem the page holds the congratulation, under the head that names the student
+// and the date as the problem sheet's does, where the examination table would begin.
+TEST_F(PruefProbleme, NoProblemCaseGivesTheHeadAndTheCongratulation)
 {
     AHRDaten& w = oeffnen();
+    tippe(w.SchName(), QStringLiteral("Anna Beispiel"));
     klick(w.Niv(zeile(QStringLiteral("Deu"))));
     noten(w, QStringLiteral("Deu"), {10, 10, 10, 10});
     noten(w, QStringLiteral("Mat"), {8, 8, 8, 8});
@@ -51,11 +54,24 @@ TEST_F(PruefProbleme, NoProblemCaseGivesOnlyTheCongratulation)
     pruefung(w, 3, QStringLiteral("Eng"), QStringLiteral("9"), {});
     pruefung(w, 4, QStringLiteral("Bio"), {}, QStringLiteral("10"));
     blatt(w);
-    ASSERT_EQ(rec.ops.size(), 1u);
-    const auto& op = rec.ops[0];
-    EXPECT_EQ(op.text, QStringLiteral("Glückwunsch! Kein Problemfall."));
+    EXPECT_EQ(alleTexte(),
+              (QStringList{QStringLiteral("Abitur"), QStringLiteral("Stand: ") + kurzesDatum(QDate::currentDate()),
+                           QStringLiteral("Anna Beispiel"), QStringLiteral("Glückwunsch! Kein Problemfall.")}));
+    EXPECT_EQ(rec.ops.size(), 4u);
+    const auto& abitur = text(QStringLiteral("Abitur"));
+    EXPECT_EQ(abitur.x, 32);
+    EXPECT_EQ(abitur.y, 65);
+    EXPECT_EQ(abitur.size, 11);
+    const auto& stand = text(QStringLiteral("Stand: "));
+    EXPECT_EQ(ende(stand), 542);
+    EXPECT_EQ(stand.y, 65);
+    const auto& name = text(QStringLiteral("Anna Beispiel"));
+    EXPECT_EQ(name.x, 32);
+    EXPECT_EQ(name.y, 95);
+    EXPECT_EQ(name.size, 14);
+    const auto& op = text(QStringLiteral("Glückwunsch! Kein Problemfall."));
     EXPECT_EQ(op.x, 32);
-    EXPECT_EQ(op.y, 65);
+    EXPECT_EQ(op.y, y(1));
     EXPECT_EQ(op.size, 11);
     EXPECT_EQ(op.font, QStringLiteral("Arial"));
 }

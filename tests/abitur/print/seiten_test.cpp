@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QPrinter>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -61,6 +62,21 @@ protected:
             if (op.page == p)
                 t << op.text;
         return t;
+    }
+    // The topic of the special learning achievement as the result sheet shows it: the text that
+    // begins with its label and the lines under it that go on from the same place, joined by
+    // blanks; the ops drawn go to zeilen.
+    QString thema(const QString& label, std::vector<RecordingTarget::Op>* zeilen = nullptr) const
+    {
+        const auto texte = rec.texts();
+        auto op = std::find_if(texte.begin(), texte.end(), [&](const auto& t) { return t.text.startsWith(label); });
+        QStringList teile;
+        for (auto it = op; it != texte.end() && it->x == op->x; ++it) {
+            teile << it->text;
+            if (zeilen)
+                zeilen->push_back(*it);
+        }
+        return teile.join(QLatin1Char(' '));
     }
     // The PDF's text with its pages; the print button with the print choice t.
     QStringList gedruckt(AHRDaten& w, int t)
@@ -200,9 +216,9 @@ TEST_F(Seiten, ResultSheetStaysOnThePaper)
         const QStringList texte = alleTexte();
         for (Integer i = 1; i <= n; ++i)
             EXPECT_TRUE(texte.contains(globalsModule.Faechernam[i])) << i;
-        // Where the topic does not fit beside the points even at 6 points, its beginning is shown.
-        const QString bll = QStringLiteral("Besondere Lernleistung: ") + langesThema;
-        EXPECT_TRUE(texte.contains(bll) || gekuerztGezeigt(bll));
+        // Where the topic does not fit beside the points even at 6 points, it goes on on further lines.
+        EXPECT_EQ(thema(QStringLiteral("Besondere Lernleistung: ")),
+                  QStringLiteral("Besondere Lernleistung: ") + langesThema);
         if (n == 23) {
             EXPECT_TRUE(texte.contains(QStringLiteral("Politik/Gesellschaft/Wirtschaft")));
         }
@@ -215,11 +231,12 @@ TEST_F(Seiten, ResultSheetStaysOnThePaper)
     klick(w.BLLBl2());
     kladde(w);
     ohneUeberlappung(rec);
-    EXPECT_TRUE(gekuerztGezeigt(QStringLiteral("Bes. Lernleistung: ") + langesThema));
+    EXPECT_EQ(thema(QStringLiteral("Bes. Lernleistung: ")), QStringLiteral("Bes. Lernleistung: ") + langesThema);
 }
 
 // A subject name of 97 characters in the grid's examination table and a topic of 200 in either
-// block: drawn no smaller than 6 points, and what does not fit then is cut with "…".
+// block: drawn no smaller than 6 points; the name is cut with "…" where it does not fit then, the
+// topic goes on on further lines.
 TEST_F(Seiten, ResultSheetWithALongNameAndTopic)
 {
     langerName(QStringLiteral("Bio"));
@@ -237,9 +254,56 @@ TEST_F(Seiten, ResultSheetWithALongNameAndTopic)
         ohneUeberlappung(rec);
         kopfAufJederSeite(rec, QStringLiteral("Anna Beispiel"));
         EXPECT_TRUE(gekuerztGezeigt(kLongSubjectName));
-        EXPECT_TRUE(gekuerztGezeigt(
-            (block1 ? QStringLiteral("Besondere Lernleistung: ") : QStringLiteral("Bes. Lernleistung: ")) +
-            kLongTopic));
+        const QString label =
+            block1 ? QStringLiteral("Besondere Lernleistung: ") : QStringLiteral("Bes. Lernleistung: ");
+        EXPECT_EQ(thema(label), label + kLongTopic);
+        schliessen();
+    }
+}
+
+// A topic of 200 characters beside the short list of 13 subjects, counted in either block: kept
+// whole, in lines no smaller than 6 points inside the row's box on the page, above the text that
+// follows the row.
+TEST_F(Seiten, ALongTopicIsKeptWholeOnTheResultSheet)
+{
+    for (const bool block1 : {true, false}) {
+        SCOPED_TRACE(block1 ? "Block 1" : "Block 2");
+        AHRDaten& w = oeffnen();
+        tippe(w.SchName(), QStringLiteral("Anna Beispiel"));
+        vollesRaster(w);
+        waehle(w.PFFach(0), QStringLiteral("Deu"));
+        waehle(w.PFFach(3), QStringLiteral("PGW"));
+        w.BLLThema().setText(kLongTopic);
+        tippe(w.BLLPunkte(), QStringLiteral("13"));
+        klick(block1 ? w.BLLBl1() : w.BLLBl2());
+        kladde(w);
+        ohneUeberlappung(rec);
+        EXPECT_EQ(rec.pageCount(), 1);
+        const QString label =
+            block1 ? QStringLiteral("Besondere Lernleistung: ") : QStringLiteral("Bes. Lernleistung: ");
+        std::vector<RecordingTarget::Op> zeilen;
+        EXPECT_EQ(thema(label, &zeilen), label + kLongTopic);
+        ASSERT_GE(zeilen.size(), 2u);
+        // The row's box holds every line: two of its rules run down past all of them (none of them
+        // crosses a line, as the check above finds).
+        const QRectF erste = zeilen.front().ink, letzte = zeilen.back().ink;
+        int seiten = 0;
+        for (const auto& l : rec.lines())
+            if (l.x == l.x2 && l.y < erste.top() && l.y2 > letzte.bottom())
+                ++seiten;
+        EXPECT_GE(seiten, 2) << "the box does not hold every line of the topic";
+        for (const auto& z : zeilen) {
+            EXPECT_GE(z.size, kKleinsteGroesse) << z.text.toStdString();
+            EXPECT_LE(z.ink.right(), 595 - kDruckRand) << z.text.toStdString();
+        }
+        // The text that follows the row stands below the topic's last line.
+        const QString folgt =
+            block1 ? QStringLiteral("Kurse und die Besondere Lernleistung") : QStringLiteral("Block 2: Punktsumme");
+        const auto texte = rec.texts();
+        const auto danach =
+            std::find_if(texte.begin(), texte.end(), [&](const auto& t) { return t.text.contains(folgt); });
+        ASSERT_NE(danach, texte.end());
+        EXPECT_GT(danach->ink.top(), letzte.bottom());
         schliessen();
     }
 }
@@ -324,6 +388,128 @@ TEST_F(Seiten, ExaminationProblemsStayOnThePaper)
         EXPECT_EQ(gekuerztGezeigt(kLongSubjectName), lang);
         schliessen();
     }
+}
+
+// Every sheet says on every page whose it is and from when: the student's name and the date in
+// its head, and the page's number where there are several; the page of a student without a
+// problem and the lists that go on on a second page included.
+TEST_F(Seiten, EveryPageOfEverySheetNamesTheStudentAndTheDate)
+{
+    const QString name = QStringLiteral("Anna Beispiel");
+    auto dispatched = [this](std::function<void(AHRDaten&, DrawTarget*, Integer, Integer)> blatt) {
+        return [this, blatt](AHRDaten& w, RecordingTarget& r) {
+            w.LeseDaten();
+            globalsModule.gPrintOkay = true;
+            blatt(w, &r, Integer(r.pageWidth()), Integer(r.pageHeight()));
+        };
+    };
+    const auto uebersicht = dispatched(
+        [](AHRDaten& w, DrawTarget* g, Integer bw, Integer bh) { Schuelernoten(w, g, bw, bh, false, lastSem()); });
+    const auto probleme =
+        dispatched([](AHRDaten& w, DrawTarget* g, Integer bw, Integer bh) { AbiProblem(w, g, bw, bh, false); });
+    const auto ergebnis = dispatched(
+        [](AHRDaten& w, DrawTarget* g, Integer bw, Integer bh) { AbiKladde(w, g, QDate::currentDate(), bw, bh); });
+    const auto zulassung = [](AHRDaten& w, RecordingTarget& r) {
+        globalsModule.gPrintOkay = true;
+        ZulassProbleme(w, &r, Integer(r.pageWidth()), Integer(r.pageHeight()));
+    };
+    const auto pruefung = [this](AHRDaten& w, int j, const char* code, const char* schrift, const char* muendlich) {
+        waehle(w.PFFach(j - 1), QString::fromUtf8(code));
+        tippe(w.Ps(j - 1), QString::fromLatin1(schrift));
+        tippe(w.Pm(j - 1), QString::fromLatin1(muendlich));
+    };
+    const auto nullPunkte = [this](AHRDaten& w) {
+        for (const char* c : {"Deu", "Mat", "Bio", "Spo", "Eng"})
+            w.N1(zeile(QString::fromUtf8(c))).setText(QStringLiteral("0"));
+        waehle(w.PFFach(1), QStringLiteral("Bio"));
+        klick(w.prof(1));
+        w.N1(zeile(QStringLiteral("Kun"))).setText(QStringLiteral("3"));
+        w.Seme().setListIndex(1);
+    };
+    const struct {
+        const char* blatt;
+        bool lang; // the standard list of 23 subjects, else the window tests' 13
+        Integer hoehe;
+        Integer groesse;
+        std::function<void(AHRDaten&)> eingabe;
+        std::function<void(AHRDaten&, RecordingTarget&)> zeichnen;
+        int seiten;
+    } faelle[] = {
+        {"grade overview", false, 842, 10, [](AHRDaten&) {}, uebersicht, 1},
+        {"grade overview of two pages", true, 842, 10, [](AHRDaten&) {}, uebersicht, 2},
+        {"grade overview of two pages with every grade", false, 842, 10, [this](AHRDaten& w) { vollesRaster(w); },
+         uebersicht, 2},
+        {"result sheet", false, 842, 10, [this](AHRDaten& w) { vollesRaster(w); }, ergebnis, 1},
+        {"examination problems", false, 842, 10,
+         [&, this](AHRDaten& w) {
+             noten(w, QStringLiteral("Deu"), {10, 10, 10, 10});
+             noten(w, QStringLiteral("Mat"), {8, 8, 8, 8});
+             pruefung(w, 1, "Deu", "6", "9");
+             pruefung(w, 2, "Mat", "8", "");
+             pruefung(w, 3, "Eng", "", "");
+         },
+         probleme, 1},
+        {"no problem case", false, 842, 10,
+         [&, this](AHRDaten& w) {
+             klick(w.Niv(zeile(QStringLiteral("Deu"))));
+             noten(w, QStringLiteral("Deu"), {10, 10, 10, 10});
+             noten(w, QStringLiteral("Mat"), {8, 8, 8, 8});
+             noten(w, QStringLiteral("Eng"), {9, 9, 9, 9});
+             pruefung(w, 1, "Deu", "10", "");
+             pruefung(w, 2, "Mat", "8", "");
+             pruefung(w, 3, "Eng", "9", "");
+             pruefung(w, 4, "Bio", "", "10");
+         },
+         probleme, 1},
+        {"admission problems", false, 842, 10, nullPunkte, zulassung, 1},
+        {"admission problems of two pages", false, 200, 24, nullPunkte, zulassung, 2},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.blatt);
+        if (f.lang)
+            standardliste23();
+        else
+            standardListe();
+        globalsModule.FontSize = f.groesse;
+        AHRDaten& w = oeffnen();
+        tippe(w.SchName(), name);
+        f.eingabe(w);
+        RecordingTarget r(595, double(f.hoehe));
+        f.zeichnen(w, r);
+        EXPECT_EQ(r.pageCount(), f.seiten);
+        ohneUeberlappung(r);
+        kopfAufJederSeite(r, name);
+        schliessen();
+    }
+}
+
+// The page of a student without a problem, printed through the print button: the PDF names the
+// student and the date above the congratulation.
+TEST_F(Seiten, NoProblemPageOnPaper)
+{
+    AHRDaten& w = oeffnen();
+    tippe(w.SchName(), QStringLiteral("Anna Beispiel"));
+    klick(w.Niv(zeile(QStringLiteral("Deu"))));
+    noten(w, QStringLiteral("Deu"), {10, 10, 10, 10});
+    noten(w, QStringLiteral("Mat"), {8, 8, 8, 8});
+    noten(w, QStringLiteral("Eng"), {9, 9, 9, 9});
+    waehle(w.PFFach(0), QStringLiteral("Deu"));
+    tippe(w.Ps(0), QStringLiteral("10"));
+    waehle(w.PFFach(1), QStringLiteral("Mat"));
+    tippe(w.Ps(1), QStringLiteral("8"));
+    waehle(w.PFFach(2), QStringLiteral("Eng"));
+    tippe(w.Ps(2), QStringLiteral("9"));
+    waehle(w.PFFach(3), QStringLiteral("Bio"));
+    tippe(w.Pm(3), QStringLiteral("10"));
+    const QStringList seiten = gedruckt(w, 1);
+    ASSERT_EQ(seiten.size(), 1);
+    QStringList zeilen;
+    for (const QString& z : seiten[0].split(QLatin1Char('\n')))
+        if (!z.simplified().isEmpty())
+            zeilen << z.simplified();
+    EXPECT_EQ(zeilen, (QStringList{QStringLiteral("Abitur Stand: ") + kurzesDatum(QDate::currentDate()),
+                                   QStringLiteral("Anna Beispiel"), QStringLiteral("Glückwunsch! Kein Problemfall.")}))
+        << seiten[0].toStdString();
 }
 
 // The admission list: no counted course gives no line and, on the printer road, no page at all;

@@ -211,13 +211,15 @@ TEST_F(Driver, TheSheetOnPaper)
         for (const QString& line : text.split(QLatin1Char('\n')))
             if (!line.simplified().isEmpty())
                 rows << line.simplified();
+        // The date above the name, at the head's right as on every sheet.
         const QStringList want = {
+            QStringLiteral("Stand: ") + kurzesDatum(QDate::currentDate()),
             "Jörg Müller",
             "Fachhochschulreife - schulischer Teil",
             "1. und 2 Semester",
             "I. Fächer in einfacher Wertung, 1x zweifach II. Fächer in zweifacher Wertung",
         };
-        EXPECT_EQ(rows.mid(0, 4), want) << text.toStdString();
+        EXPECT_EQ(rows.mid(0, 5), want) << text.toStdString();
         auto rowWith = [&](const QString& start) {
             for (const QString& r : rows)
                 if (r.startsWith(start))

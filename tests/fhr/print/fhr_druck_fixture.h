@@ -80,12 +80,13 @@ protected:
         FHRBestaetig(w, &rec, 595, 842);
     }
     // The sheet on an A4 page in the fonts' own measures, and the geometric check: every text on
-    // the paper, none over another or a rule.
+    // the paper, none over another or a rule, and the page names the student of the window's name
+    // field and the date.
     static void zeichneGeprueft(FHRDaten& w, RecordingTarget& rec)
     {
         globalsModule.gPrintOkay = true;
         FHRBestaetig(w, &rec, 595, 842);
-        const QStringList fehler = layoutFaults(rec);
+        const QStringList fehler = layoutFaults(rec) + pageHeadFaults(rec, w.SchName1().text());
         EXPECT_TRUE(fehler.isEmpty()) << fehler.join(QLatin1Char('\n')).toStdString();
     }
 

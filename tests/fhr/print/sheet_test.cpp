@@ -73,6 +73,8 @@ TEST_F(Sheet, TheWholePageOfAGymnasiumStudent)
     auto C = [&](const char* style, Integer a, Integer b, Integer y, const QString& s) {
         want << QStringLiteral("%1 %2 %3 %4").arg(QString::fromLatin1(style)).arg(mitte(a, b, s)).arg(y).arg(s);
     };
+    const QString stand = QStringLiteral("Stand: ") + kurzesDatum(QDate::currentDate());
+    want << QStringLiteral("10 %1 55 %2").arg(li + 530 - 5 * stand.size()).arg(stand);
     C("10", 318, 533, 70, "Anna Beispiel");
     C("12b", 47, 530, 115, "Fachhochschulreife - schulischer Teil");
     C("12b", 47, 530, 131, "1. und 2 Semester"); // no point after the second number
@@ -507,6 +509,7 @@ TEST_F(Sheet, BlockIIStaysApartBesideAShortBlockI)
     for (const std::vector<int>& blockI : bloeckeI) {
         SCOPED_TRACE(blockI.size());
         FHRDaten& w = open();
+        w.SchName1().setText(QStringLiteral("Anna Meier"));
         for (int r : blockI)
             s12(w, r, {"9", grau}, {"8", grau});
         s12(w, Eng, {"12", rose}, {"13", rose});
