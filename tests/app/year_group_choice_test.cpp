@@ -180,7 +180,6 @@ TEST_F(YearGroupChoice, ThePlaceholderOfAnEmptyCatalogueOpensTheCatalogue)
     EXPECT_EQ(opened, QStringList{QStringLiteral("catalogue")});
 }
 
-
 TEST_F(YearGroupChoice, ACatalogueLockedByAnotherProgramKeepsTheCurrentYearGroup)
 {
     fakeTargets();
@@ -211,7 +210,6 @@ TEST_F(YearGroupChoice, ACatalogueLockedByAnotherProgramKeepsTheCurrentYearGroup
         EXPECT_EQ(w.Listbox1().listIndex(), 1);
         EXPECT_TRUE(calculationButtons(w));
     }
-
 }
 
 TEST_F(YearGroupChoice, ACatalogueLockedBeforeTheFirstChoiceSaysThatNoneIsChosen)

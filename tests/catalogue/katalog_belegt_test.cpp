@@ -206,14 +206,15 @@ TEST_F(KatalogBelegt, AnImportStoresNoLine)
 TEST_F(KatalogBelegt, ChoosingAnotherYearGroupKeepsTheCurrentOne)
 {
     // Reading is free under the other locks; only the exclusive one stops the choice.
-    unterJederSperre(std::span(kAlleSperren).last(1),
-                     [](Faecher& f) {
-                         ASSERT_EQ(f.PopupJahrg().text(), QStringLiteral("A"));
-                         popupWaehlen(f.PopupJahrg(), 1);
-                         EXPECT_EQ(f.PopupJahrg().text(), QStringLiteral("A"));
-                         EXPECT_EQ(f.Fachlist().text(), QStringLiteral("Deu,Mat"));
-                     },
-                     QStringLiteral("Gewählt bleibt der Jahrgang „A“."));
+    unterJederSperre(
+        std::span(kAlleSperren).last(1),
+        [](Faecher& f) {
+            ASSERT_EQ(f.PopupJahrg().text(), QStringLiteral("A"));
+            popupWaehlen(f.PopupJahrg(), 1);
+            EXPECT_EQ(f.PopupJahrg().text(), QStringLiteral("A"));
+            EXPECT_EQ(f.Fachlist().text(), QStringLiteral("Deu,Mat"));
+        },
+        QStringLiteral("Gewählt bleibt der Jahrgang „A“."));
     EXPECT_EQ(globalsModule.Fachfolge, QStringLiteral("Deu,Mat"));
 }
 
