@@ -118,6 +118,7 @@ bool App::Event_Open()
         return false;
     case CatalogueOpen::OpenFailed:
     case CatalogueOpen::NotACatalogue:
+    case CatalogueOpen::InUse:
         // Which file is wrong and what to do; the database's own text alone would help nobody.
         ui().message(catalogueProblemMessage(catalogue));
         return false;
@@ -148,7 +149,15 @@ bool App::Event_Open()
 void App::fillYearGroupMenu()
 {
     auto& g = globalsModule;
-    const QStringList names = yearGroupNames();
+    QStringList names;
+    try {
+        names = yearGroupNames();
+    } catch (const NilObjectException&) {
+        if (!MarulDB().Busy())
+            throw;
+        // Locked since the file was opened: the menu offers the catalogue window, and says why.
+        ui().message(catalogueInUseMessage(QStringLiteral("Die Jahrgänge werden nicht angezeigt.")));
+    }
     for (const QString& name : names)
         g.jg.append(name);
     showYearGroupsInMenu();

@@ -4,6 +4,9 @@
 #include "app/targets.h"
 #include "controls/layout_builder.h"
 #include "model/globals.h"
+#include "platform/database.h"
+#include "platform/failures.h"
+#include "platform/ui_service.h"
 #include "shell/catalogue_file.h"
 #include "shell/menubar.h"
 #include "shell/year_group.h"
@@ -81,9 +84,21 @@ void Startfenster::Event_Open()
 
 void Startfenster::Listbox1_Open(ListBox& list)
 {
+    QStringList names;
+    try {
+        names = yearGroupNames();
+    } catch (const NilObjectException&) {
+        // A catalogue that cannot answer raises here; the list then stays empty, without "?".
+        // Another program's lock is said as such, and the names listed stay.
+        if (!MarulDB().Busy()) {
+            list.deleteAllRows();
+            throw;
+        }
+        ui().message(catalogueInUseMessage(QStringLiteral("Die Liste der Jahrgänge bleibt, wie sie ist.")));
+        return;
+    }
     list.deleteAllRows();
-    // A catalogue that cannot answer raises here; the list then stays empty, without "?".
-    for (const QString& name : yearGroupNames())
+    for (const QString& name : names)
         list.addRow(name);
     if (list.listCount() == 0)
         list.addRow(QStringLiteral("?"));

@@ -129,12 +129,22 @@ ImportErgebnis importiereFachliste(const QString& pfad, Kodierung kodierung)
     const QStringList alleZeilen = zeilen(dekodiere(bytes, kodierung));
 
     Database& db = MarulDB();
+    // The numbers are read inside the transaction, so another program's lock stops the whole
+    // import before any row, and no other writer can take the same numbers meanwhile.
+    Transaktion t(db);
+    if (!t.begonnen()) {
+        DisplayDatabaseError();
+        return ImportErgebnis::Datenbankfehler;
+    }
     const auto maxRs = db.SQLSelect(QStringLiteral("SELECT MAX(FachNummer) FROM Faecher"));
+    if (!maxRs && db.Busy()) {
+        DisplayDatabaseError();
+        return ImportErgebnis::Datenbankfehler;
+    }
     if (!maxRs)
         throw NilObjectException(db.ErrorMessage());
     Integer nummer = text::intVal(maxRs->IdxField(1));
 
-    Transaktion t(db);
     for (const QString& zeile : alleZeilen) {
         const auto z = zerlegeZeile(zeile);
         if (!z)
@@ -157,13 +167,13 @@ ImportErgebnis importiereFachliste(const QString& pfad, Kodierung kodierung)
     return ImportErgebnis::Importiert;
 }
 
-QByteArray exportInhalt()
+std::optional<QByteArray> exportInhalt()
 {
     QByteArray out;
     const auto rs = MarulDB().SQLSelect(
         QStringLiteral("SELECT FachName, FachKuerzel, FachZusatz, FachAufgfeld FROM Faecher ORDER BY FachName"));
     if (!rs)
-        return out;
+        return std::nullopt;
     for (Integer r = 0; r < rs->RecordCount(); ++r) {
         const QString zeile =
             rs->field(r, 1) + u';' + rs->field(r, 2) + u';' + rs->field(r, 3) + u';' + rs->field(r, 4);
@@ -178,6 +188,16 @@ void exportiereFachliste(const QString& pfad, const QByteArray& inhalt)
     const FileWrite geschrieben = writeFileAtomically(pfad, inhalt);
     if (!geschrieben)
         throw IOException(geschrieben.reason);
+}
+
+void exportiereFachliste(const QString& pfad)
+{
+    const auto inhalt = exportInhalt();
+    if (!inhalt) {
+        const Database& db = MarulDB();
+        throw IOException(db.Busy() ? catalogueInUseMessage() : db.ErrorMessage());
+    }
+    exportiereFachliste(pfad, *inhalt);
 }
 
 } // namespace katalog

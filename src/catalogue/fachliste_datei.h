@@ -44,19 +44,21 @@ std::optional<FachlistenZeile> zerlegeZeile(const QString& zeile);
 enum class ImportErgebnis { Importiert, Datenbankfehler };
 
 // Reads the file and appends one subject per non-empty line. Either every line is stored or,
-// after a database error (which is shown), none. Raises IOException when the file cannot be
-// read and NilObjectException when the highest number cannot be queried; nothing is stored then.
+// after a database error (which is shown; another program's lock on the catalogue included),
+// none. Raises IOException when the file cannot be read and NilObjectException when the highest
+// number cannot be queried for another reason; nothing is stored then.
 ImportErgebnis importiereFachliste(const QString& pfad, Kodierung kodierung);
 
-// The export's bytes: every subject ordered by name, one line each, LF after every line.
-QByteArray exportInhalt();
+// The export's bytes: every subject ordered by name, one line each, LF after every line. None
+// when the catalogue cannot be read (another program's lock, a refused query); the reason is
+// then on the connection.
+std::optional<QByteArray> exportInhalt();
 
 // Writes the export's bytes to the file, replacing it as a whole; IOException on failure, and an
 // existing file then stays as it was.
 void exportiereFachliste(const QString& pfad, const QByteArray& inhalt);
-inline void exportiereFachliste(const QString& pfad)
-{
-    exportiereFachliste(pfad, exportInhalt());
-}
+// Reads the whole catalogue first and writes only then; IOException, with the file untouched,
+// when the catalogue cannot be read.
+void exportiereFachliste(const QString& pfad);
 
 } // namespace katalog

@@ -21,12 +21,23 @@ bool istGewaehlt(const QString& ersetzt)
     return !text::trim(ersetzt).isEmpty();
 }
 
+// A write the database refused, another program's lock included: its error is shown.
+Speicherergebnis gescheitert()
+{
+    DisplayDatabaseError();
+    return Speicherergebnis::Datenbankfehler;
+}
+
 Speicherergebnis einfuegen(const QString& kuerzel, QString zusatz, const FachEingabe& e)
 {
     Database& db = MarulDB();
+    // The number and the row in one transaction, so another program's lock stops both or neither.
+    Transaktion t(db);
+    if (!t.begonnen())
+        return gescheitert();
     const auto rs = db.SQLSelect(QStringLiteral("SELECT MAX(FachNummer) FROM Faecher"));
     if (!rs)
-        return Speicherergebnis::KeinMaximum;
+        return db.Busy() ? gescheitert() : Speicherergebnis::KeinMaximum;
     const Integer nummer = text::intVal(rs->IdxField(1)) + 1;
     if (istGewaehlt(e.ersetzt))
         zusatz += QStringLiteral(" (") + e.ersetzt + u')';
@@ -35,10 +46,8 @@ Speicherergebnis einfuegen(const QString& kuerzel, QString zusatz, const FachEin
                        "VALUES (?, ?, ?, ?, ?)"),
         {QVariant::fromValue<qlonglong>(nummer), textWert(kuerzel), textWert(zusatz), textWert(e.aufgfeld),
          textWert(e.name)});
-    if (!ok) {
-        DisplayDatabaseError();
-        return Speicherergebnis::Datenbankfehler;
-    }
+    if (!ok || !t.commit())
+        return gescheitert();
     return Speicherergebnis::Gespeichert;
 }
 
@@ -46,8 +55,13 @@ Speicherergebnis aendern(const QString& kuerzel, QString zusatz, const FachEinga
 {
     Database& db = MarulDB();
     const Integer nummer = text::intVal(e.nummer);
+    Transaktion t(db);
+    if (!t.begonnen())
+        return gescheitert();
     const auto rs = db.SQLSelect(QStringLiteral("SELECT FachNummer FROM Faecher WHERE FachNummer = ?"),
                                  {QVariant::fromValue<qlonglong>(nummer)});
+    if (!rs && db.Busy())
+        return gescheitert();
     if (!rs || rs->empty()) {
         ui().message(QStringLiteral("Database Error\n\nCould not find the selected record in the database."));
         return Speicherergebnis::NichtGefunden;
@@ -58,22 +72,20 @@ Speicherergebnis aendern(const QString& kuerzel, QString zusatz, const FachEinga
                                                  "FachAufgfeld = ? WHERE FachNummer = ?"),
                                   {textWert(kuerzel), textWert(e.name), textWert(text::trim(zusatz)),
                                    textWert(e.aufgfeld), QVariant::fromValue<qlonglong>(nummer)});
-    if (!ok) {
-        DisplayDatabaseError();
-        return Speicherergebnis::Datenbankfehler;
-    }
+    if (!ok || !t.commit())
+        return gescheitert();
     return Speicherergebnis::Gespeichert;
 }
 
 } // namespace
 
-std::vector<FachZeile> faecherFuerListe()
+std::optional<std::vector<FachZeile>> faecherFuerListe()
 {
     std::vector<FachZeile> zeilen;
     const auto rs = MarulDB().SQLSelect(
         QStringLiteral("SELECT FachKuerzel, FachName, FachAufgfeld FROM Faecher ORDER BY FachAufgfeld,FachName"));
     if (!rs)
-        return zeilen;
+        return std::nullopt;
     for (Integer r = 0; r < rs->RecordCount(); ++r)
         zeilen.push_back({rs->field(r, 1), rs->field(r, 2), rs->field(r, 3)});
     return zeilen;

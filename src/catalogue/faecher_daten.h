@@ -21,9 +21,9 @@ struct FachZeile {
     QString aufgfeld;
 };
 
-// Every subject, ordered by task field, then name, in byte order of the stored texts; no rows
-// when the query fails.
-std::vector<FachZeile> faecherFuerListe();
+// Every subject, ordered by task field, then name, in byte order of the stored texts; none when
+// the query fails (the reason is on the connection).
+std::optional<std::vector<FachZeile>> faecherFuerListe();
 
 // One stored subject.
 struct Fach {
@@ -66,6 +66,9 @@ enum class Speicherergebnis {
 // Checks the code, name and note, then inserts the new subject or updates the edited one.
 // The required-field check runs before, in the window.
 Speicherergebnis speichereFach(const FachEingabe& eingabe);
+
+// Inserting and changing are each one transaction: another program's lock on the catalogue
+// shows that the catalogue is in use and stores nothing (Datenbankfehler).
 
 // Deletes every subject with exactly this code. False after a database error, which was shown.
 bool loescheFach(const QString& kuerzel);

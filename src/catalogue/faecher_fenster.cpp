@@ -9,6 +9,7 @@
 #include "model/confirm.h"
 #include "model/globals.h"
 #include "model/schueler_fenster.h"
+#include "platform/database.h"
 #include "platform/failures.h"
 #include "platform/ui/print_dialogs.h"
 #include "platform/ui_service.h"
@@ -144,10 +145,15 @@ void Faecher::FaecherList_Open(ListBox&)
 
 void Faecher::FachlistUpdate()
 {
-    const std::vector<katalog::FachZeile> zeilen = katalog::faecherFuerListe();
+    const auto zeilen = katalog::faecherFuerListe();
     ListBox& list = FaecherList();
+    if (!zeilen && MarulDB().Busy()) {
+        // An empty list would say the catalogue has no subjects; the rows shown stay.
+        ui().message(catalogueInUseMessage(QStringLiteral("Die Fächerliste zeigt den zuletzt gelesenen Stand.")));
+        return;
+    }
     list.deleteAllRows();
-    for (const katalog::FachZeile& z : zeilen)
+    for (const katalog::FachZeile& z : zeilen.value_or(std::vector<katalog::FachZeile>{}))
         list.addRow(QStringList{z.kuerzel, z.name, z.aufgfeld});
     const bool leer = list.listCount() == 0;
     St(23).setVisible(leer);
@@ -171,8 +177,11 @@ void Faecher::FaecherList_Change(ListBox& list)
         return;
     }
     const auto fach = katalog::ladeFach(list.cell(row, 0));
-    if (!fach)
+    if (!fach) {
+        if (MarulDB().Busy())
+            ui().message(catalogueInUseMessage(QStringLiteral("Das Fach wird nicht angezeigt.")));
         return;
+    }
     FachNummer().setText(text::str(fach->nummer));
     FachKuerzel().setText(fach->kuerzel);
     FachZusatz().setText(fach->zusatz);
@@ -369,14 +378,20 @@ void Faecher::Ausg_Action(AutoButton&)
 
 void Faecher::BevelButton3_Action(BevelButton&)
 {
-    const QByteArray inhalt = katalog::exportInhalt();
+    // The whole catalogue is read before anything is written: a catalogue that cannot be read
+    // leaves an earlier export as it was.
+    const auto inhalt = katalog::exportInhalt();
+    if (!inhalt) {
+        DisplayDatabaseError();
+        return;
+    }
     FileDialogRequest anfrage;
     anfrage.suggestedName = QStringLiteral("Fachkürzel.txt");
     const QString pfad = ui().saveFile(anfrage);
     if (pfad.isEmpty())
         return;
     try {
-        katalog::exportiereFachliste(pfad, inhalt);
+        katalog::exportiereFachliste(pfad, *inhalt);
     } catch (const IOException& e) {
         ui().message(QStringLiteral("Die Fächerliste konnte nicht gespeichert werden.\n\n") + pfad + u'\n' +
                      e.message());

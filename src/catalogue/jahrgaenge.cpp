@@ -7,6 +7,7 @@
 #include "platform/database.h"
 #include "platform/failures.h"
 #include "platform/ui_service.h"
+#include "shell/year_group.h"
 
 namespace katalog {
 
@@ -17,16 +18,19 @@ GlobalsModule& g()
     return globalsModule;
 }
 
-// The year group's row, or none; a query the database refuses is a failure of the action.
-std::optional<RecordSet> jahrgangSuchen(const QString& name)
+// Whether the year group is stored; none when another program holds the catalogue locked (the
+// user was told). A query the database refuses otherwise is a failure of the action.
+std::optional<bool> jahrgangVorhanden(const QString& name)
 {
     Database& db = MarulDB();
     auto rs = db.SQLSelect(QStringLiteral("SELECT JahrgFaecher FROM Jahrgaenge WHERE Jahrgang = ?"), {textWert(name)});
+    if (!rs && db.Busy()) {
+        DisplayDatabaseError();
+        return std::nullopt;
+    }
     if (!rs)
         throw NilObjectException(db.ErrorMessage());
-    if (rs->empty())
-        return std::nullopt;
-    return rs;
+    return !rs->empty();
 }
 
 } // namespace
@@ -68,8 +72,12 @@ std::optional<QString> jahrgangsliste(const QString& name)
 bool waehleJahrgang(const QString& name)
 {
     const auto liste = jahrgangsliste(name);
-    if (!liste)
+    if (!liste) {
+        // Choosing the current one again, as the window's opening does, changes nothing to say.
+        if (MarulDB().Busy() && name != g().Jhrg)
+            ui().message(catalogueInUseMessage(currentYearGroupStays()));
         return false;
+    }
     // An open Abitur or FHR window takes the list too; with grades in it the user may say no.
     if (!wechsleFachliste([&] { teileFachfolge(*liste); }))
         return false;
@@ -91,7 +99,13 @@ JahrgangGespeichert speichereJahrgang(const QString& getippt, const QString& gew
     }
 
     Database& db = MarulDB();
-    const bool vorhanden = jahrgangSuchen(r.name).has_value();
+    const std::optional<bool> gefunden = jahrgangVorhanden(r.name);
+    if (!gefunden) {
+        g().Jhrg = vorher;
+        r.art = JahrgangGespeichert::Art::Datenbankfehler;
+        return r;
+    }
+    const bool vorhanden = *gefunden;
     r.liste = (vorhanden || !text::trim(fachlistText).isEmpty()) ? fachlistText : standardFachliste();
     if (anzahlFaecher(r.liste) > MaxJahrgangsfaecher) {
         ui().message(QStringLiteral("Ein Jahrgang kann höchstens 35 Fächer haben."));
@@ -108,21 +122,26 @@ JahrgangGespeichert speichereJahrgang(const QString& getippt, const QString& gew
         return r;
     }
 
-    bool ok = false;
-    if (vorhanden) {
+    // The number and the row in one transaction: another program's lock stops both or neither.
+    Transaktion t(db);
+    bool ok = t.begonnen();
+    if (ok && vorhanden) {
         ok = db.SQLExecute(QStringLiteral("UPDATE Jahrgaenge SET JahrgFaecher = ? WHERE JahrgNummer = "
                                           "(SELECT JahrgNummer FROM Jahrgaenge WHERE Jahrgang = ? LIMIT 1)"),
                            {textWert(r.liste), textWert(r.name)});
-    } else {
+    } else if (ok) {
         const auto maxRs = db.SQLSelect(QStringLiteral("SELECT MAX(JahrgNummer) FROM Jahrgaenge"));
-        if (!maxRs)
+        if (!maxRs && !db.Busy())
             throw NilObjectException(db.ErrorMessage());
-        const Integer nummer = text::intVal(maxRs->IdxField(1)) + 1;
-        ok = db.SQLExecute(
-            QStringLiteral("INSERT INTO Jahrgaenge (JahrgNummer, Jahrgang, JahrgFaecher) VALUES (?, ?, ?)"),
-            {QVariant::fromValue<qlonglong>(nummer), textWert(r.name), textWert(r.liste)});
+        ok = maxRs.has_value();
+        if (ok) {
+            const Integer nummer = text::intVal(maxRs->IdxField(1)) + 1;
+            ok = db.SQLExecute(
+                QStringLiteral("INSERT INTO Jahrgaenge (JahrgNummer, Jahrgang, JahrgFaecher) VALUES (?, ?, ?)"),
+                {QVariant::fromValue<qlonglong>(nummer), textWert(r.name), textWert(r.liste)});
+        }
     }
-    if (!ok) {
+    if (!ok || !t.commit()) {
         DisplayDatabaseError();
         g().Jhrg = vorher;
         r.art = JahrgangGespeichert::Art::Datenbankfehler;
@@ -153,9 +172,11 @@ void pruefeGespeicherteListe()
 
 std::optional<std::vector<int>> loescheJahrgang(const QString& name)
 {
+    const QString vorher = g().Jhrg;
     g().Jhrg = name;
     if (!MarulDB().SQLExecute(QStringLiteral("DELETE FROM Jahrgaenge WHERE Jahrgang = ?"), {textWert(name)})) {
         DisplayDatabaseError();
+        g().Jhrg = vorher;
         return std::nullopt;
     }
     std::vector<int> entfernt;

@@ -31,7 +31,8 @@ std::optional<QString> jahrgangsliste(const QString& name);
 // Choosing a year group: when it is stored, Jhrg, Fachfolge, Faechernam and fachanzahl take
 // its values and the area boundaries are derived (with their messages). Answers whether it
 // was chosen; otherwise (not found, the query failed, or an open Abitur or FHR window holds
-// grades and the user kept them) nothing changes.
+// grades and the user kept them) nothing changes. When another program holds the catalogue
+// locked, the user is told so and which year group stays chosen.
 bool waehleJahrgang(const QString& name);
 
 struct JahrgangGespeichert {
@@ -47,7 +48,9 @@ struct JahrgangGespeichert {
 // of more than 35 codes is refused with a message, and a failed write shows the database error;
 // both change nothing. When the list differs from the shared one while an Abitur or FHR window
 // holds grades, the user is asked first (wechsleFachliste); "Abbrechen" saves nothing
-// (Abgebrochen). A query the database refuses raises NilObjectException. The checks of
+// (Abgebrochen). The write, a new year group's number included, is one transaction: when another
+// program holds the catalogue locked, the user is told so and nothing changes (Datenbankfehler).
+// A query the database refuses for another reason raises NilObjectException. The checks of
 // the saved list follow with pruefeGespeicherteListe().
 JahrgangGespeichert speichereJahrgang(const QString& getippt, const QString& gewaehlt, const QString& fachlistText);
 
@@ -56,7 +59,8 @@ void pruefeGespeicherteListe();
 
 // Deleting: the year group of that name is removed from the table and every entry of jg with
 // exactly that name from jg. Gives the removed positions of jg, highest first, so the window
-// can remove the same rows of its pop-up and menu; none after a database error (shown).
+// can remove the same rows of its pop-up and menu; none after a database error (shown), and
+// then Jhrg is as it was.
 std::optional<std::vector<int>> loescheJahrgang(const QString& name);
 
 } // namespace katalog

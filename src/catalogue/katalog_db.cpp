@@ -13,7 +13,7 @@ QVariant textWert(const QString& s)
 
 Transaktion::Transaktion(Database& db) : m_db(db)
 {
-    m_offen = m_db.SQLExecute(QStringLiteral("BEGIN"));
+    m_offen = m_db.SQLExecute(QStringLiteral("BEGIN IMMEDIATE"));
 }
 
 Transaktion::~Transaktion()

@@ -12,10 +12,13 @@ namespace katalog {
 // A text bound as a text: the empty text is stored as '' and never as NULL.
 QVariant textWert(const QString& s);
 
-// Begins a transaction on the connection; the destructor rolls it back unless commit() ran.
+// Begins a transaction on the connection, taking the write lock at once (waiting for another
+// program's lock as every statement does); the destructor rolls it back unless commit() ran.
 class Transaktion {
 public:
     explicit Transaktion(Database& db);
+    // False when the transaction could not begin; the connection holds the error.
+    bool begonnen() const { return m_offen; }
     ~Transaktion();
     Transaktion(const Transaktion&) = delete;
     Transaktion& operator=(const Transaktion&) = delete;

@@ -7,6 +7,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+#include <algorithm>
 #include <unordered_map>
 
 // The selects that ran on the open connection, kept prepared by their text. A kept statement
@@ -72,6 +73,7 @@ bool Database::open(const QString& path)
     clearError();
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
     db.setDatabaseName(path);
+    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=") + QString::number(m_busyTimeoutMs));
     if (!db.open()) {
         setError(db.lastError());
         if (m_errorCode == 0 && m_errorMessage.isEmpty())
@@ -102,6 +104,23 @@ void Database::close()
     }
     QSqlDatabase::removeDatabase(m_connection);
     m_path.clear();
+}
+
+void Database::setBusyTimeout(int milliseconds)
+{
+    m_busyTimeoutMs = std::max(0, milliseconds);
+    QSqlDatabase db = handle();
+    if (db.isOpen()) {
+        QSqlQuery q(db);
+        q.exec(QStringLiteral("PRAGMA busy_timeout = ") + QString::number(m_busyTimeoutMs));
+    }
+}
+
+bool Database::Busy() const
+{
+    // SQLITE_BUSY and SQLITE_LOCKED, also as extended codes.
+    const int primary = m_errorCode & 0xFF;
+    return m_errorCode > 0 && (primary == 5 || primary == 6);
 }
 
 bool Database::isOpen() const
@@ -140,6 +159,12 @@ std::optional<RecordSet> Database::SQLSelect(const QString& sql, const QVariantL
                 q.bindValue(int(i), values[i]);
             if (q.exec() && q.isSelect())
                 return RecordSet(readRows(q));
+            // A lock of another program: running it afresh would only wait a second time.
+            setError(q.lastError());
+            if (Busy()) {
+                q.finish();
+                return std::nullopt;
+            }
         }
         // Run it afresh below, so that a failure reports exactly as an unkept statement's.
         m_selects->byText.erase(kept);
@@ -202,9 +227,21 @@ Database& MarulDB()
     return db;
 }
 
+QString catalogueInUseMessage(const QString& whatStays)
+{
+    return QStringLiteral("Der Fächerkatalog wird gerade von einem anderen Programm benutzt. ") +
+           (whatStays.isEmpty() ? QStringLiteral("Es wurde nichts geändert.") : whatStays) +
+           QStringLiteral("\n\nBitte versuchen Sie es noch einmal, wenn das andere Programm den Katalog "
+                          "freigegeben hat.");
+}
+
 void DisplayDatabaseError()
 {
     const Database& db = MarulDB();
+    if (db.Busy()) {
+        ui().message(catalogueInUseMessage());
+        return;
+    }
     ui().message(QStringLiteral("Datenbankfehler: ") + text::str(db.ErrorCode()) + QStringLiteral("\n\n") +
                  db.ErrorMessage());
 }

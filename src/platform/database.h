@@ -1,7 +1,9 @@
 #pragma once
 // The catalogue database: one SQLite connection for the whole run, opened at start-up.
 // Every statement is prepared and takes its values as bound parameters; a select returns
-// its rows with every field as text, read by column number counted from 1.
+// its rows with every field as text, read by column number counted from 1. While another
+// program holds the file locked, a statement waits a moment (busyTimeout) for the lock and then
+// fails with Busy() set.
 
 #include "platform/text.h"
 
@@ -45,6 +47,12 @@ public:
     bool isOpen() const;
     QString path() const { return m_path; }
 
+    // How long a statement waits for a lock another program holds on the file before it fails.
+    // Takes effect at once on an open connection and on every later open.
+    static constexpr int kDefaultBusyTimeoutMs = 2500;
+    void setBusyTimeout(int milliseconds);
+    int busyTimeout() const { return m_busyTimeoutMs; }
+
     // Runs one SELECT; no result set when the database rejects the statement. A statement
     // that ran once stays prepared on this connection for the next call with the same text
     // (opening, closing and SQLExecute drop them); a prepared statement that fails is dropped
@@ -57,6 +65,9 @@ public:
     bool Error() const { return m_errorCode != 0 || !m_errorMessage.isEmpty(); }
     int ErrorCode() const { return m_errorCode; }
     QString ErrorMessage() const { return m_errorMessage; }
+    // The last statement failed because another program holds the file locked (SQLite's BUSY or
+    // LOCKED); nothing was changed by it.
+    bool Busy() const;
 
     QSqlDatabase handle() const;
 
@@ -71,11 +82,17 @@ private:
     QString m_path;
     int m_errorCode = 0;
     QString m_errorMessage;
+    int m_busyTimeoutMs = kDefaultBusyTimeoutMs;
     std::unique_ptr<PreparedSelects> m_selects;
 };
 
 // The program's one connection to the catalogue database.
 Database& MarulDB();
 
-// Shows "Datenbankfehler: " with the connection's error code, two line ends and its message.
+// The catalogue is locked by another program: what the user is told, with the one sentence of
+// what stays as it was ("Es wurde nichts geändert." unless another is given).
+QString catalogueInUseMessage(const QString& whatStays = QString());
+
+// Shows "Datenbankfehler: " with the connection's error code, two line ends and its message;
+// when another program holds the file locked, catalogueInUseMessage() instead.
 void DisplayDatabaseError();

@@ -27,6 +27,8 @@ constexpr CatalogueTable kTables[] = {
 // it has with other columns. The message that follows the refusal names them.
 QStringList g_missingTables;
 QStringList g_otherColumns;
+// A query of tablesOf found the file locked by another program: what it found says nothing.
+bool g_busy = false;
 
 // What the open database holds: no table at all (a new or empty file), the catalogue's two
 // tables with the columns the program reads and writes, or something else.
@@ -34,7 +36,12 @@ Tables tablesOf(Database& db)
 {
     g_missingTables.clear();
     g_otherColumns.clear();
+    g_busy = false;
     const auto rs = db.SQLSelect(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table'"));
+    if (!rs && db.Busy()) {
+        g_busy = true;
+        return Tables::Other;
+    }
     if (rs && rs->IdxField(1) == QStringLiteral("0")) {
         for (const CatalogueTable& t : kTables)
             g_missingTables << QString::fromLatin1(t.name);
@@ -50,6 +57,10 @@ Tables tablesOf(Database& db)
             g_missingTables << name;
         else if (!db.SQLSelect(QStringLiteral("SELECT %1 FROM %2 LIMIT 0").arg(QString::fromLatin1(t.columns), name)))
             g_otherColumns << name;
+        if (db.Busy()) {
+            g_busy = true;
+            return Tables::Other;
+        }
     }
     return g_missingTables.isEmpty() && g_otherColumns.isEmpty() ? Tables::Catalogue : Tables::Other;
 }
@@ -99,15 +110,21 @@ CatalogueOpen openCatalogue()
     if (!db.open(path))
         return CatalogueOpen::OpenFailed;
     // SQLite opens any file lazily; reading the schema finds out whether it is a database at all.
+    // A lock of another program is no sign of a broken file: SQLite then answers BUSY or LOCKED.
     if (!db.SQLSelect(QStringLiteral("SELECT count(*) FROM sqlite_master"))) {
+        const bool busy = db.Busy();
         db.close(); // keeps the error for the message
-        return CatalogueOpen::OpenFailed;
+        return busy ? CatalogueOpen::InUse : CatalogueOpen::OpenFailed;
     }
     Tables tables = tablesOf(db);
-    if (tables == Tables::None) {
+    if (tables == Tables::None && !g_busy) {
         // An empty file, as a failed copy leaves it: a new catalogue, as for a missing file.
         createCatalogueTables(db);
         tables = tablesOf(db);
+    }
+    if (g_busy) {
+        db.close();
+        return CatalogueOpen::InUse;
     }
     if (tables != Tables::Catalogue) {
         db.close();
@@ -121,6 +138,11 @@ QString catalogueProblemMessage(CatalogueOpen problem)
     const QString file = QDir::toNativeSeparators(besideProgram(kCatalogueFileName));
     const QString what = QStringLiteral("Verschieben Sie die Datei an einen anderen Ort und starten Sie das Programm "
                                         "neu, dann beginnt es mit einem leeren Fächerkatalog.");
+    if (problem == CatalogueOpen::InUse)
+        return QStringLiteral("Der Fächerkatalog „") + file +
+               QStringLiteral("“ wird gerade von einem anderen Programm benutzt. Das Programm verändert ihn "
+                              "nicht und wird beendet.\n\nBitte schließen Sie das andere Programm oder warten Sie, "
+                              "bis es seine Arbeit am Katalog beendet hat, und starten Sie dieses Programm dann neu.");
     if (problem == CatalogueOpen::NotACatalogue)
         return QStringLiteral("Die Datei „") + file + QStringLiteral("“ ist kein Fächerkatalog: ") + whatIsWrong() +
                QStringLiteral(" Das Programm verändert sie nicht.\n\n") + what;

@@ -17,11 +17,24 @@ void setFileMenuTitle(const QString& name)
     MenuBar1::setText(FileMenu(), QStringLiteral("Jahrgang ") + name);
 }
 
+QString currentYearGroupStays()
+{
+    const auto& g = globalsModule;
+    if (g.Jhrg.isEmpty())
+        return QStringLiteral("Es ist weiterhin kein Jahrgang gewählt.");
+    return QStringLiteral("Gewählt bleibt der Jahrgang „") + g.Jhrg + QStringLiteral("“.");
+}
+
 YearGroupResult makeYearGroupCurrent(const QString& name)
 {
     auto& g = globalsModule;
     const auto rs =
         MarulDB().SQLSelect(QStringLiteral("SELECT JahrgFaecher FROM Jahrgaenge WHERE Jahrgang = ?"), {name});
+    if (!rs && MarulDB().Busy()) {
+        // The name must not stand over the list of the year group that is still current.
+        ui().message(catalogueInUseMessage(currentYearGroupStays()));
+        return YearGroupResult::InUse;
+    }
     if (!rs || rs->RecordCount() <= 0) {
         g.Jhrg = name;
         return YearGroupResult::NotFound;

@@ -16,7 +16,12 @@ enum class YearGroupResult {
     EmptyList, // the row's subject list is empty: Jhrg and Fachfolge changed, ok_faecher false
     Loaded,    // the list is current, ok_faecher true, the file menu titled
     Cancelled, // an open calculation window held grades and the user kept them: nothing changed
+    InUse,     // another program holds the catalogue locked: nothing changed, the user was told
 };
+
+// The sentence that tells which year group stays chosen when another cannot be read: the
+// current one by name, or that there still is none.
+QString currentYearGroupStays();
 
 // The windows show at most 30 subjects. A longer list is made current with its first 30
 // subjects after a message saying so.

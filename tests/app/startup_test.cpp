@@ -5,6 +5,7 @@
 #include "app_fixture.h"
 
 #include "model/catalogue_schema.h"
+#include "support/catalogue_lock.h"
 
 #include <QFontDatabase>
 #include <QMenu>
@@ -227,6 +228,37 @@ TEST_F(Startup, ADatabaseWithoutTheCatalogueTablesIsLeftAsItIsAndEndsTheProgram)
         EXPECT_EQ(Startfenster::existing(), nullptr);
         EXPECT_FALSE(anyWindowShown());
     }
+}
+
+TEST_F(Startup, ACatalogueLockedByAnotherProgramIsSaidToBeInUseNotBroken)
+{
+    jahrgang2026();
+    prefsWithPageSetup();
+    const QByteArray before = readFile(QStringLiteral("Quendora.sqlite"));
+    {
+        CatalogueLock lock(path(QStringLiteral("Quendora.sqlite")), CatalogueLock::Exclusive);
+        EXPECT_EQ(start(), App::Start::Quit);
+    }
+    const auto msgs = rec.messages();
+    ASSERT_EQ(msgs.size(), 1U);
+    EXPECT_EQ(msgs[0], QStringLiteral("Der Fächerkatalog „") + path(QStringLiteral("Quendora.sqlite")) +
+                           QStringLiteral("“ wird gerade von einem anderen Programm benutzt. Das Programm verändert "
+                                          "ihn nicht und wird beendet.\n\nBitte schließen Sie das andere Programm "
+                                          "oder warten Sie, bis es seine Arbeit am Katalog beendet hat, und starten "
+                                          "Sie dieses Programm dann neu."));
+    EXPECT_EQ(readFile(QStringLiteral("Quendora.sqlite")), before);
+    EXPECT_FALSE(anyWindowShown());
+
+    // Another program that writes leaves reading free: the start goes on as always.
+    restart();
+    {
+        CatalogueLock lock(path(QStringLiteral("Quendora.sqlite")), CatalogueLock::Writing);
+        EXPECT_EQ(start(), App::Start::Run);
+    }
+    EXPECT_TRUE(rec.messages().empty());
+    EXPECT_EQ(texts(MenuBar1::instance().members(QStringLiteral("jahrgang"))), QStringList{QStringLiteral("2026")});
+    ASSERT_NE(Startfenster::existing(), nullptr);
+    EXPECT_EQ(Startfenster::existing()->Listbox1().cell(0, 0), QStringLiteral("2026"));
 }
 
 TEST_F(Startup, AnEmptyCatalogueFileIsSetUpLikeANewOne)

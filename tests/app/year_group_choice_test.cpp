@@ -7,6 +7,7 @@
 #include "catalogue/faecher_fenster.h"
 #include "catalogue/fenster.h"
 #include "shell/year_group.h"
+#include "support/catalogue_lock.h"
 
 namespace {
 
@@ -177,6 +178,54 @@ TEST_F(YearGroupChoice, ThePlaceholderOfAnEmptyCatalogueOpensTheCatalogue)
     EXPECT_EQ(globalsModule.Jhrg, QStringLiteral("??"));
     EXPECT_FALSE(globalsModule.ok_faecher);
     EXPECT_EQ(opened, QStringList{QStringLiteral("catalogue")});
+}
+
+TEST_F(YearGroupChoice, ACatalogueLockedByAnotherProgramKeepsTheCurrentYearGroup)
+{
+    fakeTargets();
+    Startfenster& w =
+        startWith({{QStringLiteral("2025"), QStringLiteral("Deu,Mat")}, {QStringLiteral("2026"), kDefaultList}});
+    const QString expected = QStringLiteral("Der Fächerkatalog wird gerade von einem anderen Programm benutzt. "
+                                            "Gewählt bleibt der Jahrgang „2026“.");
+    clickRow(w.Listbox1(), 1);
+    expectDefaultListCurrent(QStringLiteral("2026"));
+
+    // In the start window and in the year-group menu: neither the other name nor its list.
+    const std::vector<std::pair<const char*, std::function<void()>>> roads = {
+        {"start window", [&] { clickRow(w.Listbox1(), 0); }},
+        {"menu", [&] { jahrgang(0)->trigger(); }},
+    };
+    for (const auto& [road, choose] : roads) {
+        SCOPED_TRACE(road);
+        rec.clear();
+        {
+            CatalogueLock lock(path(QStringLiteral("Quendora.sqlite")), CatalogueLock::Exclusive);
+            choose();
+        }
+        const auto msgs = rec.messages();
+        ASSERT_EQ(msgs.size(), 1U);
+        EXPECT_TRUE(msgs[0].startsWith(expected)) << msgs[0].toStdString();
+        expectDefaultListCurrent(QStringLiteral("2026"));
+        EXPECT_EQ(MenuBar1::text(FileMenu()), QStringLiteral("Jahrgang 2026"));
+        EXPECT_EQ(w.Listbox1().listIndex(), 1);
+        EXPECT_TRUE(calculationButtons(w));
+    }
+}
+
+TEST_F(YearGroupChoice, ACatalogueLockedBeforeTheFirstChoiceSaysThatNoneIsChosen)
+{
+    fakeTargets();
+    Startfenster& fresh = startWith({{QStringLiteral("2025"), QStringLiteral("Deu,Mat")}});
+    {
+        CatalogueLock lock(path(QStringLiteral("Quendora.sqlite")), CatalogueLock::Exclusive);
+        clickRow(fresh.Listbox1(), 0);
+    }
+    ASSERT_EQ(rec.messages().size(), 1U);
+    EXPECT_TRUE(rec.messages()[0].contains(QStringLiteral("Es ist weiterhin kein Jahrgang gewählt.")));
+    EXPECT_EQ(globalsModule.Jhrg, QString());
+    EXPECT_FALSE(globalsModule.ok_faecher);
+    EXPECT_EQ(fresh.Listbox1().listIndex(), -1);
+    EXPECT_FALSE(calculationButtons(fresh));
 }
 
 } // namespace

@@ -141,7 +141,9 @@ TEST_F(FaecherDaten, ListIsOrderedByTaskFieldThenNameInByteOrder)
     fach(5, QStringLiteral("Ohne"), QStringLiteral("Ohn"), QString(), QString());
     sql(QStringLiteral("INSERT INTO Faecher (FachNummer, FachName, FachKuerzel) VALUES (6, 'Null', 'Nul')"));
     QStringList reihenfolge;
-    for (const FachZeile& z : faecherFuerListe())
+    const auto liste = faecherFuerListe();
+    ASSERT_TRUE(liste.has_value());
+    for (const FachZeile& z : *liste)
         reihenfolge << z.kuerzel + u':' + z.aufgfeld;
     EXPECT_EQ(reihenfolge, (QStringList{"Nul:", "Ohn:", "Deu:1", "eng:1", "Ägy:1", "Zoo:3"}));
 

@@ -1,5 +1,6 @@
 #include "platform/database.h"
 
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -80,4 +81,43 @@ TEST(DatabaseConnection, RepeatedSelectAnswersAndFailsLikeAFreshOne)
     db.close();
     EXPECT_FALSE(db.SQLSelect(select, {QStringLiteral("y")}).has_value());
     EXPECT_TRUE(db.Error());
+}
+
+// Another program holding the file: a statement waits the connection's moment for the lock, once,
+// and then fails as Busy; a failure of another kind is no lock.
+TEST(DatabaseConnection, ALockOfAnotherConnectionIsWaitedForOnceAndReportedAsBusy)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("t.sqlite"));
+    Database db(QStringLiteral("test"));
+    ASSERT_TRUE(db.open(file));
+    EXPECT_EQ(db.busyTimeout(), Database::kDefaultBusyTimeoutMs);
+    ASSERT_TRUE(db.SQLExecute(QStringLiteral("CREATE TABLE t (a TEXT)")));
+    const QString select = QStringLiteral("SELECT a FROM t");
+    ASSERT_TRUE(db.SQLSelect(select).has_value()); // kept for the next call
+    EXPECT_FALSE(db.SQLSelect(QStringLiteral("SELECT a FROM missing")).has_value());
+    EXPECT_FALSE(db.Busy());
+
+    constexpr int wait = 400;
+    db.setBusyTimeout(wait);
+    Database other(QStringLiteral("other"));
+    ASSERT_TRUE(other.open(file));
+    ASSERT_TRUE(other.SQLExecute(QStringLiteral("BEGIN EXCLUSIVE")));
+    for (const QString& statement : {select, QStringLiteral("SELECT count(*) FROM t")}) {
+        SCOPED_TRACE(statement.toStdString());
+        QElapsedTimer clock;
+        clock.start();
+        EXPECT_FALSE(db.SQLSelect(statement).has_value());
+        const qint64 waited = clock.elapsed();
+        EXPECT_TRUE(db.Busy()) << db.ErrorCode() << " " << db.ErrorMessage().toStdString();
+        EXPECT_GE(waited, wait - 50);
+        EXPECT_LT(waited, 2 * wait - 50); // not once more for a kept statement
+    }
+    EXPECT_FALSE(db.SQLExecute(QStringLiteral("INSERT INTO t VALUES ('x')")));
+    EXPECT_TRUE(db.Busy());
+
+    ASSERT_TRUE(other.SQLExecute(QStringLiteral("ROLLBACK")));
+    ASSERT_TRUE(db.SQLExecute(QStringLiteral("INSERT INTO t VALUES ('x')")));
+    EXPECT_FALSE(db.Busy());
+    EXPECT_EQ(db.SQLSelect(select)->RecordCount(), 1);
 }

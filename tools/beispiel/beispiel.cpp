@@ -38,6 +38,7 @@ QString legeKatalogAn(const QString& ordner, const QString& fachliste)
         break;
     case CatalogueOpen::OpenFailed:
     case CatalogueOpen::NotACatalogue:
+    case CatalogueOpen::InUse:
         fehler = catalogueProblemMessage(geoeffnet);
         break;
     case CatalogueOpen::Ok:
