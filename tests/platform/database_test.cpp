@@ -98,7 +98,8 @@ TEST(DatabaseConnection, ALockOfAnotherConnectionIsWaitedForOnceAndReportedAsBus
     EXPECT_FALSE(db.SQLSelect(QStringLiteral("SELECT a FROM missing")).has_value());
     EXPECT_FALSE(db.Busy());
 
-    constexpr int wait = 400;
+    // Long enough that a loaded machine's scheduling cannot pass for a second wait.
+    constexpr int wait = 1000;
     db.setBusyTimeout(wait);
     Database other(QStringLiteral("other"));
     ASSERT_TRUE(other.open(file));
@@ -111,7 +112,7 @@ TEST(DatabaseConnection, ALockOfAnotherConnectionIsWaitedForOnceAndReportedAsBus
         const qint64 waited = clock.elapsed();
         EXPECT_TRUE(db.Busy()) << db.ErrorCode() << " " << db.ErrorMessage().toStdString();
         EXPECT_GE(waited, wait - 50);
-        EXPECT_LT(waited, 2 * wait - 50); // not once more for a kept statement
+        EXPECT_LT(waited, 2 * wait - 100); // not once more for a kept statement
     }
     EXPECT_FALSE(db.SQLExecute(QStringLiteral("INSERT INTO t VALUES ('x')")));
     EXPECT_TRUE(db.Busy());
