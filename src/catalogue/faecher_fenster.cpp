@@ -371,6 +371,7 @@ void Faecher::BevelButton3_Action(BevelButton&)
 {
     const QByteArray inhalt = katalog::exportInhalt();
     FileDialogRequest anfrage;
+    anfrage.title = QStringLiteral("Fächerliste exportieren");
     anfrage.suggestedName = QStringLiteral("Fachkürzel.txt");
     const QString pfad = ui().saveFile(anfrage);
     if (pfad.isEmpty())
