@@ -20,6 +20,7 @@
 #include "shell/program_folder.h"
 #include "shell/year_group.h"
 #include "support/qstring_printer.h"
+#include "support/quiet_platform.h"
 
 #include <QDir>
 #include <QFile>
@@ -271,6 +272,7 @@ TEST_F(Beispiel, TheReadmeAndTheManualStateWhatTheProgramComputes)
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    const auto runtime = quietPlatform();
     App app(argc, argv);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     ::testing::InitGoogleTest(&argc, argv);
