@@ -163,11 +163,11 @@ TEST_F(Wiring, EveryMenuTitleIsInSightInEveryWindowAtItsOpeningSize)
     menus.item(QStringLiteral("AppleAboutMarul"))->trigger();
     menus.item(QStringLiteral("FileFaecherdatei"))->trigger();
     menus.item(QStringLiteral("AufgabenAbschluss"))->trigger();
-    for (const auto& [name, window] : std::vector<std::pair<const char*, QWidget*>>{
-             {"Startfenster", Startfenster::existing()},
-             {"AboutWindow", AboutWindow::existing()},
-             {"Faecher", Faecher::existing()},
-             {"AHRDaten", AHRDaten::existing()}})
+    for (const auto& [name, window] :
+         std::vector<std::pair<const char*, QWidget*>>{{"Startfenster", Startfenster::existing()},
+                                                       {"AboutWindow", AboutWindow::existing()},
+                                                       {"Faecher", Faecher::existing()},
+                                                       {"AHRDaten", AHRDaten::existing()}})
         expectAllTitlesInSight(name, window);
     // The FHR window takes the Abitur window's place.
     menus.item(QStringLiteral("FHRBerechn"))->trigger();

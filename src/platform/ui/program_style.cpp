@@ -66,7 +66,8 @@ private:
 int capFor(const std::vector<int>& widths, int room, int floor)
 {
     const auto taken = [&](int cap) {
-        return std::accumulate(widths.begin(), widths.end(), 0, [cap](int sum, int w) { return sum + std::min(w, cap); });
+        return std::accumulate(widths.begin(), widths.end(), 0,
+                               [cap](int sum, int w) { return sum + std::min(w, cap); });
     };
     int low = floor;
     int high = widths.empty() ? floor : std::max(floor, *std::max_element(widths.begin(), widths.end()));
@@ -122,7 +123,8 @@ public:
             const int room = option->rect.width() - padding(*widget, option);
             if (textWidth(*widget, item->text) > room) {
                 QStyleOptionMenuItem shortened = *item;
-                shortened.text = widget->fontMetrics().elidedText(item->text, Qt::ElideMiddle, room, Qt::TextShowMnemonic);
+                shortened.text =
+                    widget->fontMetrics().elidedText(item->text, Qt::ElideMiddle, room, Qt::TextShowMnemonic);
                 QProxyStyle::drawControl(element, &shortened, painter, widget);
                 return;
             }
@@ -178,7 +180,8 @@ private:
         const int margins = 2 * (baseStyle()->pixelMetric(PM_MenuBarPanelWidth, nullptr, &bar) +
                                  baseStyle()->pixelMetric(PM_MenuBarHMargin, nullptr, &bar));
         const int room = bar.width() - margins;
-        const int titles = std::accumulate(first.begin(), first.end(), 0) + std::accumulate(others.begin(), others.end(), 0);
+        const int titles =
+            std::accumulate(first.begin(), first.end(), 0) + std::accumulate(others.begin(), others.end(), 0);
         // The bar puts a gap before every title and keeps one free at its end.
         if (titles + (count + 1) * f.spacing <= room)
             return f;
