@@ -386,6 +386,7 @@ void Faecher::BevelButton3_Action(BevelButton&)
         return;
     }
     FileDialogRequest anfrage;
+    anfrage.title = QStringLiteral("Fächerliste exportieren");
     anfrage.suggestedName = QStringLiteral("Fachkürzel.txt");
     const QString pfad = ui().saveFile(anfrage);
     if (pfad.isEmpty())

@@ -148,6 +148,8 @@ SaveResult save(const QString& fileName, const std::optional<QString>& key)
     if (!checkName())
         return SaveResult::Refused;
     FileDialogRequest request;
+    // Without a title of its own the dialog is only "Verzeichnis suchen", which says nothing of the save.
+    request.title = QStringLiteral("Ordner für die Notendatei wählen");
     request.acceptCaption = QStringLiteral("Auswählen");
     const QString folder = ui().selectFolder(request);
     if (folder.isEmpty())

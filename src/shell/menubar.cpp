@@ -2,6 +2,7 @@
 
 #include "model/globals.h"
 #include "platform/ui/form.h"
+#include "platform/ui/program_style.h"
 
 #include <QAction>
 #include <QApplication>
@@ -75,6 +76,9 @@ MenuBar1::MenuBar1()
 {
     // Menu 1: year groups, catalogue, About, quit.
     QMenu* file = addMenu(QStringLiteral("FileMenu"), QStringLiteral("&Dateien"));
+    // Its title becomes "Jahrgang " and the year group's name, as long as that is: in a narrow
+    // window it is the title that gives way, so that the fixed ones stay whole.
+    file->menuAction()->setProperty(kShortenFirstProperty, true);
     QMenu* years = addSubmenu(file, QStringLiteral("DateienJhrg"), QStringLiteral("Jahrgangsdaten laden"));
     addArrayMember(years, QStringLiteral("jahrgang"), QStringLiteral("??"), 0);
     addItem(file, QStringLiteral("FileFaecherdatei"), QStringLiteral("Jahrgang / Fächer des Jahrgangs"),

@@ -214,6 +214,7 @@ void cAutoUpdate::downloadOffered()
     }
     if (g.DownloadPfad.isEmpty()) {
         FileDialogRequest request;
+        request.title = QStringLiteral("Ordner für das heruntergeladene Update wählen");
         request.acceptCaption = QStringLiteral("Auswählen");
         const QString chosen = ui().selectFolder(request);
         if (!chosen.isEmpty()) {

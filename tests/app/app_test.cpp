@@ -2,11 +2,13 @@
 #include "platform/failures.h"
 #include "platform/ui/program_setup.h"
 #include "platform/ui_service.h"
+#include "support/quiet_platform.h"
 
+#include <QApplication>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
-#include <QTest>
 #include <gtest/gtest.h>
 
 TEST(UnhandledFailures, ReachTheHandlerAndTheProgramGoesOn)
@@ -21,8 +23,18 @@ TEST(UnhandledFailures, ReachTheHandlerAndTheProgramGoesOn)
             throw IOException(QStringLiteral("not shown"));
         throw 42;
     });
-    QTest::mouseClick(&button, Qt::LeftButton);
-    QTest::mouseClick(&button, Qt::LeftButton);
+    // Sent as the window system sends them: the release whose handler failed stays unaccepted,
+    // which a QTest click would report.
+    const auto click = [&button] {
+        const QPointF at(button.rect().center());
+        for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent event(type, at, button.mapToGlobal(at), Qt::LeftButton,
+                              type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(&button, &event);
+        }
+    };
+    click();
+    click();
     EXPECT_EQ(presses, 2);
     ASSERT_EQ(rec.messages().size(), 2U);
     EXPECT_EQ(rec.messages()[0], QStringLiteral("IOException in Hauptprogramm"));
@@ -32,6 +44,7 @@ TEST(UnhandledFailures, ReachTheHandlerAndTheProgramGoesOn)
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    const auto runtime = quietPlatform();
     // Qt's file dialog keeps its state in the user's settings; the tests keep theirs apart.
     const QTemporaryDir settings;
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());

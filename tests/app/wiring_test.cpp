@@ -9,9 +9,15 @@
 #include "update/auto_update.h"
 
 #include <QFile>
+#include <QMenuBar>
 #include <QMouseEvent>
+#include <QStyleFactory>
+#include <QStyleOptionMenuItem>
 #include <QTcpServer>
+#include <QToolButton>
 #include <QUrl>
+
+#include <memory>
 
 namespace {
 
@@ -112,6 +118,60 @@ TEST_F(Wiring, AYearGroupMadeCurrentOpensTheAbiturWindow)
     EXPECT_EQ(FHRDaten::existing(), nullptr);
     ASSERT_NE(AHRDaten::existing(), nullptr);
     EXPECT_EQ(AHRDaten::existing()->SchName().text(), QStringLiteral("Muster"));
+}
+
+// Each window that carries the menus shows every title at the size it opens: none lies beyond the
+// bar's edge, and the bar needs no "more" button that hides titles behind it. The file menu's
+// title carries the year group's name, here a long one; the fixed titles stay whole.
+TEST_F(Wiring, EveryMenuTitleIsInSightInEveryWindowAtItsOpeningSize)
+{
+    catalogue({{QStringLiteral("Abiturjahrgang 2026/27 Profiloberstufe"), QStringLiteral("Deu,Eng,Mat")}},
+              {{QStringLiteral("Deu"), QStringLiteral("1")},
+               {QStringLiteral("Eng"), QStringLiteral("1")},
+               {QStringLiteral("Mat"), QStringLiteral("3")}});
+    start();
+    MenuBar1& menus = MenuBar1::instance();
+    const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+    const auto expectAllTitlesInSight = [&](const char* name, QWidget* window) {
+        ASSERT_NE(window, nullptr) << name;
+        auto* bar = qobject_cast<QMenuBar*>(static_cast<Form*>(window)->menuBar());
+        ASSERT_NE(bar, nullptr) << name;
+        EXPECT_EQ(bar->width(), window->width()) << name;
+        ASSERT_EQ(bar->actions().size(), 5) << name;
+        for (QAction* title : bar->actions()) {
+            const QString text = MenuBar1::text(title);
+            const QRect at = bar->actionGeometry(title);
+            EXPECT_TRUE(bar->rect().contains(at))
+                << name << ": " << text.toStdString() << " ends at " << at.right() << " in a bar " << bar->width();
+            if (title == menus.item(QStringLiteral("FileMenu")))
+                continue;
+            QStyleOptionMenuItem option;
+            option.initFrom(bar);
+            option.text = title->text();
+            const QSize whole = fusion->sizeFromContents(
+                QStyle::CT_MenuBarItem, &option, bar->fontMetrics().size(Qt::TextShowMnemonic, title->text()), bar);
+            EXPECT_GE(at.width(), whole.width()) << name << ": " << text.toStdString() << " is cut short";
+        }
+        for (const QToolButton* more : bar->findChildren<QToolButton*>())
+            EXPECT_TRUE(more->isHidden()) << name;
+    };
+
+    expectAllTitlesInSight("Startfenster", Startfenster::existing());
+    clickRow(Startfenster::instance().Listbox1(), 0);
+    ASSERT_EQ(MenuBar1::text(menus.item(QStringLiteral("FileMenu"))),
+              QStringLiteral("Jahrgang Abiturjahrgang 2026/27 Profiloberstufe"));
+    menus.item(QStringLiteral("AppleAboutMarul"))->trigger();
+    menus.item(QStringLiteral("FileFaecherdatei"))->trigger();
+    menus.item(QStringLiteral("AufgabenAbschluss"))->trigger();
+    for (const auto& [name, window] :
+         std::vector<std::pair<const char*, QWidget*>>{{"Startfenster", Startfenster::existing()},
+                                                       {"AboutWindow", AboutWindow::existing()},
+                                                       {"Faecher", Faecher::existing()},
+                                                       {"AHRDaten", AHRDaten::existing()}})
+        expectAllTitlesInSight(name, window);
+    // The FHR window takes the Abitur window's place.
+    menus.item(QStringLiteral("FHRBerechn"))->trigger();
+    expectAllTitlesInSight("FHRDaten", FHRDaten::existing());
 }
 
 } // namespace

@@ -406,6 +406,7 @@ TEST_F(FachlisteFenster, ExportWritesTheCatalogueByteForByte)
     klick(f.BevelButton3());
     ASSERT_EQ(rec.calls.size(), 1u);
     EXPECT_EQ(rec.calls[0].kind, QStringLiteral("save"));
+    EXPECT_EQ(rec.calls[0].request.title, QStringLiteral("Fächerliste exportieren"));
     EXPECT_EQ(rec.calls[0].request.suggestedName, QStringLiteral("Fachkürzel.txt"));
     EXPECT_TRUE(rec.calls[0].request.filter.isEmpty());
 

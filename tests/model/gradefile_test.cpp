@@ -165,7 +165,7 @@ TEST_F(GradeFiles, PlainFileIsTheExactTextAndLoadsBack)
     ASSERT_EQ(rec.calls.size(), 1u);
     EXPECT_EQ(rec.calls[0].kind, QStringLiteral("folder"));
     EXPECT_EQ(rec.calls[0].request.acceptCaption, QStringLiteral("Auswählen"));
-    EXPECT_TRUE(rec.calls[0].request.title.isEmpty());
+    EXPECT_EQ(rec.calls[0].request.title, QStringLiteral("Ordner für die Notendatei wählen"));
     EXPECT_TRUE(rec.calls[0].request.folder.isEmpty());
 
     clearRecord();

@@ -1,4 +1,5 @@
 #include "platform/ui/program_setup.h"
+#include "support/quiet_platform.h"
 
 #include <QApplication>
 #include <QSettings>
@@ -8,6 +9,7 @@
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    const auto runtime = quietPlatform();
     // Qt's file dialog keeps its columns and folders in the user's settings. The tests keep theirs
     // apart: no test depends on an earlier run, and none changes what the user's dialogs show.
     const QTemporaryDir settings;

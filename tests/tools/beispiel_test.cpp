@@ -22,6 +22,7 @@
 #include "shell/program_folder.h"
 #include "shell/year_group.h"
 #include "support/qstring_printer.h"
+#include "support/quiet_platform.h"
 
 #include <QDir>
 #include <QFile>
@@ -327,6 +328,7 @@ TEST_F(Beispiel, TheExampleStudentsNeedNoRemark)
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    const auto runtime = quietPlatform();
     App app(argc, argv);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     ::testing::InitGoogleTest(&argc, argv);

@@ -76,7 +76,7 @@ TEST_F(Download, TheArchiveArrivesWithProgressAndTakesItsPlaceWhenComplete)
         if (c.kind == QStringLiteral("folder"))
             dialog = &c;
     EXPECT_EQ(dialog->request.acceptCaption, QStringLiteral("Auswählen"));
-    EXPECT_TRUE(dialog->request.title.isEmpty());
+    EXPECT_EQ(dialog->request.title, QStringLiteral("Ordner für das heruntergeladene Update wählen"));
     EXPECT_TRUE(dialog->request.folder.isEmpty());
     EXPECT_EQ(globalsModule.DownloadPfad, QDir::toNativeSeparators(downloadDir.path()));
     EXPECT_TRUE(readFile(QDir(programDir.path()).filePath(kPrefsFileName))

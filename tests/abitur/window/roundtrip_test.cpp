@@ -7,6 +7,8 @@
 
 #include <QDir>
 
+#include <algorithm>
+
 namespace {
 
 // The standard list's subjects in the window's order, with the grades a window can show.
@@ -97,6 +99,11 @@ TEST_P(RoundTrip, LoadingAndSavingAgainGivesTheSameFile)
     klick(w.LadeDaten());
     recorder.paths.push_back(dir.filePath(QStringLiteral("nachher")));
     klick(w.SchSpeichern());
+    // The folder dialog says what the folder is for, for a plain and an enciphered file alike.
+    const auto folder = std::find_if(recorder.calls.begin(), recorder.calls.end(),
+                                     [](const RecordingUi::Call& c) { return c.kind == QStringLiteral("folder"); });
+    ASSERT_NE(folder, recorder.calls.end());
+    EXPECT_EQ(folder->request.title, QStringLiteral("Ordner für die Notendatei wählen"));
     EXPECT_TRUE(recorder.messages().empty()) << recorder.messages().front().toStdString();
 
     const QByteArray saved = readGradeFile(dir.filePath(QStringLiteral("nachher/") + name), key);

@@ -9,6 +9,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <algorithm>
+
 namespace fhrwin {
 namespace {
 
@@ -103,6 +105,11 @@ TEST_P(RoundTrip, LoadingAndSavingAgainGivesTheSameFile)
     click(w.LadeDaten());
     ui.paths.push_back(dir.filePath(QStringLiteral("nachher")));
     click(w.sichern1());
+    // The folder dialog says what the folder is for, for a plain and an enciphered file alike.
+    const auto folder = std::find_if(ui.calls.begin(), ui.calls.end(),
+                                     [](const RecordingUi::Call& c) { return c.kind == QStringLiteral("folder"); });
+    ASSERT_NE(folder, ui.calls.end());
+    EXPECT_EQ(folder->request.title, QStringLiteral("Ordner für die Notendatei wählen"));
     EXPECT_TRUE(ui.messages().empty()) << ui.messages().front().toStdString();
 
     const QByteArray saved = readGradeFile(dir.filePath(QStringLiteral("nachher/") + name), key);
