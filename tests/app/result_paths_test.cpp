@@ -12,9 +12,9 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
 #include <QPrinter>
 #include <QProcess>
+#include <QTemporaryDir>
 
 #include <functional>
 
@@ -334,15 +334,18 @@ TEST_F(ResultSheetPaths, WithoutMarkedCoursesTheSheetAsksForBlock1First)
     const QString bitte = QStringLiteral("Bitte zuerst Block 1 berechnen (Knopf „Block 1 : Kurse“).");
     const std::vector<std::pair<const char*, std::function<void()>>> wege = {
         {"before Block 1", [] {}},
-        {"Abitur -> FHR -> Abitur", [] {
+        {"Abitur -> FHR -> Abitur",
+         [] {
              klick(abitur().BerMax());
              hinUndZurueck();
          }},
-        {"saved and loaded in the Abitur window", [this] {
+        {"saved and loaded in the Abitur window",
+         [this] {
              klick(abitur().BerMax());
              ladeImAbitur(speichern());
          }},
-        {"saved, loaded in the FHR window, FHR -> Abitur", [this] {
+        {"saved, loaded in the FHR window, FHR -> Abitur",
+         [this] {
              klick(abitur().BerMax());
              ladeImFhrUndZurueck(speichern());
          }},

@@ -475,7 +475,8 @@ TEST_F(GradeFiles, ALinkNamedLikeTheGradeFileIsNeverFollowed)
     const QString dangling = elsewhere.filePath(QStringLiteral("neu.txt"));
     for (const bool enciphered : {false, true}) {
         for (const bool toAFile : {true, false}) {
-            SCOPED_TRACE(std::string(enciphered ? "enciphered" : "plain") + (toAFile ? ", link to a file" : ", dangling link"));
+            SCOPED_TRACE(std::string(enciphered ? "enciphered" : "plain") +
+                         (toAFile ? ", link to a file" : ", dangling link"));
             const QString name = enciphered ? QStringLiteral("Anna Beispiel") : QStringLiteral("Anna Beispiel.txt");
             const QString link = files.filePath(name);
             QFile::remove(link);

@@ -101,9 +101,8 @@ TEST(SaveFile, TheReasonOfAFailureIsGerman)
         EXPECT_FALSE(w);
         EXPECT_EQ(w.reason.toStdString(), c.reason.toStdString());
     }
-    const auto full = runWithFileSizeLimit(1024, [&] {
-        return attempt(dir.filePath(QStringLiteral("gross.txt")), QByteArray(3000, 'b'));
-    });
+    const auto full = runWithFileSizeLimit(
+        1024, [&] { return attempt(dir.filePath(QStringLiteral("gross.txt")), QByteArray(3000, 'b')); });
     ASSERT_TRUE(full.has_value());
     EXPECT_EQ(*full, "failed:Die Datei wäre größer, als das System erlaubt.");
 }
