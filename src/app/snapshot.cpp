@@ -5,9 +5,11 @@
 #include "platform/ui/form.h"
 #include "platform/ui/print_dialogs.h"
 #include "platform/ui_service.h"
+#include "printing/printing.h"
 
 #include <QApplication>
 #include <QBuffer>
+#include <QDir>
 #include <QFileInfo>
 #include <QMarginsF>
 #include <QPageLayout>
@@ -62,8 +64,11 @@ bool printSnapshot(const QImage& picture)
     if (!printDialogs().printerDialog(printer))
         return false;
     QPainter painter;
-    if (!painter.begin(&printer))
+    if (!painter.begin(&printer)) {
+        if (reportPrintFileFailure(printer))
+            return false;
         throw RuntimeException(QStringLiteral("Der Drucker nimmt keine Seite an."));
+    }
     // Without full-page mode the painter's origin is the printable area's corner.
     const QRect area = printer.pageLayout().paintRectPixels(printer.resolution());
     painter.drawImage(QRectF(0, 0, area.width(), area.height()), picture);
@@ -88,8 +93,14 @@ bool saveSnapshot(const QImage& picture, const QString& title)
     // earlier file of that name as it was.
     QByteArray jpeg;
     QBuffer buffer(&jpeg);
-    if (!buffer.open(QIODevice::WriteOnly) || !picture.save(&buffer, "JPEG") || !writeFileAtomically(path, jpeg)) {
+    if (!buffer.open(QIODevice::WriteOnly) || !picture.save(&buffer, "JPEG")) {
         ui().message(kNichtGespeichert);
+        return false;
+    }
+    const FileWrite written = writeFileAtomically(path, jpeg);
+    if (!written) {
+        ui().message(kNichtGespeichert + QStringLiteral("\n\n") + QDir::toNativeSeparators(path) + QLatin1Char('\n') +
+                     written.reason);
         return false;
     }
     return true;

@@ -3,11 +3,13 @@
 #include "catalogue/katalog_db.h"
 #include "platform/database.h"
 #include "platform/failures.h"
+#include "platform/file_reason.h"
 #include "platform/save_file.h"
 
 #include <QFile>
 
 #include <array>
+#include <cerrno>
 
 namespace katalog {
 
@@ -120,11 +122,12 @@ std::optional<FachlistenZeile> zerlegeZeile(const QString& zeile)
 ImportErgebnis importiereFachliste(const QString& pfad, Kodierung kodierung)
 {
     QFile datei(pfad);
+    errno = 0;
     if (!datei.open(QIODevice::ReadOnly))
-        throw IOException(datei.errorString());
+        throw IOException(germanFileReason(datei, errno));
     const QByteArray bytes = datei.readAll();
     if (datei.error() != QFileDevice::NoError)
-        throw IOException(datei.errorString());
+        throw IOException(germanFileReason(datei, errno));
     datei.close();
     const QStringList alleZeilen = zeilen(dekodiere(bytes, kodierung));
 

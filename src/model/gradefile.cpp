@@ -26,6 +26,20 @@ const QString kBadName = QStringLiteral("Der Schülername darf kein '/' enthalte
 const QString kSaveFailed = QStringLiteral("Die Notendatei konnte nicht gespeichert werden.");
 const QString kWrongKey = QStringLiteral("Die Notendatei kann mit diesem Schlüssel nicht gelesen werden.");
 const QString kNotAGradeFile = QStringLiteral("Die Datei ist keine Notendatei.");
+
+QString incomplete(const QString& path)
+{
+    return QStringLiteral("Die Notendatei „") + QFileInfo(path).fileName() +
+           QStringLiteral("“ ist unvollständig: Sie bricht mitten in einer Zeile ab, vielleicht ist sie eine "
+                          "beschädigte Kopie. Sie wurde nicht geladen.");
+}
+
+QString linkInTheWay(const QString& fileName)
+{
+    return kSaveFailed + QStringLiteral("\nIm gewählten Ordner steht unter dem Namen „") + fileName +
+           QStringLiteral("“ eine Verknüpfung (ein symbolischer Link). Ihr wird nicht gefolgt, damit die Datei in "
+                          "diesem Ordner bleibt; es wurde nichts geschrieben.");
+}
 const QString kPlace = QStringLiteral("Hauptprogramm");
 
 // A grade file holds at most a few kilobytes; anything far larger is no grade file and is not
@@ -140,6 +154,8 @@ bool mayReplace(const QString& path)
                                    "Noten verloren, die sie enthält.");
     d.actionCaption = QStringLiteral("Ersetzen");
     d.cancelCaption = QStringLiteral("Abbrechen");
+    // Replacing loses another student's grades: a hasty Return must not do it.
+    d.cancelIsDefault = true;
     return ui().ask(d) == DialogButton::Action;
 }
 
@@ -155,6 +171,12 @@ SaveResult save(const QString& fileName, const std::optional<QString>& key)
     if (folder.isEmpty())
         return SaveResult::Cancelled;
     const QString path = QDir(folder).filePath(fileName);
+    // A link of that name would take the save out of the chosen folder, over a file somewhere
+    // else or, dangling, to a new one there: it is never followed.
+    if (QFileInfo(path).isSymLink()) {
+        ui().message(linkInTheWay(fileName));
+        return SaveResult::Failed;
+    }
     if (!mayReplace(path))
         return SaveResult::Cancelled;
 
@@ -242,13 +264,41 @@ QStringList splitLines(const QString& s)
     return lines;
 }
 
+bool isHeaderLine(const QString& line)
+{
+    // Compared in composed form, so that a header saved by an editor with decomposed umlauts counts.
+    const QString word = text::trim(text::nthField(line, QStringLiteral(";"), 1));
+    return text::same(word.normalized(QString::NormalizationForm_C), kHeaderWord);
+}
+
 bool isGradeFile(const QStringList& lines)
 {
-    if (lines.size() < kMinLines)
+    return lines.size() >= kMinLines && isHeaderLine(lines[0]);
+}
+
+// Every grade file this program writes ends with a line end. Bytes that begin as a grade file
+// and end inside a line are a cut copy: taken as they are they would load some of its lines
+// without a word, and the next save would write the loss into a whole file. Zero bytes after
+// the last line end are filling, not text.
+bool cutShort(const QByteArray& bytes)
+{
+    qsizetype end = bytes.size();
+    while (end > 0 && bytes[end - 1] == '\0')
+        --end;
+    if (end == 0 || bytes[end - 1] == '\n' || bytes[end - 1] == '\r')
         return false;
-    // Compared in composed form, so that a header saved by an editor with decomposed umlauts counts.
-    const QString word = text::trim(text::nthField(lines[0], QStringLiteral(";"), 1));
-    return text::same(word.normalized(QString::NormalizationForm_C), kHeaderWord);
+    const qsizetype lineEnd = bytes.indexOf('\n');
+    QString first = QString::fromUtf8(bytes.first(lineEnd < 0 || lineEnd > end ? end : lineEnd));
+    if (first.startsWith(QChar(0xFEFF)))
+        first.remove(0, 1);
+    if (isHeaderLine(first))
+        return true;
+    // Cut inside the header word itself: the whole text is a beginning of it, perhaps ending in
+    // half a character.
+    if (first.endsWith(QChar::ReplacementCharacter))
+        first.chop(1);
+    const QString start = first.normalized(QString::NormalizationForm_C);
+    return lineEnd < 0 && start.size() >= 3 && kHeaderWord.startsWith(start, Qt::CaseInsensitive);
 }
 
 // A load starts from nothing: what the file does not hold is what a new program run holds, and a
@@ -399,6 +449,8 @@ GradeFileLoad leseNotendatei(const QString& path)
     const std::optional<QByteArray> bytes = readBytes(path, kNotAGradeFile, failure);
     if (!bytes)
         return failure;
+    if (cutShort(*bytes))
+        return refuse(incomplete(path));
     std::optional<QString> s = decodeUtf8(*bytes);
     if (!s)
         return refuse(kNotAGradeFile);
@@ -426,6 +478,8 @@ GradeFileLoad leseNotendatei1(const QString& path, const QString& key)
     cipher.setKey(key.toUtf8());
     cipher.Mode = 0;
     cipher.Decrypt(*bytes);
+    if (cutShort(*bytes))
+        return refuse(incomplete(path));
     const std::optional<QString> s = decodeUtf8(*bytes);
     if (!s)
         return refuse(kWrongKey);

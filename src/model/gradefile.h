@@ -7,7 +7,8 @@
 // Saving composes the whole text from the shared state first and writes it atomically. Loading
 // is split in two, so that a window clears its inputs only once a file was chosen: choose the
 // file (a cancelled dialog changes nothing), then read it. A file that is not a grade file, or
-// that the key does not open, is refused with a message and leaves the shared state unchanged.
+// that the key does not open, is refused with a message and leaves the shared state unchanged;
+// so is a cut copy, whose text ends inside a line ("… ist unvollständig").
 // Every message and dialog goes through the UI service; nothing here throws to the caller.
 
 #include <QString>
@@ -39,7 +40,9 @@ enum class SaveResult {
 };
 
 // A file of that name that exists and that this run did not load or save for the student now in
-// the windows (notendateien) is replaced only when the user confirms; "Abbrechen" writes nothing.
+// the windows (notendateien) is replaced only when the user confirms; "Abbrechen", the default
+// button, writes nothing. A symbolic link of that name in the folder is never followed: the save
+// says so and fails, writing nothing.
 // Plain form: "<Name>.txt" in a folder the user picks.
 SaveResult SchSpeichere();
 // Enciphered form: "<Name>" in a folder the user picks, under the UTF-8 bytes of key.

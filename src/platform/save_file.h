@@ -10,7 +10,7 @@
 struct FileWrite {
     bool ok = false;
     bool created = false; // the temporary file could be created: the failure came while writing
-    QString reason;       // the system's reason when ok is false
+    QString reason;       // why, in German, when ok is false (germanFileReason)
     explicit operator bool() const { return ok; }
 };
 

@@ -15,10 +15,13 @@ class QWidget;
 struct MessageDialog {
     QString title;
     QString message;
-    QString explanation;       // the smaller text under the message
-    QString actionCaption;     // the default button
-    QString cancelCaption;     // the button Escape presses; empty = no cancel button
-    QString alternateCaption;  // empty = no third button
+    QString explanation;      // the smaller text under the message
+    QString actionCaption;    // the default button, unless cancelIsDefault
+    QString cancelCaption;    // the button Escape presses; empty = no cancel button
+    QString alternateCaption; // empty = no third button
+    // For a question whose action destroys something: Return presses the cancel button too, so
+    // that only a click on the action itself does it.
+    bool cancelIsDefault = false;
     QWidget* parent = nullptr; // the window it is modal within, as its sheet; nullptr = the active window
 };
 

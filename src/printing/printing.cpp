@@ -2,15 +2,20 @@
 
 #include "model/globals.h"
 #include "platform/failures.h"
+#include "platform/file_reason.h"
 #include "platform/ui/print_dialogs.h"
 #include "platform/ui_service.h"
 #include "printing/print_preview.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 #include <QPrinter>
 #include <QTextBoundaryFinder>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdlib>
 #include <memory>
@@ -409,8 +414,36 @@ bool printOnPrinter(PrinterSetup& ps, const SheetRoutine& sheet)
     PainterTarget target(printer);
     sheet(&target, ps.PageWidth(), ps.PageHeight());
     target.end();
-    if (target.failed())
+    if (target.failed()) {
+        if (reportPrintFileFailure(printer))
+            return false;
         throw RuntimeException(QStringLiteral("Der Drucker nimmt keine Seite an."));
+    }
+    return true;
+}
+
+bool reportPrintFileFailure(const QPrinter& printer)
+{
+    const QString path = printer.outputFileName();
+    if (path.isEmpty())
+        return false;
+    // The printer does not say why: opening the file for appending, which changes nothing in a
+    // file that is there, brings the system's reason to light.
+    const bool existed = QFileInfo(path).exists();
+    QFile probe(path);
+    errno = 0;
+    QString reason;
+    if (probe.open(QIODevice::WriteOnly | QIODevice::Append)) {
+        probe.close();
+        if (!existed)
+            QFile::remove(path);
+        reason = germanFileReason(0);
+    } else {
+        const int error = errno == 0 && QFileInfo(path).isDir() ? EISDIR : errno;
+        reason = germanFileReason(probe, error);
+    }
+    ui().message(QStringLiteral("Die Datei konnte nicht geschrieben werden.\n\n") + QDir::toNativeSeparators(path) +
+                 QLatin1Char('\n') + reason);
     return true;
 }
 

@@ -44,6 +44,8 @@
 #include <optional>
 #include <vector>
 
+class QPrinter;
+
 // --- Menu text of the paper format -----------------------------------------------------------
 
 // The settings menu item DruckPageSetup shows the stored paper format or "Seitenformat". The
@@ -161,7 +163,12 @@ bool previewSheet(const PrinterSetup& ps, const SheetRoutine& sheet);
 bool showPrintPreview();
 // The printer step: the printer dialog for ps; when confirmed, the sheet is drawn once on the
 // printer's page (Qt makes the copies) with the page size the dialog left. True when printed.
+// A page the printer did not take raises RuntimeException, unless the printer wrote into a file
+// (a PDF): then the message names the file and the German reason, and the answer is False.
 bool printOnPrinter(PrinterSetup& ps, const SheetRoutine& sheet);
+// For a printer that did not take a page: when it was to write into a file, shows "Die Datei …
+// konnte nicht geschrieben werden." with the German reason and answers True.
+bool reportPrintFileFailure(const QPrinter& printer);
 // The whole run after the printer setup: with preview, previewSheet and, when confirmed, the
 // printer step; without, gPrintOkay True and the printer step at once.
 void printSheet(PrinterSetup& ps, bool preview, const SheetRoutine& sheet);

@@ -1,6 +1,7 @@
 #include "update/auto_update.h"
 
 #include "model/globals.h"
+#include "platform/file_reason.h"
 #include "platform/text.h"
 #include "platform/ui_service.h"
 #include "shell/preferences.h"
@@ -18,6 +19,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <cerrno>
 #include <climits>
 #include <cmath>
 
@@ -80,6 +82,15 @@ int fileErrorCode(const QSaveFile& file)
 {
     const QFileDevice::FileError e = file.error();
     return kFileErrorBase + int(e == QFileDevice::NoError ? QFileDevice::WriteError : e);
+}
+
+// Why the archive file failed, in German, from the error number the failing call left. A folder
+// standing in the archive's place is refused before the system is asked, without a number.
+QString fileFailureReason(const QSaveFile& file, int error)
+{
+    if (error == 0 && QFileInfo(file.fileName()).isDir())
+        error = EISDIR;
+    return germanFileReason(file, error);
 }
 
 void closeWindow(const QPointer<QWidget>& window)
@@ -249,10 +260,12 @@ void cAutoUpdate::Update(const QString& target)
     m_file = std::make_unique<QSaveFile>(target);
     // Unbuffered, so that a full disk shows at the write that fails and never lets commit()
     // put a short archive in place.
+    errno = 0;
     if (!m_file->open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         const int code = fileErrorCode(*m_file);
+        const QString reason = fileFailureReason(*m_file, errno);
         m_file.reset();
-        Event_Error(code);
+        Event_Error(code, reason);
         return;
     }
     m_reply = m_net->get(QNetworkRequest(address));
@@ -291,14 +304,15 @@ void cAutoUpdate::dataArrived()
     if (!m_reply || !m_file)
         return;
     const QByteArray data = m_reply->readAll();
+    errno = 0;
     if (m_file->write(data) != data.size())
-        failTransfer(fileErrorCode(*m_file));
+        failTransfer(fileErrorCode(*m_file), fileFailureReason(*m_file, errno));
 }
 
-void cAutoUpdate::failTransfer(int code)
+void cAutoUpdate::failTransfer(int code, const QString& reason)
 {
     Close();
-    Event_Error(code);
+    Event_Error(code, reason);
 }
 
 void cAutoUpdate::transferFinished()
@@ -321,17 +335,21 @@ void cAutoUpdate::transferFinished()
     else if (m_total > 0 && m_received < m_total)
         code = QNetworkReply::RemoteHostClosedError; // the connection ended before the archive did
 
+    QString reason;
     if (code == 0 && m_file) {
         const QByteArray rest = reply->readAll();
-        if (m_file->write(rest) != rest.size() || !m_file->commit())
+        errno = 0;
+        if (m_file->write(rest) != rest.size() || !m_file->commit()) {
             code = fileErrorCode(*m_file);
+            reason = fileFailureReason(*m_file, errno);
+        }
     } else if (m_file) {
         m_file->cancelWriting();
     }
     m_file.reset();
 
     if (code != 0)
-        Event_Error(code);
+        Event_Error(code, reason);
     else
         Event_DownloadComplete();
 }
@@ -355,10 +373,13 @@ void cAutoUpdate::Event_ReceiveProgress(qint64 r, qint64 t)
                                                  QStringLiteral(" MB"));
 }
 
-void cAutoUpdate::Event_Error(int code)
+void cAutoUpdate::Event_Error(int code, const QString& reason)
 {
     wAutoUpdate::instance().stTitle().setText(QStringLiteral("Fehler ") + QString::number(code) +
                                               QStringLiteral(" aufgetreten."));
+    // A failure of the archive file says its reason in German on the line below.
+    if (!reason.isEmpty())
+        wAutoUpdate::instance().stProgress().setText(reason);
 }
 
 void cAutoUpdate::Event_DownloadComplete()

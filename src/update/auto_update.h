@@ -106,7 +106,8 @@ public:
     // The download's events, raised by the transfer; each writes to the progress window.
     // Bytes received r of t (t < 0: the server gave no size).
     void Event_ReceiveProgress(qint64 r, qint64 t);
-    void Event_Error(int code);
+    // The failure's code in the title; a failure of the archive file its German reason below it.
+    void Event_Error(int code, const QString& reason = {});
     void Event_DownloadComplete();
 
     QString UpdateVersion;     // version33 as read, unchanged
@@ -122,7 +123,7 @@ private:
     void dataArrived();
     void transferFinished();
     // Ends the transfer and discards the partial file, then reports code.
-    void failTransfer(int code);
+    void failTransfer(int code, const QString& reason = {});
 
     UpdateSettings m_settings;
     QNetworkAccessManager* m_net;

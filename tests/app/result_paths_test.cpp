@@ -4,10 +4,17 @@
 
 #include "abitur/window/ahr_fixture.h"
 
+#include "abitur/print/abitur_druck.h"
 #include "fhr/window/fhr_daten.h"
+#include "printing/printing.h"
 #include "support/open_windows.h"
+#include "support/preview_clicks.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QPrinter>
+#include <QProcess>
+#include <QTemporaryDir>
 
 #include <functional>
 
@@ -219,6 +226,161 @@ TEST_F(ResultPaths, GradesAbove15AreRefusedAfterALoadAndAHandOverInBothDirection
         klick(fhr().LadeDaten());
         fhrVerweigert();
     }
+}
+
+} // namespace
+
+namespace {
+
+// Both windows save through the one writer, and neither follows a link named like the grade file:
+// not to the file it points to, nor, dangling, to where it points.
+TEST_F(ResultPaths, NeitherWindowSavesThroughALinkNamedLikeTheGradeFile)
+{
+    QTemporaryDir elsewhere;
+    const QString target = elsewhere.filePath(QStringLiteral("fremd.txt"));
+    const QString dangling = elsewhere.filePath(QStringLiteral("neu.txt"));
+    const QString link = dir.filePath(QStringLiteral("Ada.txt"));
+    for (const bool fhrWindow : {false, true}) {
+        for (const bool toAFile : {true, false}) {
+            SCOPED_TRACE(std::string(fhrWindow ? "FHR window" : "Abitur window") +
+                         (toAFile ? ", link to a file" : ", dangling link"));
+            QFile::remove(link);
+            QFile::remove(dangling);
+            QFile fremd(target);
+            ASSERT_TRUE(fremd.open(QIODevice::WriteOnly));
+            fremd.write("fremd\n");
+            fremd.close();
+            ASSERT_TRUE(QFile::link(toAFile ? target : dangling, link));
+            AHRDaten& w = oeffnen();
+            tippe(w.SchName(), QStringLiteral("Ada"));
+            recorder.clear();
+            recorder.paths.push_back(dir.path());
+            recorder.answers = {DialogButton::Action};
+            if (fhrWindow) {
+                klick(w.zumAbschl());
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                klick(fhr().sichern1());
+            } else {
+                klick(w.SchSpeichern());
+            }
+            const std::vector<QString> messages = recorder.messages();
+            ASSERT_EQ(messages.size(), 1u);
+            EXPECT_TRUE(messages[0].startsWith(QStringLiteral("Die Notendatei konnte nicht gespeichert werden.\nIm "
+                                                              "gewählten Ordner steht unter dem Namen „Ada.txt“ "
+                                                              "eine Verknüpfung")))
+                << messages[0].toStdString();
+            QFile back(target);
+            ASSERT_TRUE(back.open(QIODevice::ReadOnly));
+            EXPECT_EQ(back.readAll(), QByteArray("fremd\n"));
+            EXPECT_FALSE(QFileInfo::exists(dangling));
+            EXPECT_TRUE(QFileInfo(link).isSymLink());
+            schliessen();
+            fhrSchliessen();
+        }
+    }
+}
+
+// The result sheet counts the marked courses for its Block 1 formula: without them (after a
+// load, after the other window, before Block 1) it would state "0 Kurse … E = (0 * 40) / 8 =",
+// followed by the Block 1 sum that the window holds.
+class ResultSheetPaths : public ResultPaths {
+protected:
+    void SetUp() override
+    {
+        ResultPaths::SetUp();
+        PrintPreview::setScreenSizeForTesting(QSize(1920, 1200));
+        globalsModule.FontName = QStringLiteral("Arial");
+        globalsModule.FontSize = 10;
+        globalsModule.gThePrintSettings = PrinterSetup().SetupString();
+        ahrAnschluesse().druck = &abiturDruck();
+        druckdialoge.onModal = clickCloseButton;
+        druckdialoge.onPrinter = [this](QPrinter& printer) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(pdf());
+        };
+    }
+    void TearDown() override
+    {
+        PrintPreview::setScreenSizeForTesting(std::nullopt);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        clearPreviewPage();
+        ResultPaths::TearDown();
+    }
+    QString pdf() const { return dir.filePath(QStringLiteral("gesamtergebnis.pdf")); }
+    QString pdfText() const
+    {
+        QProcess p;
+        p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf(), QStringLiteral("-")});
+        return p.waitForFinished(30000) ? QString::fromUtf8(p.readAllStandardOutput()) : QString();
+    }
+    // "Gesamtergebnis" through the preview button and through the print button.
+    void beideKnoepfe()
+    {
+        AHRDaten& w = abitur();
+        w.RB(2).setValue(true);
+        recorder.clear();
+        druckdialoge.calls.clear();
+        clearPreviewPage();
+        QFile::remove(pdf());
+        druckdialoge.printerAnswers.assign(1, true);
+        klick(w.AutoButton3());
+        druckdialoge.printerAnswers.assign(1, true);
+        klick(w.AutoButton2());
+    }
+};
+
+TEST_F(ResultSheetPaths, WithoutMarkedCoursesTheSheetAsksForBlock1First)
+{
+    const QString bitte = QStringLiteral("Bitte zuerst Block 1 berechnen (Knopf „Block 1 : Kurse“).");
+    const std::vector<std::pair<const char*, std::function<void()>>> wege = {
+        {"before Block 1", [] {}},
+        {"Abitur -> FHR -> Abitur",
+         [] {
+             klick(abitur().BerMax());
+             hinUndZurueck();
+         }},
+        {"saved and loaded in the Abitur window",
+         [this] {
+             klick(abitur().BerMax());
+             ladeImAbitur(speichern());
+         }},
+        {"saved, loaded in the FHR window, FHR -> Abitur",
+         [this] {
+             klick(abitur().BerMax());
+             ladeImFhrUndZurueck(speichern());
+         }},
+    };
+    for (const auto& [name, weg] : wege) {
+        SCOPED_TRACE(name);
+        AHRDaten& w = oeffnen();
+        hauptweg(w);
+        weg();
+        beideKnoepfe();
+        EXPECT_EQ(recorder.messages(), (std::vector<QString>{bitte, bitte}));
+        EXPECT_TRUE(druckdialoge.calls.empty());
+        EXPECT_EQ(previewPage(), nullptr);
+        EXPECT_FALSE(QFile::exists(pdf()));
+        schliessen();
+        fhrSchliessen();
+        QFile::remove(dir.filePath(QStringLiteral("Ada.txt")));
+    }
+}
+
+// With the courses marked the sheet prints, and a Block 1 sum of the user's own is its E.
+TEST_F(ResultSheetPaths, WithMarkedCoursesTheSheetPrintsTheBlock1SumOfTheField)
+{
+    hauptweg(oeffnen());
+    ladeImAbitur(speichern());
+    klick(abitur().BerMax());
+    ASSERT_EQ(abitur().AHRGk().text(), QStringLiteral("398"));
+    leere(abitur().AHRGk());
+    tippe(abitur().AHRGk(), QStringLiteral("401"));
+    beideKnoepfe();
+    EXPECT_TRUE(recorder.messages().empty());
+    EXPECT_NE(previewPage(), nullptr);
+    const QString seite = pdfText();
+    EXPECT_TRUE(seite.contains(QStringLiteral("36 Kurse sind in die Wertung eingegangen"))) << seite.toStdString();
+    EXPECT_TRUE(seite.contains(QStringLiteral("/ 44 = 401."))) << seite.toStdString();
 }
 
 } // namespace

@@ -73,8 +73,11 @@ TEST_F(Snapshot, AFileThatCannotBeWrittenIsReported)
 {
     rec.paths.push_back(path(QStringLiteral("fehlt/bild.jpg")));
     MenuBar1::instance().item(QStringLiteral("BildschSpeichern"))->trigger();
-    EXPECT_EQ(rec.messages(),
-              std::vector<QString>{QStringLiteral("Das Bild des Fensters konnte nicht gespeichert werden.")});
+    EXPECT_EQ(rec.messages(), std::vector<QString>{QStringLiteral("Das Bild des Fensters konnte nicht gespeichert "
+                                                                  "werden.\n\n") +
+                                                   QDir::toNativeSeparators(path(QStringLiteral("fehlt/bild.jpg"))) +
+                                                   QStringLiteral("\nDer Ordner oder die Datei ist nicht (mehr) "
+                                                                  "vorhanden.")});
 }
 
 TEST_F(Snapshot, AFullDiskKeepsTheOldPicture)
@@ -88,8 +91,11 @@ TEST_F(Snapshot, AFullDiskKeepsTheOldPicture)
     limitFileSize(); // the picture of the start window takes several kilobytes
     rec.paths.push_back(path(QStringLiteral("bild.jpg")));
     MenuBar1::instance().item(QStringLiteral("BildschSpeichern"))->trigger();
-    EXPECT_EQ(rec.messages(),
-              std::vector<QString>{QStringLiteral("Das Bild des Fensters konnte nicht gespeichert werden.")});
+    EXPECT_EQ(rec.messages(), std::vector<QString>{QStringLiteral("Das Bild des Fensters konnte nicht gespeichert "
+                                                                  "werden.\n\n") +
+                                                   QDir::toNativeSeparators(path(QStringLiteral("bild.jpg"))) +
+                                                   QStringLiteral("\nDie Datei wäre größer, als das System "
+                                                                  "erlaubt.")});
     EXPECT_EQ(readFile(QStringLiteral("bild.jpg")), QByteArray("das alte Bild"));
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), before);
 }

@@ -368,8 +368,8 @@ TEST_F(FachlisteFenster, AFailedImportKeepsTheCatalogueAsItWas)
     rec.paths = {fehlt};
     klick(f.BevelButton2());
     ASSERT_EQ(rec.messages().size(), 1u);
-    EXPECT_TRUE(
-        rec.messages()[0].startsWith(QStringLiteral("Die Fächerliste konnte nicht gelesen werden.\n\n") + fehlt));
+    EXPECT_EQ(rec.messages()[0], QStringLiteral("Die Fächerliste konnte nicht gelesen werden.\n\n") + fehlt +
+                                     QStringLiteral("\nDer Ordner oder die Datei ist nicht (mehr) vorhanden."));
 
     // A line the database refuses: the error, and no line of the file is stored.
     sperreKuerzel(QStringLiteral("Faecher"), QStringLiteral("FachKuerzel"), QStringLiteral("Bad"));
@@ -434,8 +434,8 @@ TEST_F(FachlisteFenster, ExportWritesTheCatalogueByteForByte)
     rec.paths = {nirgends};
     klick(f.BevelButton3());
     ASSERT_EQ(rec.messages().size(), 1u);
-    EXPECT_TRUE(rec.messages()[0].startsWith(QStringLiteral("Die Fächerliste konnte nicht gespeichert werden.\n\n") +
-                                             nirgends));
+    EXPECT_EQ(rec.messages()[0], QStringLiteral("Die Fächerliste konnte nicht gespeichert werden.\n\n") + nirgends +
+                                     QStringLiteral("\nDer Ordner oder die Datei ist nicht (mehr) vorhanden."));
 }
 
 TEST_F(FachlisteFenster, AnExportOntoAFullDiskKeepsTheOldFileAndSaysWhy)
@@ -455,10 +455,8 @@ TEST_F(FachlisteFenster, AnExportOntoAFullDiskKeepsTheOldFileAndSaysWhy)
     klick(f.BevelButton3());
     ASSERT_EQ(rec.messages().size(), 1u);
     const QString meldung = rec.messages()[0];
-    EXPECT_TRUE(
-        meldung.startsWith(QStringLiteral("Die Fächerliste konnte nicht gespeichert werden.\n\n") + pfad + u'\n'))
-        << meldung.toStdString();
-    EXPECT_GT(meldung.size(), 50 + pfad.size()) << "the system's reason follows";
+    EXPECT_EQ(meldung, QStringLiteral("Die Fächerliste konnte nicht gespeichert werden.\n\n") + pfad +
+                           QStringLiteral("\nDie Datei wäre größer, als das System erlaubt."));
     QFile alt(pfad);
     ASSERT_TRUE(alt.open(QIODevice::ReadOnly));
     EXPECT_EQ(alt.readAll(), vorher);

@@ -12,6 +12,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -158,4 +159,49 @@ TEST(QtUiServiceFiles, TheFileDialogShowsGermanDatesAndWholeColumnsWhateverTheSy
     EXPECT_EQ(row.date, QStringLiteral("12. Dez. 2026 10:15"));
     EXPECT_EQ(row.size, QStringLiteral("1,16 KiB"));
     EXPECT_TRUE(row.cutColumns.isEmpty()) << row.cutColumns.join(u'|').toStdString();
+}
+
+// A question whose action destroys something leaves Return and Escape on its cancel button; any
+// other question keeps Return on its action.
+TEST(QtUiServiceBoxes, ReturnAndEscapePressTheButtonsTheQuestionNames)
+{
+    QtUiService ui;
+    MessageDialog replace;
+    replace.message = QStringLiteral("Die Datei „Anna“ gibt es schon. Ersetzen?");
+    replace.actionCaption = QStringLiteral("Ersetzen");
+    replace.cancelCaption = QStringLiteral("Abbrechen");
+    const struct {
+        const char* name;
+        bool cancelIsDefault;
+        Qt::Key key;
+        const char* defaultCaption;
+        DialogButton answer;
+    } cases[] = {
+        {"destroying, Return", true, Qt::Key_Return, "Abbrechen", DialogButton::Cancel},
+        {"destroying, Enter", true, Qt::Key_Enter, "Abbrechen", DialogButton::Cancel},
+        {"destroying, Escape", true, Qt::Key_Escape, "Abbrechen", DialogButton::Cancel},
+        {"plain, Return", false, Qt::Key_Return, "Ersetzen", DialogButton::Action},
+        {"plain, Escape", false, Qt::Key_Escape, "Ersetzen", DialogButton::Cancel},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        replace.cancelIsDefault = c.cancelIsDefault;
+        QString defaultCaption;
+        QString escapeCaption;
+        QTimer::singleShot(0, qApp, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            if (box->defaultButton())
+                defaultCaption = box->defaultButton()->text();
+            if (box->escapeButton())
+                escapeCaption = box->escapeButton()->text();
+            QTest::keyClick(box, c.key);
+            if (box->isVisible())
+                box->done(QDialog::Rejected);
+        });
+        EXPECT_EQ(ui.ask(replace), c.answer);
+        EXPECT_EQ(defaultCaption, QString::fromUtf8(c.defaultCaption));
+        EXPECT_EQ(escapeCaption, QStringLiteral("Abbrechen"));
+    }
 }

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <functional>
 
@@ -60,6 +61,14 @@ void writeFile(const QString& path, const QByteArray& bytes)
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(bytes);
+}
+
+// The message for a cut copy of the file of that name.
+QString cutMessage(const char* fileName)
+{
+    return QStringLiteral("Die Notendatei „") + QString::fromUtf8(fileName) +
+           QStringLiteral("“ ist unvollständig: Sie bricht mitten in einer Zeile ab, vielleicht ist sie eine "
+                          "beschädigte Kopie. Sie wurde nicht geladen.");
 }
 
 QByteArray encipher(QByteArray bytes, const QString& key)
@@ -260,13 +269,12 @@ TEST_F(GradeFiles, AFailedSaveNamesTheReasonAndKeepsWhatWasThere)
     rec.answers = {DialogButton::Action}; // replace what stands in the way
     EXPECT_EQ(SchSpeichere1(QStringLiteral("k")), SaveResult::Failed);
     EXPECT_EQ(SchSpeichere(), SaveResult::Failed);
-    const std::vector<QString> messages = rec.messages();
-    ASSERT_EQ(messages.size(), 2u);
-    for (const QString& m : messages) {
-        EXPECT_TRUE(m.startsWith(QStringLiteral("Die Notendatei konnte nicht gespeichert werden.\n")))
-            << m.toStdString();
-        EXPECT_GT(m.size(), 50) << "the system's reason follows";
-    }
+    // The reason in German, never the system's English words.
+    EXPECT_EQ(rec.messages(),
+              (std::vector<QString>{QStringLiteral("Die Notendatei konnte nicht gespeichert werden.\n"
+                                                   "Der Ordner oder die Datei ist nicht (mehr) vorhanden."),
+                                    QStringLiteral("Die Notendatei konnte nicht gespeichert werden.\n"
+                                                   "Unter diesem Namen steht ein Ordner.")}));
     EXPECT_FALSE(QFileInfo::exists(missing));
     EXPECT_TRUE(QFileInfo(path("Anna Beispiel.txt")).isDir());
     EXPECT_EQ(QDir(files.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
@@ -308,9 +316,8 @@ TEST_F(GradeFiles, ASaveOntoAFullDiskKeepsTheOldFileAndSaysSo)
             return (r == SaveResult::Failed ? "Failed|" : "not failed|") + messagesOf(rec).join(u'|').toStdString();
         });
         ASSERT_TRUE(answer.has_value());
-        EXPECT_TRUE(answer->starts_with("Failed|Die Notendatei konnte nicht gespeichert werden.\n")) << *answer;
-        EXPECT_GT(answer->size(), std::string("Failed|Die Notendatei konnte nicht gespeichert werden.\n").size())
-            << "the system's reason follows";
+        EXPECT_EQ(*answer, "Failed|Die Notendatei konnte nicht gespeichert werden.\n"
+                           "Die Datei wäre größer, als das System erlaubt.");
         EXPECT_EQ(readAll(path("Anna Beispiel.txt")), plainBefore);
         EXPECT_EQ(readAll(path("Anna Beispiel")), encipheredBefore);
         EXPECT_EQ(QDir(files.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
@@ -322,6 +329,7 @@ TEST_F(GradeFiles, FilesThatAreNoGradeFilesOrNeedAnotherKeyAreRefused)
 {
     const QString notGrade = QStringLiteral("Die Datei ist keine Notendatei.");
     const QString wrongKey = QStringLiteral("Die Notendatei kann mit diesem Schlüssel nicht gelesen werden.");
+    const QString incomplete = cutMessage("Kandidat");
     const QByteArray record(kRecordText);
     const QByteArray twelveLines = record.left(record.indexOf("Energie"));
     struct Case {
@@ -336,13 +344,13 @@ TEST_F(GradeFiles, FilesThatAreNoGradeFilesOrNeedAnotherKeyAreRefused)
         {"too few lines", twelveLines, false, notGrade},
         {"empty", QByteArray(), false, notGrade},
         {"not UTF-8", QByteArray(kRecordText).replace("Wende", "W\xe9nde"), false, notGrade},
-        {"UTF-8 cut off at the end", record + "\xc3", false, notGrade},
+        {"UTF-8 cut off at the end", record + "\xc3", false, incomplete},
         {"enciphered file read as plain", encipher(record, QStringLiteral("k")), false, notGrade},
         {"wrong key", encipher(record, QStringLiteral("anders")), true, wrongKey},
         {"length not a multiple of 8", encipher(record, QStringLiteral("k")).left(20), true, wrongKey},
         {"plain file read with a key", record, true, wrongKey},
         {"too few lines enciphered", encipher(twelveLines, QStringLiteral("k")), true, wrongKey},
-        {"UTF-8 cut off enciphered", encipher(record + "\xc3", QStringLiteral("k")), true, wrongKey},
+        {"UTF-8 cut off enciphered", encipher(record + "\xc3", QStringLiteral("k")), true, incomplete},
         {"empty enciphered", QByteArray(), true, wrongKey},
     };
     fillRecord();
@@ -374,6 +382,127 @@ TEST_F(GradeFiles, FilesThatAreNoGradeFilesOrNeedAnotherKeyAreRefused)
     EXPECT_EQ(missing.status, GradeFileLoad::Status::ReadFailed);
     EXPECT_EQ(messagesOf(rec), QStringList{QStringLiteral("IOException in Hauptprogramm")});
     EXPECT_EQ(NotendateiText(), before);
+}
+
+// A broken copy whose text ends inside a line is refused as a whole, plain or enciphered, and
+// nothing changes. (A cut that falls right after a line end leaves a text of whole lines, which
+// no reader can tell from a file of fewer subjects.)
+TEST_F(GradeFiles, ACutFileIsRefusedAndChangesNothing)
+{
+    const QByteArray record(kRecordText);
+    std::vector<std::pair<qsizetype, bool>> cuts; // where, enciphered
+    // Plain: in the middle of every line, and right before its line end.
+    for (qsizetype start = 0; start < record.size();) {
+        const qsizetype end = record.indexOf('\n', start);
+        cuts.emplace_back(start + (end - start) / 2, false);
+        cuts.emplace_back(end, false);
+        start = end + 1;
+    }
+    // Enciphered: at every block boundary; blocks are deciphered one by one, so a copy cut there
+    // deciphers to the text's beginning with no padding to remove.
+    for (qsizetype n = 8; n < record.size(); n += 8)
+        cuts.emplace_back(n, true);
+
+    const QString key = QStringLiteral("k");
+    const QByteArray enciphered = encipher(record, key);
+    ASSERT_EQ(enciphered.size(), 336);
+    fillRecord();
+    globalsModule.pfad = QStringLiteral("/vorher/Notendatei.txt");
+    const QString before = NotendateiText();
+    int refusedAsCut = 0;
+    for (const auto& [at, isEnciphered] : cuts) {
+        SCOPED_TRACE((isEnciphered ? "enciphered, cut at " : "plain, cut at ") + std::to_string(at));
+        rec.clear();
+        const QString file = path("Kandidat");
+        writeFile(file, (isEnciphered ? enciphered : record).left(at));
+        const GradeFileLoad r = isEnciphered ? leseNotendatei1(file, key) : leseNotendatei(file);
+        EXPECT_EQ(r.status, GradeFileLoad::Status::Refused);
+        EXPECT_EQ(messagesOf(rec).size(), 1);
+        // A text of whole lines cut before the subjects lacks the lines a grade file needs.
+        if (record[at - 1] != '\n') {
+            EXPECT_EQ(r.message, cutMessage("Kandidat"));
+            ++refusedAsCut;
+        }
+        EXPECT_EQ(NotendateiText(), before);
+        EXPECT_EQ(globalsModule.Name, QStringLiteral("Anna Beispiel"));
+        EXPECT_EQ(globalsModule.pfad, QStringLiteral("/vorher/Notendatei.txt"));
+    }
+    // All but the three block boundaries right after a line end (bytes 24, 64 and 144).
+    EXPECT_EQ(refusedAsCut, int(cuts.size()) - 3);
+}
+
+// Whole files load as they always did: as this program writes them, with CR LF or CR line ends,
+// with a byte-order mark, and enciphered with padding bytes or zero bytes after the last line end.
+TEST_F(GradeFiles, WholeFilesInEveryFormStillLoad)
+{
+    const QByteArray record(kRecordText);
+    QByteArray zeroFilled = record;
+    while (zeroFilled.size() % 8 != 0)
+        zeroFilled.append('\0');
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        bool enciphered;
+    } cases[] = {
+        {"as written", record, false},
+        {"CR LF", QByteArray(record).replace("\n", "\r\n"), false},
+        {"CR", QByteArray(record).replace("\n", "\r"), false},
+        {"byte-order mark and CR LF", "\xef\xbb\xbf" + QByteArray(record).replace("\n", "\r\n"), false},
+        {"enciphered, padded", encipher(record, QStringLiteral("k")), true},
+        {"enciphered, no padding", encipher(record + "Spor;1;1;1;1\n", QStringLiteral("k")), true},
+        {"enciphered, zero bytes after the text", encipher(zeroFilled, QStringLiteral("k")), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeFile(path("Anna Beispiel.txt"), c.bytes);
+        fillRecord();
+        clearRecord();
+        rec.clear();
+        const GradeFileLoad r = c.enciphered ? leseNotendatei1(path("Anna Beispiel.txt"), QStringLiteral("k"))
+                                             : leseNotendatei(path("Anna Beispiel.txt"));
+        ASSERT_TRUE(r.ok()) << r.message.toStdString();
+        expectRecordLoaded();
+        EXPECT_TRUE(rec.messages().empty());
+    }
+}
+
+// A link named like the grade file would take the save out of the chosen folder: over the file
+// it points to, or, dangling, to a new file where it points. It is never followed.
+TEST_F(GradeFiles, ALinkNamedLikeTheGradeFileIsNeverFollowed)
+{
+    QTemporaryDir elsewhere;
+    const QString target = elsewhere.filePath(QStringLiteral("fremd.txt"));
+    const QString dangling = elsewhere.filePath(QStringLiteral("neu.txt"));
+    for (const bool enciphered : {false, true}) {
+        for (const bool toAFile : {true, false}) {
+            SCOPED_TRACE(std::string(enciphered ? "enciphered" : "plain") +
+                         (toAFile ? ", link to a file" : ", dangling link"));
+            const QString name = enciphered ? QStringLiteral("Anna Beispiel") : QStringLiteral("Anna Beispiel.txt");
+            const QString link = files.filePath(name);
+            QFile::remove(link);
+            QFile::remove(dangling);
+            writeFile(target, "fremd\n");
+            ASSERT_TRUE(QFile::link(toAFile ? target : dangling, link));
+            fillRecord();
+            globalsModule.pfad = QStringLiteral("/vorher/Notendatei.txt");
+            rec.clear();
+            rec.paths = {files.path()};
+            rec.answers = {DialogButton::Action, DialogButton::Action};
+            const SaveResult r = enciphered ? SchSpeichere1(QStringLiteral("k")) : SchSpeichere();
+            EXPECT_EQ(r, SaveResult::Failed);
+            EXPECT_EQ(messagesOf(rec),
+                      QStringList{QStringLiteral("Die Notendatei konnte nicht gespeichert werden.\nIm gewählten "
+                                                 "Ordner steht unter dem Namen „") +
+                                  name +
+                                  QStringLiteral("“ eine Verknüpfung (ein symbolischer Link). Ihr wird nicht "
+                                                 "gefolgt, damit die Datei in diesem Ordner bleibt; es wurde nichts "
+                                                 "geschrieben.")});
+            EXPECT_EQ(readAll(target), QByteArray("fremd\n"));
+            EXPECT_FALSE(QFileInfo::exists(dangling));
+            EXPECT_TRUE(QFileInfo(link).isSymLink());
+            EXPECT_EQ(globalsModule.pfad, QStringLiteral("/vorher/Notendatei.txt"));
+        }
+    }
 }
 
 TEST_F(GradeFiles, ALoadStartsFromNothing)
@@ -456,6 +585,7 @@ TEST_F(GradeFiles, AnotherStudentsFileIsReplacedOnlyWhenTheUserSaysSo)
                           QStringLiteral("Die Datei „Anna Beispiel.txt“ gibt es schon. Ersetzen?"));
                 EXPECT_EQ(fragen[0].dialog.actionCaption, QStringLiteral("Ersetzen"));
                 EXPECT_EQ(fragen[0].dialog.cancelCaption, QStringLiteral("Abbrechen"));
+                EXPECT_TRUE(fragen[0].dialog.cancelIsDefault) << "Return keeps the file";
             }
             // A file saved for the student is the student's: saving again asks nothing.
             if (geschrieben) {

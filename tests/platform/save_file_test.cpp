@@ -78,3 +78,31 @@ TEST(SaveFile, AWriteThatFitsReplacesTheFileWhole)
     EXPECT_FALSE(w);
     EXPECT_FALSE(w.reason.isEmpty());
 }
+
+// Every failure is said in German, by its cause, never in the system's English words.
+TEST(SaveFile, TheReasonOfAFailureIsGerman)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("Ordner")));
+    const struct {
+        const char* name;
+        QString path;
+        QString reason;
+    } cases[] = {
+        {"folder gone", dir.filePath(QStringLiteral("fehlt/x.txt")),
+         QStringLiteral("Der Ordner oder die Datei ist nicht (mehr) vorhanden.")},
+        {"name too long", dir.filePath(QString(300, u'n')), QStringLiteral("Der Dateiname ist zu lang.")},
+        {"a folder of that name", dir.filePath(QStringLiteral("Ordner")),
+         QStringLiteral("Unter diesem Namen steht ein Ordner.")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const FileWrite w = writeFileAtomically(c.path, "x");
+        EXPECT_FALSE(w);
+        EXPECT_EQ(w.reason.toStdString(), c.reason.toStdString());
+    }
+    const auto full = runWithFileSizeLimit(
+        1024, [&] { return attempt(dir.filePath(QStringLiteral("gross.txt")), QByteArray(3000, 'b')); });
+    ASSERT_TRUE(full.has_value());
+    EXPECT_EQ(*full, "failed:Die Datei wäre größer, als das System erlaubt.");
+}

@@ -3,6 +3,7 @@
 #include "printing/print_preview.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
@@ -112,6 +113,39 @@ TEST_F(PrintRunTest, NoPreviewPageEndsTheRun)
     EXPECT_EQ(dialogs.count(QStringLiteral("beep")), 1);
     EXPECT_EQ(dialogs.count(QStringLiteral("modal")), 0);
     EXPECT_EQ(dialogs.count(QStringLiteral("printer")), 0);
+}
+
+// A PDF that cannot be written says why in German, names the file and leaves nothing behind.
+TEST_F(PrintRunTest, APdfThatCannotBeWrittenSaysWhyInGerman)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("Ordner.pdf")));
+    const struct {
+        const char* name;
+        QString file;
+        QString reason;
+    } cases[] = {
+        {"folder gone", dir.filePath(QStringLiteral("fehlt/blatt.pdf")),
+         QStringLiteral("Der Ordner oder die Datei ist nicht (mehr) vorhanden.")},
+        {"a folder of that name", dir.filePath(QStringLiteral("Ordner.pdf")),
+         QStringLiteral("Unter diesem Namen steht ein Ordner.")},
+        {"name too long", dir.filePath(QString(300, u'n') + QStringLiteral(".pdf")),
+         QStringLiteral("Der Dateiname ist zu lang.")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ui.clear();
+        dialogs.printerAnswers.assign(1, true);
+        dialogs.onPrinter = [&](QPrinter& printer) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(c.file);
+        };
+        EXPECT_NO_THROW(run(false));
+        EXPECT_EQ(ui.messages(), std::vector<QString>{QStringLiteral("Die Datei konnte nicht geschrieben werden.\n\n") +
+                                                      QDir::toNativeSeparators(c.file) + u'\n' + c.reason});
+    }
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{QStringLiteral("Ordner.pdf")});
 }
 
 TEST_F(PrintRunTest, ConfirmedPreviewPrintsTheSameSheetToPdf)

@@ -178,10 +178,9 @@ TEST_F(Prefs, AFullDiskKeepsTheOldFileAndSaysSo)
     });
     ASSERT_TRUE(answer.has_value());
     const QString message = QString::fromStdString(*answer);
-    EXPECT_TRUE(message.startsWith(QStringLiteral("Die Einstellungen konnten nicht gespeichert werden.\n\n") +
-                                   QDir::toNativeSeparators(path(kPrefsFileName)) + u'\n'))
-        << *answer;
-    EXPECT_GT(message.size(), 60 + path(kPrefsFileName).size()) << "the system's reason follows";
+    EXPECT_EQ(message, QStringLiteral("Die Einstellungen konnten nicht gespeichert werden.\n\n") +
+                           QDir::toNativeSeparators(path(kPrefsFileName)) +
+                           QStringLiteral("\nDie Datei wäre größer, als das System erlaubt."));
     EXPECT_EQ(readFile(kPrefsFileName), before);
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), entries);
 }

@@ -252,6 +252,7 @@ TEST_F(Download, AFullDiskIsAFailureAndKeepsTheOldArchive)
     acceptOffer();
     ASSERT_TRUE(
         waitForTitle(QStringLiteral("Fehler %1 aufgetreten.").arg(kFileErrorBase + int(QFileDevice::WriteError))));
+    EXPECT_EQ(window().stProgress().text(), QStringLiteral("Die Datei wäre größer, als das System erlaubt."));
     EXPECT_EQ(readFile(downloadPath()), QByteArray("das alte Archiv"));
     EXPECT_EQ(downloadFiles(), QStringList{kArchiveName});
     EXPECT_TRUE(shown().empty());
@@ -273,6 +274,7 @@ TEST_F(Download, AnArchiveFileThatCannotBeWrittenIsAFailureAndKeepsWhatIsThere)
     const QString title = window().stTitle().text();
     EXPECT_TRUE(title.endsWith(QStringLiteral(" aufgetreten."))) << title.toStdString();
     EXPECT_GT(title.mid(7, title.size() - 7 - 13).toInt(), kFileErrorBase) << title.toStdString();
+    EXPECT_EQ(window().stProgress().text(), QStringLiteral("Unter diesem Namen steht ein Ordner."));
     EXPECT_TRUE(QFileInfo(downloadPath()).isDir());
     EXPECT_TRUE(downloadFiles().isEmpty());
     EXPECT_TRUE(shown().empty());

@@ -36,6 +36,22 @@ Integer lastSem()
     return 0;
 }
 
+namespace {
+
+// Whether a semester grade of the current subjects counts in Block 1, as the window marks it.
+bool kurseMarkiert()
+{
+    const GlobalsModule& g = globalsModule;
+    const Integer n = faecherZeilen();
+    for (Integer i = 1; i <= n; ++i)
+        for (Integer s = 1; s <= 4; ++s)
+            if (g.Wertung(i, s) != WertungKeine)
+                return true;
+    return false;
+}
+
+} // namespace
+
 Integer SkaliereV(Integer y)
 {
     return (y + globalsModule.RaOb1) * globalsModule.factor;
@@ -71,6 +87,13 @@ void Druck(AHRDaten& fenster, bool vorschau)
     } else if (fenster.RB(1).Value()) {
         blatt = [&fenster](DrawTarget* g, Integer w, Integer h) { AbiProblem(fenster, g, w, h, true); };
     } else if (fenster.RB(2).Value()) {
+        // The result sheet counts the marked courses for its Block 1 formula and takes E from the
+        // Block 1 field: without a marked course (after a load, after the other window, before
+        // Block 1) it would print a formula that does not hold.
+        if (!kurseMarkiert()) {
+            ui().message(QStringLiteral("Bitte zuerst Block 1 berechnen (Knopf „Block 1 : Kurse“)."));
+            return;
+        }
         const QDate heute = QDate::currentDate();
         blatt = [&fenster, heute](DrawTarget* g, Integer w, Integer h) { AbiKladde(fenster, g, heute, w, h); };
     } else {

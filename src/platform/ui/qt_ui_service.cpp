@@ -139,7 +139,7 @@ DialogButton QtUiService::ask(const MessageDialog& d)
     QPushButton* alternate = nullptr;
     if (!d.alternateCaption.isEmpty())
         alternate = box.addButton(d.alternateCaption, QMessageBox::DestructiveRole);
-    box.setDefaultButton(action);
+    box.setDefaultButton(d.cancelIsDefault && cancel ? cancel : action);
     execPlain(box);
     if (box.clickedButton() == action)
         return DialogButton::Action;

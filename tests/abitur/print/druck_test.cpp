@@ -118,6 +118,8 @@ TEST_F(Dispatcher, GradesAbove15AreRefusedOnEveryRoad)
 TEST_F(Dispatcher, PreviewClosedOpensNoPrinterDialogAndKeepsThePage)
 {
     AHRDaten& w = oeffnen();
+    hauptweg(w);
+    klick(w.BerMax()); // the result sheet needs the marked courses
     klick(w.RB(2));
     druckdialoge.onModal = clickCloseButton;
     klick(w.AutoButton3());
@@ -171,6 +173,10 @@ TEST_F(Dispatcher, EachToggleChoosesItsSheet)
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.toggle);
         QFile::remove(pdf());
+        if (f.toggle == 2) { // the result sheet needs the marked courses
+            hauptweg(w);
+            klick(w.BerMax());
+        }
         klick(w.RB(f.toggle));
         druckdialoge.printerAnswers.push_back(true);
         klick(w.AutoButton2());

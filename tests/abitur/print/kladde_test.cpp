@@ -215,7 +215,8 @@ TEST_F(Kladde, PrintedThroughTheDispatcherIntoAPdf)
 }
 
 // Block 1 points that have not passed give the sheet no total and no average, as the window
-// gives none: a Block 1 that failed, and one loaded from a grade file and not passed again since.
+// gives none: a Block 1 that failed. One loaded from a grade file and not passed again since has
+// no marked courses: the sheet is not drawn and the user is asked to compute Block 1 first.
 // Printed through the print button with "Gesamtergebnis" chosen into a PDF.
 TEST_F(Kladde, NoTotalAndNoAverageWithoutAPassedBlock1)
 {
@@ -254,7 +255,7 @@ TEST_F(Kladde, NoTotalAndNoAverageWithoutAPassedBlock1)
     } faelle[] = {
         {"Block 1 failed", gescheitert, "---", "---"},
         {"both blocks passed", bestanden, "568", "2,5"},
-        {"loaded", geladen, "---", "---"},
+        {"loaded", geladen, nullptr, "---"},
         {"loaded, Block 1 passed again", wiederBestanden, "568", "2,5"},
     };
     // The value on the line of a label, as pdftotext lays the page out.
@@ -275,6 +276,13 @@ TEST_F(Kladde, NoTotalAndNoAverageWithoutAPassedBlock1)
         w.RB(2).setValue(true);
         druckdialoge.printerAnswers.push_back(true);
         klick(w.AutoButton2());
+        if (!f.gesamt) {
+            EXPECT_EQ(recorder.messages(), std::vector<QString>{QStringLiteral(
+                                               "Bitte zuerst Block 1 berechnen (Knopf „Block 1 : Kurse“).")});
+            EXPECT_FALSE(QFile::exists(pdf));
+            druckdialoge.printerAnswers.clear();
+            continue;
+        }
         EXPECT_TRUE(recorder.messages().empty());
         const QString seite = pdfText(pdf);
         EXPECT_EQ(wert(seite, QStringLiteral("Punktzahl der Gesamtqualifikation")), QString::fromUtf8(f.gesamt))
