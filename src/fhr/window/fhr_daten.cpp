@@ -253,8 +253,11 @@ bool FHRDaten::hatEintraege() const
         for (const BevelButton* b : {&NS1(r), &NS2(r), &NS3(r), &NS4(r)})
             if (!b->caption().isEmpty())
                 return true;
-        if (!SW1(r).text().isEmpty() || !SW2(r).text().isEmpty())
-            return true;
+        // A student typed in the Abitur window brings the first pass's start value 0 into the
+        // hidden first-pass fields: no grade of his, unless the repeated year shows them.
+        for (const TextField* f : {&SW1(r), &SW2(r)})
+            if (!f->text().isEmpty() && (!f->isHidden() || f->text() != QStringLiteral("0")))
+                return true;
     }
     return false;
 }
@@ -293,9 +296,30 @@ QString FHRDaten::schluessel() const
     return Schluessel().text();
 }
 
+// A window that holds no student hands over a new one.
 void FHRDaten::schuelerAbgeben()
 {
-    LeseDatenFHR();
+    if (zeigtSchueler())
+        LeseDatenFHR();
+    else
+        beginneNeuenSchueler();
+}
+
+bool FHRDaten::zeigtSchueler() const
+{
+    // Filled from the shared state (a load or a hand-over), or something entered since it opened.
+    if (m_ergebnisAusDatei || hatEintraege() || !SchName1().text().isEmpty() || Abend().value() || Hansa().value() ||
+        wiederholung().value())
+        return true;
+    for (const TextField* f : {&Kurse1(), &Kurse2(), &FHRSum(), &FHRErg()})
+        if (!f->text().isEmpty())
+            return true;
+    const int n = rowsInUse();
+    for (int r = 0; r < n; ++r)
+        for (const Canvas* kugel : {&niv(r), &niv(r + 30), &nivW(r)})
+            if (kugel->backdrop() != pictures::Kugelweiss1())
+                return true;
+    return false;
 }
 
 void FHRDaten::schuelerZeigen(const QString& schluessel)

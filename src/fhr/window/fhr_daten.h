@@ -80,8 +80,11 @@ public:
     // The rows for the current subject list, as opening fits them, and the student emptied.
     void fachlisteUebernehmen() override;
     QString schluessel() const override;
-    // LeseDatenFHR.
+    // LeseDatenFHR; a window that holds no student (zeigtSchueler) begins a new one instead.
     void schuelerAbgeben() override;
+    // Whether the window holds anything of a student: it was filled from the shared state, or a
+    // name, a grade, a box, a raised level or a result was entered since it opened.
+    bool zeigtSchueler() const;
     // The window as after a switch from the Abitur window: emptied, filled from the shared state,
     // the key field holding schluessel.
     void schuelerZeigen(const QString& schluessel) override;

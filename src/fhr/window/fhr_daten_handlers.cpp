@@ -319,8 +319,13 @@ void FHRDaten::zurueck1_Action(BevelButton&)
     if (!abiturFenster)
         return;
     const QString schluessel = Schluessel().text();
-    LeseDatenFHR();
-    globalsModule.zurueck = true;
+    // A window opened alone and left as it opened holds no student: it hands over nothing, and
+    // the Abitur window begins a new student, as one opened alone. Its empty first-pass fields
+    // would otherwise reach the next student's file as "no entry" where a new one has none.
+    if (zeigtSchueler() || anderesSchuelerFenster(this)) {
+        LeseDatenFHR();
+        globalsModule.zurueck = true;
+    }
     close();
     abiturFenster(schluessel);
     // The hand-over is for that window alone: it is not left pending for a later one.
