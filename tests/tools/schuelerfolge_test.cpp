@@ -659,6 +659,8 @@ TEST_F(Fensterwege, AWindowOpenedAloneBeginsANewStudent)
         neuerLauf();
         AHRDatenOeffnen();
     });
+    // A new student has no first pass of a repeated year: its cells keep their start value.
+    EXPECT_TRUE(frisch.abiturDatei.contains("\nDeutsch;10;11;10;12;0;0;")) << frisch.abiturDatei.toStdString();
     const std::vector<std::pair<const char*, std::function<void()>>> wege = {
         {"Lena switched to the FHR window, closed by its close box; Abitur window from the start window",
          [this] {
