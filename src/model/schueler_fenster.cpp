@@ -66,6 +66,14 @@ SchuelerFenster* anderesSchuelerFenster(const SchuelerFenster* ausser)
     return it == fenster().end() ? nullptr : *it;
 }
 
+void bewahreEingabenDerAnderen(const SchuelerFenster* ausser)
+{
+    const std::vector<SchuelerFenster*> alle = fenster();
+    for (SchuelerFenster* f : alle)
+        if (f != ausser)
+            f->eingabenBewahren();
+}
+
 void zeigeSchuelerInAnderen(const SchuelerFenster* ausser, const QString& schluessel)
 {
     const std::vector<SchuelerFenster*> alle = fenster();

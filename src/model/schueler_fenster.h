@@ -5,7 +5,9 @@
 //
 // - both windows show one student: a window that opens while the other is open takes the other's
 //   student (and its key) as the other's switch button would hand it over; a load fills every
-//   other registered window with the loaded student, "Alles löschen" empties them;
+//   other registered window with the loaded student, "Alles löschen" empties them; a switch
+//   button that refills the open other window first takes what was entered there, then what
+//   was entered in its own window, so that nothing entered in either is lost;
 // - a window that opens while no other is open begins a new student, as a new program run;
 // - the current subject list changes only through wechsleFachliste(): when a registered window
 //   holds entries it asks first, and "Abbrechen" leaves everything as it was; once the list has
@@ -34,6 +36,10 @@ public:
     virtual QString schluessel() const = 0;
     // Copies the window's student into the shared state, as before a switch.
     virtual void schuelerAbgeben() = 0;
+    // Copies what the window shows of its student into the shared state, and nothing while it
+    // holds no student: the other window's switch button, which then writes its own entries over
+    // it and refills this window, keeps what was entered here.
+    virtual void eingabenBewahren() = 0;
     // Empties the student and shows the one in the shared state, as after a switch, with the
     // given key in the key field.
     virtual void schuelerZeigen(const QString& schluessel) = 0;
@@ -43,6 +49,10 @@ void meldeAn(SchuelerFenster& fenster);
 void meldeAb(SchuelerFenster& fenster);
 // A registered window other than ausser, or nullptr.
 SchuelerFenster* anderesSchuelerFenster(const SchuelerFenster* ausser);
+
+// Every registered window but ausser copies what it shows into the shared state
+// (eingabenBewahren): before a switch from ausser refills it.
+void bewahreEingabenDerAnderen(const SchuelerFenster* ausser);
 
 // Every registered window but ausser shows the student of the shared state, with that key.
 void zeigeSchuelerInAnderen(const SchuelerFenster* ausser, const QString& schluessel);

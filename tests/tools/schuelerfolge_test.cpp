@@ -866,6 +866,81 @@ TEST_F(Fensterwege, ARefusedSaveChangesNothingInTheSharedStudent)
     EXPECT_EQ(QString::fromUtf8(inhalt(ziel.filePath(QStringLiteral("Lena Hoffmann.txt")))), QString::fromUtf8(lena));
 }
 
+TEST_F(Fensterwege, ASwitchKeepsWhatWasEnteredInTheWindowItRefills)
+{
+    // Lena in both windows; examination points entered in the Abitur window, then the FHR
+    // window's "zur AHR-Berechnung": the Abitur window keeps them, as a run without the FHR
+    // window beside it, and saves the same file.
+    const auto pruefungen = [](AHRDaten& w) {
+        w.Ps(0).selectAll();
+        QTest::keyClicks(&w.Ps(0), QStringLiteral("9"));
+        QTest::keyClicks(&w.Pm(1), QStringLiteral("8"));
+        QTest::keyClicks(&w.BLLThema(), QStringLiteral("Robotik"));
+    };
+    neuerLauf();
+    lade(AHRDatenOeffnen().LadeDaten(), kLena.datei);
+    pruefungen(abitur());
+    zumFhr();
+    zurueck();
+    const QStringList abiturFrisch = windowState(abitur());
+    QDir(ziel.path()).removeRecursively();
+    QDir().mkpath(ziel.path());
+    ui.paths.push_back(ziel.path());
+    klicke(abitur().SchSpeichern());
+    const QByteArray lenaFrisch = inhalt(ziel.filePath(QStringLiteral("Lena Hoffmann.txt")));
+    ASSERT_FALSE(lenaFrisch.isEmpty());
+
+    neuerLauf();
+    lade(oeffneAbitur(Weg::Startfenster).LadeDaten(), kLena.datei);
+    oeffneFhr(Weg::Menue);
+    pruefungen(abitur());
+    zurueck();
+    EXPECT_EQ(abitur().Ps(0).text(), QStringLiteral("9"));
+    EXPECT_EQ(unterschiede(windowState(abitur()), abiturFrisch), QStringList{});
+    QDir(ziel.path()).removeRecursively();
+    QDir().mkpath(ziel.path());
+    ui.paths.push_back(ziel.path());
+    klicke(abitur().SchSpeichern());
+    EXPECT_EQ(QString::fromUtf8(inhalt(ziel.filePath(QStringLiteral("Lena Hoffmann.txt")))),
+              QString::fromUtf8(lenaFrisch));
+
+    // The other way round: the repeated year, a first-pass grade and a raised level of
+    // semesters 1/2 entered in the FHR window, then the Abitur window's "zur FHR-Berechnung".
+    const int eng = zeile(QStringLiteral("Eng"));
+    const auto fhrEintraege = [eng](FHRDaten& f) {
+        QCheckBox& box = f.wiederholung();
+        QTest::mouseClick(&box, Qt::LeftButton, Qt::NoModifier, QPoint(6, box.height() / 2));
+        f.SW1(eng).selectAll();
+        QTest::keyClicks(&f.SW1(eng), QStringLiteral("7"));
+        klicke(f.niv(eng));
+    };
+    neuerLauf();
+    lade(AHRDatenOeffnen().LadeDaten(), kLena.datei);
+    zumFhr();
+    fhrEintraege(fhr());
+    const QStringList fhrFrisch = windowState(fhr());
+    QDir(ziel.path()).removeRecursively();
+    QDir().mkpath(ziel.path());
+    ui.paths.push_back(ziel.path());
+    klicke(fhr().sichern1());
+    const QByteArray lenaFhrFrisch = inhalt(ziel.filePath(QStringLiteral("Lena Hoffmann.txt")));
+    ASSERT_TRUE(lenaFhrFrisch.contains("\nEnglisch;9;10;9;10;7;")) << lenaFhrFrisch.toStdString();
+
+    neuerLauf();
+    lade(oeffneFhr(Weg::Startfenster).LadeDaten(), kLena.datei);
+    oeffneAbitur(Weg::Menue);
+    fhrEintraege(fhr());
+    zumFhr();
+    EXPECT_EQ(fhr().SW1(eng).text(), QStringLiteral("7"));
+    EXPECT_EQ(unterschiede(windowState(fhr()), fhrFrisch), QStringList{});
+    QDir(ziel.path()).removeRecursively();
+    QDir().mkpath(ziel.path());
+    ui.paths.push_back(ziel.path());
+    klicke(fhr().sichern1());
+    EXPECT_EQ(QString::fromUtf8(inhalt(ziel.filePath(QStringLiteral("Lena Hoffmann.txt")))),
+              QString::fromUtf8(lenaFhrFrisch));
+}
+
 class Schluesselwege : public Fensterwege {
 protected:
     void SetUp() override

@@ -360,6 +360,11 @@ void AHRDaten::schuelerAbgeben()
     LeseDaten();
 }
 
+void AHRDaten::eingabenBewahren()
+{
+    LeseDaten();
+}
+
 void AHRDaten::schuelerZeigen(const QString& schluessel)
 {
     leeren(false);

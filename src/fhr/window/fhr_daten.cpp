@@ -305,6 +305,12 @@ void FHRDaten::schuelerAbgeben()
         beginneNeuenSchueler();
 }
 
+void FHRDaten::eingabenBewahren()
+{
+    if (zeigtSchueler())
+        LeseDatenFHR();
+}
+
 bool FHRDaten::zeigtSchueler() const
 {
     // Filled from the shared state (a load or a hand-over), or something entered since it opened.

@@ -82,6 +82,8 @@ public:
     QString schluessel() const override;
     // LeseDatenFHR; a window that holds no student (zeigtSchueler) begins a new one instead.
     void schuelerAbgeben() override;
+    // LeseDatenFHR while the window holds a student (zeigtSchueler); otherwise nothing.
+    void eingabenBewahren() override;
     // Whether the window holds anything of a student: it was filled from the shared state, or a
     // name, a grade, a box, a raised level or a result was entered since it opened.
     bool zeigtSchueler() const;

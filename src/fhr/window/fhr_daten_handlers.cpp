@@ -323,6 +323,9 @@ void FHRDaten::zurueck1_Action(BevelButton&)
     // the Abitur window begins a new student, as one opened alone. Its empty first-pass fields
     // would otherwise reach the next student's file as "no entry" where a new one has none.
     if (zeigtSchueler() || anderesSchuelerFenster(this)) {
+        // An open Abitur window is refilled: what was entered there goes first, this window's
+        // entries over it, where both windows show a field.
+        bewahreEingabenDerAnderen(this);
         LeseDatenFHR();
         globalsModule.zurueck = true;
     }

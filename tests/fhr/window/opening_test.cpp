@@ -104,6 +104,7 @@ struct AndererSchueler : SchuelerFenster {
     void fachlisteUebernehmen() override {}
     QString schluessel() const override { return QString(); }
     void schuelerAbgeben() override {}
+    void eingabenBewahren() override {}
     void schuelerZeigen(const QString&) override {}
 };
 
