@@ -904,12 +904,14 @@ TEST_F(Fensterwege, ASwitchKeepsWhatWasEnteredInTheWindowItRefills)
     EXPECT_EQ(QString::fromUtf8(inhalt(ziel.filePath(QStringLiteral("Lena Hoffmann.txt")))),
               QString::fromUtf8(lenaFrisch));
 
-    // The other way round: the repeated year, a first-pass grade and a raised level of
-    // semesters 1/2 entered in the FHR window, then the Abitur window's "zur FHR-Berechnung".
+    // The other way round: the repeated year, a first-pass grade, a raised level of semesters
+    // 1/2, the semester pair and a course mark chosen in the FHR window, then the Abitur
+    // window's "zur FHR-Berechnung".
     const int eng = zeile(QStringLiteral("Eng"));
     const auto fhrEintraege = [eng](FHRDaten& f) {
-        QCheckBox& box = f.wiederholung();
-        QTest::mouseClick(&box, Qt::LeftButton, Qt::NoModifier, QPoint(6, box.height() / 2));
+        for (CheckBox* box : {&f.wiederholung(), &f.FHRSem(1)})
+            QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(6, box->height() / 2));
+        klicke(f.NS2(eng));
         f.SW1(eng).selectAll();
         QTest::keyClicks(&f.SW1(eng), QStringLiteral("7"));
         klicke(f.niv(eng));

@@ -124,9 +124,13 @@ void FHRDaten::showWindow()
 
 void FHRDaten::schuelerUebernehmen(const QString& schluessel)
 {
-    if (FHRDaten* offen = existing())
+    if (FHRDaten* offen = existing()) {
+        // The window showed this student already: the semester pair and the marks chosen here
+        // stay chosen.
+        const Auswahl gewaehlt = offen->auswahl();
         offen->schuelerZeigen(schluessel);
-    else
+        offen->setzeAuswahl(gewaehlt);
+    } else
         instance().Schluessel().setText(schluessel);
     showWindow();
 }
@@ -333,6 +337,36 @@ void FHRDaten::schuelerZeigen(const QString& schluessel)
     schuelerLeeren();
     schreibeDaten();
     Schluessel().setText(schluessel);
+}
+
+FHRDaten::Auswahl FHRDaten::auswahl() const
+{
+    Auswahl a;
+    for (int i = 0; i <= 5; ++i)
+        a.paar.push_back(FHRSem(i).value());
+    a.sem1 = sem1;
+    for (int r = 0; r < kRows; ++r) {
+        for (const BevelButton* b : {&NS1(r), &NS2(r), &NS3(r), &NS4(r)})
+            a.kurse.push_back(b->icon());
+        for (const TextField* f : {&SW1(r), &SW2(r)})
+            a.durchgang.push_back(f->backgroundColor());
+    }
+    return a;
+}
+
+void FHRDaten::setzeAuswahl(const Auswahl& a)
+{
+    for (int i = 0; i <= 5; ++i)
+        FHRSem(i).setValue(a.paar[std::size_t(i)]);
+    sem1 = a.sem1;
+    std::size_t k = 0;
+    std::size_t d = 0;
+    for (int r = 0; r < kRows; ++r) {
+        for (BevelButton* b : {&NS1(r), &NS2(r), &NS3(r), &NS4(r)})
+            b->setIcon(a.kurse[k++]);
+        for (TextField* f : {&SW1(r), &SW2(r)})
+            f->setBackgroundColor(a.durchgang[d++]);
+    }
 }
 
 void FHRDaten::Event_Close()

@@ -32,6 +32,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 class QCloseEvent;
 
@@ -213,6 +214,17 @@ public:
     // Applies a finished calculation: changed marks, the result texts, the properties; then
     // shows its messages one after the other.
     void uebernimm(const FHRRechnung& vorher, const FHRRechnung& nachher);
+
+    // What the user chose for the calculation and is not part of the student's record: the
+    // semester pair and the marks of the grade buttons and first-pass fields.
+    struct Auswahl {
+        std::vector<bool> paar;
+        Integer sem1 = 0;
+        std::vector<Picture*> kurse;
+        std::vector<QColor> durchgang;
+    };
+    Auswahl auswahl() const;
+    void setzeAuswahl(const Auswahl& a);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
