@@ -868,10 +868,13 @@ TEST_F(Fensterwege, ARefusedSaveChangesNothingInTheSharedStudent)
 
 TEST_F(Fensterwege, ASwitchKeepsWhatWasEnteredInTheWindowItRefills)
 {
-    // Lena in both windows; examination points entered in the Abitur window, then the FHR
-    // window's "zur AHR-Berechnung": the Abitur window keeps them, as a run without the FHR
-    // window beside it, and saves the same file.
+    // Lena in both windows; examination points and a grade entered in the Abitur window, then
+    // the FHR window's "zur AHR-Berechnung": the Abitur window keeps them, as a run without the
+    // FHR window beside it, and saves the same file.
     const auto pruefungen = [](AHRDaten& w) {
+        TextField& englisch = w.N(zeile(QStringLiteral("Eng")), 1);
+        englisch.selectAll();
+        QTest::keyClicks(&englisch, QStringLiteral("12"));
         w.Ps(0).selectAll();
         QTest::keyClicks(&w.Ps(0), QStringLiteral("9"));
         QTest::keyClicks(&w.Pm(1), QStringLiteral("8"));
