@@ -868,10 +868,14 @@ TEST_F(Fensterwege, ARefusedSaveChangesNothingInTheSharedStudent)
 
 TEST_F(Fensterwege, ASwitchKeepsWhatWasEnteredInTheWindowItRefills)
 {
-    // Lena in both windows; examination points and a grade entered in the Abitur window, then
-    // the FHR window's "zur AHR-Berechnung": the Abitur window keeps them, as a run without the
-    // FHR window beside it, and saves the same file.
+    // Lena in both windows; examination points, a grade, a raised level and the name changed in
+    // the Abitur window, then the FHR window's "zur AHR-Berechnung": the Abitur window keeps
+    // them, as a run without the FHR window beside it, and saves the same file.
+    const QString hofmann = QStringLiteral("Lena Hofmann.txt");
     const auto pruefungen = [](AHRDaten& w) {
+        w.SchName().selectAll();
+        QTest::keyClicks(&w.SchName(), QStringLiteral("Lena Hofmann"));
+        klicke(w.Niv(zeile(QStringLiteral("Kun"))));
         TextField& englisch = w.N(zeile(QStringLiteral("Eng")), 1);
         englisch.selectAll();
         QTest::keyClicks(&englisch, QStringLiteral("12"));
@@ -890,7 +894,7 @@ TEST_F(Fensterwege, ASwitchKeepsWhatWasEnteredInTheWindowItRefills)
     QDir().mkpath(ziel.path());
     ui.paths.push_back(ziel.path());
     klicke(abitur().SchSpeichern());
-    const QByteArray lenaFrisch = inhalt(ziel.filePath(QStringLiteral("Lena Hoffmann.txt")));
+    const QByteArray lenaFrisch = inhalt(ziel.filePath(hofmann));
     ASSERT_FALSE(lenaFrisch.isEmpty());
 
     neuerLauf();
@@ -904,17 +908,17 @@ TEST_F(Fensterwege, ASwitchKeepsWhatWasEnteredInTheWindowItRefills)
     QDir().mkpath(ziel.path());
     ui.paths.push_back(ziel.path());
     klicke(abitur().SchSpeichern());
-    EXPECT_EQ(QString::fromUtf8(inhalt(ziel.filePath(QStringLiteral("Lena Hoffmann.txt")))),
-              QString::fromUtf8(lenaFrisch));
+    EXPECT_EQ(QString::fromUtf8(inhalt(ziel.filePath(hofmann))), QString::fromUtf8(lenaFrisch));
 
-    // The other way round: the repeated year, a first-pass grade, a raised level of semesters
-    // 1/2, the semester pair and a course mark chosen in the FHR window, then the Abitur
+    // The other way round: the repeated year, a first-pass grade, raised levels of semesters 1/2
+    // and 3/4, the semester pair and a course mark chosen in the FHR window, then the Abitur
     // window's "zur FHR-Berechnung".
     const int eng = zeile(QStringLiteral("Eng"));
     const auto fhrEintraege = [eng](FHRDaten& f) {
         for (CheckBox* box : {&f.wiederholung(), &f.FHRSem(1)})
             QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(6, box->height() / 2));
         klicke(f.NS2(eng));
+        klicke(f.niv(zeile(QStringLiteral("Kun")) + 30));
         f.SW1(eng).selectAll();
         QTest::keyClicks(&f.SW1(eng), QStringLiteral("7"));
         klicke(f.niv(eng));

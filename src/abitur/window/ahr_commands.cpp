@@ -202,7 +202,8 @@ void AHRDaten::LadeDaten1_Action(BevelButton&)
 
 // The FHR window fills itself from the shared state while zurueck is set; the key goes with the
 // student. The hand-over is for that window alone: it is not left pending for a later one. Where
-// both windows show a field, this window's entry wins: the user has just worked here.
+// both windows show a field, this window's entry wins unless it was changed only in the FHR
+// window (lieseFuerWechsel).
 void AHRDaten::zumAbschl_Action(BevelButton&)
 {
     const auto zeigen = ahrAnschluesse().FHRDatenZeigen;
@@ -211,8 +212,7 @@ void AHRDaten::zumAbschl_Action(BevelButton&)
     const QString schluessel = Schluessel().text();
     // An open FHR window is refilled: what was entered there goes first, this window's entries
     // over it.
-    bewahreEingabenDerAnderen(this);
-    LeseDaten();
+    lieseFuerWechsel(*this, [this] { LeseDaten(); });
     close();
     globalsModule.zurueck = true;
     zeigen(schluessel);

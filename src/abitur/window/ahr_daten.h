@@ -53,6 +53,7 @@ public:
     void schuelerAbgeben() override;
     // LeseDaten.
     void eingabenBewahren() override;
+    GemeinsameEingaben gemeinsameEingaben() const override;
     // The window as after a switch from the FHR window: emptied, filled from the shared state,
     // no average ("---"), the key field holding schluessel.
     void schuelerZeigen(const QString& schluessel) override;

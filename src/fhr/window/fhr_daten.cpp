@@ -226,6 +226,7 @@ void FHRDaten::Event_Open()
     }
     if (!fhrDatenHooks().abiturFenster)
         zurueck1().setEnabled(false);
+    merkeGemeinsameEingaben();
     WindowToCenter(*this);
 }
 
@@ -287,6 +288,7 @@ void FHRDaten::schuelerLeeren()
     flDeu = flSpr = flMat = flNw = flGw = false;
     nullPunkte = false;
     ClearNoten();
+    merkeGemeinsameEingaben();
 }
 
 void FHRDaten::fachlisteUebernehmen()
@@ -307,6 +309,18 @@ void FHRDaten::schuelerAbgeben()
         LeseDatenFHR();
     else
         beginneNeuenSchueler();
+    // The other window is filled with what this one shows now.
+    merkeGemeinsameEingaben();
+}
+
+GemeinsameEingaben FHRDaten::gemeinsameEingaben() const
+{
+    GemeinsameEingaben e;
+    e.name = SchName1().text();
+    const int n = rowsInUse();
+    for (int r = 0; r < n; ++r)
+        e.erhoeht34.push_back(niv(r + 30).backdrop() == pictures::Kugelblau1() ? 1 : 0);
+    return e;
 }
 
 void FHRDaten::eingabenBewahren()
@@ -516,6 +530,7 @@ void FHRDaten::schreibeDaten()
         SW1(r).setText(note5(globalsModule.daten(i, 5)));
         SW2(r).setText(note5(globalsModule.daten(i, 6)));
     }
+    merkeGemeinsameEingaben();
 }
 
 // ---------------------------------------------------------------- the calculation's view

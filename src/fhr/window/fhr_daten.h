@@ -85,6 +85,7 @@ public:
     void schuelerAbgeben() override;
     // LeseDatenFHR while the window holds a student (zeigtSchueler); otherwise nothing.
     void eingabenBewahren() override;
+    GemeinsameEingaben gemeinsameEingaben() const override;
     // Whether the window holds anything of a student: it was filled from the shared state, or a
     // name, a grade, a box, a raised level or a result was entered since it opened.
     bool zeigtSchueler() const;

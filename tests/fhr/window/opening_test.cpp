@@ -105,6 +105,7 @@ struct AndererSchueler : SchuelerFenster {
     QString schluessel() const override { return QString(); }
     void schuelerAbgeben() override {}
     void eingabenBewahren() override {}
+    GemeinsameEingaben gemeinsameEingaben() const override { return {}; }
     void schuelerZeigen(const QString&) override {}
 };
 
