@@ -35,13 +35,15 @@ void kopiereAkte(GlobalsModule& ziel, const GlobalsModule& quelle)
     ziel.notendateien = quelle.notendateien;
 }
 
-// The record of a student of whom nothing is known: what the two windows hand over when they
-// are empty. No grade in any semester or first pass, no examination points, no results.
+// The record of a student of whom nothing is known: what an empty Abitur window hands over. No
+// grade in any semester, no examination points, no results, so that a window filled from it
+// shows empty fields, not "0". Everything else keeps its start value: the first pass of a
+// repeated year, which that window does not hold, stays as a new program run saves it.
 GlobalsModule leereAkte()
 {
     GlobalsModule leer;
     for (Integer i = 0; i <= leer.daten.upperRow(); ++i)
-        for (Integer c = 1; c <= 6; ++c)
+        for (Integer c = 1; c <= 4; ++c)
             leer.daten(i, c) = KeineNote;
     for (Integer k = 1; k <= 4; ++k) {
         leer.PFs[k] = KeinWert;
@@ -70,10 +72,7 @@ void beginneNeuenSchueler()
     globalsModule.Schulform.clear();
 }
 
-SchuelerSicherung::SchuelerSicherung()
-    : m_stand(std::make_unique<GlobalsModule>(globalsModule))
-{
-}
+SchuelerSicherung::SchuelerSicherung() : m_stand(std::make_unique<GlobalsModule>(globalsModule)) {}
 
 SchuelerSicherung::~SchuelerSicherung() = default;
 

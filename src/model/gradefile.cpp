@@ -301,6 +301,22 @@ bool cutShort(const QByteArray& bytes)
     return lineEnd < 0 && start.size() >= 3 && kHeaderWord.startsWith(start, Qt::CaseInsensitive);
 }
 
+// Whether the bytes read as a plain grade file, with any of the line ends the plain reader takes.
+bool isPlainGradeFile(const QByteArray& bytes)
+{
+    std::optional<QString> s = decodeUtf8(bytes);
+    if (!s)
+        return false;
+    s->replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return isGradeFile(splitLines(*s));
+}
+
+QString notEnciphered(const QString& path)
+{
+    return QStringLiteral("Die Notendatei „") + QFileInfo(path).fileName() +
+           QStringLiteral("“ ist nicht verschlüsselt. Leeren Sie das Feld für den Schlüssel, um sie zu laden.");
+}
+
 // A load starts from nothing: what the file does not hold is what a new program run holds, and a
 // subject without a line in the file comes back empty.
 GradeFileLoad apply(const QString& path, const QString& name, const QStringList& lines)
@@ -472,8 +488,12 @@ GradeFileLoad leseNotendatei1(const QString& path, const QString& key)
     std::optional<QByteArray> bytes = readBytes(path, kWrongKey, failure);
     if (!bytes)
         return failure;
+    // A file the key cannot open may be a plain grade file chosen while a key stands in the field:
+    // then the key is not wrong, the field is in the way, and the message says so.
+    const QByteArray raw = *bytes;
+    const auto keyFails = [&] { return refuse(isPlainGradeFile(raw) ? notEnciphered(path) : kWrongKey); };
     if (bytes->size() % 8 != 0)
-        return refuse(kWrongKey);
+        return keyFails();
     Blowfish cipher;
     cipher.setKey(key.toUtf8());
     cipher.Mode = 0;
@@ -482,14 +502,14 @@ GradeFileLoad leseNotendatei1(const QString& path, const QString& key)
         return refuse(incomplete(path));
     const std::optional<QString> s = decodeUtf8(*bytes);
     if (!s)
-        return refuse(kWrongKey);
+        return keyFails();
     QStringList lines;
     for (const QString& l : s->split(QLatin1Char('\n')))
         lines << text::trim(l);
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();
     if (!isGradeFile(lines))
-        return refuse(kWrongKey);
+        return keyFails();
     return apply(path, QFileInfo(path).fileName(), lines);
 }
 

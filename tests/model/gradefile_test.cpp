@@ -332,6 +332,11 @@ TEST_F(GradeFiles, FilesThatAreNoGradeFilesOrNeedAnotherKeyAreRefused)
     const QString incomplete = cutMessage("Kandidat");
     const QByteArray record(kRecordText);
     const QByteArray twelveLines = record.left(record.indexOf("Energie"));
+    // A plain file under a key is not refused for its key: the key field is in the way.
+    const QString notEnciphered = QStringLiteral(
+        "Die Notendatei „Kandidat“ ist nicht verschlüsselt. Leeren Sie das Feld für den Schlüssel, um sie zu laden.");
+    // Its length a multiple of 8, so that it is deciphered before it is refused.
+    const QByteArray wholeBlocks = record + QByteArray(8 - record.size() % 8, ' ');
     struct Case {
         const char* what;
         QByteArray bytes;
@@ -348,7 +353,9 @@ TEST_F(GradeFiles, FilesThatAreNoGradeFilesOrNeedAnotherKeyAreRefused)
         {"enciphered file read as plain", encipher(record, QStringLiteral("k")), false, notGrade},
         {"wrong key", encipher(record, QStringLiteral("anders")), true, wrongKey},
         {"length not a multiple of 8", encipher(record, QStringLiteral("k")).left(20), true, wrongKey},
-        {"plain file read with a key", record, true, wrongKey},
+        {"plain file read with a key", record, true, notEnciphered},
+        {"plain file of whole blocks read with a key", wholeBlocks, true, notEnciphered},
+        {"plain file with CR LF read with a key", QByteArray(kRecordText).replace("\n", "\r\n"), true, notEnciphered},
         {"too few lines enciphered", encipher(twelveLines, QStringLiteral("k")), true, wrongKey},
         {"UTF-8 cut off enciphered", encipher(record + "\xc3", QStringLiteral("k")), true, incomplete},
         {"empty enciphered", QByteArray(), true, wrongKey},

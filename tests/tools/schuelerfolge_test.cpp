@@ -586,8 +586,6 @@ TEST_F(AndererJahrgang, OpenWindowsTakeTheNewListAndAskWhileTheyHoldGrades)
     EXPECT_FALSE(globalsModule.zurueck);
 }
 
-} // namespace
-
 // ---- The roads between the two windows
 
 class Fensterwege : public Schuelerfolge {
@@ -670,6 +668,8 @@ TEST_F(Fensterwege, AWindowOpenedAloneBeginsANewStudent)
         neuerLauf();
         AHRDatenOeffnen();
     });
+    // A new student has no first pass of a repeated year: its cells keep their start value.
+    EXPECT_TRUE(frisch.abiturDatei.contains("\nDeutsch;10;11;10;12;0;0;")) << frisch.abiturDatei.toStdString();
     const std::vector<std::pair<const char*, std::function<void()>>> wege = {
         {"Lena switched to the FHR window, closed by its close box; Abitur window from the start window",
          [this] {
@@ -715,22 +715,61 @@ TEST_F(Fensterwege, AWindowOpenedAloneBeginsANewStudent)
 
 TEST_F(Fensterwege, AnFhrWindowOpenedAloneHandsOverNothingButAnEmptyWindow)
 {
-    // The empty FHR window hands over to the Abitur window: it holds what a new Abitur window
-    // holds, and the student typed there gets a new student's file.
+    // The empty FHR window hands over to the Abitur window, or the Abitur window opens beside it:
+    // the FHR window is the one a new run opens, the Abitur window holds what a new one holds,
+    // and the student typed there gets a new student's file.
+    neuerLauf();
+    const QStringList leeresFhr = windowState(oeffneFhr(Weg::Startfenster));
     const Spur frisch = tippeNach([this] {
         neuerLauf();
         AHRDatenOeffnen();
     });
-    for (const Weg weg : {Weg::Startfenster, Weg::Menue}) {
-        SCOPED_TRACE(weg == Weg::Menue ? "menu" : "start window");
-        neuerLauf();
-        lade(oeffneFhr(Weg::Startfenster).LadeDaten(), kMurat.datei);
-        schliesse(fhr());
-        vergleiche(tippeNach([&] {
-                       oeffneFhr(weg);
-                       zurueck();
-                   }),
-                   frisch);
+    const std::vector<std::pair<const char*, std::function<void()>>> vorher = {
+        {"nothing before", [] {}},
+        {"Murat (AGy) loaded in the FHR window, closed by its close box",
+         [this] {
+             lade(oeffneFhr(Weg::Startfenster).LadeDaten(), kMurat.datei);
+             schliesse(fhr());
+         }},
+        {"Lena loaded, switched to the FHR window, closed by its close box",
+         [this] {
+             lade(oeffneAbitur(Weg::Startfenster).LadeDaten(), kLena.datei);
+             zumFhr();
+             schliesse(fhr());
+         }},
+        {"Jana (HaK) loaded, switched and back, the Abitur window closed by its close box",
+         [this] {
+             lade(oeffneAbitur(Weg::Menue).LadeDaten(), kJana.datei);
+             zumFhr();
+             zurueck();
+             schliesse(abitur());
+         }},
+        {"Lena loaded in the FHR window, left by its exit button",
+         [this] {
+             lade(oeffneFhr(Weg::Menue).LadeDaten(), kLena.datei);
+             klicke(fhr().Ausg1());
+             aufraeumen();
+         }},
+    };
+    for (const auto& [name, weg] : vorher) {
+        for (const Weg fhrWeg : {Weg::Startfenster, Weg::Menue}) {
+            for (const bool daneben : {false, true}) {
+                SCOPED_TRACE(
+                    std::string(name) +
+                    (fhrWeg == Weg::Menue ? ", FHR window from the menu" : ", FHR window from the start window") +
+                    (daneben ? ", the Abitur window opened beside it" : ", \"zur AHR-Berechnung\""));
+                neuerLauf();
+                weg();
+                EXPECT_EQ(unterschiede(windowState(oeffneFhr(fhrWeg)), leeresFhr), QStringList{});
+                vergleiche(tippeNach([&] {
+                               if (daneben)
+                                   oeffneAbitur(fhrWeg == Weg::Menue ? Weg::Startfenster : Weg::Menue);
+                               else
+                                   zurueck();
+                           }),
+                           frisch);
+            }
+        }
     }
 }
 
@@ -811,6 +850,113 @@ TEST_F(Fensterwege, ARefusedSaveChangesNothingInTheSharedStudent)
     ui.paths.push_back(ziel.path());
     klicke(abitur().SchSpeichern());
     EXPECT_EQ(QString::fromUtf8(inhalt(ziel.filePath(QStringLiteral("Jana Petersen.txt")))), QString::fromUtf8(jana));
+
+    // The other way round: Lena in the FHR window, the Abitur window beside it refuses a save.
+    neuerLauf();
+    ui.paths.clear(); // the folder the refused save did not ask for
+    QDir(ziel.path()).removeRecursively();
+    QDir().mkpath(ziel.path());
+    lade(oeffneFhr(Weg::Menue).LadeDaten(), kLena.datei);
+    ui.paths.push_back(ziel.path());
+    klicke(fhr().sichern1());
+    const QByteArray lena = inhalt(ziel.filePath(QStringLiteral("Lena Hoffmann.txt")));
+    ASSERT_FALSE(lena.isEmpty());
+    AHRDaten& a = oeffneAbitur(Weg::Menue);
+    QTest::keyClicks(&a.Ps(0), QStringLiteral("7"));
+    a.SchName().clear();
+    ui.clear();
+    ui.paths.push_back(ziel.path());
+    klicke(a.SchSpeichern());
+    EXPECT_EQ(ui.messages(), std::vector<QString>{QStringLiteral("Schülername fehlt.")});
+    QDir(ziel.path()).removeRecursively();
+    QDir().mkpath(ziel.path());
+    ui.paths.push_back(ziel.path());
+    klicke(fhr().sichern1());
+    EXPECT_EQ(QString::fromUtf8(inhalt(ziel.filePath(QStringLiteral("Lena Hoffmann.txt")))), QString::fromUtf8(lena));
+}
+
+TEST_F(Fensterwege, ASwitchKeepsWhatWasEnteredInTheWindowItRefills)
+{
+    // Lena in both windows; examination points, a grade, a raised level and the name changed in
+    // the Abitur window, then the FHR window's "zur AHR-Berechnung": the Abitur window keeps
+    // them, as a run without the FHR window beside it, and saves the same file.
+    const QString hofmann = QStringLiteral("Lena Hofmann.txt");
+    const auto pruefungen = [](AHRDaten& w) {
+        w.SchName().selectAll();
+        QTest::keyClicks(&w.SchName(), QStringLiteral("Lena Hofmann"));
+        klicke(w.Niv(zeile(QStringLiteral("Kun"))));
+        TextField& englisch = w.N(zeile(QStringLiteral("Eng")), 1);
+        englisch.selectAll();
+        QTest::keyClicks(&englisch, QStringLiteral("12"));
+        w.Ps(0).selectAll();
+        QTest::keyClicks(&w.Ps(0), QStringLiteral("9"));
+        QTest::keyClicks(&w.Pm(1), QStringLiteral("8"));
+        QTest::keyClicks(&w.BLLThema(), QStringLiteral("Robotik"));
+    };
+    neuerLauf();
+    lade(AHRDatenOeffnen().LadeDaten(), kLena.datei);
+    pruefungen(abitur());
+    zumFhr();
+    zurueck();
+    const QStringList abiturFrisch = windowState(abitur());
+    QDir(ziel.path()).removeRecursively();
+    QDir().mkpath(ziel.path());
+    ui.paths.push_back(ziel.path());
+    klicke(abitur().SchSpeichern());
+    const QByteArray lenaFrisch = inhalt(ziel.filePath(hofmann));
+    ASSERT_FALSE(lenaFrisch.isEmpty());
+
+    neuerLauf();
+    lade(oeffneAbitur(Weg::Startfenster).LadeDaten(), kLena.datei);
+    oeffneFhr(Weg::Menue);
+    pruefungen(abitur());
+    zurueck();
+    EXPECT_EQ(abitur().Ps(0).text(), QStringLiteral("9"));
+    EXPECT_EQ(unterschiede(windowState(abitur()), abiturFrisch), QStringList{});
+    QDir(ziel.path()).removeRecursively();
+    QDir().mkpath(ziel.path());
+    ui.paths.push_back(ziel.path());
+    klicke(abitur().SchSpeichern());
+    EXPECT_EQ(QString::fromUtf8(inhalt(ziel.filePath(hofmann))), QString::fromUtf8(lenaFrisch));
+
+    // The other way round: the repeated year, a first-pass grade, raised levels of semesters 1/2
+    // and 3/4, the semester pair and a course mark chosen in the FHR window, then the Abitur
+    // window's "zur FHR-Berechnung".
+    const int eng = zeile(QStringLiteral("Eng"));
+    const auto fhrEintraege = [eng](FHRDaten& f) {
+        for (CheckBox* box : {&f.wiederholung(), &f.FHRSem(1)})
+            QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(6, box->height() / 2));
+        klicke(f.NS2(eng));
+        klicke(f.niv(zeile(QStringLiteral("Kun")) + 30));
+        f.SW1(eng).selectAll();
+        QTest::keyClicks(&f.SW1(eng), QStringLiteral("7"));
+        klicke(f.niv(eng));
+    };
+    neuerLauf();
+    lade(AHRDatenOeffnen().LadeDaten(), kLena.datei);
+    zumFhr();
+    fhrEintraege(fhr());
+    const QStringList fhrFrisch = windowState(fhr());
+    QDir(ziel.path()).removeRecursively();
+    QDir().mkpath(ziel.path());
+    ui.paths.push_back(ziel.path());
+    klicke(fhr().sichern1());
+    const QByteArray lenaFhrFrisch = inhalt(ziel.filePath(QStringLiteral("Lena Hoffmann.txt")));
+    ASSERT_TRUE(lenaFhrFrisch.contains("\nEnglisch;9;10;9;10;7;")) << lenaFhrFrisch.toStdString();
+
+    neuerLauf();
+    lade(oeffneFhr(Weg::Startfenster).LadeDaten(), kLena.datei);
+    oeffneAbitur(Weg::Menue);
+    fhrEintraege(fhr());
+    zumFhr();
+    EXPECT_EQ(fhr().SW1(eng).text(), QStringLiteral("7"));
+    EXPECT_EQ(unterschiede(windowState(fhr()), fhrFrisch), QStringList{});
+    QDir(ziel.path()).removeRecursively();
+    QDir().mkpath(ziel.path());
+    ui.paths.push_back(ziel.path());
+    klicke(fhr().sichern1());
+    EXPECT_EQ(QString::fromUtf8(inhalt(ziel.filePath(QStringLiteral("Lena Hoffmann.txt")))),
+              QString::fromUtf8(lenaFhrFrisch));
 }
 
 class Schluesselwege : public Fensterwege {
@@ -910,3 +1056,45 @@ TEST_F(Schluesselwege, AKeyTypedInTheAbiturWindowIsUsedByTheFhrWindowsSave)
     speichere(fhr().sichern1());
     EXPECT_EQ(gespeichert(), lena);
 }
+
+TEST_F(Schluesselwege, AKeyThatDoesNotOpenTheFileSaysWhy)
+{
+    // A plain grade file chosen under a key is not enciphered: the message says so and how to
+    // load it. A wrong key on an enciphered file keeps its message. Either way nothing is loaded.
+    const QString kKlartext =
+        QStringLiteral("Die Notendatei „Lena Hoffmann.txt“ ist nicht verschlüsselt. Leeren Sie das "
+                       "Feld für den Schlüssel, um sie zu laden.");
+    const QString kFalsch = QStringLiteral("Die Notendatei kann mit diesem Schlüssel nicht gelesen werden.");
+    struct Fall {
+        const char* was;
+        QString schluessel;
+        QString datei;
+        QString meldung;
+    };
+    const Fall faelle[] = {
+        {"a plain file under a key", kSchluessel, kBeispiele + QStringLiteral("/Lena Hoffmann.txt"), kKlartext},
+        {"an enciphered file under another key", QStringLiteral("geheim 8"), lenaVerschluesselt(), kFalsch},
+    };
+    for (const Fall& f : faelle) {
+        for (const Fenster fenster : {Fenster::Abitur, Fenster::FHR}) {
+            SCOPED_TRACE(std::string(f.was) +
+                         (fenster == Fenster::FHR ? " in the FHR window" : " in the Abitur window"));
+            neuerLauf();
+            if (fenster == Fenster::Abitur) {
+                AHRDaten& a = oeffneAbitur(Weg::Startfenster);
+                a.Schluessel().setText(f.schluessel);
+                lade(a.LadeDaten(), f.datei);
+                EXPECT_EQ(a.SchName().text(), QString());
+            } else {
+                FHRDaten& h = oeffneFhr(Weg::Startfenster);
+                h.Schluessel().setText(f.schluessel);
+                lade(h.LadeDaten(), f.datei);
+                EXPECT_EQ(h.SchName1().text(), QString());
+            }
+            EXPECT_EQ(ui.messages(), std::vector<QString>{f.meldung});
+            EXPECT_EQ(globalsModule.Name, QString());
+        }
+    }
+}
+
+} // namespace

@@ -214,6 +214,7 @@ void AHRDaten::Event_Open()
     if (anderes)
         Schluessel().setText(anderes->schluessel());
     g.zurueck = false;
+    merkeGemeinsameEingaben();
     WindowToCenter(*this);
 }
 
@@ -325,6 +326,7 @@ void AHRDaten::leeren(bool eingabenBehalten)
     }
     setLampe(Canvas22(), LampeRot);
     setLampe(CanvasPr(), LampeRot);
+    merkeGemeinsameEingaben();
 }
 
 QString AHRDaten::imFenster() const
@@ -356,6 +358,23 @@ QString AHRDaten::schluessel() const
 }
 
 void AHRDaten::schuelerAbgeben()
+{
+    LeseDaten();
+    // The other window is filled with what this one shows now.
+    merkeGemeinsameEingaben();
+}
+
+GemeinsameEingaben AHRDaten::gemeinsameEingaben() const
+{
+    GemeinsameEingaben e;
+    e.name = SchName().text();
+    const int n = int(faecherZeilen());
+    for (int r = 0; r < n; ++r)
+        e.erhoeht34.push_back(Niv(r).backdrop() == pictures::Kugelblau1() ? 1 : 0);
+    return e;
+}
+
+void AHRDaten::eingabenBewahren()
 {
     LeseDaten();
 }

@@ -51,6 +51,9 @@ public:
     QString schluessel() const override;
     // LeseDaten.
     void schuelerAbgeben() override;
+    // LeseDaten.
+    void eingabenBewahren() override;
+    GemeinsameEingaben gemeinsameEingaben() const override;
     // The window as after a switch from the FHR window: emptied, filled from the shared state,
     // no average ("---"), the key field holding schluessel.
     void schuelerZeigen(const QString& schluessel) override;

@@ -312,6 +312,7 @@ void AHRDaten::schreibeDaten()
             field.setText(note5(v));
         }
     }
+    merkeGemeinsameEingaben();
 }
 
 void AHRDaten::PFAbgleichen()

@@ -124,9 +124,13 @@ void FHRDaten::showWindow()
 
 void FHRDaten::schuelerUebernehmen(const QString& schluessel)
 {
-    if (FHRDaten* offen = existing())
+    if (FHRDaten* offen = existing()) {
+        // The window showed this student already: the semester pair and the marks chosen here
+        // stay chosen.
+        const Auswahl gewaehlt = offen->auswahl();
         offen->schuelerZeigen(schluessel);
-    else
+        offen->setzeAuswahl(gewaehlt);
+    } else
         instance().Schluessel().setText(schluessel);
     showWindow();
 }
@@ -222,6 +226,7 @@ void FHRDaten::Event_Open()
     }
     if (!fhrDatenHooks().abiturFenster)
         zurueck1().setEnabled(false);
+    merkeGemeinsameEingaben();
     WindowToCenter(*this);
 }
 
@@ -253,8 +258,11 @@ bool FHRDaten::hatEintraege() const
         for (const BevelButton* b : {&NS1(r), &NS2(r), &NS3(r), &NS4(r)})
             if (!b->caption().isEmpty())
                 return true;
-        if (!SW1(r).text().isEmpty() || !SW2(r).text().isEmpty())
-            return true;
+        // A student typed in the Abitur window brings the first pass's start value 0 into the
+        // hidden first-pass fields: no grade of his, unless the repeated year shows them.
+        for (const TextField* f : {&SW1(r), &SW2(r)})
+            if (!f->text().isEmpty() && (!f->isHidden() || f->text() != QStringLiteral("0")))
+                return true;
     }
     return false;
 }
@@ -280,6 +288,7 @@ void FHRDaten::schuelerLeeren()
     flDeu = flSpr = flMat = flNw = flGw = false;
     nullPunkte = false;
     ClearNoten();
+    merkeGemeinsameEingaben();
 }
 
 void FHRDaten::fachlisteUebernehmen()
@@ -293,9 +302,48 @@ QString FHRDaten::schluessel() const
     return Schluessel().text();
 }
 
+// A window that holds no student hands over a new one.
 void FHRDaten::schuelerAbgeben()
 {
-    LeseDatenFHR();
+    if (zeigtSchueler())
+        LeseDatenFHR();
+    else
+        beginneNeuenSchueler();
+    // The other window is filled with what this one shows now.
+    merkeGemeinsameEingaben();
+}
+
+GemeinsameEingaben FHRDaten::gemeinsameEingaben() const
+{
+    GemeinsameEingaben e;
+    e.name = SchName1().text();
+    const int n = rowsInUse();
+    for (int r = 0; r < n; ++r)
+        e.erhoeht34.push_back(niv(r + 30).backdrop() == pictures::Kugelblau1() ? 1 : 0);
+    return e;
+}
+
+void FHRDaten::eingabenBewahren()
+{
+    if (zeigtSchueler())
+        LeseDatenFHR();
+}
+
+bool FHRDaten::zeigtSchueler() const
+{
+    // Filled from the shared state (a load or a hand-over), or something entered since it opened.
+    if (m_ergebnisAusDatei || hatEintraege() || !SchName1().text().isEmpty() || Abend().value() || Hansa().value() ||
+        wiederholung().value())
+        return true;
+    for (const TextField* f : {&Kurse1(), &Kurse2(), &FHRSum(), &FHRErg()})
+        if (!f->text().isEmpty())
+            return true;
+    const int n = rowsInUse();
+    for (int r = 0; r < n; ++r)
+        for (const Canvas* kugel : {&niv(r), &niv(r + 30), &nivW(r)})
+            if (kugel->backdrop() != pictures::Kugelweiss1())
+                return true;
+    return false;
 }
 
 void FHRDaten::schuelerZeigen(const QString& schluessel)
@@ -303,6 +351,36 @@ void FHRDaten::schuelerZeigen(const QString& schluessel)
     schuelerLeeren();
     schreibeDaten();
     Schluessel().setText(schluessel);
+}
+
+FHRDaten::Auswahl FHRDaten::auswahl() const
+{
+    Auswahl a;
+    for (int i = 0; i <= 5; ++i)
+        a.paar.push_back(FHRSem(i).value());
+    a.sem1 = sem1;
+    for (int r = 0; r < kRows; ++r) {
+        for (const BevelButton* b : {&NS1(r), &NS2(r), &NS3(r), &NS4(r)})
+            a.kurse.push_back(b->icon());
+        for (const TextField* f : {&SW1(r), &SW2(r)})
+            a.durchgang.push_back(f->backgroundColor());
+    }
+    return a;
+}
+
+void FHRDaten::setzeAuswahl(const Auswahl& a)
+{
+    for (int i = 0; i <= 5; ++i)
+        FHRSem(i).setValue(a.paar[std::size_t(i)]);
+    sem1 = a.sem1;
+    std::size_t k = 0;
+    std::size_t d = 0;
+    for (int r = 0; r < kRows; ++r) {
+        for (BevelButton* b : {&NS1(r), &NS2(r), &NS3(r), &NS4(r)})
+            b->setIcon(a.kurse[k++]);
+        for (TextField* f : {&SW1(r), &SW2(r)})
+            f->setBackgroundColor(a.durchgang[d++]);
+    }
 }
 
 void FHRDaten::Event_Close()
@@ -452,6 +530,7 @@ void FHRDaten::schreibeDaten()
         SW1(r).setText(note5(globalsModule.daten(i, 5)));
         SW2(r).setText(note5(globalsModule.daten(i, 6)));
     }
+    merkeGemeinsameEingaben();
 }
 
 // ---------------------------------------------------------------- the calculation's view

@@ -32,6 +32,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 class QCloseEvent;
 
@@ -80,8 +81,14 @@ public:
     // The rows for the current subject list, as opening fits them, and the student emptied.
     void fachlisteUebernehmen() override;
     QString schluessel() const override;
-    // LeseDatenFHR.
+    // LeseDatenFHR; a window that holds no student (zeigtSchueler) begins a new one instead.
     void schuelerAbgeben() override;
+    // LeseDatenFHR while the window holds a student (zeigtSchueler); otherwise nothing.
+    void eingabenBewahren() override;
+    GemeinsameEingaben gemeinsameEingaben() const override;
+    // Whether the window holds anything of a student: it was filled from the shared state, or a
+    // name, a grade, a box, a raised level or a result was entered since it opened.
+    bool zeigtSchueler() const;
     // The window as after a switch from the Abitur window: emptied, filled from the shared state,
     // the key field holding schluessel.
     void schuelerZeigen(const QString& schluessel) override;
@@ -208,6 +215,17 @@ public:
     // Applies a finished calculation: changed marks, the result texts, the properties; then
     // shows its messages one after the other.
     void uebernimm(const FHRRechnung& vorher, const FHRRechnung& nachher);
+
+    // What the user chose for the calculation and is not part of the student's record: the
+    // semester pair and the marks of the grade buttons and first-pass fields.
+    struct Auswahl {
+        std::vector<bool> paar;
+        Integer sem1 = 0;
+        std::vector<Picture*> kurse;
+        std::vector<QColor> durchgang;
+    };
+    Auswahl auswahl() const;
+    void setzeAuswahl(const Auswahl& a);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
