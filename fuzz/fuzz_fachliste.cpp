@@ -111,11 +111,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(after == expected, QStringLiteral("stored:\n") + show(after) + "\nexpected:\n" + show(expected));
 
     // Round trip through the export.
-    const QByteArray exported = katalog::exportInhalt();
+    const std::optional<QByteArray> read = katalog::exportInhalt();
+    FUZZ_CHECK(read.has_value(), QStringLiteral("the catalogue could not be read for the export"));
+    const QByteArray exported = *read;
     emptyCatalogue();
     fuzz::writeScratch(path, exported);
     FUZZ_CHECK(import(path, Kodierung::Utf8), QStringLiteral("the export was refused"));
-    const QByteArray again = katalog::exportInhalt();
+    const QByteArray again = katalog::exportInhalt().value_or(QByteArray());
     FUZZ_CHECK(sortedLines(again) == sortedLines(exported),
                QStringLiteral("exported:\n") + QString::fromUtf8(exported) + "\nagain:\n" + QString::fromUtf8(again));
     return 0;
