@@ -3,6 +3,7 @@
 #include "platform/failures.h"
 #include "platform/ui/pictures.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QWidget>
@@ -119,6 +120,23 @@ QString keyText(const QKeyEvent& event)
 
 QFont controlFont(const QString& name, double size, bool bold, bool italic, bool underline)
 {
+    // Nearly every control asks for the standard font; it is made once per application font.
+    // (Kept on the heap for the program's life: a font must not outlive the application in a
+    // static that is destroyed after it.)
+    struct Standard {
+        QFont of, font;
+    };
+    static Standard* const standard = new Standard;
+    const bool plain = size == 0 && !bold && !italic && !underline &&
+                       (name.isEmpty() || name.compare(QStringLiteral("System"), Qt::CaseInsensitive) == 0);
+    if (plain) {
+        const QFont app = QApplication::font();
+        if (!app.isCopyOf(standard->of)) {
+            standard->of = app;
+            standard->font = controlFont(QStringLiteral("System"), kSystemFontPixelSize, false, false, false);
+        }
+        return standard->font;
+    }
     QFont font = QApplication::font();
     const bool small = name.compare(QStringLiteral("SmallSystem"), Qt::CaseInsensitive) == 0;
     const bool system = small || name.isEmpty() || name.compare(QStringLiteral("System"), Qt::CaseInsensitive) == 0;
@@ -141,14 +159,49 @@ Control::Control()
 }
 Control::~Control() = default;
 
+namespace {
+
+QString controlId(const QString& name, int index)
+{
+    return index != kSingleControlIndex ? name + QLatin1Char('_') + QString::number(index) : name;
+}
+
+// Setting an accessible name makes Qt create and keep the widget's accessibility interface at
+// once, whether or not anything listens: a good part of building a big window. So a control is
+// named for accessibility while accessibility is active, and the controls that stand when it
+// becomes active are named then.
+class AccessibilityNamer : public QAccessible::ActivationObserver {
+public:
+    static void name(QWidget& w, const QString& id)
+    {
+        static AccessibilityNamer namer;
+        if (QAccessible::isActive())
+            w.setAccessibleName(id);
+    }
+
+private:
+    AccessibilityNamer() { QAccessible::installActivationObserver(this); }
+    void accessibilityActiveChanged(bool active) override
+    {
+        if (!active)
+            return;
+        for (QWidget* w : QApplication::allWidgets())
+            if (const auto* c = dynamic_cast<const Control*>(w); c && w->accessibleName().isEmpty() &&
+                                                                   !c->name().isEmpty())
+                w->setAccessibleName(controlId(c->name(), c->Index()));
+    }
+};
+
+} // namespace
+
 void Control::setIdentity(const QString& name, int index)
 {
     m_name = name;
     m_index = index;
     if (QWidget* w = widget()) {
-        const QString id = isArrayMember() ? name + QLatin1Char('_') + QString::number(index) : name;
+        const QString id = controlId(name, index);
         w->setObjectName(id);
-        w->setAccessibleName(id);
+        AccessibilityNamer::name(*w, id);
     }
 }
 
