@@ -124,6 +124,7 @@ QFont controlFont(const QString& name, double size, bool bold, bool italic, bool
     // (Kept on the heap for the program's life: a font must not outlive the application in a
     // static that is destroyed after it.)
     struct Standard {
+        bool made = false;
         QFont of, font;
     };
     static Standard* const standard = new Standard;
@@ -131,7 +132,9 @@ QFont controlFont(const QString& name, double size, bool bold, bool italic, bool
                        (name.isEmpty() || name.compare(QStringLiteral("System"), Qt::CaseInsensitive) == 0);
     if (plain) {
         const QFont app = QApplication::font();
-        if (!app.isCopyOf(standard->of)) {
+        // (A default QFont is a copy of the application font: `of` means nothing until made.)
+        if (!standard->made || !app.isCopyOf(standard->of)) {
+            standard->made = true;
             standard->of = app;
             standard->font = controlFont(QStringLiteral("System"), kSystemFontPixelSize, false, false, false);
         }
