@@ -177,7 +177,9 @@ class AccessibilityNamer : public QAccessible::ActivationObserver {
 public:
     static void name(QWidget& w, const QString& id)
     {
-        static AccessibilityNamer namer;
+        // Qt keeps the observer to the end of the application, after static objects are gone.
+        static const AccessibilityNamer* const namer = new AccessibilityNamer;
+        (void)namer;
         if (QAccessible::isActive())
             w.setAccessibleName(id);
     }
