@@ -171,31 +171,14 @@ QString controlId(const QString& name, int index)
 
 // Setting an accessible name makes Qt create and keep the widget's accessibility interface at
 // once, whether or not anything listens: a good part of building a big window. So a control is
-// named for accessibility while accessibility is active, and the controls that stand when it
-// becomes active are named then.
-class AccessibilityNamer : public QAccessible::ActivationObserver {
-public:
-    static void name(QWidget& w, const QString& id)
-    {
-        // Qt keeps the observer to the end of the application, after static objects are gone.
-        static const AccessibilityNamer* const namer = new AccessibilityNamer;
-        (void)namer;
-        if (QAccessible::isActive())
-            w.setAccessibleName(id);
-    }
-
-private:
-    AccessibilityNamer() { QAccessible::installActivationObserver(this); }
-    void accessibilityActiveChanged(bool active) override
-    {
-        if (!active)
-            return;
-        for (QWidget* w : QApplication::allWidgets())
-            if (const auto* c = dynamic_cast<const Control*>(w); c && w->accessibleName().isEmpty() &&
-                                                                   !c->name().isEmpty())
-                w->setAccessibleName(controlId(c->name(), c->Index()));
-    }
-};
+// named for accessibility only while accessibility is active (a window built before it became
+// active is named when it is built again). No activation observer: Qt keeps its observers in a
+// global list that a program with a static application object would see destroyed too early.
+void nameForAccessibility(QWidget& w, const QString& id)
+{
+    if (QAccessible::isActive())
+        w.setAccessibleName(id);
+}
 
 } // namespace
 
@@ -206,7 +189,7 @@ void Control::setIdentity(const QString& name, int index)
     if (QWidget* w = widget()) {
         const QString id = controlId(name, index);
         w->setObjectName(id);
-        AccessibilityNamer::name(*w, id);
+        nameForAccessibility(*w, id);
     }
 }
 
