@@ -3,7 +3,6 @@
 #include "platform/failures.h"
 #include "platform/ui/pictures.h"
 
-#include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QWidget>
@@ -169,17 +168,6 @@ QString controlId(const QString& name, int index)
     return index != kSingleControlIndex ? name + QLatin1Char('_') + QString::number(index) : name;
 }
 
-// Setting an accessible name makes Qt create and keep the widget's accessibility interface at
-// once, whether or not anything listens: a good part of building a big window. So a control is
-// named for accessibility only while accessibility is active (a window built before it became
-// active is named when it is built again). No activation observer: Qt keeps its observers in a
-// global list that a program with a static application object would see destroyed too early.
-void nameForAccessibility(QWidget& w, const QString& id)
-{
-    if (QAccessible::isActive())
-        w.setAccessibleName(id);
-}
-
 } // namespace
 
 void Control::setIdentity(const QString& name, int index)
@@ -189,7 +177,7 @@ void Control::setIdentity(const QString& name, int index)
     if (QWidget* w = widget()) {
         const QString id = controlId(name, index);
         w->setObjectName(id);
-        nameForAccessibility(*w, id);
+        w->setAccessibleName(id);
     }
 }
 
