@@ -404,6 +404,14 @@ void LayoutBuilder::build(Form& form, const layout::Layout& data)
     try {
         for (const layout::Property& p : data.window)
             form.applyProperty(p.name, p.value);
+        // The content area below a menu bar has the controls' standard font, so that a control
+        // with the standard font inherits it instead of holding a font of its own (the window
+        // itself keeps the application's font, for its menu bar).
+        if (QWidget* area = form.contentArea(); area != &form) {
+            const QFont standard = controlFont(QStringLiteral("System"), 0, false, false, false);
+            if (area->font() != standard)
+                area->setFont(standard);
+        }
         for (const layout::ControlLine& c : data.controls) {
             line = c.line;
             Control* control = create(c.className, form.contentArea());

@@ -4,6 +4,9 @@
 #include "platform/database.h"
 #include "platform/ui_service.h"
 
+#include <QHash>
+#include <QVariantList>
+
 #include <algorithm>
 #include <initializer_list>
 #include <optional>
@@ -73,6 +76,46 @@ QString Fachname(const QString& code)
     }
     const bool neu = text::same(text::left(rs->IdxField(2), 3), QStringLiteral("neu"));
     return rs->IdxField(1) + (neu ? QStringLiteral(" (neu)") : QString());
+}
+
+QStringList Fachnamen(Integer n)
+{
+    const GlobalsModule& g = globalsModule;
+    QStringList codes;
+    QVariantList values;
+    for (Integer i = 1; i <= n; ++i) {
+        codes << g.Faechernam[i];
+        if (codes.back().toUcs4().size() == 3)
+            values << codes.back();
+    }
+    // Each code's first row, as a query for the code alone answers it.
+    QHash<QString, QString> names;
+    if (!values.isEmpty()) {
+        QString sql = QStringLiteral("SELECT FachKuerzel, FachName, FachZusatz FROM Faecher WHERE FachKuerzel IN (?");
+        sql += QStringLiteral(",?").repeated(values.size() - 1) + QLatin1Char(')');
+        if (const std::optional<RecordSet> rs = MarulDB().SQLSelect(sql, values))
+            for (Integer r = 0; r < rs->RecordCount(); ++r) {
+                const QString code = rs->field(r, 1);
+                if (names.contains(code))
+                    continue;
+                const bool neu = text::same(text::left(rs->field(r, 3), 3), QStringLiteral("neu"));
+                names.insert(code, rs->field(r, 2) + (neu ? QStringLiteral(" (neu)") : QString()));
+            }
+    }
+    QStringList result;
+    for (const QString& code : codes) {
+        const auto found = names.constFind(code);
+        if (code.toUcs4().size() != 3) {
+            result << code;
+        } else if (found == names.constEnd()) {
+            ui().message(QStringLiteral("Datenfehler\n\nKonnte den Fachnamen zu '") + code +
+                         QStringLiteral("' nicht finden."));
+            result << code;
+        } else {
+            result << *found;
+        }
+    }
+    return result;
 }
 
 Integer AufgFeld(Integer i)

@@ -11,11 +11,16 @@
 #include "platform/text.h"
 
 #include <QString>
+#include <QStringList>
 
 // The full name of a three-character code, with " (neu)" appended when its note begins with
 // "neu" (any letter case). A code of another length comes back unchanged without a lookup.
 // A code without a catalogue row shows "Datenfehler" and comes back unchanged.
 QString Fachname(const QString& code);
+
+// Fachname of Faechernam(1..n), in that order, with one catalogue query for all of them; the
+// messages for codes without a row come in list order, one per position, as Fachname shows them.
+QStringList Fachnamen(Integer n);
 
 // The task field of the code at position i (1 to fachanzahl) of Faechernam: the leading whole
 // number of its FachAufgfeld; 0 when the text holds no number or the code has no row.

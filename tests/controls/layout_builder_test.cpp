@@ -410,11 +410,18 @@ TEST(LayoutBuilder, GivesEachControlItsPaletteOnceAndSkipsColoursItAlreadyHas)
     p.setBackgroundColor(QColor(0, 0, 255));
     EXPECT_EQ(p.paletteChanges, 2);
     EXPECT_EQ(p.palette().color(QPalette::Base), QColor(0, 0, 255));
-    // A colour the field only inherits is set all the same: it must stay when the parent's changes.
+    // A colour the field inherits already is not set again (the field keeps sharing its
+    // parent's palette), but it stays when the parent's changes, in every colour group.
     auto& q = *new PaletteProbe(form.contentArea());
-    q.setTextColor(q.palette().color(QPalette::Text));
-    EXPECT_EQ(q.paletteChanges, 1);
-    EXPECT_TRUE(q.testAttribute(Qt::WA_SetPalette));
+    const QColor inherited = q.palette().color(QPalette::Text);
+    q.setTextColor(inherited);
+    EXPECT_EQ(q.paletteChanges, 0);
+    EXPECT_FALSE(q.testAttribute(Qt::WA_SetPalette));
+    QPalette parent = form.contentArea()->palette();
+    parent.setColor(QPalette::All, QPalette::Text, QColor(1, 2, 3));
+    form.contentArea()->setPalette(parent);
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        EXPECT_EQ(q.palette().color(group, QPalette::Text), inherited);
 }
 
 TEST(LayoutBuilder, AControlShownBeforeItsSizeEndsAsIfShownInOrder)

@@ -64,6 +64,28 @@ TEST_F(SubjectLookups, FachnameFindsNamesMarksNewSubjectsAndReportsMissingCodes)
     }
 }
 
+TEST_F(SubjectLookups, FachnamenAnswersTheListAsFachnameDoesForEachCode)
+{
+    // Repeated codes, missing ones, letter case, quotes, other lengths; then an unavailable catalogue.
+    for (const bool open : {true, false}) {
+        if (!open)
+            MarulDB().close();
+        setList("Deu, Xyz, Spn, Lat, Deutsch, pgw, Päd, O'N, Xyz, x'y, Frz, Deu");
+        QStringList names, messages;
+        for (Integer i = 1; i <= 12; ++i) {
+            names << Fachname(globalsModule.Faechernam[i]);
+            messages << messagesOf(rec);
+            rec.clear();
+        }
+        EXPECT_EQ(Fachnamen(12), names) << open;
+        EXPECT_EQ(messagesOf(rec), messages) << open;
+        rec.clear();
+        EXPECT_EQ(Fachnamen(3), names.mid(0, 3)) << open;
+        EXPECT_EQ(Fachnamen(0), QStringList{});
+        rec.clear();
+    }
+}
+
 TEST_F(SubjectLookups, AufgFeldAndHoleZusatzReadTheFirstRowSilently)
 {
     setList("Mat, Xyz, Lee, Txt, Sem, O'N, spo");

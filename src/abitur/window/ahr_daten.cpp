@@ -225,9 +225,7 @@ void AHRDaten::zeilenEinrichten()
     const int n = int(faecherZeilen());
 
     // Each subject's full name is looked up once: a code the catalogue lacks is reported once.
-    QStringList namen;
-    for (int i = 1; i <= n; ++i)
-        namen << Fachname(g.Faechernam[i]);
+    const QStringList namen = Fachnamen(n);
 
     for (int i = 1; i <= n; ++i)
         FA(i - 1).setText(namen[i - 1]);

@@ -232,10 +232,10 @@ void FHRDaten::Event_Open()
 
 void FHRDaten::zeilenEinrichten()
 {
-    const GlobalsModule& g = globalsModule;
     const int n = rowsInUse();
+    const QStringList namen = Fachnamen(n);
     for (int i = 1; i <= n; ++i)
-        FA(i - 1).setText(Fachname(g.Faechernam[i]));
+        FA(i - 1).setText(namen[i - 1]);
     for (int r = 0; r < kRows; ++r) {
         const bool inGebrauch = r < n;
         FA(r).setVisible(inGebrauch);

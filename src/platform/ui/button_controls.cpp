@@ -19,7 +19,7 @@ PushButton::PushButton(QWidget* parent) : QPushButton(parent)
 {
     setAutoDefault(false);
     setFocusPolicy(Qt::StrongFocus);
-    setFont(controlFont(QStringLiteral("System"), 0, false, false, false));
+    applyFont();
     declareCommonProperties();
     declareFontProperties();
     declare(QStringLiteral("Caption"), T::String, [this](const PropertyValue& v) { setCaption(stringValue(v)); });
@@ -51,7 +51,7 @@ void PushButton::keyPressEvent(QKeyEvent* event)
 BevelButton::BevelButton(QWidget* parent) : QToolButton(parent)
 {
     setFocusPolicy(Qt::NoFocus);
-    setFont(controlFont(QStringLiteral("System"), 0, false, false, false));
+    applyFont();
     setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     declareCommonProperties();
     declareFontProperties();
@@ -152,6 +152,7 @@ void BevelButton::changeEvent(QEvent* event)
     QToolButton::changeEvent(event);
     if (event->type() == QEvent::FontChange)
         m_cutKnown = false;
+    paletteContextChanged(*event);
 }
 
 bool BevelButton::captionOverIcon() const

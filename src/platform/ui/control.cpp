@@ -119,6 +119,26 @@ QString keyText(const QKeyEvent& event)
 
 QFont controlFont(const QString& name, double size, bool bold, bool italic, bool underline)
 {
+    // Nearly every control asks for the standard font; it is made once per application font.
+    // (Kept on the heap for the program's life: a font must not outlive the application in a
+    // static that is destroyed after it.)
+    struct Standard {
+        bool made = false;
+        QFont of, font;
+    };
+    static Standard* const standard = new Standard;
+    const bool plain = size == 0 && !bold && !italic && !underline &&
+                       (name.isEmpty() || name.compare(QStringLiteral("System"), Qt::CaseInsensitive) == 0);
+    if (plain) {
+        const QFont app = QApplication::font();
+        // (A default QFont is a copy of the application font: `of` means nothing until made.)
+        if (!standard->made || !app.isCopyOf(standard->of)) {
+            standard->made = true;
+            standard->of = app;
+            standard->font = controlFont(QStringLiteral("System"), kSystemFontPixelSize, false, false, false);
+        }
+        return standard->font;
+    }
     QFont font = QApplication::font();
     const bool small = name.compare(QStringLiteral("SmallSystem"), Qt::CaseInsensitive) == 0;
     const bool system = small || name.isEmpty() || name.compare(QStringLiteral("System"), Qt::CaseInsensitive) == 0;
@@ -141,12 +161,21 @@ Control::Control()
 }
 Control::~Control() = default;
 
+namespace {
+
+QString controlId(const QString& name, int index)
+{
+    return index != kSingleControlIndex ? name + QLatin1Char('_') + QString::number(index) : name;
+}
+
+} // namespace
+
 void Control::setIdentity(const QString& name, int index)
 {
     m_name = name;
     m_index = index;
     if (QWidget* w = widget()) {
-        const QString id = isArrayMember() ? name + QLatin1Char('_') + QString::number(index) : name;
+        const QString id = controlId(name, index);
         w->setObjectName(id);
         w->setAccessibleName(id);
     }
@@ -452,14 +481,10 @@ Control::PropertyBatch::~PropertyBatch()
     if (c.m_fontPending)
         c.applyFont();
     if (!c.m_pendingColors.empty()) {
-        QWidget* w = c.widget();
-        QPalette p = w->palette();
-        for (const auto& [role, color] : c.m_pendingColors) {
-            p.setColor(QPalette::All, role, color);
+        for (const auto& [role, color] : c.m_pendingColors)
             c.rememberColor(role, color);
-        }
         c.m_pendingColors.clear();
-        w->setPalette(p);
+        c.applyColors();
     }
 }
 
@@ -469,21 +494,50 @@ void Control::setPaletteColor(QPalette::ColorRole role, const QColor& color)
         m_pendingColors.emplace_back(role, color);
         return;
     }
+    rememberColor(role, color);
+    applyColors();
+}
+
+void Control::applyColors()
+{
     QWidget* w = widget();
-    QPalette p = w->palette();
+    if (!w || m_ownColors.empty() || m_applyingColors)
+        return;
+    // Without a palette of its own the widget's palette is the one it inherits.
+    const QPalette p = w->palette();
+    bool differs = m_ownPalette;
+    for (const auto& [role, color] : m_ownColors) {
+        if (differs)
+            break;
+        const QBrush brush(color);
+        differs = p.brush(QPalette::Active, role) != brush || p.brush(QPalette::Inactive, role) != brush ||
+                  (!w->isEnabled() && p.brush(QPalette::Disabled, role) != brush);
+    }
+    if (!differs)
+        return;
     // A window that clears its fields sets the colours they already have; a new palette is
     // resolved against the parent's, so one that would change nothing is not set. Only a
     // colour this control has set itself counts: an inherited one would follow the parent.
-    const auto own =
-        std::find_if(m_ownColors.begin(), m_ownColors.end(), [role](const auto& c) { return c.first == role; });
-    bool unchanged = own != m_ownColors.end() && own->second == color;
-    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-        unchanged = unchanged && p.isBrushSet(group, role) && p.brush(group, role) == QBrush(color);
+    bool unchanged = m_ownPalette;
+    for (const auto& [role, color] : m_ownColors)
+        for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+            unchanged = unchanged && p.isBrushSet(group, role) && p.brush(group, role) == QBrush(color);
     if (unchanged)
         return;
-    p.setColor(QPalette::All, role, color);
-    w->setPalette(p);
-    rememberColor(role, color);
+    QPalette own = p;
+    for (const auto& [role, color] : m_ownColors)
+        own.setColor(QPalette::All, role, color);
+    m_applyingColors = true;
+    m_ownPalette = true;
+    w->setPalette(own);
+    m_applyingColors = false;
+}
+
+void Control::paletteContextChanged(const QEvent& event)
+{
+    if (!m_ownPalette && m_batches == 0 &&
+        (event.type() == QEvent::EnabledChange || event.type() == QEvent::PaletteChange))
+        applyColors();
 }
 
 void Control::rememberColor(QPalette::ColorRole role, const QColor& color)
@@ -501,7 +555,12 @@ void Control::applyFont()
     m_fontPending = m_batches > 0;
     if (m_fontPending)
         return;
-    widget()->setFont(controlFont(m_fontName, m_fontSize, m_bold, m_italic, m_underline));
+    QWidget* w = widget();
+    const QFont font = controlFont(m_fontName, m_fontSize, m_bold, m_italic, m_underline);
+    // The standard font is the one the window has: inherited, it is not set again.
+    if (!w->testAttribute(Qt::WA_SetFont) && w->font() == font)
+        return;
+    w->setFont(font);
 }
 
 void Control::declareFontProperties()

@@ -26,6 +26,7 @@
 class QPainter;
 class QWidget;
 class QKeyEvent;
+class QEvent;
 class Picture;
 
 // The index of a control that belongs to no control array.
@@ -249,8 +250,19 @@ protected:
     void declareFontProperties();
 
     // Sets one colour of the control's palette (for all colour groups); in a batch, the palette
-    // is set once at its end.
+    // is set once at its end. A colour that the control inherits already, as long as it shows
+    // it, is only remembered: a control without a palette of its own shares its parent's, and
+    // the style's cached drawings (button bevels) are kept per palette. The disabled colours
+    // of the inherited palette differ (greyed text); the control takes its own palette when it
+    // is disabled, so it then shows the colours it was given, as before.
     void setPaletteColor(QPalette::ColorRole role, const QColor& color);
+    // The control's font from its font properties. Set only where it differs from the font the
+    // control has (the window's font for the standard "System" font): every new font lays the
+    // control's text out anew.
+    void applyFont();
+    // For the control classes' changeEvent: a change of the enabled state or of the inherited
+    // palette may need the control's own palette.
+    void paletteContextChanged(const QEvent& event);
 
     virtual void onOpen() {}
     // Called after Left, Top, Width or Height changed the control's geometry.
@@ -260,8 +272,10 @@ protected:
     static void reportFailure();
 
 private:
-    void applyFont();
     void rememberColor(QPalette::ColorRole role, const QColor& color);
+    // Gives the control its own palette when a remembered colour differs from the one it
+    // would show otherwise; once it has one, keeps it up to date.
+    void applyColors();
     template <class H, class... A> auto call(const QString& event, A&&... args);
 
     QString m_name;
@@ -280,6 +294,8 @@ private:
     bool m_fontPending = false;                                          // a font property changed during a batch
     std::vector<std::pair<QPalette::ColorRole, QColor>> m_pendingColors; // set during a batch
     std::vector<std::pair<QPalette::ColorRole, QColor>> m_ownColors;     // set by setPaletteColor
+    bool m_ownPalette = false; // the widget has a palette of its own with m_ownColors
+    bool m_applyingColors = false;
     bool m_opened = false;
 };
 

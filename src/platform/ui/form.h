@@ -16,6 +16,7 @@
 #include <QWidget>
 
 #include <map>
+#include <unordered_map>
 #include <vector>
 
 // The handlers a window offers to its layout, by name ("N1_KeyDown").
@@ -134,7 +135,14 @@ private:
         Control* control;
         QPointer<QWidget> widget;
     };
-    std::map<std::pair<QString, int>, Entry> m_registry; // lower-case name, index
+    struct KeyHash {
+        std::size_t operator()(const std::pair<QString, int>& key) const
+        {
+            return qHash(key.first, std::size_t(key.second));
+        }
+    };
+    // Looked up for every control a window's code touches: hundreds of times per opening.
+    std::unordered_map<std::pair<QString, int>, Entry, KeyHash> m_registry; // lower-case name, index
     std::vector<Entry> m_order;
     HandlerTable m_handlers;
     PropertyTable m_properties;

@@ -14,7 +14,7 @@ using namespace controls_common;
 Label::Label(QWidget* parent) : QLabel(parent)
 {
     setTextFormat(Qt::PlainText);
-    setFont(controlFont(QStringLiteral("System"), 0, false, false, false));
+    applyFont();
     setTextAlignment(0);
     declareCommonProperties();
     declareFontProperties();
@@ -118,6 +118,7 @@ void Label::changeEvent(QEvent* event)
     QLabel::changeEvent(event);
     if (event->type() == QEvent::FontChange)
         m_cutKnown = false;
+    paletteContextChanged(*event);
 }
 
 void Label::setTextColor(const QColor& color)
@@ -156,7 +157,7 @@ void Label::mouseDoubleClickEvent(QMouseEvent* event)
 CheckBox::CheckBox(QWidget* parent) : QCheckBox(parent)
 {
     setFocusPolicy(Qt::StrongFocus);
-    setFont(controlFont(QStringLiteral("System"), 0, false, false, false));
+    applyFont();
     declareCommonProperties();
     declareFontProperties();
     declare(QStringLiteral("Caption"), T::String, [this](const PropertyValue& v) { setCaption(stringValue(v)); });
@@ -189,6 +190,12 @@ void CheckBox::mouseDoubleClickEvent(QMouseEvent* event)
 {
     // The second press of a double click is a press like the first.
     mousePressEvent(event);
+}
+
+void CheckBox::changeEvent(QEvent* event)
+{
+    QCheckBox::changeEvent(event);
+    paletteContextChanged(*event);
 }
 
 void CheckBox::setCaption(const QString& caption)

@@ -19,7 +19,7 @@ using namespace controls_common;
 PopupMenu::PopupMenu(QWidget* parent) : QComboBox(parent)
 {
     setFocusPolicy(Qt::StrongFocus);
-    setFont(controlFont(QStringLiteral("System"), 0, false, false, false));
+    applyFont();
     declareCommonProperties();
     declareFontProperties();
     // The rows, one per line.
@@ -162,7 +162,7 @@ private:
 ListBox::ListBox(QWidget* parent) : QTableWidget(parent)
 {
     setFocusPolicy(Qt::StrongFocus);
-    setFont(controlFont(QStringLiteral("System"), 0, false, false, false));
+    applyFont();
     setColumnCount(1);
     verticalHeader()->hide();
     horizontalHeader()->hide();

@@ -15,7 +15,7 @@ using namespace controls_common;
 TextField::TextField(QWidget* parent) : QLineEdit(parent)
 {
     setFocusPolicy(Qt::StrongFocus);
-    setFont(controlFont(QStringLiteral("System"), 0, false, false, false));
+    applyFont();
     // Setting the length lays the text out anew, even to the value it has (Qt's default).
     if (maxLength() != 32767)
         setMaxLength(32767);
@@ -64,6 +64,12 @@ void TextField::setTextColor(const QColor& color)
 {
     m_textColor = color;
     setPaletteColor(QPalette::Text, color);
+}
+
+void TextField::changeEvent(QEvent* event)
+{
+    QLineEdit::changeEvent(event);
+    paletteContextChanged(*event);
 }
 
 void TextField::setTextAlignment(int code)
@@ -130,7 +136,7 @@ void TextField::focusOutEvent(QFocusEvent* event)
 TextArea::TextArea(QWidget* parent) : QPlainTextEdit(parent)
 {
     setFocusPolicy(Qt::StrongFocus);
-    setFont(controlFont(QStringLiteral("System"), 0, false, false, false));
+    applyFont();
     setTabChangesFocus(true);
     declareCommonProperties();
     declareFontProperties();
@@ -187,6 +193,12 @@ void TextArea::setTextColor(const QColor& color)
 {
     m_textColor = color;
     setPaletteColor(QPalette::Text, color);
+}
+
+void TextArea::changeEvent(QEvent* event)
+{
+    QPlainTextEdit::changeEvent(event);
+    paletteContextChanged(*event);
 }
 
 void TextArea::keyPressEvent(QKeyEvent* event)

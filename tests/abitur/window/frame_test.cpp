@@ -2,6 +2,7 @@
 // sample of its controls, the tab order, the input limits, and the single instance.
 
 #include "ahr_fixture.h"
+#include "support/control_looks.h"
 
 namespace {
 
@@ -90,6 +91,12 @@ TEST_F(Frame, PlacesControlsAsDesigned)
     };
     for (const auto& p : places)
         EXPECT_EQ(p.control->geometry(), p.rect) << p.control->objectName().toStdString();
+}
+
+TEST_F(Frame, EveryControlPaintsWithItsGivenColoursAndFontEnabledAndDisabled)
+{
+    listeMit(30);
+    expectControlsLookAsGiven(oeffnen());
 }
 
 TEST_F(Frame, TextsFontsColoursAndPicturesAsDesigned)

@@ -3,6 +3,7 @@
 
 #include "controls/layout_builder.h"
 #include "fhr_window_fixture.h"
+#include "support/control_looks.h"
 
 #include <set>
 
@@ -10,6 +11,12 @@ namespace fhrwin {
 namespace {
 
 using Layout = FhrWindowTest;
+
+TEST_F(Layout, EveryControlPaintsWithItsGivenColoursAndFontEnabledAndDisabled)
+{
+    setzeJahrgang(30);
+    expectControlsLookAsGiven(open());
+}
 
 TEST_F(Layout, FrameAndControlCount)
 {

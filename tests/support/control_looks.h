@@ -1,0 +1,58 @@
+#pragma once
+// What every control of a built window paints with, against what its properties give it: the
+// text and background colours its class takes from TextColor and BackgroundColor (in every
+// colour group, enabled and disabled), the colours it was not given as its window has them, and
+// the font its font properties make.
+
+#include "platform/ui/controls.h"
+#include "platform/ui/form.h"
+
+#include <QApplication>
+#include <gtest/gtest.h>
+
+#include <map>
+
+inline void expectControlsLookAsGiven(Form& form)
+{
+    const QPalette::ColorRole roles[] = {QPalette::WindowText, QPalette::Text,   QPalette::ButtonText,
+                                         QPalette::Base,       QPalette::Button, QPalette::Window};
+    const QPalette window = form.contentArea()->palette();
+    for (Control* c : form.controls()) {
+        QWidget* w = c->widget();
+        const std::string id = w->objectName().toStdString();
+        std::map<QPalette::ColorRole, QColor> given;
+        if (auto* f = dynamic_cast<TextField*>(c)) {
+            given[QPalette::Text] = f->textColor();
+            given[QPalette::Base] = f->backgroundColor();
+        } else if (auto* a = dynamic_cast<TextArea*>(c)) {
+            given[QPalette::Text] = a->textColor();
+            given[QPalette::Base] = a->backgroundColor();
+        } else if (auto* l = dynamic_cast<Label*>(c)) {
+            given[QPalette::WindowText] = l->textColor();
+        } else if (auto* b = dynamic_cast<BevelButton*>(c)) {
+            given[QPalette::ButtonText] = b->textColor();
+        } else if (dynamic_cast<CheckBox*>(c)) {
+            if (const auto v = c->designValue(QStringLiteral("TextColor")))
+                given[QPalette::WindowText] = toQColor(std::get<ColorValue>(*v));
+        }
+        const bool wasEnabled = w->isEnabled();
+        for (const bool enabled : {true, false}) {
+            w->setEnabled(enabled);
+            ASSERT_EQ(w->isEnabled(), enabled) << id;
+            const QPalette p = w->palette();
+            const auto groups = enabled ? std::initializer_list<QPalette::ColorGroup>{QPalette::Active, QPalette::Inactive}
+                                        : std::initializer_list<QPalette::ColorGroup>{QPalette::Disabled};
+            for (const QPalette::ColorGroup group : groups)
+                for (const QPalette::ColorRole role : roles) {
+                    const auto g = given.find(role);
+                    const QColor expected = g != given.end() ? g->second : window.color(group, role);
+                    EXPECT_EQ(p.color(group, role), expected) << id << " group " << group << " role " << role;
+                }
+            if (c->designValue(QStringLiteral("FontName")) || c->designValue(QStringLiteral("FontSize"))) {
+                EXPECT_EQ(w->font(), controlFont(c->fontName(), c->fontSize(), c->bold(), c->italic(), c->underline()))
+                    << id;
+            }
+        }
+        w->setEnabled(wasEnabled);
+    }
+}
