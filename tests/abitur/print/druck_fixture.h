@@ -39,6 +39,30 @@ protected:
         AHRTest::TearDown();
     }
 
+    // A student without an examination problem: "Anna Beispiel" with German on the raised level,
+    // German, mathematics and English in all four semesters, and the examinations German 10,
+    // mathematics 8, English 9 written and biology 10 oral.
+    static void ohneProblemfall(AHRDaten& w)
+    {
+        tippe(w.SchName(), QStringLiteral("Anna Beispiel"));
+        klick(w.Niv(zeile(QStringLiteral("Deu"))));
+        noten(w, QStringLiteral("Deu"), {10, 10, 10, 10});
+        noten(w, QStringLiteral("Mat"), {8, 8, 8, 8});
+        noten(w, QStringLiteral("Eng"), {9, 9, 9, 9});
+        const struct {
+            const char* fach;
+            const char* schrift;
+            const char* muendlich;
+        } pruefungen[] = {{"Deu", "10", ""}, {"Mat", "8", ""}, {"Eng", "9", ""}, {"Bio", "", "10"}};
+        for (int j = 0; j < 4; ++j) {
+            waehle(w.PFFach(j), QString::fromLatin1(pruefungen[j].fach));
+            if (*pruefungen[j].schrift)
+                tippe(w.Ps(j), QString::fromLatin1(pruefungen[j].schrift));
+            if (*pruefungen[j].muendlich)
+                tippe(w.Pm(j), QString::fromLatin1(pruefungen[j].muendlich));
+        }
+    }
+
     // Draws a sheet on the recording target as on a printer's page.
     void zeichne(const std::function<void(DrawTarget*)>& blatt)
     {

@@ -44,15 +44,7 @@ protected:
 TEST_F(PruefProbleme, NoProblemCaseGivesTheHeadAndTheCongratulation)
 {
     AHRDaten& w = oeffnen();
-    tippe(w.SchName(), QStringLiteral("Anna Beispiel"));
-    klick(w.Niv(zeile(QStringLiteral("Deu"))));
-    noten(w, QStringLiteral("Deu"), {10, 10, 10, 10});
-    noten(w, QStringLiteral("Mat"), {8, 8, 8, 8});
-    noten(w, QStringLiteral("Eng"), {9, 9, 9, 9});
-    pruefung(w, 1, QStringLiteral("Deu"), QStringLiteral("10"), {});
-    pruefung(w, 2, QStringLiteral("Mat"), QStringLiteral("8"), {});
-    pruefung(w, 3, QStringLiteral("Eng"), QStringLiteral("9"), {});
-    pruefung(w, 4, QStringLiteral("Bio"), {}, QStringLiteral("10"));
+    ohneProblemfall(w);
     blatt(w);
     EXPECT_EQ(alleTexte(),
               (QStringList{QStringLiteral("Abitur"), QStringLiteral("Stand: ") + kurzesDatum(QDate::currentDate()),

@@ -39,6 +39,20 @@ protected:
         w.LeseDaten();
         zeichne([&](DrawTarget* g) { AbiKladde(w, g, QDate(2026, 12, 12), 595, 842); });
     }
+    // "Anna Beispiel" with a full grid, examinations in the given subject and in PGW, and the
+    // special learning achievement with the 200-character topic and 13 points counted in Block 1
+    // or Block 2; the result sheet drawn.
+    void mitLangemThema(AHRDaten& w, const QString& fach, bool block1)
+    {
+        tippe(w.SchName(), QStringLiteral("Anna Beispiel"));
+        vollesRaster(w);
+        waehle(w.PFFach(0), fach);
+        waehle(w.PFFach(3), QStringLiteral("PGW"));
+        w.BLLThema().setText(kLongTopic);
+        tippe(w.BLLPunkte(), QStringLiteral("13"));
+        klick(block1 ? w.BLLBl1() : w.BLLBl2());
+        kladde(w);
+    }
     void probleme(AHRDaten& w)
     {
         w.LeseDaten();
@@ -243,14 +257,7 @@ TEST_F(Seiten, ResultSheetWithALongNameAndTopic)
     for (const bool block1 : {true, false}) {
         SCOPED_TRACE(block1 ? "Block 1" : "Block 2");
         AHRDaten& w = oeffnen();
-        tippe(w.SchName(), QStringLiteral("Anna Beispiel"));
-        vollesRaster(w);
-        waehle(w.PFFach(0), QStringLiteral("Bio"));
-        waehle(w.PFFach(3), QStringLiteral("PGW"));
-        w.BLLThema().setText(kLongTopic);
-        tippe(w.BLLPunkte(), QStringLiteral("13"));
-        klick(block1 ? w.BLLBl1() : w.BLLBl2());
-        kladde(w);
+        mitLangemThema(w, QStringLiteral("Bio"), block1);
         ohneUeberlappung(rec);
         kopfAufJederSeite(rec, QStringLiteral("Anna Beispiel"));
         EXPECT_TRUE(gekuerztGezeigt(kLongSubjectName));
@@ -269,14 +276,7 @@ TEST_F(Seiten, ALongTopicIsKeptWholeOnTheResultSheet)
     for (const bool block1 : {true, false}) {
         SCOPED_TRACE(block1 ? "Block 1" : "Block 2");
         AHRDaten& w = oeffnen();
-        tippe(w.SchName(), QStringLiteral("Anna Beispiel"));
-        vollesRaster(w);
-        waehle(w.PFFach(0), QStringLiteral("Deu"));
-        waehle(w.PFFach(3), QStringLiteral("PGW"));
-        w.BLLThema().setText(kLongTopic);
-        tippe(w.BLLPunkte(), QStringLiteral("13"));
-        klick(block1 ? w.BLLBl1() : w.BLLBl2());
-        kladde(w);
+        mitLangemThema(w, QStringLiteral("Deu"), block1);
         ohneUeberlappung(rec);
         EXPECT_EQ(rec.pageCount(), 1);
         const QString label =
@@ -488,19 +488,7 @@ TEST_F(Seiten, EveryPageOfEverySheetNamesTheStudentAndTheDate)
 TEST_F(Seiten, NoProblemPageOnPaper)
 {
     AHRDaten& w = oeffnen();
-    tippe(w.SchName(), QStringLiteral("Anna Beispiel"));
-    klick(w.Niv(zeile(QStringLiteral("Deu"))));
-    noten(w, QStringLiteral("Deu"), {10, 10, 10, 10});
-    noten(w, QStringLiteral("Mat"), {8, 8, 8, 8});
-    noten(w, QStringLiteral("Eng"), {9, 9, 9, 9});
-    waehle(w.PFFach(0), QStringLiteral("Deu"));
-    tippe(w.Ps(0), QStringLiteral("10"));
-    waehle(w.PFFach(1), QStringLiteral("Mat"));
-    tippe(w.Ps(1), QStringLiteral("8"));
-    waehle(w.PFFach(2), QStringLiteral("Eng"));
-    tippe(w.Ps(2), QStringLiteral("9"));
-    waehle(w.PFFach(3), QStringLiteral("Bio"));
-    tippe(w.Pm(3), QStringLiteral("10"));
+    ohneProblemfall(w);
     const QStringList seiten = gedruckt(w, 1);
     ASSERT_EQ(seiten.size(), 1);
     QStringList zeilen;
