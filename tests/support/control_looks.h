@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <vector>
 
 inline void expectControlsLookAsGiven(Form& form)
 {
@@ -40,8 +41,9 @@ inline void expectControlsLookAsGiven(Form& form)
             w->setEnabled(enabled);
             ASSERT_EQ(w->isEnabled(), enabled) << id;
             const QPalette p = w->palette();
-            const auto groups = enabled ? std::initializer_list<QPalette::ColorGroup>{QPalette::Active, QPalette::Inactive}
-                                        : std::initializer_list<QPalette::ColorGroup>{QPalette::Disabled};
+            const std::vector<QPalette::ColorGroup> groups =
+                enabled ? std::vector<QPalette::ColorGroup>{QPalette::Active, QPalette::Inactive}
+                        : std::vector<QPalette::ColorGroup>{QPalette::Disabled};
             for (const QPalette::ColorGroup group : groups)
                 for (const QPalette::ColorRole role : roles) {
                     const auto g = given.find(role);
