@@ -91,7 +91,7 @@ void BevelButton::setIcon(Picture* picture)
 {
     m_icon = picture;
     if (picture) {
-        QToolButton::setIcon(QIcon(QPixmap::fromImage(picture->drawable())));
+        QToolButton::setIcon(picture->icon());
         setIconSize(QSize(picture->width(), picture->height()));
     } else {
         QToolButton::setIcon(QIcon());
