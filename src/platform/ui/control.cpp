@@ -273,8 +273,7 @@ void PropertyTable::apply(const QString& owner, const QString& property, const P
         if (m_design.empty())
             m_design.reserve(16); // a layout line sets a dozen or two
         m_design.emplace_back(at, value);
-    }
-    else
+    } else
         kept->second = value;
     if (def.set)
         def.set(value);
