@@ -419,13 +419,17 @@ void LayoutBuilder::build(Form& form, const layout::Layout& data)
             form.AddControl(control);
             {
                 const Control::PropertyBatch once(*control);
-                for (const layout::Property& p : c.properties)
-                    if (isPictureProperty(p.name))
-                        control->applyProperty(p.name, p.value);
+                if (c.propertySlots.size() != c.properties.size())
+                    c.propertySlots.assign(c.properties.size(), -1);
+                for (std::size_t i = 0; i < c.properties.size(); ++i)
+                    if (isPictureProperty(c.properties[i].name))
+                        control->applyProperty(c.properties[i].name, c.properties[i].value, &c.propertySlots[i]);
                 const bool showLast = showsAfterSizing(c.properties);
-                for (const layout::Property& p : c.properties)
+                for (std::size_t i = 0; i < c.properties.size(); ++i) {
+                    const layout::Property& p = c.properties[i];
                     if (!isPictureProperty(p.name) && !(showLast && isShowing(p)))
-                        control->applyProperty(p.name, p.value);
+                        control->applyProperty(p.name, p.value, &c.propertySlots[i]);
+                }
                 if (showLast)
                     control->applyProperty(kVisible, true);
             }

@@ -76,6 +76,8 @@ struct ControlLine {
     QString className;                                 // the control class, shapes resolved
     std::vector<Property> properties;                  // shape values merged, in applying order
     std::vector<std::pair<QString, QString>> handlers; // event, handler name
+    // Per property, where its class declares it: learned at the first build, checked at each.
+    mutable std::vector<int> propertySlots;
 };
 
 struct Layout {

@@ -66,9 +66,13 @@ BevelButton::BevelButton(QWidget* parent) : QToolButton(parent)
         m_captionAlignment = code == 0 || code == 2 ? Qt::AlignLeft : code == 1 ? Qt::AlignRight : Qt::AlignHCenter;
         update();
     });
-    for (const char* kept : {"CaptionPosition", "CaptionDelta", "IconAlignment", "IconDeltaX", "IconDeltaY",
-                             "BevelStyle", "MenuStyle", "ButtonStyle", "ButtonType"})
-        declareKept(QString::fromLatin1(kept), T::Integer);
+    // (Literal strings: not converted anew for each of a window's hundreds of buttons.)
+    static const QString kept[] = {
+        QStringLiteral("CaptionPosition"), QStringLiteral("CaptionDelta"), QStringLiteral("IconAlignment"),
+        QStringLiteral("IconDeltaX"),      QStringLiteral("IconDeltaY"),   QStringLiteral("BevelStyle"),
+        QStringLiteral("MenuStyle"),       QStringLiteral("ButtonStyle"),  QStringLiteral("ButtonType")};
+    for (const QString& name : kept)
+        declareKept(name, T::Integer);
     declareKept(QStringLiteral("HasBackgroundColor"), T::Boolean);
     declareKept(QStringLiteral("BackgroundColor"), T::Color);
     declareKept(QStringLiteral("Value"), T::Boolean);
@@ -91,7 +95,7 @@ void BevelButton::setIcon(Picture* picture)
 {
     m_icon = picture;
     if (picture) {
-        QToolButton::setIcon(QIcon(QPixmap::fromImage(picture->drawable())));
+        QToolButton::setIcon(picture->icon());
         setIconSize(QSize(picture->width(), picture->height()));
     } else {
         QToolButton::setIcon(QIcon());

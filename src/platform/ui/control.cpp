@@ -233,9 +233,14 @@ void PropertyTable::useIndexOf(const std::type_info& cls)
     m_index = &it->second;
 }
 
-void PropertyTable::apply(const QString& owner, const QString& property, const PropertyValue& value)
+void PropertyTable::apply(const QString& owner, const QString& property, const PropertyValue& value, int* hint)
 {
-    const int at = slot(property);
+    int at = hint ? *hint : -1;
+    if (at < 0 || at >= int(m_defs.size()) || m_defs[std::size_t(at)].name != property) {
+        at = slot(property);
+        if (hint)
+            *hint = at;
+    }
     if (at < 0)
         throw RuntimeException(QStringLiteral("%1 has no property %2").arg(owner, property));
     const Def& def = m_defs[std::size_t(at)];
@@ -264,9 +269,11 @@ void PropertyTable::apply(const QString& owner, const QString& property, const P
         throw RuntimeException(QStringLiteral("%1.%2 takes a value of type %3, not %4")
                                    .arg(owner, property, typeName(def.type), describeValue(value)));
     const auto kept = std::find_if(m_design.begin(), m_design.end(), [at](const auto& d) { return d.first == at; });
-    if (kept == m_design.end())
+    if (kept == m_design.end()) {
+        if (m_design.empty())
+            m_design.reserve(16); // a layout line sets a dozen or two
         m_design.emplace_back(at, value);
-    else
+    } else
         kept->second = value;
     if (def.set)
         def.set(value);
@@ -281,14 +288,14 @@ std::optional<PropertyValue> PropertyTable::designValue(const QString& property)
     return std::nullopt;
 }
 
-void Control::applyProperty(const QString& property, const PropertyValue& value)
+void Control::applyProperty(const QString& property, const PropertyValue& value, int* slotHint)
 {
     if (!m_indexed) {
         // Only here: during construction the object is not yet of its final class.
         m_properties.useIndexOf(typeid(*this));
         m_indexed = true;
     }
-    m_properties.apply(className(), property, value);
+    m_properties.apply(className(), property, value, slotHint);
 }
 
 std::optional<PropertyValue> Control::designValue(const QString& property) const

@@ -98,7 +98,9 @@ public:
     void reserve(std::size_t count) { m_defs.reserve(count); }
     bool has(const QString& property) const { return slot(property) >= 0; }
     // Refuses (RuntimeException) an undeclared property and a value of the wrong type.
-    void apply(const QString& owner, const QString& property, const PropertyValue& value);
+    // `hint`, if given, is where the property was found last time (-1: not yet) and is updated:
+    // a layout line sets the same properties of the same class at every build.
+    void apply(const QString& owner, const QString& property, const PropertyValue& value, int* hint = nullptr);
     std::optional<PropertyValue> designValue(const QString& property) const;
     // Looks names up through the index shared by the objects of the class `cls`, made from
     // this table's declarations the first time. An index entry is checked against the list,
@@ -140,7 +142,8 @@ public:
 
     // Sets one property of the property list. Refuses (RuntimeException) a property the class
     // does not have and a value of the wrong type. The value is kept and can be read back.
-    void applyProperty(const QString& property, const PropertyValue& value);
+    // `slotHint`: as PropertyTable::apply's hint.
+    void applyProperty(const QString& property, const PropertyValue& value, int* slotHint = nullptr);
     // The value the property list gave, if it had one.
     std::optional<PropertyValue> designValue(const QString& property) const;
 

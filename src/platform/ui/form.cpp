@@ -117,7 +117,7 @@ std::optional<PropertyValue> Form::designValue(const QString& property) const
 
 void Form::AddControl(Control* control)
 {
-    const auto key = std::make_pair(control->name().toLower(), control->Index());
+    const auto key = std::make_pair(control->name(), control->Index());
     const auto it = m_registry.find(key);
     if (it != m_registry.end() && it->second.widget)
         throw RuntimeException(QStringLiteral("%1(%2) is registered twice").arg(control->name()).arg(control->Index()));
@@ -128,7 +128,7 @@ void Form::AddControl(Control* control)
 
 Control* Form::ControlByNameIndex(const QString& name, int index) const
 {
-    const auto it = m_registry.find(std::make_pair(name.toLower(), index));
+    const auto it = m_registry.find(std::make_pair(name, index));
     if (it == m_registry.end() || !it->second.widget)
         return nullptr;
     return it->second.control;
@@ -162,9 +162,8 @@ std::vector<Control*> Form::controls() const
 std::vector<int> Form::indices(const QString& name) const
 {
     std::vector<int> list;
-    const QString key = name.toLower();
     for (const auto& [k, e] : m_registry)
-        if (k.first == key && e.widget)
+        if (e.widget && k.first.compare(name, Qt::CaseInsensitive) == 0)
             list.push_back(k.second);
     std::sort(list.begin(), list.end());
     return list;

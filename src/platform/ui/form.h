@@ -135,14 +135,25 @@ private:
         Control* control;
         QPointer<QWidget> widget;
     };
+    // Names are matched regardless of case, without making a lower-case copy of each name
+    // looked up.
     struct KeyHash {
         std::size_t operator()(const std::pair<QString, int>& key) const
         {
-            return qHash(key.first, std::size_t(key.second));
+            std::size_t h = std::size_t(key.second);
+            for (const QChar c : key.first)
+                h = h * 31 + c.toCaseFolded().unicode();
+            return h;
+        }
+    };
+    struct KeyEqual {
+        bool operator()(const std::pair<QString, int>& a, const std::pair<QString, int>& b) const
+        {
+            return a.second == b.second && a.first.compare(b.first, Qt::CaseInsensitive) == 0;
         }
     };
     // Looked up for every control a window's code touches: hundreds of times per opening.
-    std::unordered_map<std::pair<QString, int>, Entry, KeyHash> m_registry; // lower-case name, index
+    std::unordered_map<std::pair<QString, int>, Entry, KeyHash, KeyEqual> m_registry; // name, index
     std::vector<Entry> m_order;
     HandlerTable m_handlers;
     PropertyTable m_properties;

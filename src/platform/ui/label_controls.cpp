@@ -3,6 +3,7 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/controls_common.h"
 
+#include <QHash>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
@@ -48,6 +49,27 @@ void Label::setText(const QString& text)
     m_cutKnown = false;
 }
 
+namespace {
+
+// The width of one line of text in a font. Every window shows the same designed texts in a
+// handful of fonts, and laying a text out to measure it costs more than drawing it, so widths
+// are kept; the table is emptied when it grows large (texts from elsewhere). (On the heap for
+// the program's life: a font must not outlive the application in a static destroyed after it.)
+int textWidth(const QFont& font, const QString& line)
+{
+    static auto* const widths = new QHash<std::pair<QFont, QString>, int>;
+    auto key = std::make_pair(font, line);
+    if (const auto it = widths->constFind(key); it != widths->constEnd())
+        return *it;
+    if (widths->size() >= 4096)
+        widths->clear();
+    const int width = QFontMetrics(font).horizontalAdvance(line);
+    widths->insert(std::move(key), width);
+    return width;
+}
+
+} // namespace
+
 void Label::measureCut()
 {
     if (m_cutKnown)
@@ -57,10 +79,9 @@ void Label::measureCut()
     // with a text from elsewhere is ever cut.
     bool cut = false;
     if (!wordWrap() && !text().isEmpty()) {
-        const QFontMetrics fm(font());
         const int room = contentsRect().width();
         for (const QString& line : text().split(QLatin1Char('\n')))
-            if (fm.horizontalAdvance(line) > room) {
+            if (textWidth(font(), line) > room) {
                 cut = true;
                 break;
             }

@@ -12,6 +12,7 @@ Picture::Picture(QImage image, QString name)
 QImage& Picture::image()
 {
     m_dirty = true;
+    m_iconStale = true;
     return m_image;
 }
 
@@ -19,6 +20,7 @@ void Picture::setWhiteTransparent(bool on)
 {
     m_whiteTransparent = on;
     m_dirty = true;
+    m_iconStale = true;
 }
 
 QImage& Picture::ensureMask()
@@ -28,6 +30,7 @@ QImage& Picture::ensureMask()
         m_mask.fill(0);
     }
     m_dirty = true;
+    m_iconStale = true;
     return m_mask;
 }
 
@@ -53,6 +56,15 @@ const QImage& Picture::drawable() const
         }
     }
     return m_drawable;
+}
+
+const QIcon& Picture::icon() const
+{
+    if (m_iconStale) {
+        m_icon = QIcon(QPixmap::fromImage(drawable()));
+        m_iconStale = false;
+    }
+    return m_icon;
 }
 
 void Picture::draw(QPainter& g, int x, int y) const

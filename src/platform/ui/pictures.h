@@ -6,6 +6,7 @@
 // never pixels. A file that cannot be loaded gives no picture (nullptr), shows nothing and is
 // tried again at the next use.
 
+#include <QIcon>
 #include <QImage>
 #include <QString>
 
@@ -38,6 +39,8 @@ public:
     // What drawing the picture shows: the pixels with the mask and the white mark applied.
     const QImage& drawable() const;
     void draw(QPainter& g, int x, int y) const;
+    // The drawable pixels as a button's icon, made once for all buttons that show the picture.
+    const QIcon& icon() const;
 
 private:
     QImage m_image;
@@ -46,6 +49,8 @@ private:
     bool m_whiteTransparent = false;
     mutable QImage m_drawable;
     mutable bool m_dirty = true;
+    mutable QIcon m_icon;
+    mutable bool m_iconStale = true; // set with m_dirty, cleared only by icon()
 };
 
 class PictureRegistry {

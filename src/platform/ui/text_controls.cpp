@@ -8,6 +8,8 @@
 #include <QMouseEvent>
 #include <QRegularExpressionValidator>
 
+#include <map>
+
 using namespace controls_common;
 
 // ---------------------------------------------------------------- TextField
@@ -87,7 +89,11 @@ void TextField::setValidationMask(const QString& mask)
         if (c != QLatin1Char('9') && c != QLatin1Char('#') && c != QLatin1Char('0'))
             throw RuntimeException(QStringLiteral("TextField: unsupported ValidationMask \"%1\"").arg(mask));
     // Each place admits one digit; fewer digits are allowed, so the field can be emptied.
-    const QRegularExpression digits(QStringLiteral("[0-9]{0,%1}").arg(mask.size()));
+    // One expression per length, shared: a window has hundreds of such fields.
+    static std::map<qsizetype, QRegularExpression> byLength;
+    auto& digits = byLength[mask.size()];
+    if (digits.pattern().isEmpty())
+        digits.setPattern(QStringLiteral("[0-9]{0,%1}").arg(mask.size()));
     setValidator(new QRegularExpressionValidator(digits, this));
 }
 
