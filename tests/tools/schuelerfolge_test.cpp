@@ -292,6 +292,15 @@ protected:
         return f;
     }
 
+    // Saves with the button into the emptied folder ziel.
+    template <class Button> void speichere(Button& knopf)
+    {
+        QDir(ziel.path()).removeRecursively();
+        QDir().mkpath(ziel.path());
+        ui.paths.push_back(ziel.path());
+        klicke(knopf);
+    }
+
     QTemporaryDir ordner;
     QTemporaryDir ziel;
     RecordingUi ui;
@@ -845,10 +854,7 @@ TEST_F(Fensterwege, ARefusedSaveChangesNothingInTheSharedStudent)
     EXPECT_EQ(ui.messages(), std::vector<QString>{QStringLiteral("Schülername fehlt.")});
 
     // The Abitur window's next save writes the student it shows, as before.
-    QDir(ziel.path()).removeRecursively();
-    QDir().mkpath(ziel.path());
-    ui.paths.push_back(ziel.path());
-    klicke(abitur().SchSpeichern());
+    speichere(abitur().SchSpeichern());
     EXPECT_EQ(QString::fromUtf8(inhalt(ziel.filePath(QStringLiteral("Jana Petersen.txt")))), QString::fromUtf8(jana));
 
     // The other way round: Lena in the FHR window, the Abitur window beside it refuses a save.
@@ -868,10 +874,7 @@ TEST_F(Fensterwege, ARefusedSaveChangesNothingInTheSharedStudent)
     ui.paths.push_back(ziel.path());
     klicke(a.SchSpeichern());
     EXPECT_EQ(ui.messages(), std::vector<QString>{QStringLiteral("Schülername fehlt.")});
-    QDir(ziel.path()).removeRecursively();
-    QDir().mkpath(ziel.path());
-    ui.paths.push_back(ziel.path());
-    klicke(fhr().sichern1());
+    speichere(fhr().sichern1());
     EXPECT_EQ(QString::fromUtf8(inhalt(ziel.filePath(QStringLiteral("Lena Hoffmann.txt")))), QString::fromUtf8(lena));
 }
 
@@ -899,10 +902,7 @@ TEST_F(Fensterwege, ASwitchKeepsWhatWasEnteredInTheWindowItRefills)
     zumFhr();
     zurueck();
     const QStringList abiturFrisch = windowState(abitur());
-    QDir(ziel.path()).removeRecursively();
-    QDir().mkpath(ziel.path());
-    ui.paths.push_back(ziel.path());
-    klicke(abitur().SchSpeichern());
+    speichere(abitur().SchSpeichern());
     const QByteArray lenaFrisch = inhalt(ziel.filePath(hofmann));
     ASSERT_FALSE(lenaFrisch.isEmpty());
 
@@ -913,10 +913,7 @@ TEST_F(Fensterwege, ASwitchKeepsWhatWasEnteredInTheWindowItRefills)
     zurueck();
     EXPECT_EQ(abitur().Ps(0).text(), QStringLiteral("9"));
     EXPECT_EQ(unterschiede(windowState(abitur()), abiturFrisch), QStringList{});
-    QDir(ziel.path()).removeRecursively();
-    QDir().mkpath(ziel.path());
-    ui.paths.push_back(ziel.path());
-    klicke(abitur().SchSpeichern());
+    speichere(abitur().SchSpeichern());
     EXPECT_EQ(QString::fromUtf8(inhalt(ziel.filePath(hofmann))), QString::fromUtf8(lenaFrisch));
 
     // The other way round: the repeated year, a first-pass grade, raised levels of semesters 1/2
@@ -937,10 +934,7 @@ TEST_F(Fensterwege, ASwitchKeepsWhatWasEnteredInTheWindowItRefills)
     zumFhr();
     fhrEintraege(fhr());
     const QStringList fhrFrisch = windowState(fhr());
-    QDir(ziel.path()).removeRecursively();
-    QDir().mkpath(ziel.path());
-    ui.paths.push_back(ziel.path());
-    klicke(fhr().sichern1());
+    speichere(fhr().sichern1());
     const QByteArray lenaFhrFrisch = inhalt(ziel.filePath(QStringLiteral("Lena Hoffmann.txt")));
     ASSERT_TRUE(lenaFhrFrisch.contains("\nEnglisch;9;10;9;10;7;")) << lenaFhrFrisch.toStdString();
 
@@ -951,10 +945,7 @@ TEST_F(Fensterwege, ASwitchKeepsWhatWasEnteredInTheWindowItRefills)
     zumFhr();
     EXPECT_EQ(fhr().SW1(eng).text(), QStringLiteral("7"));
     EXPECT_EQ(unterschiede(windowState(fhr()), fhrFrisch), QStringList{});
-    QDir(ziel.path()).removeRecursively();
-    QDir().mkpath(ziel.path());
-    ui.paths.push_back(ziel.path());
-    klicke(fhr().sichern1());
+    speichere(fhr().sichern1());
     EXPECT_EQ(QString::fromUtf8(inhalt(ziel.filePath(QStringLiteral("Lena Hoffmann.txt")))),
               QString::fromUtf8(lenaFhrFrisch));
 }
@@ -983,13 +974,6 @@ protected:
         neuerLauf();
     }
     QString lenaVerschluesselt() const { return verschluesselt.filePath(QStringLiteral("Lena Hoffmann")); }
-    template <class Button> void speichere(Button& knopf)
-    {
-        QDir(ziel.path()).removeRecursively();
-        QDir().mkpath(ziel.path());
-        ui.paths.push_back(ziel.path());
-        klicke(knopf);
-    }
     // The enciphered file of the last save; fails when it was saved as plain text.
     QByteArray gespeichert() const
     {
