@@ -8,6 +8,7 @@
 #include "app/start_window.h"
 #include "app/targets.h"
 #include "beispiel/beispiel.h"
+#include "beispiel_lauf.h"
 #include "catalogue/jahrgaenge.h"
 #include "fhr/window/fhr_daten.h"
 #include "model/globals.h"
@@ -279,13 +280,8 @@ TEST_F(Beispiel, TheExampleStudentsNeedNoRemark)
     ASSERT_EQ(openCatalogue(), CatalogueOpen::Ok);
     for (const QString& datei : beispiel::schuelerDateien()) {
         SCOPED_TRACE(datei.toStdString());
-        globalsModule = GlobalsModule{};
-        ASSERT_EQ(makeYearGroupCurrent(beispiel::kJahrgang), YearGroupResult::Loaded);
-        GlobalsModule& g = globalsModule;
-        g.FontName = QStringLiteral("Arial");
-        g.FontSize = 10;
-        g.gThePrintSettings = PrinterSetup().SetupString();
-        g.gPrintOkay = true;
+        ASSERT_NO_FATAL_FAILURE(beispielJahrgangFrisch());
+        globalsModule.gPrintOkay = true;
         ui.clear();
 
         AHRDaten& abitur = AHRDatenOeffnen();

@@ -7,6 +7,7 @@
 #include "app/start_window.h"
 #include "app/targets.h"
 #include "beispiel/beispiel.h"
+#include "beispiel_lauf.h"
 #include "catalogue/faecher_fenster.h"
 #include "catalogue/fenster.h"
 #include "fhr/window/fhr_daten.h"
@@ -112,13 +113,8 @@ protected:
     void neuerLauf()
     {
         schliesseAlles();
-        globalsModule = GlobalsModule{};
-        ASSERT_EQ(makeYearGroupCurrent(beispiel::kJahrgang), YearGroupResult::Loaded);
-        GlobalsModule& g = globalsModule;
-        g.FontName = QStringLiteral("Arial");
-        g.FontSize = 10;
-        g.gThePrintSettings = PrinterSetup().SetupString();
-        g.vorschau = true;
+        ASSERT_NO_FATAL_FAILURE(beispielJahrgangFrisch());
+        globalsModule.vorschau = true;
         ui.clear();
     }
 

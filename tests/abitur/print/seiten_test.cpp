@@ -53,6 +53,17 @@ protected:
         klick(block1 ? w.BLLBl1() : w.BLLBl2());
         kladde(w);
     }
+    // Five subjects with 0 points in semester 1, art with 3, biology a profile examination,
+    // semester 1 chosen: an admission list of several lines.
+    static void mitNullPunkten(AHRDaten& w)
+    {
+        for (const char* c : {"Deu", "Mat", "Bio", "Spo", "Eng"})
+            w.N1(zeile(QString::fromUtf8(c))).setText(QStringLiteral("0"));
+        waehle(w.PFFach(1), QStringLiteral("Bio"));
+        klick(w.prof(1));
+        w.N1(zeile(QStringLiteral("Kun"))).setText(QStringLiteral("3"));
+        w.Seme().setListIndex(1);
+    }
     void probleme(AHRDaten& w)
     {
         w.LeseDaten();
@@ -418,14 +429,7 @@ TEST_F(Seiten, EveryPageOfEverySheetNamesTheStudentAndTheDate)
         tippe(w.Ps(j - 1), QString::fromLatin1(schrift));
         tippe(w.Pm(j - 1), QString::fromLatin1(muendlich));
     };
-    const auto nullPunkte = [this](AHRDaten& w) {
-        for (const char* c : {"Deu", "Mat", "Bio", "Spo", "Eng"})
-            w.N1(zeile(QString::fromUtf8(c))).setText(QStringLiteral("0"));
-        waehle(w.PFFach(1), QStringLiteral("Bio"));
-        klick(w.prof(1));
-        w.N1(zeile(QStringLiteral("Kun"))).setText(QStringLiteral("3"));
-        w.Seme().setListIndex(1);
-    };
+    const auto nullPunkte = [](AHRDaten& w) { mitNullPunkten(w); };
     const struct {
         const char* blatt;
         bool lang; // the standard list of 23 subjects, else the window tests' 13
@@ -556,12 +560,7 @@ TEST_F(Seiten, TwoPageAdmissionListOnPaper)
             .SetupString();
     AHRDaten& w = oeffnen();
     tippe(w.SchName(), QStringLiteral("Anna Beispiel"));
-    for (const char* c : {"Deu", "Mat", "Bio", "Spo", "Eng"})
-        w.N1(zeile(QString::fromUtf8(c))).setText(QStringLiteral("0"));
-    waehle(w.PFFach(1), QStringLiteral("Bio"));
-    klick(w.prof(1));
-    w.N1(zeile(QStringLiteral("Kun"))).setText(QStringLiteral("3"));
-    w.Seme().setListIndex(1);
+    mitNullPunkten(w);
     if (w.Vorschau1().value())
         klick(w.Vorschau1());
     druckdialoge.printerAnswers.push_back(true);
