@@ -57,21 +57,33 @@ std::unique_ptr<Picture> pictureOf(const std::pair<QImage, QImage>& made)
 
 AutoButton::AutoButton(QWidget* parent) : Canvas(parent)
 {
-    using T = PropertyTable;
-    declare(QStringLiteral("Toggle"), T::Boolean, [this](const PropertyValue& v) { m_toggle = boolValue(v); });
-    declare(QStringLiteral("toggleOn"), T::Boolean, [this](const PropertyValue& v) { m_toggleOn = boolValue(v); });
-    declare(QStringLiteral("ButtonType"), T::Integer,
-            [this](const PropertyValue& v) { m_buttonType = int(intValue(v)); });
-    // The button handles the canvas's open and mouse events itself and raises its own events
-    // for the window instead; Paint stays the window's.
-    undeclareEvent(QStringLiteral("Open"));
-    undeclareEvent(QStringLiteral("MouseDrag"));
-    declareEvent(QStringLiteral("open"), EventKind::Action);
-    declareEvent(QStringLiteral("Action"), EventKind::Action);
-    declareEvent(QStringLiteral("MouseDown"), EventKind::Action);
-    declareEvent(QStringLiteral("MouseUp"), EventKind::Action);
-    declareEvent(QStringLiteral("Untitled"), EventKind::Action);
-    declareEvent(QStringLiteral("visible"), EventKind::Action);
+    useClass(controlClass());
+}
+
+const ControlClass& AutoButton::controlClass()
+{
+    static const ControlClass table = [] {
+        using T = PropertyTable;
+        using C = AutoButton;
+        ControlClass t = Canvas::controlClass();
+        t.declare<C>(QStringLiteral("Toggle"), T::Boolean, [](C& c, const PropertyValue& v) { c.m_toggle = boolValue(v); });
+        t.declare<C>(QStringLiteral("toggleOn"), T::Boolean,
+                     [](C& c, const PropertyValue& v) { c.m_toggleOn = boolValue(v); });
+        t.declare<C>(QStringLiteral("ButtonType"), T::Integer,
+                     [](C& c, const PropertyValue& v) { c.m_buttonType = int(intValue(v)); });
+        // The button handles the canvas's open and mouse events itself and raises its own events
+        // for the window instead; Paint stays the window's.
+        t.undeclareEvent(QStringLiteral("Open"));
+        t.undeclareEvent(QStringLiteral("MouseDrag"));
+        t.declareEvent(QStringLiteral("open"), EventKind::Action);
+        t.declareEvent(QStringLiteral("Action"), EventKind::Action);
+        t.declareEvent(QStringLiteral("MouseDown"), EventKind::Action);
+        t.declareEvent(QStringLiteral("MouseUp"), EventKind::Action);
+        t.declareEvent(QStringLiteral("Untitled"), EventKind::Action);
+        t.declareEvent(QStringLiteral("visible"), EventKind::Action);
+        return t;
+    }();
+    return table;
 }
 
 std::unique_ptr<Picture> AutoButton::makeDisabledIcon(Picture* source) const

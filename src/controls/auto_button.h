@@ -63,4 +63,8 @@ private:
     bool m_toggle = false;
     bool m_dragOutside = false;
     QPointer<Label> m_myText;
+
+protected:
+    // Its properties and events, made once.
+    static const ControlClass& controlClass();
 };

@@ -6,19 +6,34 @@
 
 class_iOS_Button::class_iOS_Button(QWidget* parent) : Canvas(parent)
 {
-    using T = PropertyTable;
-    declare(QStringLiteral("xcaption"), T::String, [this](const PropertyValue& v) { m_caption = stringValue(v); });
-    declare(QStringLiteral("xradio"), T::Boolean, [this](const PropertyValue& v) { m_radio = boolValue(v); });
-    declare(QStringLiteral("Radiovalue"), T::Boolean, [this](const PropertyValue& v) { m_radioValue = boolValue(v); });
-    declare(QStringLiteral("xtext"), T::Integer, [this](const PropertyValue& v) { m_textSize = int(intValue(v)); });
-    declare(QStringLiteral("xcolor"), T::Color, [this](const PropertyValue& v) { m_checkedColor = colorValue(v); });
-    declare(QStringLiteral("colorstart"), T::Color,
-            [this](const PropertyValue& v) { m_uncheckedColor = colorValue(v); });
-    // The control handles the canvas's mouse and paint events itself; of the canvas's events
-    // only Open stays the window's.
-    for (const char* own : {"MouseDown", "MouseDrag", "MouseUp", "Paint"})
-        undeclareEvent(QString::fromLatin1(own));
-    declareEvent(QStringLiteral("ValueChanged"), EventKind::Action);
+    useClass(controlClass());
+}
+
+const ControlClass& class_iOS_Button::controlClass()
+{
+    static const ControlClass table = [] {
+        using T = PropertyTable;
+        using C = class_iOS_Button;
+        ControlClass t = Canvas::controlClass();
+        t.declare<C>(QStringLiteral("xcaption"), T::String,
+                     [](C& c, const PropertyValue& v) { c.m_caption = stringValue(v); });
+        t.declare<C>(QStringLiteral("xradio"), T::Boolean, [](C& c, const PropertyValue& v) { c.m_radio = boolValue(v); });
+        t.declare<C>(QStringLiteral("Radiovalue"), T::Boolean,
+                     [](C& c, const PropertyValue& v) { c.m_radioValue = boolValue(v); });
+        t.declare<C>(QStringLiteral("xtext"), T::Integer,
+                     [](C& c, const PropertyValue& v) { c.m_textSize = int(intValue(v)); });
+        t.declare<C>(QStringLiteral("xcolor"), T::Color,
+                     [](C& c, const PropertyValue& v) { c.m_checkedColor = colorValue(v); });
+        t.declare<C>(QStringLiteral("colorstart"), T::Color,
+                     [](C& c, const PropertyValue& v) { c.m_uncheckedColor = colorValue(v); });
+        // The control handles the canvas's mouse and paint events itself; of the canvas's events
+        // only Open stays the window's.
+        for (const char* own : {"MouseDown", "MouseDrag", "MouseUp", "Paint"})
+            t.undeclareEvent(QString::fromLatin1(own));
+        t.declareEvent(QStringLiteral("ValueChanged"), EventKind::Action);
+        return t;
+    }();
+    return table;
 }
 
 void class_iOS_Button::setValue(bool on)

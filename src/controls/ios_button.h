@@ -44,4 +44,8 @@ private:
     int m_textSize = 0;
     QColor m_checkedColor = Qt::black;
     QColor m_uncheckedColor = Qt::black;
+
+protected:
+    // Its properties and events, made once.
+    static const ControlClass& controlClass();
 };

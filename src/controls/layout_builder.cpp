@@ -420,7 +420,7 @@ void LayoutBuilder::build(Form& form, const layout::Layout& data)
             {
                 const Control::PropertyBatch once(*control);
                 if (c.propertySlots.size() != c.properties.size())
-                    c.propertySlots.assign(c.properties.size(), -1);
+                    c.propertySlots.assign(c.properties.size(), PropertySlot{});
                 for (std::size_t i = 0; i < c.properties.size(); ++i)
                     if (isPictureProperty(c.properties[i].name))
                         control->applyProperty(c.properties[i].name, c.properties[i].value, &c.propertySlots[i]);

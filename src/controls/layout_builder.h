@@ -77,7 +77,7 @@ struct ControlLine {
     std::vector<Property> properties;                  // shape values merged, in applying order
     std::vector<std::pair<QString, QString>> handlers; // event, handler name
     // Per property, where its class declares it: learned at the first build, checked at each.
-    mutable std::vector<int> propertySlots;
+    mutable std::vector<PropertySlot> propertySlots;
 };
 
 struct Layout {

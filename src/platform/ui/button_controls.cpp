@@ -20,16 +20,26 @@ PushButton::PushButton(QWidget* parent) : QPushButton(parent)
     setAutoDefault(false);
     setFocusPolicy(Qt::StrongFocus);
     applyFont();
-    declareCommonProperties();
-    declareFontProperties();
-    declare(QStringLiteral("Caption"), T::String, [this](const PropertyValue& v) { setCaption(stringValue(v)); });
-    declare(QStringLiteral("Default"), T::Boolean, [this](const PropertyValue& v) { setDefault(boolValue(v)); });
-    declare(QStringLiteral("Cancel"), T::Boolean, [this](const PropertyValue& v) { m_cancel = boolValue(v); });
-    declareKept(QStringLiteral("MacButtonStyle"), T::Integer);
-    declareKept(QStringLiteral("ButtonStyle"), T::Integer);
-    declareEvent(QStringLiteral("Action"), EventKind::Action);
-    declareEvent(kKeyDown, EventKind::Key);
+    useClass(controlClass());
     connect(this, &QPushButton::clicked, this, [this] { raiseAction(QStringLiteral("Action")); });
+}
+
+const ControlClass& PushButton::controlClass()
+{
+    static const ControlClass table = [] {
+        ControlClass t = standardClass(true);
+        using C = PushButton;
+        t.declare<C>(QStringLiteral("Caption"), T::String,
+                     [](C& c, const PropertyValue& v) { c.setCaption(stringValue(v)); });
+        t.declare<C>(QStringLiteral("Default"), T::Boolean, [](C& c, const PropertyValue& v) { c.setDefault(boolValue(v)); });
+        t.declare<C>(QStringLiteral("Cancel"), T::Boolean, [](C& c, const PropertyValue& v) { c.m_cancel = boolValue(v); });
+        t.declareKept(QStringLiteral("MacButtonStyle"), T::Integer);
+        t.declareKept(QStringLiteral("ButtonStyle"), T::Integer);
+        t.declareEvent(QStringLiteral("Action"), EventKind::Action);
+        t.declareEvent(kKeyDown, EventKind::Key);
+        return t;
+    }();
+    return table;
 }
 
 void PushButton::setCaption(const QString& caption)
@@ -53,35 +63,44 @@ BevelButton::BevelButton(QWidget* parent) : QToolButton(parent)
     setFocusPolicy(Qt::NoFocus);
     applyFont();
     setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    declareCommonProperties();
-    declareFontProperties();
-    declare(QStringLiteral("Caption"), T::String, [this](const PropertyValue& v) { setCaption(stringValue(v)); });
-    declare(QStringLiteral("Icon"), T::Picture, [this](const PropertyValue& v) { setIcon(pictureValue(v)); });
-    declare(QStringLiteral("TextColor"), T::Color, [this](const PropertyValue& v) { setTextColor(colorValue(v)); });
-    declare(QStringLiteral("HasMenu"), T::Integer, [this](const PropertyValue& v) { setHasMenu(intValue(v) != 0); });
-    declare(QStringLiteral("AllowFocus"), T::Boolean,
-            [this](const PropertyValue& v) { setFocusPolicy(boolValue(v) ? Qt::StrongFocus : Qt::NoFocus); });
-    declare(QStringLiteral("CaptionAlignment"), T::Integer, [this](const PropertyValue& v) {
-        const auto code = intValue(v);
-        m_captionAlignment = code == 0 || code == 2 ? Qt::AlignLeft : code == 1 ? Qt::AlignRight : Qt::AlignHCenter;
-        update();
-    });
-    // (Literal strings: not converted anew for each of a window's hundreds of buttons.)
-    static const QString kept[] = {
-        QStringLiteral("CaptionPosition"), QStringLiteral("CaptionDelta"), QStringLiteral("IconAlignment"),
-        QStringLiteral("IconDeltaX"),      QStringLiteral("IconDeltaY"),   QStringLiteral("BevelStyle"),
-        QStringLiteral("MenuStyle"),       QStringLiteral("ButtonStyle"),  QStringLiteral("ButtonType")};
-    for (const QString& name : kept)
-        declareKept(name, T::Integer);
-    declareKept(QStringLiteral("HasBackgroundColor"), T::Boolean);
-    declareKept(QStringLiteral("BackgroundColor"), T::Color);
-    declareKept(QStringLiteral("Value"), T::Boolean);
-    declareEvent(QStringLiteral("Action"), EventKind::Action);
-    declareEvent(kMouseDown, EventKind::Mouse);
+    useClass(controlClass());
     connect(this, &QToolButton::clicked, this, [this] {
         if (!m_hasMenu)
             raiseAction(QStringLiteral("Action"));
     });
+}
+
+const ControlClass& BevelButton::controlClass()
+{
+    static const ControlClass table = [] {
+        ControlClass t = standardClass(true);
+        using C = BevelButton;
+        t.declare<C>(QStringLiteral("Caption"), T::String,
+                     [](C& c, const PropertyValue& v) { c.setCaption(stringValue(v)); });
+        t.declare<C>(QStringLiteral("Icon"), T::Picture, [](C& c, const PropertyValue& v) { c.setIcon(pictureValue(v)); });
+        t.declare<C>(QStringLiteral("TextColor"), T::Color,
+                     [](C& c, const PropertyValue& v) { c.setTextColor(colorValue(v)); });
+        t.declare<C>(QStringLiteral("HasMenu"), T::Integer,
+                     [](C& c, const PropertyValue& v) { c.setHasMenu(intValue(v) != 0); });
+        t.declare<C>(QStringLiteral("AllowFocus"), T::Boolean, [](C& c, const PropertyValue& v) {
+            c.setFocusPolicy(boolValue(v) ? Qt::StrongFocus : Qt::NoFocus);
+        });
+        t.declare<C>(QStringLiteral("CaptionAlignment"), T::Integer, [](C& c, const PropertyValue& v) {
+            const auto code = intValue(v);
+            c.m_captionAlignment = code == 0 || code == 2 ? Qt::AlignLeft : code == 1 ? Qt::AlignRight : Qt::AlignHCenter;
+            c.update();
+        });
+        for (const char* kept : {"CaptionPosition", "CaptionDelta", "IconAlignment", "IconDeltaX", "IconDeltaY",
+                                 "BevelStyle", "MenuStyle", "ButtonStyle", "ButtonType"})
+            t.declareKept(QString::fromLatin1(kept), T::Integer);
+        t.declareKept(QStringLiteral("HasBackgroundColor"), T::Boolean);
+        t.declareKept(QStringLiteral("BackgroundColor"), T::Color);
+        t.declareKept(QStringLiteral("Value"), T::Boolean);
+        t.declareEvent(QStringLiteral("Action"), EventKind::Action);
+        t.declareEvent(kMouseDown, EventKind::Mouse);
+        return t;
+    }();
+    return table;
 }
 
 void BevelButton::setCaption(const QString& caption)

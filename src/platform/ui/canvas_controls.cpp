@@ -14,19 +14,31 @@ using namespace controls_common;
 Canvas::Canvas(QWidget* parent) : QWidget(parent)
 {
     setFocusPolicy(Qt::NoFocus);
-    declareCommonProperties();
-    declare(QStringLiteral("Backdrop"), T::Picture, [this](const PropertyValue& v) { setBackdrop(pictureValue(v)); });
-    declare(QStringLiteral("AllowFocus"), T::Boolean,
-            [this](const PropertyValue& v) { setFocusPolicy(boolValue(v) ? Qt::StrongFocus : Qt::NoFocus); });
-    declareKept(QStringLiteral("AcceptFocus"), T::Boolean);
-    declareKept(QStringLiteral("AcceptTabs"), T::Boolean);
-    declareKept(QStringLiteral("AllowTabs"), T::Boolean);
-    declareKept(QStringLiteral("UseFocusRing"), T::Boolean);
-    declareKept(QStringLiteral("EraseBackground"), T::Boolean);
-    declareEvent(QStringLiteral("Paint"), EventKind::Paint);
-    declareEvent(kMouseDown, EventKind::Mouse);
-    declareEvent(QStringLiteral("MouseDrag"), EventKind::MouseMove);
-    declareEvent(QStringLiteral("MouseUp"), EventKind::MouseMove);
+    useClass(controlClass());
+}
+
+const ControlClass& Canvas::controlClass()
+{
+    static const ControlClass table = [] {
+        ControlClass t = standardClass(false);
+        using C = Canvas;
+        t.declare<C>(QStringLiteral("Backdrop"), T::Picture,
+                     [](C& c, const PropertyValue& v) { c.setBackdrop(pictureValue(v)); });
+        t.declare<C>(QStringLiteral("AllowFocus"), T::Boolean, [](C& c, const PropertyValue& v) {
+            c.setFocusPolicy(boolValue(v) ? Qt::StrongFocus : Qt::NoFocus);
+        });
+        t.declareKept(QStringLiteral("AcceptFocus"), T::Boolean);
+        t.declareKept(QStringLiteral("AcceptTabs"), T::Boolean);
+        t.declareKept(QStringLiteral("AllowTabs"), T::Boolean);
+        t.declareKept(QStringLiteral("UseFocusRing"), T::Boolean);
+        t.declareKept(QStringLiteral("EraseBackground"), T::Boolean);
+        t.declareEvent(QStringLiteral("Paint"), EventKind::Paint);
+        t.declareEvent(kMouseDown, EventKind::Mouse);
+        t.declareEvent(QStringLiteral("MouseDrag"), EventKind::MouseMove);
+        t.declareEvent(QStringLiteral("MouseUp"), EventKind::MouseMove);
+        return t;
+    }();
+    return table;
 }
 
 void Canvas::setBackdrop(Picture* picture)
@@ -87,17 +99,31 @@ void Canvas::mouseReleaseEvent(QMouseEvent* event)
 
 ScrollBar::ScrollBar(QWidget* parent) : QScrollBar(Qt::Vertical, parent)
 {
-    declareCommonProperties();
-    declare(QStringLiteral("Minimum"), T::Integer, [this](const PropertyValue& v) { setMinimum(int(intValue(v))); });
-    declare(QStringLiteral("Maximum"), T::Integer, [this](const PropertyValue& v) { setMaximum(int(intValue(v))); });
-    declare(QStringLiteral("Value"), T::Integer, [this](const PropertyValue& v) { setValue(int(intValue(v))); });
-    declare(QStringLiteral("LineStep"), T::Integer,
-            [this](const PropertyValue& v) { setSingleStep(int(intValue(v))); });
-    declare(QStringLiteral("PageStep"), T::Integer, [this](const PropertyValue& v) { setPageStep(int(intValue(v))); });
-    declare(QStringLiteral("LiveScroll"), T::Boolean, [this](const PropertyValue& v) { setTracking(boolValue(v)); });
-    declareKept(QStringLiteral("AcceptFocus"), T::Boolean);
-    declareEvent(QStringLiteral("ValueChanged"), EventKind::Action);
+    useClass(controlClass());
     connect(this, &QScrollBar::valueChanged, this, [this] { raiseAction(QStringLiteral("ValueChanged")); });
+}
+
+const ControlClass& ScrollBar::controlClass()
+{
+    static const ControlClass table = [] {
+        ControlClass t = standardClass(false);
+        using C = ScrollBar;
+        t.declare<C>(QStringLiteral("Minimum"), T::Integer,
+                     [](C& c, const PropertyValue& v) { c.setMinimum(int(intValue(v))); });
+        t.declare<C>(QStringLiteral("Maximum"), T::Integer,
+                     [](C& c, const PropertyValue& v) { c.setMaximum(int(intValue(v))); });
+        t.declare<C>(QStringLiteral("Value"), T::Integer, [](C& c, const PropertyValue& v) { c.setValue(int(intValue(v))); });
+        t.declare<C>(QStringLiteral("LineStep"), T::Integer,
+                     [](C& c, const PropertyValue& v) { c.setSingleStep(int(intValue(v))); });
+        t.declare<C>(QStringLiteral("PageStep"), T::Integer,
+                     [](C& c, const PropertyValue& v) { c.setPageStep(int(intValue(v))); });
+        t.declare<C>(QStringLiteral("LiveScroll"), T::Boolean,
+                     [](C& c, const PropertyValue& v) { c.setTracking(boolValue(v)); });
+        t.declareKept(QStringLiteral("AcceptFocus"), T::Boolean);
+        t.declareEvent(QStringLiteral("ValueChanged"), EventKind::Action);
+        return t;
+    }();
+    return table;
 }
 
 void ScrollBar::geometryApplied()
@@ -111,14 +137,25 @@ ProgressBar::ProgressBar(QWidget* parent) : QProgressBar(parent)
     setTextVisible(false);
     setRange(0, 100);
     setValue(0);
-    declareCommonProperties();
-    auto maximum = [this](const PropertyValue& v) { setMaximumValue(int(intValue(v))); };
-    declare(QStringLiteral("Maximum"), T::Integer, maximum);
-    declare(QStringLiteral("MaximumValue"), T::Integer, maximum);
-    declare(QStringLiteral("Minimum"), T::Integer, [this](const PropertyValue& v) { setMinimum(int(intValue(v))); });
-    declare(QStringLiteral("Value"), T::Integer, [this](const PropertyValue& v) { setValue(int(intValue(v))); });
-    declare(QStringLiteral("Indeterminate"), T::Boolean,
-            [this](const PropertyValue& v) { setIndeterminate(boolValue(v)); });
+    useClass(controlClass());
+}
+
+const ControlClass& ProgressBar::controlClass()
+{
+    static const ControlClass table = [] {
+        ControlClass t = standardClass(false);
+        using C = ProgressBar;
+        const auto maximum = [](C& c, const PropertyValue& v) { c.setMaximumValue(int(intValue(v))); };
+        t.declare<C>(QStringLiteral("Maximum"), T::Integer, maximum);
+        t.declare<C>(QStringLiteral("MaximumValue"), T::Integer, maximum);
+        t.declare<C>(QStringLiteral("Minimum"), T::Integer,
+                     [](C& c, const PropertyValue& v) { c.setMinimum(int(intValue(v))); });
+        t.declare<C>(QStringLiteral("Value"), T::Integer, [](C& c, const PropertyValue& v) { c.setValue(int(intValue(v))); });
+        t.declare<C>(QStringLiteral("Indeterminate"), T::Boolean,
+                     [](C& c, const PropertyValue& v) { c.setIndeterminate(boolValue(v)); });
+        return t;
+    }();
+    return table;
 }
 
 void ProgressBar::setMaximumValue(int maximum)

@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
-#include <typeindex>
 
 namespace {
 
@@ -154,11 +153,7 @@ QFont controlFont(const QString& name, double size, bool bold, bool italic, bool
     return font;
 }
 
-Control::Control()
-{
-    // The common and font properties and a class's own: no control class declares more.
-    m_properties.reserve(48);
-}
+Control::Control() = default;
 Control::~Control() = default;
 
 namespace {
@@ -183,15 +178,21 @@ void Control::setIdentity(const QString& name, int index)
 
 void Control::declare(const QString& property, PropertyTable::Type type, PropertyTable::Setter set)
 {
-    m_properties.declare(property, type, std::move(set));
+    m_own.declare(property, type, std::move(set));
 }
 
-void Control::declareKept(const QString& property, PropertyTable::Type type)
+void ControlClass::add(const QString& property, PropertyTable::Type type, Setter set)
 {
-    declare(property, type, nullptr);
+    const int at = m_index.value(property, -1);
+    if (at >= 0) {
+        m_defs[std::size_t(at)] = Def{property, type, std::move(set)};
+        return;
+    }
+    m_index.insert(property, int(m_defs.size()));
+    m_defs.push_back(Def{property, type, std::move(set)});
 }
 
-void Control::declareEvent(const QString& event, EventKind kind)
+void ControlClass::declareEvent(const QString& event, EventKind kind)
 {
     for (auto& [name, k] : m_events)
         if (name == event) {
@@ -201,79 +202,56 @@ void Control::declareEvent(const QString& event, EventKind kind)
     m_events.emplace_back(event, kind);
 }
 
-void Control::undeclareEvent(const QString& event)
+void ControlClass::undeclareEvent(const QString& event)
 {
     std::erase_if(m_events, [&](const auto& e) { return e.first == event; });
-    m_handlers.erase(event);
 }
 
 int PropertyTable::slot(const QString& property) const
 {
-    if (m_index) {
-        const int i = m_index->value(property, -1);
-        if (i >= 0 && i < int(m_defs.size()) && m_defs[std::size_t(i)].name == property)
-            return i;
-    }
     for (int i = int(m_defs.size()) - 1; i >= 0; --i)
         if (m_defs[std::size_t(i)].name == property)
             return i;
     return -1;
 }
 
-void PropertyTable::useIndexOf(const std::type_info& cls)
+bool PropertyTable::fits(Type type, const PropertyValue& value)
 {
-    if (m_index)
-        return;
-    // Windows are built on the GUI thread only.
-    static std::map<std::type_index, QHash<QString, int>> indices;
-    const auto [it, made] = indices.try_emplace(std::type_index(cls));
-    if (made)
-        for (int i = 0; i < int(m_defs.size()); ++i)
-            it->second.insert(m_defs[std::size_t(i)].name, i); // the last declaration wins
-    m_index = &it->second;
+    switch (type) {
+    case Integer:
+        return std::holds_alternative<std::int64_t>(value);
+    case Double:
+        return std::holds_alternative<double>(value) || std::holds_alternative<std::int64_t>(value);
+    case Boolean:
+        return std::holds_alternative<bool>(value);
+    case String:
+        return std::holds_alternative<QString>(value);
+    case Color:
+        return std::holds_alternative<ColorValue>(value);
+    case Picture:
+        return std::holds_alternative<PictureName>(value);
+    }
+    return false;
 }
 
-void PropertyTable::apply(const QString& owner, const QString& property, const PropertyValue& value, int* hint)
+void PropertyTable::refuseType(const QString& owner, const QString& property, Type type, const PropertyValue& value)
 {
-    int at = hint ? *hint : -1;
-    if (at < 0 || at >= int(m_defs.size()) || m_defs[std::size_t(at)].name != property) {
-        at = slot(property);
-        if (hint)
-            *hint = at;
-    }
+    throw RuntimeException(QStringLiteral("%1.%2 takes a value of type %3, not %4")
+                               .arg(owner, property, typeName(type), describeValue(value)));
+}
+
+void PropertyTable::apply(const QString& owner, const QString& property, const PropertyValue& value)
+{
+    const int at = slot(property);
     if (at < 0)
         throw RuntimeException(QStringLiteral("%1 has no property %2").arg(owner, property));
     const Def& def = m_defs[std::size_t(at)];
-    bool fits = false;
-    switch (def.type) {
-    case Integer:
-        fits = std::holds_alternative<std::int64_t>(value);
-        break;
-    case Double:
-        fits = std::holds_alternative<double>(value) || std::holds_alternative<std::int64_t>(value);
-        break;
-    case Boolean:
-        fits = std::holds_alternative<bool>(value);
-        break;
-    case String:
-        fits = std::holds_alternative<QString>(value);
-        break;
-    case Color:
-        fits = std::holds_alternative<ColorValue>(value);
-        break;
-    case Picture:
-        fits = std::holds_alternative<PictureName>(value);
-        break;
-    }
-    if (!fits)
-        throw RuntimeException(QStringLiteral("%1.%2 takes a value of type %3, not %4")
-                                   .arg(owner, property, typeName(def.type), describeValue(value)));
+    if (!fits(def.type, value))
+        refuseType(owner, property, def.type, value);
     const auto kept = std::find_if(m_design.begin(), m_design.end(), [at](const auto& d) { return d.first == at; });
-    if (kept == m_design.end()) {
-        if (m_design.empty())
-            m_design.reserve(16); // a layout line sets a dozen or two
+    if (kept == m_design.end())
         m_design.emplace_back(at, value);
-    } else
+    else
         kept->second = value;
     if (def.set)
         def.set(value);
@@ -288,19 +266,55 @@ std::optional<PropertyValue> PropertyTable::designValue(const QString& property)
     return std::nullopt;
 }
 
-void Control::applyProperty(const QString& property, const PropertyValue& value, int* slotHint)
+void Control::applyProperty(const QString& property, const PropertyValue& value, PropertySlot* hint)
 {
-    if (!m_indexed) {
-        // Only here: during construction the object is not yet of its final class.
-        m_properties.useIndexOf(typeid(*this));
-        m_indexed = true;
+    // A property that this control declares itself comes first.
+    if (!m_own.empty() && m_own.has(property)) {
+        m_own.apply(className(), property, value);
+        if (hint)
+            *hint = PropertySlot{};
+        return;
     }
-    m_properties.apply(className(), property, value, slotHint);
+    int at = -1;
+    if (hint && hint->table == m_class && m_class) {
+        at = hint->slot;
+    } else {
+        at = m_class ? m_class->slot(property) : -1;
+        if (at < 0)
+            throw RuntimeException(QStringLiteral("%1 has no property %2").arg(className(), property));
+        const auto type = m_class->def(at).type;
+        if (!PropertyTable::fits(type, value))
+            PropertyTable::refuseType(className(), property, type, value);
+        if (hint)
+            *hint = PropertySlot{m_class, at};
+    }
+    const ControlClass::Def& def = m_class->def(at);
+    // Each property of a list comes once: only a later change needs the search.
+    if (at < 64 && !(m_designed & (std::uint64_t(1) << at))) {
+        m_designed |= std::uint64_t(1) << at;
+        if (m_design.empty())
+            m_design.reserve(32); // a layout line sets a few dozen
+        m_design.emplace_back(at, value);
+    } else {
+        const auto kept = std::find_if(m_design.begin(), m_design.end(), [at](const auto& d) { return d.first == at; });
+        if (kept == m_design.end())
+            m_design.emplace_back(at, value);
+        else
+            kept->second = value;
+    }
+    if (def.set)
+        def.set(*this, value);
 }
 
 std::optional<PropertyValue> Control::designValue(const QString& property) const
 {
-    return m_properties.designValue(property);
+    if (!m_own.empty() && m_own.has(property))
+        return m_own.designValue(property);
+    const int at = m_class ? m_class->slot(property) : -1;
+    for (const auto& [s, value] : m_design)
+        if (s == at)
+            return value;
+    return std::nullopt;
 }
 
 bool Control::hasEvent(const QString& event) const
@@ -310,9 +324,10 @@ bool Control::hasEvent(const QString& event) const
 
 std::optional<EventKind> Control::eventKind(const QString& event) const
 {
-    for (const auto& [name, kind] : m_events)
-        if (name == event)
-            return kind;
+    if (m_class)
+        for (const auto& [name, kind] : m_class->events())
+            if (name == event)
+                return kind;
     return std::nullopt;
 }
 
@@ -429,55 +444,105 @@ QColor Control::colorValue(const PropertyValue& v)
     return projectPicture(std::get<PictureName>(v).name);
 }
 
-void Control::declareCommonProperties()
+void Control::declareCommonProperties(ControlClass& t)
 {
-    auto geometry = [this](auto apply) {
-        return [this, apply](const PropertyValue& v) {
-            QWidget* w = widget();
-            QRect r = w->geometry();
-            apply(r, int(intValue(v)));
-            w->setGeometry(r);
-            geometryApplied();
-        };
-    };
-    declare(QStringLiteral("Left"), PropertyDef::Integer, geometry([](QRect& r, int v) { r.moveLeft(v); }));
-    declare(QStringLiteral("Top"), PropertyDef::Integer, geometry([](QRect& r, int v) { r.moveTop(v); }));
-    declare(QStringLiteral("Width"), PropertyDef::Integer, geometry([](QRect& r, int v) { r.setWidth(v); }));
-    declare(QStringLiteral("Height"), PropertyDef::Integer, geometry([](QRect& r, int v) { r.setHeight(v); }));
-    declare(QStringLiteral("Visible"), PropertyDef::Boolean,
-            [this](const PropertyValue& v) { widget()->setVisible(boolValue(v)); });
-    declare(QStringLiteral("Enabled"), PropertyDef::Boolean,
-            [this](const PropertyValue& v) { widget()->setEnabled(boolValue(v)); });
-    declare(QStringLiteral("TabIndex"), PropertyDef::Integer,
-            [this](const PropertyValue& v) { m_tabIndex = int(intValue(v)); });
-    declare(QStringLiteral("TabStop"), PropertyDef::Boolean, [this](const PropertyValue& v) {
-        m_tabStop = boolValue(v);
-        QWidget* w = widget();
+    using T = PropertyTable;
+    t.declare<Control>(QStringLiteral("Left"), T::Integer,
+                       [](Control& c, const PropertyValue& v) { c.setGeometryPart(0, int(intValue(v))); });
+    t.declare<Control>(QStringLiteral("Top"), T::Integer,
+                       [](Control& c, const PropertyValue& v) { c.setGeometryPart(1, int(intValue(v))); });
+    t.declare<Control>(QStringLiteral("Width"), T::Integer,
+                       [](Control& c, const PropertyValue& v) { c.setGeometryPart(2, int(intValue(v))); });
+    t.declare<Control>(QStringLiteral("Height"), T::Integer,
+                       [](Control& c, const PropertyValue& v) { c.setGeometryPart(3, int(intValue(v))); });
+    t.declare<Control>(QStringLiteral("Visible"), T::Boolean,
+                       [](Control& c, const PropertyValue& v) { c.applyVisible(boolValue(v)); });
+    t.declare<Control>(QStringLiteral("Enabled"), T::Boolean,
+                       [](Control& c, const PropertyValue& v) { c.widget()->setEnabled(boolValue(v)); });
+    t.declare<Control>(QStringLiteral("TabIndex"), T::Integer,
+                       [](Control& c, const PropertyValue& v) { c.m_tabIndex = int(intValue(v)); });
+    t.declare<Control>(QStringLiteral("TabStop"), T::Boolean, [](Control& c, const PropertyValue& v) {
+        c.m_tabStop = boolValue(v);
+        QWidget* w = c.widget();
         if (w->focusPolicy() != Qt::NoFocus)
-            w->setFocusPolicy(m_tabStop ? Qt::StrongFocus : Qt::ClickFocus);
+            w->setFocusPolicy(c.m_tabStop ? Qt::StrongFocus : Qt::ClickFocus);
     });
-    declare(QStringLiteral("LockLeft"), PropertyDef::Boolean,
-            [this](const PropertyValue& v) { m_lockLeft = boolValue(v); });
-    declare(QStringLiteral("LockTop"), PropertyDef::Boolean,
-            [this](const PropertyValue& v) { m_lockTop = boolValue(v); });
-    declare(QStringLiteral("LockRight"), PropertyDef::Boolean,
-            [this](const PropertyValue& v) { m_lockRight = boolValue(v); });
-    declare(QStringLiteral("LockBottom"), PropertyDef::Boolean,
-            [this](const PropertyValue& v) { m_lockBottom = boolValue(v); });
-    declare(QStringLiteral("Tooltip"), PropertyDef::String,
-            [this](const PropertyValue& v) { widget()->setToolTip(stringValue(v)); });
+    t.declare<Control>(QStringLiteral("LockLeft"), T::Boolean,
+                       [](Control& c, const PropertyValue& v) { c.m_lockLeft = boolValue(v); });
+    t.declare<Control>(QStringLiteral("LockTop"), T::Boolean,
+                       [](Control& c, const PropertyValue& v) { c.m_lockTop = boolValue(v); });
+    t.declare<Control>(QStringLiteral("LockRight"), T::Boolean,
+                       [](Control& c, const PropertyValue& v) { c.m_lockRight = boolValue(v); });
+    t.declare<Control>(QStringLiteral("LockBottom"), T::Boolean,
+                       [](Control& c, const PropertyValue& v) { c.m_lockBottom = boolValue(v); });
+    t.declare<Control>(QStringLiteral("Tooltip"), T::String, [](Control& c, const PropertyValue& v) {
+        // (An empty tip on a control without one changes nothing.)
+        const QString& tip = std::get<QString>(v);
+        if (!tip.isEmpty() || !c.widget()->toolTip().isEmpty())
+            c.widget()->setToolTip(tip);
+    });
     // The parent rectangle of the catalogue window's controls: positions stay window
     // coordinates, and a later control lies above an earlier one, so the control stays a
     // direct child of the window and the name is only kept.
-    declareKept(QStringLiteral("InitialParent"), PropertyDef::String);
-    declareKept(QStringLiteral("TabPanelIndex"), PropertyDef::Integer);
-    declareKept(QStringLiteral("AllowAutoDeactivate"), PropertyDef::Boolean);
-    declareKept(QStringLiteral("DataField"), PropertyDef::String);
-    declareKept(QStringLiteral("DataSource"), PropertyDef::String);
-    declareKept(QStringLiteral("Transparent"), PropertyDef::Boolean);
-    declareKept(QStringLiteral("DoubleBuffer"), PropertyDef::Boolean);
-    declareKept(QStringLiteral("AllowFocusRing"), PropertyDef::Boolean);
-    declareEvent(QStringLiteral("Open"), EventKind::Action);
+    t.declareKept(QStringLiteral("InitialParent"), T::String);
+    t.declareKept(QStringLiteral("TabPanelIndex"), T::Integer);
+    t.declareKept(QStringLiteral("AllowAutoDeactivate"), T::Boolean);
+    t.declareKept(QStringLiteral("DataField"), T::String);
+    t.declareKept(QStringLiteral("DataSource"), T::String);
+    t.declareKept(QStringLiteral("Transparent"), T::Boolean);
+    t.declareKept(QStringLiteral("DoubleBuffer"), T::Boolean);
+    t.declareKept(QStringLiteral("AllowFocusRing"), T::Boolean);
+    t.declareEvent(QStringLiteral("Open"), EventKind::Action);
+}
+
+ControlClass Control::standardClass(bool font)
+{
+    ControlClass t;
+    declareCommonProperties(t);
+    if (font)
+        declareFontProperties(t);
+    return t;
+}
+
+void Control::setGeometryPart(int part, int value)
+{
+    QWidget* w = widget();
+    if (!m_geometryPending) {
+        m_pendingGeometry = w->geometry();
+        m_geometryPending = true;
+    }
+    QRect& r = m_pendingGeometry;
+    switch (part) {
+    case 0:
+        r.moveLeft(value);
+        break;
+    case 1:
+        r.moveTop(value);
+        break;
+    case 2:
+        r.setWidth(value);
+        break;
+    default:
+        r.setHeight(value);
+        break;
+    }
+    if (m_batches > 0)
+        return;
+    m_geometryPending = false;
+    w->setGeometry(r);
+    geometryApplied();
+}
+
+void Control::applyVisible(bool on)
+{
+    QWidget* w = widget();
+    // A control not hidden under a parent not yet shown appears with its parent; showing it
+    // now would only send events. It is marked as shown, as showing it would.
+    if (on && !w->isHidden() && !w->isVisible() && !w->isWindow()) {
+        w->setAttribute(Qt::WA_WState_ExplicitShowHide);
+        return;
+    }
+    w->setVisible(on);
 }
 
 Control::PropertyBatch::~PropertyBatch()
@@ -485,6 +550,11 @@ Control::PropertyBatch::~PropertyBatch()
     Control& c = m_control;
     if (--c.m_batches > 0)
         return;
+    if (c.m_geometryPending) {
+        c.m_geometryPending = false;
+        c.widget()->setGeometry(c.m_pendingGeometry);
+        c.geometryApplied();
+    }
     if (c.m_fontPending)
         c.applyFont();
     if (!c.m_pendingColors.empty()) {
@@ -570,27 +640,28 @@ void Control::applyFont()
     w->setFont(font);
 }
 
-void Control::declareFontProperties()
+void Control::declareFontProperties(ControlClass& t)
 {
-    declare(QStringLiteral("FontName"), PropertyDef::String, [this](const PropertyValue& v) {
-        m_fontName = stringValue(v);
-        applyFont();
+    using T = PropertyTable;
+    t.declare<Control>(QStringLiteral("FontName"), T::String, [](Control& c, const PropertyValue& v) {
+        c.m_fontName = stringValue(v);
+        c.applyFont();
     });
-    declare(QStringLiteral("FontSize"), PropertyDef::Double, [this](const PropertyValue& v) {
-        m_fontSize = doubleValue(v);
-        applyFont();
+    t.declare<Control>(QStringLiteral("FontSize"), T::Double, [](Control& c, const PropertyValue& v) {
+        c.m_fontSize = doubleValue(v);
+        c.applyFont();
     });
-    declareKept(QStringLiteral("FontUnit"), PropertyDef::Integer);
-    declare(QStringLiteral("Bold"), PropertyDef::Boolean, [this](const PropertyValue& v) {
-        m_bold = boolValue(v);
-        applyFont();
+    t.declareKept(QStringLiteral("FontUnit"), T::Integer);
+    t.declare<Control>(QStringLiteral("Bold"), T::Boolean, [](Control& c, const PropertyValue& v) {
+        c.m_bold = boolValue(v);
+        c.applyFont();
     });
-    declare(QStringLiteral("Italic"), PropertyDef::Boolean, [this](const PropertyValue& v) {
-        m_italic = boolValue(v);
-        applyFont();
+    t.declare<Control>(QStringLiteral("Italic"), T::Boolean, [](Control& c, const PropertyValue& v) {
+        c.m_italic = boolValue(v);
+        c.applyFont();
     });
-    declare(QStringLiteral("Underline"), PropertyDef::Boolean, [this](const PropertyValue& v) {
-        m_underline = boolValue(v);
-        applyFont();
+    t.declare<Control>(QStringLiteral("Underline"), T::Boolean, [](Control& c, const PropertyValue& v) {
+        c.m_underline = boolValue(v);
+        c.applyFont();
     });
 }

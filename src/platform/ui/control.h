@@ -9,6 +9,7 @@
 // uncaught failure ("<Class> in Hauptprogramm"), so no exception crosses the Qt event loop.
 
 #include <QColor>
+#include <QRect>
 #include <QFont>
 #include <QHash>
 #include <QPalette>
@@ -78,13 +79,9 @@ QString keyText(const QKeyEvent& event);
 inline constexpr int kSystemFontPixelSize = 13;
 inline constexpr int kSmallSystemFontPixelSize = 11;
 
-// The declared properties of one object (a control or a window): name, value type and what
-// setting it does. Applying checks the name and the type and keeps the value.
-//
-// Declaring only appends to a list: a control declares some forty properties in its
-// constructor, a window builds hundreds of controls, and a layout sets only a few of them.
-// Looking a name up goes through an index by name that all objects of one class share
-// (useIndexOf), and without one through the list itself.
+// The declared properties of one object (a window, or what a single control declares of its
+// own): name, value type and what setting it does. Applying checks the name and the type and
+// keeps the value.
 class PropertyTable {
 public:
     enum Type { Integer, Double, Boolean, String, Color, Picture };
@@ -95,20 +92,20 @@ public:
     {
         m_defs.push_back(Def{property, type, std::move(set)});
     }
-    void reserve(std::size_t count) { m_defs.reserve(count); }
     bool has(const QString& property) const { return slot(property) >= 0; }
+    bool empty() const { return m_defs.empty(); }
     // Refuses (RuntimeException) an undeclared property and a value of the wrong type.
-    // `hint`, if given, is where the property was found last time (-1: not yet) and is updated:
-    // a layout line sets the same properties of the same class at every build.
-    void apply(const QString& owner, const QString& property, const PropertyValue& value, int* hint = nullptr);
+    void apply(const QString& owner, const QString& property, const PropertyValue& value);
     std::optional<PropertyValue> designValue(const QString& property) const;
-    // Looks names up through the index shared by the objects of the class `cls`, made from
-    // this table's declarations the first time. An index entry is checked against the list,
-    // and a name the index lacks is looked for in the list, so a table declared otherwise
-    // than its class's first one still answers right.
-    void useIndexOf(const std::type_info& cls);
+
+    // Whether the value is of the type (an Integer is accepted where a Single is expected).
+    static bool fits(Type type, const PropertyValue& value);
+    // The refusal of a value of the wrong type.
+    [[noreturn]] static void refuseType(const QString& owner, const QString& property, Type type,
+                                        const PropertyValue& value);
 
 private:
+    friend class Control;
     struct Def {
         QString name;
         Type type;
@@ -118,8 +115,53 @@ private:
     int slot(const QString& property) const;
 
     std::vector<Def> m_defs;
-    const QHash<QString, int>* m_index = nullptr;
     std::vector<std::pair<int, PropertyValue>> m_design; // slot, value
+};
+
+// The properties and events that all controls of one class have. A class makes its table once,
+// from its base class's, when its first control is made (each control class's static
+// `controlClass()`); its controls only point to it. A window builds hundreds of controls of a
+// few classes, and each has some forty properties.
+class ControlClass {
+public:
+    using Setter = std::function<void(class Control&, const PropertyValue&)>;
+    struct Def {
+        QString name;
+        PropertyTable::Type type;
+        Setter set; // empty: the value is only kept
+    };
+
+    // Declares a property of the class C; the setter receives the control as a C. A later
+    // declaration of the same name replaces the earlier one.
+    template <class C, class F> void declare(const QString& property, PropertyTable::Type type, F set)
+    {
+        add(property, type, Setter([set](Control& c, const PropertyValue& v) { set(static_cast<C&>(c), v); }));
+    }
+    // A property that is kept (readable through designValue) but changes nothing on screen.
+    void declareKept(const QString& property, PropertyTable::Type type) { add(property, type, nullptr); }
+    void declareEvent(const QString& event, EventKind kind);
+    // A derived class that handles an event of its base itself takes it from the window.
+    void undeclareEvent(const QString& event);
+
+    // The property's position, or -1.
+    int slot(const QString& property) const { return m_index.value(property, -1); }
+    const Def& def(int slot) const { return m_defs[std::size_t(slot)]; }
+    int size() const { return int(m_defs.size()); }
+    const std::vector<std::pair<QString, EventKind>>& events() const { return m_events; }
+
+private:
+    void add(const QString& property, PropertyTable::Type type, Setter set);
+
+    std::vector<Def> m_defs;
+    QHash<QString, int> m_index;
+    std::vector<std::pair<QString, EventKind>> m_events; // a handful per class
+};
+
+// Where a layout line's property was found the last time it was applied: the class table and
+// the position in it. A layout line sets the same properties of the same class at every build.
+struct PropertySlot {
+    const ControlClass* table = nullptr;
+    int slot = -1;
 };
 
 class Control {
@@ -142,16 +184,19 @@ public:
 
     // Sets one property of the property list. Refuses (RuntimeException) a property the class
     // does not have and a value of the wrong type. The value is kept and can be read back.
-    // `slotHint`: as PropertyTable::apply's hint.
-    void applyProperty(const QString& property, const PropertyValue& value, int* slotHint = nullptr);
+    // `hint`, if given, is where the property was found last time and is updated; while it
+    // names this control's class table, the name is not looked up and the type not checked
+    // again (the layout line gives the same value each time).
+    void applyProperty(const QString& property, const PropertyValue& value, PropertySlot* hint = nullptr);
     // The value the property list gave, if it had one.
     std::optional<PropertyValue> designValue(const QString& property) const;
 
     // While a PropertyBatch lives, the font properties and the colours only record their
     // values, and the control takes its font and its palette once, when the batch ends: every
     // new font lays a text field's text out anew, a property list may give five font
-    // properties, and each new palette is resolved against the parent's. The layout builder
-    // applies each control's property list in one batch.
+    // properties, and each new palette is resolved against the parent's. Left, Top, Width and
+    // Height alike set the geometry once. The layout builder applies each control's property
+    // list in one batch.
     class PropertyBatch {
     public:
         explicit PropertyBatch(Control& control) : m_control(control) { ++m_control.m_batches; }
@@ -237,20 +282,21 @@ protected:
     Control();
 
     using PropertyDef = PropertyTable;
-    // Each class declares its properties and events in its constructor.
+    // Each class's constructor names its class table (the last one named counts).
+    void useClass(const ControlClass& table) { m_class = &table; }
+    // A property of this one control, beyond its class's (it replaces a class property of the
+    // same name).
     void declare(const QString& property, PropertyTable::Type type, PropertyTable::Setter set);
-    // A property that is kept (readable through designValue) but changes nothing on screen.
-    void declareKept(const QString& property, PropertyTable::Type type);
-    void declareEvent(const QString& event, EventKind kind);
-    // A derived class that handles an event of its base itself takes it from the window.
-    void undeclareEvent(const QString& event);
 
     // The properties every control has: position, size, visibility, enabled state, tab order,
-    // locks and the design flags without effect here.
-    void declareCommonProperties();
+    // locks and the design flags without effect here; and the Open event.
+    static void declareCommonProperties(ControlClass& table);
     // Font properties for controls that show text: FontName, FontSize, FontUnit, Bold, Italic,
     // Underline.
-    void declareFontProperties();
+    static void declareFontProperties(ControlClass& table);
+    // The table of a control class without properties of its own: the common properties, and
+    // the font properties if `font`.
+    static ControlClass standardClass(bool font);
 
     // Sets one colour of the control's palette (for all colour groups); in a batch, the palette
     // is set once at its end. A colour that the control inherits already, as long as it shows
@@ -283,9 +329,15 @@ private:
 
     QString m_name;
     int m_index = kSingleControlIndex;
-    PropertyTable m_properties;
-    std::vector<std::pair<QString, EventKind>> m_events; // a handful per class
-    bool m_indexed = false;                              // m_properties uses its class's index
+    // Left, Top, Width or Height during a batch: the geometry is set at its end.
+    void setGeometryPart(int part, int value);
+    // Visible: a control that its parent shows already is not shown again.
+    void applyVisible(bool on);
+
+    const ControlClass* m_class = nullptr;
+    PropertyTable m_own;                                 // declared by this control alone
+    std::vector<std::pair<int, PropertyValue>> m_design; // class slot, value
+    std::uint64_t m_designed = 0;                        // class slots below 64 in m_design
     std::map<QString, EventHandler> m_handlers;
     int m_tabIndex = 0;
     bool m_tabStop = true;
@@ -295,6 +347,8 @@ private:
     bool m_bold = false, m_italic = false, m_underline = false;
     int m_batches = 0;                                                   // open PropertyBatch objects
     bool m_fontPending = false;                                          // a font property changed during a batch
+    bool m_geometryPending = false;                                      // Left/Top/Width/Height during a batch
+    QRect m_pendingGeometry;
     std::vector<std::pair<QPalette::ColorRole, QColor>> m_pendingColors; // set during a batch
     std::vector<std::pair<QPalette::ColorRole, QColor>> m_ownColors;     // set by setPaletteColor
     bool m_ownPalette = false; // the widget has a palette of its own with m_ownColors

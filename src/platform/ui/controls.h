@@ -55,6 +55,10 @@ protected:
 private:
     QColor m_background = Qt::white;
     QColor m_textColor = Qt::black;
+
+protected:
+    // Its properties and events, made once.
+    static const ControlClass& controlClass();
 };
 
 // A multi-line text input (QPlainTextEdit). text()/setText() read and write the whole text.
@@ -80,6 +84,10 @@ private:
     QString m_lastText;
     QColor m_background = Qt::white;
     QColor m_textColor = Qt::black;
+
+protected:
+    // Its properties and events, made once.
+    static const ControlClass& controlClass();
 };
 
 // A text label (QLabel), plain text always, aligned to the top. A carriage return in the
@@ -120,6 +128,10 @@ private:
     int m_alignment = 0;
     bool m_cut = false;
     bool m_cutKnown = false;
+
+protected:
+    // Its properties and events, made once.
+    static const ControlClass& controlClass();
 };
 
 // A push button (QPushButton, never auto-default). A Default button is pressed by Return and a
@@ -141,6 +153,10 @@ protected:
 private:
     QString m_caption;
     bool m_cancel = false;
+
+protected:
+    // Its properties and events, made once.
+    static const ControlClass& controlClass();
 };
 
 // A bevel button (QToolButton) with caption, icon and an optional pop-up menu. With a menu
@@ -212,6 +228,10 @@ private:
     int m_menuValue = -1;
     bool m_cut = false;
     bool m_cutKnown = false;
+
+protected:
+    // Its properties and events, made once.
+    static const ControlClass& controlClass();
 };
 
 // A check box (QCheckBox). value()/setValue(); Action fires on every change of the state.
@@ -236,6 +256,10 @@ protected:
 
 private:
     QString m_caption;
+
+protected:
+    // Its properties and events, made once.
+    static const ControlClass& controlClass();
 };
 
 // A pop-up menu (QComboBox). listIndex() is -1 while no row is chosen; adding rows does not
@@ -271,6 +295,10 @@ private:
 
     bool m_quiet = false;
     bool m_cut = false;
+
+protected:
+    // Its properties and events, made once.
+    static const ControlClass& controlClass();
 };
 
 // A list box (QTableWidget) with columns, a heading row and cell painting events:
@@ -316,6 +344,10 @@ private:
     void applyColumnWidths();
     QString m_columnWidths;
     friend class ListBoxDelegate;
+
+protected:
+    // Its properties and events, made once.
+    static const ControlClass& controlClass();
 };
 
 // A drawing surface with a backdrop picture, a Paint event and mouse events. A MouseDown
@@ -352,6 +384,10 @@ protected:
 private:
     Picture* m_backdrop = nullptr;
     bool m_tracking = false;
+
+protected:
+    // Its properties and events, made once.
+    static const ControlClass& controlClass();
 };
 
 // A filled rectangle with an optional border.
@@ -369,6 +405,10 @@ private:
     QColor m_fill = Qt::white;
     QColor m_border = Qt::black;
     int m_borderWidth = 1;
+
+protected:
+    // Its properties and events, made once.
+    static const ControlClass& controlClass();
 };
 
 // A plain line, horizontal when wider than tall, else vertical.
@@ -381,6 +421,10 @@ public:
 
 protected:
     void geometryApplied() override;
+
+protected:
+    // Its properties and events, made once.
+    static const ControlClass& controlClass();
 };
 
 // A scroll bar, horizontal when wider than tall. ValueChanged fires on every change; without
@@ -394,6 +438,10 @@ public:
 
 protected:
     void geometryApplied() override;
+
+protected:
+    // Its properties and events, made once.
+    static const ControlClass& controlClass();
 };
 
 // A progress bar (Maximum or MaximumValue, Value). An indeterminate bar shows activity
@@ -412,4 +460,8 @@ public:
 private:
     int m_maximumValue = 100;
     bool m_indeterminate = false;
+
+protected:
+    // Its properties and events, made once.
+    static const ControlClass& controlClass();
 };

@@ -17,30 +17,40 @@ Label::Label(QWidget* parent) : QLabel(parent)
     setTextFormat(Qt::PlainText);
     applyFont();
     setTextAlignment(0);
-    declareCommonProperties();
-    declareFontProperties();
-    // A carriage return in a designed text starts a new line; Qt breaks only at a line feed.
-    auto setValue = [this](const PropertyValue& v) {
-        QString text = stringValue(v);
-        text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
-        setText(text);
-    };
-    declare(QStringLiteral("Value"), T::String, setValue);
-    declare(QStringLiteral("Text"), T::String, setValue);
-    declare(QStringLiteral("Multiline"), T::Boolean, [this](const PropertyValue& v) {
-        setWordWrap(boolValue(v));
-        m_cutKnown = false;
-    });
-    declare(QStringLiteral("Selectable"), T::Boolean, [this](const PropertyValue& v) {
-        setTextInteractionFlags(boolValue(v) ? Qt::TextSelectableByMouse : Qt::NoTextInteraction);
-    });
-    declare(QStringLiteral("TextColor"), T::Color, [this](const PropertyValue& v) { setTextColor(colorValue(v)); });
-    declare(QStringLiteral("TextAlignment"), T::Integer,
-            [this](const PropertyValue& v) { setTextAlignment(int(intValue(v))); });
-    // An opaque label fills its area with the window's background colour.
-    declare(QStringLiteral("Transparent"), T::Boolean,
-            [this](const PropertyValue& v) { setAutoFillBackground(!boolValue(v)); });
-    declareEvent(kMouseDown, EventKind::Mouse);
+    useClass(controlClass());
+}
+
+const ControlClass& Label::controlClass()
+{
+    static const ControlClass table = [] {
+        ControlClass t = standardClass(true);
+        using C = Label;
+        // A carriage return in a designed text starts a new line; Qt breaks only at a line feed.
+        const auto setValue = [](C& c, const PropertyValue& v) {
+            QString text = stringValue(v);
+            text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+            c.setText(text);
+        };
+        t.declare<C>(QStringLiteral("Value"), T::String, setValue);
+        t.declare<C>(QStringLiteral("Text"), T::String, setValue);
+        t.declare<C>(QStringLiteral("Multiline"), T::Boolean, [](C& c, const PropertyValue& v) {
+            c.setWordWrap(boolValue(v));
+            c.m_cutKnown = false;
+        });
+        t.declare<C>(QStringLiteral("Selectable"), T::Boolean, [](C& c, const PropertyValue& v) {
+            c.setTextInteractionFlags(boolValue(v) ? Qt::TextSelectableByMouse : Qt::NoTextInteraction);
+        });
+        t.declare<C>(QStringLiteral("TextColor"), T::Color,
+                     [](C& c, const PropertyValue& v) { c.setTextColor(colorValue(v)); });
+        t.declare<C>(QStringLiteral("TextAlignment"), T::Integer,
+                     [](C& c, const PropertyValue& v) { c.setTextAlignment(int(intValue(v))); });
+        // An opaque label fills its area with the window's background colour.
+        t.declare<C>(QStringLiteral("Transparent"), T::Boolean,
+                     [](C& c, const PropertyValue& v) { c.setAutoFillBackground(!boolValue(v)); });
+        t.declareEvent(kMouseDown, EventKind::Mouse);
+        return t;
+    }();
+    return table;
 }
 
 void Label::setText(const QString& text)
@@ -179,22 +189,32 @@ CheckBox::CheckBox(QWidget* parent) : QCheckBox(parent)
 {
     setFocusPolicy(Qt::StrongFocus);
     applyFont();
-    declareCommonProperties();
-    declareFontProperties();
-    declare(QStringLiteral("Caption"), T::String, [this](const PropertyValue& v) { setCaption(stringValue(v)); });
-    declare(QStringLiteral("Value"), T::Boolean, [this](const PropertyValue& v) { setChecked(boolValue(v)); });
-    declare(QStringLiteral("TextColor"), T::Color,
-            [this](const PropertyValue& v) { setPaletteColor(QPalette::WindowText, colorValue(v)); });
-    declareKept(QStringLiteral("State"), T::Integer);
-    // 0 unchecked, 1 checked, 2 neither (a mixed state).
-    declare(QStringLiteral("VisualState"), T::Integer, [this](const PropertyValue& v) {
-        const auto state = intValue(v);
-        setTristate(state == 2);
-        setCheckState(state == 2 ? Qt::PartiallyChecked : state == 1 ? Qt::Checked : Qt::Unchecked);
-    });
-    declareEvent(QStringLiteral("Action"), EventKind::Action);
-    declareEvent(kMouseDown, EventKind::Mouse);
+    useClass(controlClass());
     connect(this, &QCheckBox::toggled, this, [this] { raiseAction(QStringLiteral("Action")); });
+}
+
+const ControlClass& CheckBox::controlClass()
+{
+    static const ControlClass table = [] {
+        ControlClass t = standardClass(true);
+        using C = CheckBox;
+        t.declare<C>(QStringLiteral("Caption"), T::String,
+                     [](C& c, const PropertyValue& v) { c.setCaption(stringValue(v)); });
+        t.declare<C>(QStringLiteral("Value"), T::Boolean, [](C& c, const PropertyValue& v) { c.setChecked(boolValue(v)); });
+        t.declare<C>(QStringLiteral("TextColor"), T::Color,
+                     [](C& c, const PropertyValue& v) { c.setPaletteColor(QPalette::WindowText, colorValue(v)); });
+        t.declareKept(QStringLiteral("State"), T::Integer);
+        // 0 unchecked, 1 checked, 2 neither (a mixed state).
+        t.declare<C>(QStringLiteral("VisualState"), T::Integer, [](C& c, const PropertyValue& v) {
+            const auto state = intValue(v);
+            c.setTristate(state == 2);
+            c.setCheckState(state == 2 ? Qt::PartiallyChecked : state == 1 ? Qt::Checked : Qt::Unchecked);
+        });
+        t.declareEvent(QStringLiteral("Action"), EventKind::Action);
+        t.declareEvent(kMouseDown, EventKind::Mouse);
+        return t;
+    }();
+    return table;
 }
 
 void CheckBox::mousePressEvent(QMouseEvent* event)
@@ -228,21 +248,31 @@ void CheckBox::setCaption(const QString& caption)
 
 Rectangle::Rectangle(QWidget* parent) : QWidget(parent)
 {
-    declareCommonProperties();
-    declare(QStringLiteral("FillColor"), T::Color, [this](const PropertyValue& v) {
-        m_fill = colorValue(v);
-        update();
-    });
-    declare(QStringLiteral("BorderColor"), T::Color, [this](const PropertyValue& v) {
-        m_border = colorValue(v);
-        update();
-    });
-    declare(QStringLiteral("BorderWidth"), T::Integer, [this](const PropertyValue& v) {
-        m_borderWidth = int(intValue(v));
-        update();
-    });
-    declareKept(QStringLiteral("CornerWidth"), T::Integer);
-    declareKept(QStringLiteral("CornerHeight"), T::Integer);
+    useClass(controlClass());
+}
+
+const ControlClass& Rectangle::controlClass()
+{
+    static const ControlClass table = [] {
+        ControlClass t = standardClass(false);
+        using C = Rectangle;
+        t.declare<C>(QStringLiteral("FillColor"), T::Color, [](C& c, const PropertyValue& v) {
+            c.m_fill = colorValue(v);
+            c.update();
+        });
+        t.declare<C>(QStringLiteral("BorderColor"), T::Color, [](C& c, const PropertyValue& v) {
+            c.m_border = colorValue(v);
+            c.update();
+        });
+        t.declare<C>(QStringLiteral("BorderWidth"), T::Integer, [](C& c, const PropertyValue& v) {
+            c.m_borderWidth = int(intValue(v));
+            c.update();
+        });
+        t.declareKept(QStringLiteral("CornerWidth"), T::Integer);
+        t.declareKept(QStringLiteral("CornerHeight"), T::Integer);
+        return t;
+    }();
+    return table;
 }
 
 void Rectangle::paintEvent(QPaintEvent*)
@@ -263,7 +293,13 @@ Separator::Separator(QWidget* parent) : QFrame(parent)
 {
     setFrameShape(HLine);
     setFrameShadow(Sunken);
-    declareCommonProperties();
+    useClass(controlClass());
+}
+
+const ControlClass& Separator::controlClass()
+{
+    static const ControlClass table = standardClass(false);
+    return table;
 }
 
 void Separator::geometryApplied()

@@ -20,24 +20,33 @@ PopupMenu::PopupMenu(QWidget* parent) : QComboBox(parent)
 {
     setFocusPolicy(Qt::StrongFocus);
     applyFont();
-    declareCommonProperties();
-    declareFontProperties();
-    // The rows, one per line.
-    declare(QStringLiteral("InitialValue"), T::String, [this](const PropertyValue& v) {
-        deleteAllRows();
-        const QString rows = stringValue(v);
-        if (!rows.isEmpty())
-            for (const QString& row : rows.split(QLatin1Char('\n')))
-                addRow(row);
-    });
-    declare(QStringLiteral("ListIndex"), T::Integer,
-            [this](const PropertyValue& v) { setListIndex(int(intValue(v))); });
-    declareEvent(QStringLiteral("Change"), EventKind::Action);
+    useClass(controlClass());
     connect(this, &QComboBox::currentIndexChanged, this, [this] {
         if (!m_quiet)
             raiseAction(QStringLiteral("Change"));
     });
     connect(this, &QComboBox::currentTextChanged, this, [this] { updateCut(); });
+}
+
+const ControlClass& PopupMenu::controlClass()
+{
+    static const ControlClass table = [] {
+        ControlClass t = standardClass(true);
+        using C = PopupMenu;
+        // The rows, one per line.
+        t.declare<C>(QStringLiteral("InitialValue"), T::String, [](C& c, const PropertyValue& v) {
+            c.deleteAllRows();
+            const QString rows = stringValue(v);
+            if (!rows.isEmpty())
+                for (const QString& row : rows.split(QLatin1Char('\n')))
+                    c.addRow(row);
+        });
+        t.declare<C>(QStringLiteral("ListIndex"), T::Integer,
+                     [](C& c, const PropertyValue& v) { c.setListIndex(int(intValue(v))); });
+        t.declareEvent(QStringLiteral("Change"), EventKind::Action);
+        return t;
+    }();
+    return table;
 }
 
 QRect PopupMenu::textRect() const
@@ -176,57 +185,69 @@ ListBox::ListBox(QWidget* parent) : QTableWidget(parent)
     setWordWrap(false);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setItemDelegate(new ListBoxDelegate(this));
-    declareCommonProperties();
-    declareFontProperties();
-    declare(QStringLiteral("ColumnCount"), T::Integer, [this](const PropertyValue& v) {
-        setColumnCount(std::max(1, int(intValue(v))));
-        applyColumnWidths();
-    });
-    declare(QStringLiteral("ColumnWidths"), T::String,
-            [this](const PropertyValue& v) { setColumnWidths(stringValue(v)); });
-    declare(QStringLiteral("HasHeading"), T::Boolean,
-            [this](const PropertyValue& v) { horizontalHeader()->setVisible(boolValue(v)); });
-    // Headings of the columns, separated by tabs.
-    declare(QStringLiteral("Headings"), T::String,
-            [this](const PropertyValue& v) { setHeadings(stringValue(v).split(QLatin1Char('\t'))); });
-    // Rows, one per line, cells separated by tabs.
-    declare(QStringLiteral("InitialValue"), T::String, [this](const PropertyValue& v) {
-        deleteAllRows();
-        const QString rows = stringValue(v);
-        if (!rows.isEmpty())
-            for (const QString& row : rows.split(QLatin1Char('\n')))
-                addRow(row.split(QLatin1Char('\t')));
-    });
-    declare(QStringLiteral("SelectionType"), T::Integer, [this](const PropertyValue& v) {
-        setSelectionMode(intValue(v) == 0 ? SingleSelection : ExtendedSelection);
-    });
-    declare(QStringLiteral("ScrollbarVertical"), T::Boolean, [this](const PropertyValue& v) {
-        setVerticalScrollBarPolicy(boolValue(v) ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
-    });
-    declare(QStringLiteral("ScrollbarHorizontal"), T::Boolean, [this](const PropertyValue& v) {
-        setHorizontalScrollBarPolicy(boolValue(v) ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
-    });
-    declare(QStringLiteral("ColumnsResizable"), T::Boolean, [this](const PropertyValue& v) {
-        horizontalHeader()->setSectionResizeMode(boolValue(v) ? QHeaderView::Interactive : QHeaderView::Fixed);
-        horizontalHeader()->setStretchLastSection(true);
-    });
-    declare(QStringLiteral("DefaultRowHeight"), T::Integer, [this](const PropertyValue& v) {
-        if (intValue(v) > 0)
-            verticalHeader()->setDefaultSectionSize(int(intValue(v)));
-    });
-    declare(QStringLiteral("HasBorder"), T::Boolean,
-            [this](const PropertyValue& v) { setFrameShape(boolValue(v) ? QFrame::StyledPanel : QFrame::NoFrame); });
-    declare(QStringLiteral("GridLinesVertical"), T::Integer,
-            [this](const PropertyValue& v) { setShowGrid(intValue(v) != 0); });
-    for (const char* kept : {"HeadingIndex", "GridLinesHorizontal"})
-        declareKept(QString::fromLatin1(kept), T::Integer);
-    for (const char* kept :
-         {"RequiresSelection", "EnableDrag", "EnableDragReorder", "AutoHideScrollbars", "Hierarchical", "UseFocusRing"})
-        declareKept(QString::fromLatin1(kept), T::Boolean);
-    declareEvent(QStringLiteral("Change"), EventKind::Action);
-    declareEvent(QStringLiteral("CellBackgroundPaint"), EventKind::CellPaint);
-    declareEvent(QStringLiteral("CellTextPaint"), EventKind::CellTextPaint);
+    useClass(controlClass());
     connect(this, &QTableWidget::itemSelectionChanged, this, [this] { raiseAction(QStringLiteral("Change")); });
+}
+
+const ControlClass& ListBox::controlClass()
+{
+    static const ControlClass table = [] {
+        ControlClass t = standardClass(true);
+        using C = ListBox;
+        t.declare<C>(QStringLiteral("ColumnCount"), T::Integer, [](C& c, const PropertyValue& v) {
+            c.setColumnCount(std::max(1, int(intValue(v))));
+            c.applyColumnWidths();
+        });
+        t.declare<C>(QStringLiteral("ColumnWidths"), T::String,
+                     [](C& c, const PropertyValue& v) { c.setColumnWidths(stringValue(v)); });
+        t.declare<C>(QStringLiteral("HasHeading"), T::Boolean,
+                     [](C& c, const PropertyValue& v) { c.horizontalHeader()->setVisible(boolValue(v)); });
+        // Headings of the columns, separated by tabs.
+        t.declare<C>(QStringLiteral("Headings"), T::String, [](C& c, const PropertyValue& v) {
+            c.setHeadings(stringValue(v).split(QLatin1Char('\t')));
+        });
+        // Rows, one per line, cells separated by tabs.
+        t.declare<C>(QStringLiteral("InitialValue"), T::String, [](C& c, const PropertyValue& v) {
+            c.deleteAllRows();
+            const QString rows = stringValue(v);
+            if (!rows.isEmpty())
+                for (const QString& row : rows.split(QLatin1Char('\n')))
+                    c.addRow(row.split(QLatin1Char('\t')));
+        });
+        t.declare<C>(QStringLiteral("SelectionType"), T::Integer, [](C& c, const PropertyValue& v) {
+            c.setSelectionMode(intValue(v) == 0 ? QAbstractItemView::SingleSelection
+                                                : QAbstractItemView::ExtendedSelection);
+        });
+        t.declare<C>(QStringLiteral("ScrollbarVertical"), T::Boolean, [](C& c, const PropertyValue& v) {
+            c.setVerticalScrollBarPolicy(boolValue(v) ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+        });
+        t.declare<C>(QStringLiteral("ScrollbarHorizontal"), T::Boolean, [](C& c, const PropertyValue& v) {
+            c.setHorizontalScrollBarPolicy(boolValue(v) ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+        });
+        t.declare<C>(QStringLiteral("ColumnsResizable"), T::Boolean, [](C& c, const PropertyValue& v) {
+            c.horizontalHeader()->setSectionResizeMode(boolValue(v) ? QHeaderView::Interactive : QHeaderView::Fixed);
+            c.horizontalHeader()->setStretchLastSection(true);
+        });
+        t.declare<C>(QStringLiteral("DefaultRowHeight"), T::Integer, [](C& c, const PropertyValue& v) {
+            if (intValue(v) > 0)
+                c.verticalHeader()->setDefaultSectionSize(int(intValue(v)));
+        });
+        t.declare<C>(QStringLiteral("HasBorder"), T::Boolean, [](C& c, const PropertyValue& v) {
+            c.setFrameShape(boolValue(v) ? QFrame::StyledPanel : QFrame::NoFrame);
+        });
+        t.declare<C>(QStringLiteral("GridLinesVertical"), T::Integer,
+                     [](C& c, const PropertyValue& v) { c.setShowGrid(intValue(v) != 0); });
+        for (const char* kept : {"HeadingIndex", "GridLinesHorizontal"})
+            t.declareKept(QString::fromLatin1(kept), T::Integer);
+        for (const char* kept : {"RequiresSelection", "EnableDrag", "EnableDragReorder", "AutoHideScrollbars",
+                                 "Hierarchical", "UseFocusRing"})
+            t.declareKept(QString::fromLatin1(kept), T::Boolean);
+        t.declareEvent(QStringLiteral("Change"), EventKind::Action);
+        t.declareEvent(QStringLiteral("CellBackgroundPaint"), EventKind::CellPaint);
+        t.declareEvent(QStringLiteral("CellTextPaint"), EventKind::CellTextPaint);
+        return t;
+    }();
+    return table;
 }
 
 void ListBox::addRow(const QStringList& cells)

@@ -21,39 +21,53 @@ TextField::TextField(QWidget* parent) : QLineEdit(parent)
     // Setting the length lays the text out anew, even to the value it has (Qt's default).
     if (maxLength() != 32767)
         setMaxLength(32767);
-    declareCommonProperties();
-    declareFontProperties();
-    auto setText = [this](const PropertyValue& v) { QLineEdit::setText(stringValue(v)); };
-    declare(QStringLiteral("Value"), T::String, setText);
-    declare(QStringLiteral("Text"), T::String, setText);
-    declare(QStringLiteral("Password"), T::Boolean,
-            [this](const PropertyValue& v) { setEchoMode(boolValue(v) ? Password : Normal); });
-    declareKept(QStringLiteral("Format"), T::String);
-    declare(QStringLiteral("ReadOnly"), T::Boolean, [this](const PropertyValue& v) { setReadOnly(boolValue(v)); });
-    declare(QStringLiteral("BackgroundColor"), T::Color,
-            [this](const PropertyValue& v) { setBackgroundColor(colorValue(v)); });
-    declareKept(QStringLiteral("HasBackgroundColor"), T::Boolean);
-    declare(QStringLiteral("TextColor"), T::Color, [this](const PropertyValue& v) { setTextColor(colorValue(v)); });
-    declare(QStringLiteral("HasBorder"), T::Boolean, [this](const PropertyValue& v) { setFrame(boolValue(v)); });
-    declare(QStringLiteral("Hint"), T::String, [this](const PropertyValue& v) { setPlaceholderText(stringValue(v)); });
-    // Tab always moves the focus on in a one-line field.
-    declareKept(QStringLiteral("AllowTabs"), T::Boolean);
-    declareKept(QStringLiteral("AllowSpellChecking"), T::Boolean);
-    declareKept(QStringLiteral("Multiline"), T::Boolean);
-    declare(QStringLiteral("MaximumCharactersAllowed"), T::Integer, [this](const PropertyValue& v) {
-        const auto n = intValue(v);
-        setMaxLength(n > 0 && n < 32767 ? int(n) : 32767);
-    });
-    declare(QStringLiteral("ValidationMask"), T::String,
-            [this](const PropertyValue& v) { setValidationMask(stringValue(v)); });
-    declare(QStringLiteral("TextAlignment"), T::Integer,
-            [this](const PropertyValue& v) { setTextAlignment(int(intValue(v))); });
-    declareEvent(kKeyDown, EventKind::Key);
-    declareEvent(QStringLiteral("TextChange"), EventKind::Action);
-    declareEvent(kMouseDown, EventKind::Mouse);
-    declareEvent(QStringLiteral("GotFocus"), EventKind::Action);
-    declareEvent(QStringLiteral("LostFocus"), EventKind::Action);
+    useClass(controlClass());
     connect(this, &QLineEdit::textChanged, this, [this] { raiseAction(QStringLiteral("TextChange")); });
+}
+
+const ControlClass& TextField::controlClass()
+{
+    static const ControlClass table = [] {
+        ControlClass t = standardClass(true);
+        using C = TextField;
+        const auto setText = [](C& c, const PropertyValue& v) { c.QLineEdit::setText(stringValue(v)); };
+        t.declare<C>(QStringLiteral("Value"), T::String, setText);
+        t.declare<C>(QStringLiteral("Text"), T::String, setText);
+        t.declare<C>(QStringLiteral("Password"), T::Boolean, [](C& c, const PropertyValue& v) {
+            c.setEchoMode(boolValue(v) ? QLineEdit::Password : QLineEdit::Normal);
+        });
+        t.declareKept(QStringLiteral("Format"), T::String);
+        t.declare<C>(QStringLiteral("ReadOnly"), T::Boolean,
+                     [](C& c, const PropertyValue& v) { c.setReadOnly(boolValue(v)); });
+        t.declare<C>(QStringLiteral("BackgroundColor"), T::Color,
+                     [](C& c, const PropertyValue& v) { c.setBackgroundColor(colorValue(v)); });
+        t.declareKept(QStringLiteral("HasBackgroundColor"), T::Boolean);
+        t.declare<C>(QStringLiteral("TextColor"), T::Color,
+                     [](C& c, const PropertyValue& v) { c.setTextColor(colorValue(v)); });
+        t.declare<C>(QStringLiteral("HasBorder"), T::Boolean,
+                     [](C& c, const PropertyValue& v) { c.setFrame(boolValue(v)); });
+        t.declare<C>(QStringLiteral("Hint"), T::String,
+                     [](C& c, const PropertyValue& v) { c.setPlaceholderText(stringValue(v)); });
+        // Tab always moves the focus on in a one-line field.
+        t.declareKept(QStringLiteral("AllowTabs"), T::Boolean);
+        t.declareKept(QStringLiteral("AllowSpellChecking"), T::Boolean);
+        t.declareKept(QStringLiteral("Multiline"), T::Boolean);
+        t.declare<C>(QStringLiteral("MaximumCharactersAllowed"), T::Integer, [](C& c, const PropertyValue& v) {
+            const auto n = intValue(v);
+            c.setMaxLength(n > 0 && n < 32767 ? int(n) : 32767);
+        });
+        t.declare<C>(QStringLiteral("ValidationMask"), T::String,
+                     [](C& c, const PropertyValue& v) { c.setValidationMask(stringValue(v)); });
+        t.declare<C>(QStringLiteral("TextAlignment"), T::Integer,
+                     [](C& c, const PropertyValue& v) { c.setTextAlignment(int(intValue(v))); });
+        t.declareEvent(kKeyDown, EventKind::Key);
+        t.declareEvent(QStringLiteral("TextChange"), EventKind::Action);
+        t.declareEvent(kMouseDown, EventKind::Mouse);
+        t.declareEvent(QStringLiteral("GotFocus"), EventKind::Action);
+        t.declareEvent(QStringLiteral("LostFocus"), EventKind::Action);
+        return t;
+    }();
+    return table;
 }
 
 void TextField::setBackgroundColor(const QColor& color)
@@ -144,36 +158,7 @@ TextArea::TextArea(QWidget* parent) : QPlainTextEdit(parent)
     setFocusPolicy(Qt::StrongFocus);
     applyFont();
     setTabChangesFocus(true);
-    declareCommonProperties();
-    declareFontProperties();
-    auto setValue = [this](const PropertyValue& v) { setText(stringValue(v)); };
-    declare(QStringLiteral("Value"), T::String, setValue);
-    declare(QStringLiteral("Text"), T::String, setValue);
-    declareKept(QStringLiteral("Multiline"), T::Boolean);
-    declareKept(QStringLiteral("Styled"), T::Boolean);
-    declareKept(QStringLiteral("Format"), T::String);
-    declareKept(QStringLiteral("AllowSpellChecking"), T::Boolean);
-    declareKept(QStringLiteral("MaximumCharactersAllowed"), T::Integer);
-    declareKept(QStringLiteral("TextAlignment"), T::Integer);
-    declareKept(QStringLiteral("HasBackgroundColor"), T::Boolean);
-    declare(QStringLiteral("ReadOnly"), T::Boolean, [this](const PropertyValue& v) { setReadOnly(boolValue(v)); });
-    declare(QStringLiteral("HasBorder"), T::Boolean,
-            [this](const PropertyValue& v) { setFrameShape(boolValue(v) ? QFrame::StyledPanel : QFrame::NoFrame); });
-    declare(QStringLiteral("BackgroundColor"), T::Color,
-            [this](const PropertyValue& v) { setBackgroundColor(colorValue(v)); });
-    declare(QStringLiteral("TextColor"), T::Color, [this](const PropertyValue& v) { setTextColor(colorValue(v)); });
-    declare(QStringLiteral("Hint"), T::String, [this](const PropertyValue& v) { setPlaceholderText(stringValue(v)); });
-    declare(QStringLiteral("AllowTabs"), T::Boolean,
-            [this](const PropertyValue& v) { setTabChangesFocus(!boolValue(v)); });
-    declare(QStringLiteral("ScrollbarVertical"), T::Boolean, [this](const PropertyValue& v) {
-        setVerticalScrollBarPolicy(boolValue(v) ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
-    });
-    declare(QStringLiteral("ScrollbarHorizontal"), T::Boolean, [this](const PropertyValue& v) {
-        setHorizontalScrollBarPolicy(boolValue(v) ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
-        setLineWrapMode(boolValue(v) ? NoWrap : WidgetWidth);
-    });
-    declareEvent(kKeyDown, EventKind::Key);
-    declareEvent(QStringLiteral("TextChange"), EventKind::Action);
+    useClass(controlClass());
     connect(this, &QPlainTextEdit::textChanged, this, [this] {
         const QString now = toPlainText();
         if (now == m_lastText)
@@ -214,4 +199,46 @@ void TextArea::keyPressEvent(QKeyEvent* event)
         return;
     }
     QPlainTextEdit::keyPressEvent(event);
+}
+
+const ControlClass& TextArea::controlClass()
+{
+    static const ControlClass table = [] {
+        ControlClass t = standardClass(true);
+        using C = TextArea;
+        const auto setValue = [](C& c, const PropertyValue& v) { c.setText(stringValue(v)); };
+        t.declare<C>(QStringLiteral("Value"), T::String, setValue);
+        t.declare<C>(QStringLiteral("Text"), T::String, setValue);
+        t.declareKept(QStringLiteral("Multiline"), T::Boolean);
+        t.declareKept(QStringLiteral("Styled"), T::Boolean);
+        t.declareKept(QStringLiteral("Format"), T::String);
+        t.declareKept(QStringLiteral("AllowSpellChecking"), T::Boolean);
+        t.declareKept(QStringLiteral("MaximumCharactersAllowed"), T::Integer);
+        t.declareKept(QStringLiteral("TextAlignment"), T::Integer);
+        t.declareKept(QStringLiteral("HasBackgroundColor"), T::Boolean);
+        t.declare<C>(QStringLiteral("ReadOnly"), T::Boolean,
+                     [](C& c, const PropertyValue& v) { c.setReadOnly(boolValue(v)); });
+        t.declare<C>(QStringLiteral("HasBorder"), T::Boolean, [](C& c, const PropertyValue& v) {
+            c.setFrameShape(boolValue(v) ? QFrame::StyledPanel : QFrame::NoFrame);
+        });
+        t.declare<C>(QStringLiteral("BackgroundColor"), T::Color,
+                     [](C& c, const PropertyValue& v) { c.setBackgroundColor(colorValue(v)); });
+        t.declare<C>(QStringLiteral("TextColor"), T::Color,
+                     [](C& c, const PropertyValue& v) { c.setTextColor(colorValue(v)); });
+        t.declare<C>(QStringLiteral("Hint"), T::String,
+                     [](C& c, const PropertyValue& v) { c.setPlaceholderText(stringValue(v)); });
+        t.declare<C>(QStringLiteral("AllowTabs"), T::Boolean,
+                     [](C& c, const PropertyValue& v) { c.setTabChangesFocus(!boolValue(v)); });
+        t.declare<C>(QStringLiteral("ScrollbarVertical"), T::Boolean, [](C& c, const PropertyValue& v) {
+            c.setVerticalScrollBarPolicy(boolValue(v) ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+        });
+        t.declare<C>(QStringLiteral("ScrollbarHorizontal"), T::Boolean, [](C& c, const PropertyValue& v) {
+            c.setHorizontalScrollBarPolicy(boolValue(v) ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+            c.setLineWrapMode(boolValue(v) ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
+        });
+        t.declareEvent(kKeyDown, EventKind::Key);
+        t.declareEvent(QStringLiteral("TextChange"), EventKind::Action);
+        return t;
+    }();
+    return table;
 }
