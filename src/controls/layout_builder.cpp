@@ -373,6 +373,23 @@ bool showsAfterSizing(const std::vector<layout::Property>& list)
     return shows && !hides && width && height;
 }
 
+// The pictures first, then the other properties in order; Visible True last where the list
+// gives the whole size.
+void planApplying(const layout::ControlLine& c)
+{
+    c.showLast = showsAfterSizing(c.properties);
+    c.applyOrder.clear();
+    for (std::size_t i = 0; i < c.properties.size(); ++i)
+        if (isPictureProperty(c.properties[i].name))
+            c.applyOrder.push_back(int(i));
+    for (std::size_t i = 0; i < c.properties.size(); ++i) {
+        const layout::Property& p = c.properties[i];
+        if (!isPictureProperty(p.name) && !(c.showLast && isShowing(p)))
+            c.applyOrder.push_back(int(i));
+    }
+    c.propertySlots.assign(c.properties.size(), PropertySlot{});
+}
+
 } // namespace
 
 bool LayoutBuilder::knowsClass(const QString& className)
@@ -385,12 +402,17 @@ void LayoutBuilder::registerClass(const QString& className, Factory factory)
     classes()[className] = std::move(factory);
 }
 
-Control* LayoutBuilder::create(const QString& className, QWidget* parent)
+const LayoutBuilder::Factory& LayoutBuilder::factoryOf(const QString& className)
 {
     const auto it = classes().find(className);
     if (it == classes().end())
         throw RuntimeException(QStringLiteral("unknown control class %1").arg(className));
-    return it->second(parent);
+    return it->second;
+}
+
+Control* LayoutBuilder::create(const QString& className, QWidget* parent)
+{
+    return factoryOf(className)(parent);
 }
 
 void LayoutBuilder::build(Form& form, const QString& layoutName)
@@ -414,23 +436,20 @@ void LayoutBuilder::build(Form& form, const layout::Layout& data)
         }
         for (const layout::ControlLine& c : data.controls) {
             line = c.line;
-            Control* control = create(c.className, form.contentArea());
+            // (A class's factory stays where it is in the table, also when it is registered anew.)
+            if (!c.factory)
+                c.factory = &factoryOf(c.className);
+            Control* control = (*c.factory)(form.contentArea());
             control->setIdentity(c.name, c.index);
             form.AddControl(control);
             {
                 const Control::PropertyBatch once(*control);
                 if (c.propertySlots.size() != c.properties.size())
-                    c.propertySlots.assign(c.properties.size(), PropertySlot{});
-                for (std::size_t i = 0; i < c.properties.size(); ++i)
-                    if (isPictureProperty(c.properties[i].name))
-                        control->applyProperty(c.properties[i].name, c.properties[i].value, &c.propertySlots[i]);
-                const bool showLast = showsAfterSizing(c.properties);
-                for (std::size_t i = 0; i < c.properties.size(); ++i) {
-                    const layout::Property& p = c.properties[i];
-                    if (!isPictureProperty(p.name) && !(showLast && isShowing(p)))
-                        control->applyProperty(p.name, p.value, &c.propertySlots[i]);
-                }
-                if (showLast)
+                    planApplying(c);
+                for (const int i : c.applyOrder)
+                    control->applyProperty(c.properties[std::size_t(i)].name, c.properties[std::size_t(i)].value,
+                                           &c.propertySlots[std::size_t(i)]);
+                if (c.showLast)
                     control->applyProperty(kVisible, true);
             }
             for (const auto& [event, handlerName] : c.handlers) {

@@ -78,6 +78,11 @@ struct ControlLine {
     std::vector<std::pair<QString, QString>> handlers; // event, handler name
     // Per property, where its class declares it: learned at the first build, checked at each.
     mutable std::vector<PropertySlot> propertySlots;
+    // The order in which the builder applies the properties (positions in `properties`), and
+    // whether it then shows the control: worked out at the first build.
+    mutable std::vector<int> applyOrder;
+    mutable bool showLast = false;
+    mutable const std::function<Control*(QWidget*)>* factory = nullptr; // of className, once known
 };
 
 struct Layout {
@@ -108,4 +113,8 @@ public:
     static void registerClass(const QString& className, Factory factory);
     // A new control of that class as a child of parent (not registered anywhere).
     static Control* create(const QString& className, QWidget* parent);
+
+private:
+    // Refuses an unknown class.
+    static const Factory& factoryOf(const QString& className);
 };
