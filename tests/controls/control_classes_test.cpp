@@ -6,11 +6,17 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/pictures.h"
 
+#include <QAccessible>
 #include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QToolButton>
 #include <QTest>
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <typeinfo>
 
 namespace {
 
@@ -286,3 +292,25 @@ TEST(ControlClasses, AGradeButtonShowsItsPointsOnItsMark)
 }
 
 } // namespace
+
+// Assistive tools see each control named as its window knows it, through the interface Qt gives
+// the Qt class it is made from.
+TEST(ControlClasses, AssistiveToolsSeeEachControlByItsNameAsItsQtClass)
+{
+    QWidget window;
+    const std::vector<std::pair<const char*, QWidget*>> cases = {
+        {"Canvas", new QWidget(&window)},   {"AutoButton", new QWidget(&window)}, {"Rectangle", new QWidget(&window)},
+        {"TextField", new QLineEdit(&window)}, {"Label", new QLabel(&window)},
+        {"BevelButton", new QToolButton(&window)}, {"CheckBox", new QCheckBox(&window)},
+    };
+    for (const auto& [className, plain] : cases) {
+        Control* control = LayoutBuilder::create(QString::fromLatin1(className), &window);
+        control->setIdentity(QStringLiteral("K"), 3);
+        QAccessibleInterface* own = QAccessible::queryAccessibleInterface(control->widget());
+        QAccessibleInterface* qt = QAccessible::queryAccessibleInterface(plain);
+        ASSERT_TRUE(own && qt) << className;
+        EXPECT_EQ(typeid(*own), typeid(*qt)) << className;
+        EXPECT_EQ(own->role(), qt->role()) << className;
+        EXPECT_EQ(own->text(QAccessible::Name), QStringLiteral("K_3")) << className;
+    }
+}

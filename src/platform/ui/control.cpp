@@ -1,8 +1,11 @@
 #include "platform/ui/control.h"
 
 #include "platform/failures.h"
+#include "platform/ui/controls.h"
 #include "platform/ui/pictures.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QWidget>
@@ -165,8 +168,24 @@ QString controlId(const QString& name, int index)
 
 } // namespace
 
+namespace {
+
+// Canvases and rectangles are plain widgets to assistive tools: Qt finds that only after asking
+// for each of their classes up to QWidget, for each of a window's hundred canvases, when it
+// learns their names. This answers at once with the same interface.
+QAccessibleInterface* plainWidgetInterface(const QString&, QObject* object)
+{
+    if (object && (qobject_cast<Canvas*>(object) || qobject_cast<Rectangle*>(object)))
+        return new QAccessibleWidget(static_cast<QWidget*>(object));
+    return nullptr;
+}
+
+} // namespace
+
 void Control::setIdentity(const QString& name, int index)
 {
+    static const bool asked = (QAccessible::installFactory(plainWidgetInterface), true);
+    (void)asked;
     m_name = name;
     m_index = index;
     if (QWidget* w = widget()) {
@@ -575,6 +594,17 @@ void Control::setPaletteColor(QPalette::ColorRole role, const QColor& color)
     applyColors();
 }
 
+namespace {
+
+// Whether the brush paints the plain colour (as QBrush(color) would, without making one).
+bool paintsPlain(const QBrush& brush, const QColor& color)
+{
+    return brush.style() == Qt::SolidPattern && brush.color() == color &&
+           brush.transform().type() == QTransform::TxNone;
+}
+
+} // namespace
+
 void Control::applyColors()
 {
     QWidget* w = widget();
@@ -586,9 +616,9 @@ void Control::applyColors()
     for (const auto& [role, color] : m_ownColors) {
         if (differs)
             break;
-        const QBrush brush(color);
-        differs = p.brush(QPalette::Active, role) != brush || p.brush(QPalette::Inactive, role) != brush ||
-                  (!w->isEnabled() && p.brush(QPalette::Disabled, role) != brush);
+        differs = !paintsPlain(p.brush(QPalette::Active, role), color) ||
+                  !paintsPlain(p.brush(QPalette::Inactive, role), color) ||
+                  (!w->isEnabled() && !paintsPlain(p.brush(QPalette::Disabled, role), color));
     }
     if (!differs)
         return;
@@ -598,7 +628,7 @@ void Control::applyColors()
     bool unchanged = m_ownPalette;
     for (const auto& [role, color] : m_ownColors)
         for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-            unchanged = unchanged && p.isBrushSet(group, role) && p.brush(group, role) == QBrush(color);
+            unchanged = unchanged && p.isBrushSet(group, role) && paintsPlain(p.brush(group, role), color);
     if (unchanged)
         return;
     QPalette own = p;
@@ -640,28 +670,33 @@ void Control::applyFont()
     w->setFont(font);
 }
 
+template <class V> void Control::setFontPart(V& part, const V& value)
+{
+    // The control has the font of its values already: a list that gives the standard values
+    // changes nothing.
+    if (part == value)
+        return;
+    part = value;
+    applyFont();
+}
+
 void Control::declareFontProperties(ControlClass& t)
 {
     using T = PropertyTable;
     t.declare<Control>(QStringLiteral("FontName"), T::String, [](Control& c, const PropertyValue& v) {
-        c.m_fontName = stringValue(v);
-        c.applyFont();
+        c.setFontPart(c.m_fontName, stringValue(v));
     });
     t.declare<Control>(QStringLiteral("FontSize"), T::Double, [](Control& c, const PropertyValue& v) {
-        c.m_fontSize = doubleValue(v);
-        c.applyFont();
+        c.setFontPart(c.m_fontSize, doubleValue(v));
     });
     t.declareKept(QStringLiteral("FontUnit"), T::Integer);
     t.declare<Control>(QStringLiteral("Bold"), T::Boolean, [](Control& c, const PropertyValue& v) {
-        c.m_bold = boolValue(v);
-        c.applyFont();
+        c.setFontPart(c.m_bold, boolValue(v));
     });
     t.declare<Control>(QStringLiteral("Italic"), T::Boolean, [](Control& c, const PropertyValue& v) {
-        c.m_italic = boolValue(v);
-        c.applyFont();
+        c.setFontPart(c.m_italic, boolValue(v));
     });
     t.declare<Control>(QStringLiteral("Underline"), T::Boolean, [](Control& c, const PropertyValue& v) {
-        c.m_underline = boolValue(v);
-        c.applyFont();
+        c.setFontPart(c.m_underline, boolValue(v));
     });
 }

@@ -331,6 +331,7 @@ private:
     int m_index = kSingleControlIndex;
     // Left, Top, Width or Height during a batch: the geometry is set at its end.
     void setGeometryPart(int part, int value);
+    template <class V> void setFontPart(V& part, const V& value);
     // Visible: a control that its parent shows already is not shown again.
     void applyVisible(bool on);
 
