@@ -417,10 +417,15 @@ Control* LayoutBuilder::create(const QString& className, QWidget* parent)
 
 void LayoutBuilder::build(Form& form, const QString& layoutName)
 {
-    build(form, layout::load(layoutName));
+    build(form, layout::load(layoutName), true);
 }
 
 void LayoutBuilder::build(Form& form, const layout::Layout& data)
+{
+    build(form, data, false);
+}
+
+void LayoutBuilder::build(Form& form, const layout::Layout& data, bool lasting)
 {
     int line = 0;
     try {
@@ -446,11 +451,20 @@ void LayoutBuilder::build(Form& form, const layout::Layout& data)
                 const Control::PropertyBatch once(*control);
                 if (c.propertySlots.size() != c.properties.size())
                     planApplying(c);
-                for (const int i : c.applyOrder)
-                    control->applyProperty(c.properties[std::size_t(i)].name, c.properties[std::size_t(i)].value,
-                                           &c.propertySlots[std::size_t(i)]);
-                if (c.showLast)
-                    control->applyProperty(kVisible, true);
+                if (lasting) {
+                    control->setDesignList(&c.properties);
+                    for (const int i : c.applyOrder)
+                        control->applyListedProperty(c.properties[std::size_t(i)].name,
+                                                     c.properties[std::size_t(i)].value, &c.propertySlots[std::size_t(i)]);
+                    if (c.showLast)
+                        control->applyListedProperty(kVisible, true, nullptr);
+                } else {
+                    for (const int i : c.applyOrder)
+                        control->applyProperty(c.properties[std::size_t(i)].name, c.properties[std::size_t(i)].value,
+                                               &c.propertySlots[std::size_t(i)]);
+                    if (c.showLast)
+                        control->applyProperty(kVisible, true);
+                }
             }
             for (const auto& [event, handlerName] : c.handlers) {
                 const EventHandler* handler = form.handlers().find(handlerName);

@@ -64,10 +64,7 @@
 
 namespace layout {
 
-struct Property {
-    QString name;
-    PropertyValue value;
-};
+using Property = NamedValue;
 
 struct ControlLine {
     int line = 0;
@@ -115,6 +112,9 @@ public:
     static Control* create(const QString& className, QWidget* parent);
 
 private:
+    // `lasting`: the layout stays for the program's life (a compiled-in one), so the controls
+    // read their design values from it.
+    static void build(Form& form, const layout::Layout& data, bool lasting);
     // Refuses an unknown class.
     static const Factory& factoryOf(const QString& className);
 };

@@ -285,44 +285,60 @@ std::optional<PropertyValue> PropertyTable::designValue(const QString& property)
     return std::nullopt;
 }
 
-void Control::applyProperty(const QString& property, const PropertyValue& value, PropertySlot* hint)
+int Control::checkedSlot(const QString& property, const PropertyValue& value, PropertySlot* hint)
 {
     // A property that this control declares itself comes first.
     if (!m_own.empty() && m_own.has(property)) {
         m_own.apply(className(), property, value);
         if (hint)
             *hint = PropertySlot{};
-        return;
+        return -1;
     }
-    int at = -1;
-    if (hint && hint->table == m_class && m_class) {
-        at = hint->slot;
-    } else {
-        at = m_class ? m_class->slot(property) : -1;
-        if (at < 0)
-            throw RuntimeException(QStringLiteral("%1 has no property %2").arg(className(), property));
-        const auto type = m_class->def(at).type;
-        if (!PropertyTable::fits(type, value))
-            PropertyTable::refuseType(className(), property, type, value);
-        if (hint)
-            *hint = PropertySlot{m_class, at};
-    }
-    const ControlClass::Def& def = m_class->def(at);
+    if (hint && hint->table == m_class && m_class)
+        return hint->slot;
+    const int at = m_class ? m_class->slot(property) : -1;
+    if (at < 0)
+        throw RuntimeException(QStringLiteral("%1 has no property %2").arg(className(), property));
+    const auto type = m_class->def(at).type;
+    if (!PropertyTable::fits(type, value))
+        PropertyTable::refuseType(className(), property, type, value);
+    if (hint)
+        *hint = PropertySlot{m_class, at};
+    return at;
+}
+
+void Control::keepDesignValue(int at, const PropertyValue& value)
+{
     // Each property of a list comes once: only a later change needs the search.
     if (at < 64 && !(m_designed & (std::uint64_t(1) << at))) {
         m_designed |= std::uint64_t(1) << at;
-        if (m_design.empty())
-            m_design.reserve(32); // a layout line sets a few dozen
         m_design.emplace_back(at, value);
-    } else {
-        const auto kept = std::find_if(m_design.begin(), m_design.end(), [at](const auto& d) { return d.first == at; });
-        if (kept == m_design.end())
-            m_design.emplace_back(at, value);
-        else
-            kept->second = value;
+        return;
     }
-    if (def.set)
-        def.set(*this, value);
+    const auto kept = std::find_if(m_design.begin(), m_design.end(), [at](const auto& d) { return d.first == at; });
+    if (kept == m_design.end())
+        m_design.emplace_back(at, value);
+    else
+        kept->second = value;
+}
+
+void Control::applyProperty(const QString& property, const PropertyValue& value, PropertySlot* hint)
+{
+    const int at = checkedSlot(property, value, hint);
+    if (at < 0)
+        return;
+    keepDesignValue(at, value);
+    if (const auto& set = m_class->def(at).set)
+        set(*this, value);
+}
+
+void Control::applyListedProperty(const QString& property, const PropertyValue& value, PropertySlot* hint)
+{
+    const int at = checkedSlot(property, value, hint);
+    if (at < 0)
+        return;
+    if (const auto& set = m_class->def(at).set)
+        set(*this, value);
 }
 
 std::optional<PropertyValue> Control::designValue(const QString& property) const
@@ -333,6 +349,10 @@ std::optional<PropertyValue> Control::designValue(const QString& property) const
     for (const auto& [s, value] : m_design)
         if (s == at)
             return value;
+    if (m_designList && at >= 0)
+        for (auto it = m_designList->rbegin(); it != m_designList->rend(); ++it)
+            if (it->name == property)
+                return it->value;
     return std::nullopt;
 }
 

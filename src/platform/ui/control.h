@@ -48,6 +48,12 @@ struct PictureName {
 // One typed value of a property list: Integer, Single, Boolean, String, Color or picture.
 using PropertyValue = std::variant<std::int64_t, double, bool, QString, ColorValue, PictureName>;
 
+// One property of a property list: its name and value.
+struct NamedValue {
+    QString name;
+    PropertyValue value;
+};
+
 // Text of a value as a layout file writes it; for messages.
 QString describeValue(const PropertyValue& value);
 
@@ -190,6 +196,11 @@ public:
     void applyProperty(const QString& property, const PropertyValue& value, PropertySlot* hint = nullptr);
     // The value the property list gave, if it had one.
     std::optional<PropertyValue> designValue(const QString& property) const;
+    // A property list that stays for the program's life and that the control's design values
+    // are read from, instead of being copied: applyProperty with `listed` does not keep the
+    // value (the list has it). Values applied otherwise are kept and come first.
+    void setDesignList(const std::vector<NamedValue>* list) { m_designList = list; }
+    void applyListedProperty(const QString& property, const PropertyValue& value, PropertySlot* hint);
 
     // While a PropertyBatch lives, the font properties and the colours only record their
     // values, and the control takes its font and its palette once, when the batch ends: every
@@ -329,6 +340,10 @@ private:
 
     QString m_name;
     int m_index = kSingleControlIndex;
+    // The class slot of a property after the checks of applyProperty; -1 for one of m_own.
+    int checkedSlot(const QString& property, const PropertyValue& value, PropertySlot* hint);
+    void keepDesignValue(int slot, const PropertyValue& value);
+
     // Left, Top, Width or Height during a batch: the geometry is set at its end.
     void setGeometryPart(int part, int value);
     template <class V> void setFontPart(V& part, const V& value);
@@ -338,6 +353,7 @@ private:
     const ControlClass* m_class = nullptr;
     PropertyTable m_own;                                 // declared by this control alone
     std::vector<std::pair<int, PropertyValue>> m_design; // class slot, value
+    const std::vector<NamedValue>* m_designList = nullptr;
     std::uint64_t m_designed = 0;                        // class slots below 64 in m_design
     std::map<QString, EventHandler> m_handlers;
     int m_tabIndex = 0;
