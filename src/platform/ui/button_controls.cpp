@@ -230,13 +230,13 @@ void BevelButton::paintEvent(QPaintEvent* event)
     painter.drawComplexControl(QStyle::CC_ToolButton, option);
     painter.setPen(isEnabled() ? m_textColor : palette().color(QPalette::Disabled, QPalette::ButtonText));
     if (captionOverIcon()) {
-        const QImage& picture = m_icon->drawable();
+        const QImage& picture = m_icon->paintable();
         painter.drawImage((width() - picture.width()) / 2, (height() - picture.height()) / 2, picture);
         painter.drawText(rect(), Qt::AlignCenter, m_caption);
         return;
     }
     if (m_icon) {
-        const QImage& picture = m_icon->drawable();
+        const QImage& picture = m_icon->paintable();
         painter.drawImage(kBevelPadding, (height() - picture.height()) / 2, picture);
     }
     const QRect room = captionRect();
