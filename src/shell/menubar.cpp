@@ -2,6 +2,7 @@
 
 #include "model/globals.h"
 #include "platform/ui/form.h"
+#include "platform/ui/key_state.h"
 #include "platform/ui/program_style.h"
 
 #include <QAction>
@@ -131,10 +132,10 @@ MenuBar1::MenuBar1()
         connect(m, &QMenu::aboutToShow, this, [this] { updateEnabled(); });
     updateEnabled();
     // Ctrl+A belongs to "AHR-Abschluss" also while a text field has the focus.
-    QCoreApplication::instance()->installEventFilter(this);
+    addKeyListener(this, [this](QObject* watched, QEvent* event) { return claimsKey(watched, event); });
 }
 
-bool MenuBar1::eventFilter(QObject* watched, QEvent* event)
+bool MenuBar1::claimsKey(QObject* watched, QEvent* event) const
 {
     if (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress)
         return false;
@@ -157,6 +158,7 @@ bool MenuBar1::eventFilter(QObject* watched, QEvent* event)
 
 MenuBar1::~MenuBar1()
 {
+    removeKeyListener(this);
     for (QMenu* m : m_menus)
         delete m;
 }

@@ -75,12 +75,11 @@ public:
     // Builds a fresh bar with design texts and no run-time members (tests).
     static void resetForTests();
 
-protected:
-    // Keeps Ctrl+A for "AHR-Abschluss" in every window of the program, a text field's focus
-    // notwithstanding: no text field takes it as "select all".
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
+    // Keeps Ctrl+A for "AHR-Abschluss" in every window of the program, a text field's focus
+    // notwithstanding: no text field takes it as "select all". Sees every key press and shortcut
+    // override of the application (a key listener of the key state's filter).
+    bool claimsKey(QObject* watched, QEvent* event) const;
     MenuBar1();
     ~MenuBar1() override;
     QMenu* addMenu(const QString& name, const QString& text);

@@ -314,3 +314,37 @@ TEST(ControlClasses, AssistiveToolsSeeEachControlByItsNameAsItsQtClass)
         EXPECT_EQ(own->text(QAccessible::Name), QStringLiteral("K_3")) << className;
     }
 }
+
+namespace {
+
+// An array member found once is kept: a member whose widget went, or another control registered
+// under its name and index, is looked up again.
+TEST(ControlClasses, AnArrayFindsAMemberThatWentOrWasReplaced)
+{
+    Form form;
+    auto add = [&form](int index) {
+        auto* field = new TextField(&form);
+        field->setIdentity(QStringLiteral("Feld"), index);
+        form.AddControl(field);
+        return field;
+    };
+    TextField* first = add(0);
+    TextField* second = add(1);
+    const ControlArray<TextField> Feld(&form, QStringLiteral("feld"));
+    EXPECT_EQ(&Feld(0), first);
+    EXPECT_EQ(&Feld(1), second);
+    EXPECT_EQ(&Feld(0), first);
+
+    delete first;
+    EXPECT_THROW(Feld(0), NilObjectException);
+    EXPECT_EQ(&Feld(1), second);
+    TextField* again = add(0);
+    EXPECT_EQ(&Feld(0), again);
+
+    delete second;
+    TextField* replacement = add(1);
+    EXPECT_EQ(&Feld(1), replacement);
+    EXPECT_THROW(Feld(2), NilObjectException);
+}
+
+} // namespace

@@ -125,4 +125,33 @@ TEST(WholeTexts, AListCellTooWideIsCutWithAnEllipsisAndShowsItWholeOnHover)
     QToolTip::hideText();
 }
 
+
+// Labels keep the cut texts they drew: a label cut again after its width, its font or its text
+// changed shows the cut that fits now, never one kept from before.
+TEST(WholeTexts, ALabelCutAgainAfterAChangeShowsTheCutThatFitsNow)
+{
+    Form form;
+    LayoutBuilder::build(form, layout::parse(kLayout, QStringLiteral("probe")));
+    auto& label = form.control<Label>(QStringLiteral("Name"));
+    auto expectCutTo = [&label](const QString& whole) {
+        const QString expected =
+            QFontMetrics(label.font()).elidedText(whole, Qt::ElideRight, label.contentsRect().width());
+        ASSERT_TRUE(expected.endsWith(QStringLiteral("…")));
+        EXPECT_EQ(drawnText(label).text, expected);
+    };
+    label.setText(kLong);
+    expectCutTo(kLong);
+    label.resize(70, label.height());
+    expectCutTo(kLong);
+    label.setBold(true);
+    expectCutTo(kLong);
+    label.resize(99, label.height());
+    expectCutTo(kLong);
+    const QString other = QStringLiteral("Politik/Gesellschaft und Wirtschaft");
+    label.setText(other);
+    expectCutTo(other);
+    label.setBold(false);
+    expectCutTo(other);
+}
+
 } // namespace

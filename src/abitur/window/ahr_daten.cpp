@@ -247,24 +247,31 @@ void AHRDaten::zeilenEinrichten()
     S4(2).setVisible(dritterBlock);
     Infotext().setVisible(n <= 26);
 
-    auto zeile = [&](int i) { return g.Faechernam[i] + QStringLiteral(": ") + namen[i - 1]; };
+    // The rows "code: name", made once for the five menus that show them.
+    QStringList zeilen;
+    zeilen.reserve(n);
+    for (int i = 1; i <= n; ++i)
+        zeilen << g.Faechernam[i] + QStringLiteral(": ") + namen[i - 1];
     for (int j = 0; j < 4; ++j) {
         BevelButton& chooser = PFFach(j);
         chooser.deleteAllRows();
         chooser.addRow(QString());
         for (int i = 1; i <= n; ++i)
-            chooser.addRow(zeile(i));
+            chooser.addRow(zeilen[i - 1]);
     }
-    Fremdspr().deleteAllRows();
-    Fremdspr().addRow(QString());
+    BevelButton& fremdsprache = Fremdspr();
+    fremdsprache.deleteAllRows();
+    fremdsprache.addRow(QString());
     for (int i = 2; i <= std::min<int>(int(g.FSP), n); ++i)
-        Fremdspr().addRow(zeile(i));
+        fremdsprache.addRow(zeilen[i - 1]);
 }
 
 void AHRDaten::NotenClear()
 {
+    // Looked up once: the registry finds a picture by its name.
+    Picture* const kugelWeiss = pictures::Kugelweiss1();
     for (int r = 0; r < 30; ++r) {
-        Niv(r).setBackdrop(pictures::Kugelweiss1());
+        Niv(r).setBackdrop(kugelWeiss);
         FA(r).setTextColor(kSchwarz);
         for (int k = 1; k <= 4; ++k) {
             TextField& field = N(r, k);

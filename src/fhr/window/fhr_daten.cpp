@@ -396,42 +396,52 @@ void FHRDaten::ClearNoten()
     FHRErg().setText(QString());
     Kurse1().setText(QString());
     Kurse2().setText(QString());
+    // Looked up once: the registry finds a picture by its name.
+    Picture* const kugelWeiss = pictures::Kugelweiss1();
+    Picture* const weiss = pictures::weiss();
     const int n = rowsInUse();
     for (int r = 0; r < n; ++r) {
-        FA(r).setBold(false);
-        FA(r).setItalic(false);
-        niv(r).setVisible(true);
-        niv(r + 30).setVisible(true);
-        niv(r).setBackdrop(pictures::Kugelweiss1());
-        niv(r + 30).setBackdrop(pictures::Kugelweiss1());
-        nivW(r).setBackdrop(pictures::Kugelweiss1());
-        FA(r).setTextColor(QColor(0, 0, 0));
-        for (BevelButton* b : {&NS1(r), &NS2(r), &NS3(r), &NS4(r)})
+        Label& fach = FA(r);
+        // A style the name does not have needs no new font.
+        if (fach.bold())
+            fach.setBold(false);
+        if (fach.italic())
+            fach.setItalic(false);
+        Canvas& niveau12 = niv(r);
+        Canvas& niveau34 = niv(r + 30);
+        Canvas& niveauW = nivW(r);
+        niveau12.setVisible(true);
+        niveau34.setVisible(true);
+        niveau12.setBackdrop(kugelWeiss);
+        niveau34.setBackdrop(kugelWeiss);
+        niveauW.setBackdrop(kugelWeiss);
+        fach.setTextColor(QColor(0, 0, 0));
+        for (BevelButton* b : {&NS1(r), &NS2(r), &NS3(r), &NS4(r)}) {
             b->setCaption(QString());
-        SW1(r).setText(QString());
-        SW2(r).setText(QString());
-        for (BevelButton* b : {&NS1(r), &NS2(r), &NS3(r), &NS4(r)})
             b->setEnabled(true);
-        for (BevelButton* b : {&NS1(r), &NS2(r), &NS3(r), &NS4(r)})
-            b->setIcon(pictures::weiss());
-        for (BevelButton* b : {&NS1(r), &NS2(r), &NS3(r), &NS4(r)})
+            b->setIcon(weiss);
             b->setVisible(true);
-        SW1(r).setVisible(whl);
-        SW2(r).setVisible(whl);
-        SW1(r).setBackgroundColor(kWhiteMark);
-        SW2(r).setBackgroundColor(kWhiteMark);
-        nivW(r).setVisible(whl);
+        }
+        TextField& durchgang1 = SW1(r);
+        TextField& durchgang2 = SW2(r);
+        durchgang1.setText(QString());
+        durchgang2.setText(QString());
+        durchgang1.setVisible(whl);
+        durchgang2.setVisible(whl);
+        durchgang1.setBackgroundColor(kWhiteMark);
+        durchgang2.setBackgroundColor(kWhiteMark);
+        niveauW.setVisible(whl);
     }
     durchgPrf().setVisible(whl);
     durchgPrf1().setVisible(whl);
     for (int r = n; r < kRows; ++r) {
         FA(r).setText(QString());
-        for (BevelButton* b : {&NS1(r), &NS2(r), &NS3(r), &NS4(r)})
+        for (BevelButton* b : {&NS1(r), &NS2(r), &NS3(r), &NS4(r)}) {
             b->setCaption(QString());
+            b->setVisible(false);
+        }
         SW1(r).setText(QString());
         SW2(r).setText(QString());
-        for (BevelButton* b : {&NS1(r), &NS2(r), &NS3(r), &NS4(r)})
-            b->setVisible(false);
         SW1(r).setVisible(false);
         SW2(r).setVisible(false);
         niv(r).setVisible(false);

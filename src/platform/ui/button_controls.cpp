@@ -5,6 +5,7 @@
 #include "platform/ui/controls_common.h"
 #include "platform/ui/pictures.h"
 
+#include <QAction>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
@@ -105,13 +106,23 @@ const ControlClass& BevelButton::controlClass()
 
 void BevelButton::setCaption(const QString& caption)
 {
+    QString shown = escapeAmpersands(caption);
+    // A window that empties its grid sets hundreds of captions the buttons already show.
+    if (caption == m_caption && text() == shown)
+        return;
     m_caption = caption;
-    setText(escapeAmpersands(caption));
+    setText(shown);
     updateLook();
 }
 
 void BevelButton::setIcon(Picture* picture)
 {
+    // The same picture, shown already: nothing to change.
+    if (picture == m_icon &&
+        (picture ? QToolButton::icon().cacheKey() == picture->icon().cacheKey() &&
+                       iconSize() == QSize(picture->width(), picture->height())
+                 : QToolButton::icon().isNull()))
+        return;
     m_icon = picture;
     if (picture) {
         QToolButton::setIcon(picture->icon());
@@ -238,13 +249,13 @@ void BevelButton::paintEvent(QPaintEvent* event)
     painter.drawComplexControl(QStyle::CC_ToolButton, option);
     painter.setPen(isEnabled() ? m_textColor : palette().color(QPalette::Disabled, QPalette::ButtonText));
     if (captionOverIcon()) {
-        const QImage& picture = m_icon->drawable();
+        const QImage& picture = m_icon->paintable();
         painter.drawImage((width() - picture.width()) / 2, (height() - picture.height()) / 2, picture);
         painter.drawText(rect(), Qt::AlignCenter, m_caption);
         return;
     }
     if (m_icon) {
-        const QImage& picture = m_icon->drawable();
+        const QImage& picture = m_icon->paintable();
         painter.drawImage(kBevelPadding, (height() - picture.height()) / 2, picture);
     }
     const QRect room = captionRect();
@@ -271,8 +282,11 @@ void BevelButton::addRow(const QString& text)
 {
     if (!m_hasMenu)
         setHasMenu(true);
-    QAction* action = m_menu->addAction(escapeAmpersands(text));
+    // The row number is set before the menu holds the row: set afterwards, the menu would hear
+    // of the change and lay itself out anew for each row.
+    auto* action = new QAction(escapeAmpersands(text), m_menu);
     action->setData(int(m_rows.size()));
+    m_menu->addAction(action);
     m_rows.push_back(text);
 }
 

@@ -124,6 +124,7 @@ void Form::AddControl(Control* control)
     Entry entry{control, QPointer<QWidget>(control->widget())};
     m_registry[key] = entry;
     m_order.push_back(entry);
+    ++m_registrations;
 }
 
 Control* Form::ControlByNameIndex(const QString& name, int index) const

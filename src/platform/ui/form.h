@@ -15,6 +15,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <cstdint>
 #include <map>
 #include <unordered_map>
 #include <vector>
@@ -81,6 +82,9 @@ public:
 
     // The registered controls in the order of registration (creation).
     std::vector<Control*> controls() const;
+    // Counts the registrations: a control found under a name and index stays the one registered
+    // there while the count is unchanged and its widget lives.
+    std::uint64_t registrations() const { return m_registrations; }
     // The indices of the members registered under a name, ascending.
     std::vector<int> indices(const QString& name) const;
 
@@ -155,6 +159,7 @@ private:
     // Looked up for every control a window's code touches: hundreds of times per opening.
     std::unordered_map<std::pair<QString, int>, Entry, KeyHash, KeyEqual> m_registry; // name, index
     std::vector<Entry> m_order;
+    std::uint64_t m_registrations = 0;
     HandlerTable m_handlers;
     PropertyTable m_properties;
     QSize m_anchoredSize;
@@ -172,17 +177,53 @@ private:
 
 // A control array of a window: N1(3) is the member with index 3 as a TextField. A missing
 // member is a NilObjectException.
+//
+// A window's code walks its arrays row by row, hundreds of times per opening; each member is
+// looked up by name once and then kept, until another control is registered or the member's
+// widget is gone.
 template <class T> class ControlArray {
 public:
     ControlArray(const Form* form, QString name) : m_form(form), m_name(std::move(name)) {}
-    T& operator()(int index) const { return m_form->control<T>(m_name, index); }
+    T& operator()(int index) const
+    {
+        if (m_seen == m_form->registrations() && index >= 0 && std::size_t(index) < m_members.size()) {
+            const Member& m = m_members[std::size_t(index)];
+            if (m.control && m.widget)
+                return *m.control;
+        }
+        return lookUp(index);
+    }
     T* find(int index) const { return dynamic_cast<T*>(m_form->ControlByNameIndex(m_name, index)); }
     std::vector<int> indices() const { return m_form->indices(m_name); }
     const QString& name() const { return m_name; }
 
 private:
+    // Arrays hold a few dozen members; an index beyond this is looked up each time.
+    static constexpr int kKeptIndices = 256;
+
+    T& lookUp(int index) const
+    {
+        T& control = m_form->control<T>(m_name, index);
+        if (m_seen != m_form->registrations()) {
+            m_members.clear();
+            m_seen = m_form->registrations();
+        }
+        if (index >= 0 && index < kKeptIndices) {
+            if (std::size_t(index) >= m_members.size())
+                m_members.resize(std::size_t(index) + 1);
+            m_members[std::size_t(index)] = Member{&control, QPointer<QWidget>(control.widget())};
+        }
+        return control;
+    }
+
+    struct Member {
+        T* control = nullptr;
+        QPointer<QWidget> widget;
+    };
     const Form* m_form;
     QString m_name;
+    mutable std::vector<Member> m_members;
+    mutable std::uint64_t m_seen = 0;
 };
 
 // (screen − window) / 2 with the fraction dropped toward zero.

@@ -5,7 +5,21 @@
 #include <QKeyEvent>
 #include <QPointer>
 
+#include <algorithm>
+#include <vector>
+
 namespace {
+
+struct Listener {
+    const void* owner;
+    KeyListener listener;
+};
+
+std::vector<Listener>& keyListeners()
+{
+    static std::vector<Listener> listeners;
+    return listeners;
+}
 
 int codeOf(int qtKey)
 {
@@ -31,27 +45,33 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        switch (event->type()) {
-        case QEvent::KeyPress:
-        case QEvent::KeyRelease: {
+        // Every event of every widget passes here: all but the key events leave at the first test.
+        const QEvent::Type type = event->type();
+        if (type == QEvent::KeyPress || type == QEvent::KeyRelease) {
             auto* key = static_cast<QKeyEvent*>(event);
             const int code = codeOf(key->key());
             // The filter sees the event once per widget it travels through; sets make that harmless.
             if (code >= 0 && !key->isAutoRepeat()) {
-                if (event->type() == QEvent::KeyPress)
+                if (type == QEvent::KeyPress)
                     m_held.insert(code);
                 else
                     m_held.erase(code);
             }
-            break;
-        }
-        case QEvent::ApplicationDeactivate:
+            if (type == QEvent::KeyRelease)
+                return false;
+        } else if (type == QEvent::ApplicationDeactivate) {
             m_held.clear();
-            break;
-        default:
-            break;
+            return false;
+        } else if (type != QEvent::ShortcutOverride) {
+            return false;
         }
-        return QObject::eventFilter(watched, event);
+        // By index: a listener may add or remove listeners.
+        for (std::size_t i = 0; i < keyListeners().size(); ++i) {
+            const KeyListener listener = keyListeners()[i].listener;
+            if (listener && listener(watched, event))
+                return true;
+        }
+        return false;
     }
 
 private:
@@ -69,6 +89,24 @@ void installKeyTracker()
         return;
     g_tracker = new KeyTracker(QCoreApplication::instance());
     QCoreApplication::instance()->installEventFilter(g_tracker);
+}
+
+void addKeyListener(const void* owner, KeyListener listener)
+{
+    installKeyTracker();
+    for (Listener& l : keyListeners())
+        if (l.owner == owner) {
+            l.listener = std::move(listener);
+            return;
+        }
+    keyListeners().push_back(Listener{owner, std::move(listener)});
+}
+
+void removeKeyListener(const void* owner)
+{
+    auto& listeners = keyListeners();
+    listeners.erase(std::remove_if(listeners.begin(), listeners.end(), [owner](const Listener& l) { return l.owner == owner; }),
+                    listeners.end());
 }
 
 bool AsyncKeyDown(int keyCode)

@@ -78,6 +78,21 @@ int textWidth(const QFont& font, const QString& line)
     return width;
 }
 
+// One line cut to the room, ending in "…" at a whole character. Windows cut the same few texts
+// to the same widths each time they are drawn, and cutting lays the text out; kept as widths are.
+QString elidedLine(const QFont& font, const QString& line, int room)
+{
+    static auto* const cuts = new QHash<std::pair<std::pair<QFont, int>, QString>, QString>;
+    auto key = std::make_pair(std::make_pair(font, room), line);
+    if (const auto it = cuts->constFind(key); it != cuts->constEnd())
+        return *it;
+    if (cuts->size() >= 4096)
+        cuts->clear();
+    QString cut = QFontMetrics(font).elidedText(line, Qt::ElideRight, room);
+    cuts->insert(std::move(key), cut);
+    return cut;
+}
+
 } // namespace
 
 void Label::measureCut()
@@ -109,11 +124,10 @@ QString Label::shownText()
 {
     if (!textCut())
         return text();
-    const QFontMetrics fm(font());
     const int room = contentsRect().width();
     QStringList lines = text().split(QLatin1Char('\n'));
     for (QString& line : lines)
-        line = fm.elidedText(line, Qt::ElideRight, room);
+        line = elidedLine(font(), line, room);
     return lines.join(QLatin1Char('\n'));
 }
 

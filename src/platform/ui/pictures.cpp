@@ -40,22 +40,30 @@ const QImage& Picture::drawable() const
         return m_drawable;
     m_dirty = false;
     m_drawable = m_image;
-    if (m_drawable.isNull() || (!m_whiteTransparent && m_mask.isNull()))
-        return m_drawable;
-    for (int y = 0; y < m_drawable.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(m_drawable.scanLine(y));
-        const uchar* maskLine = m_mask.isNull() ? nullptr : m_mask.constScanLine(y);
-        for (int x = 0; x < m_drawable.width(); ++x) {
-            const QRgb p = line[x];
-            int alpha = qAlpha(p);
-            if (maskLine)
-                alpha = alpha * (255 - maskLine[x]) / 255;
-            if (m_whiteTransparent && qRed(p) == 255 && qGreen(p) == 255 && qBlue(p) == 255)
-                alpha = 0;
-            line[x] = qRgba(qRed(p), qGreen(p), qBlue(p), alpha);
+    if (!m_drawable.isNull() && (m_whiteTransparent || !m_mask.isNull())) {
+        for (int y = 0; y < m_drawable.height(); ++y) {
+            auto* line = reinterpret_cast<QRgb*>(m_drawable.scanLine(y));
+            const uchar* maskLine = m_mask.isNull() ? nullptr : m_mask.constScanLine(y);
+            for (int x = 0; x < m_drawable.width(); ++x) {
+                const QRgb p = line[x];
+                int alpha = qAlpha(p);
+                if (maskLine)
+                    alpha = alpha * (255 - maskLine[x]) / 255;
+                if (m_whiteTransparent && qRed(p) == 255 && qGreen(p) == 255 && qBlue(p) == 255)
+                    alpha = 0;
+                line[x] = qRgba(qRed(p), qGreen(p), qBlue(p), alpha);
+            }
         }
     }
+    // The painter premultiplies every pixel it blends from a plain ARGB32 image, the same way.
+    m_paintable = m_drawable.isNull() ? QImage() : m_drawable.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     return m_drawable;
+}
+
+const QImage& Picture::paintable() const
+{
+    drawable();
+    return m_paintable;
 }
 
 const QIcon& Picture::icon() const
@@ -69,7 +77,7 @@ const QIcon& Picture::icon() const
 
 void Picture::draw(QPainter& g, int x, int y) const
 {
-    g.drawImage(x, y, drawable());
+    g.drawImage(x, y, paintable());
 }
 
 PictureRegistry::PictureRegistry(QString folder) : m_folder(std::move(folder)) {}

@@ -38,6 +38,9 @@ public:
 
     // What drawing the picture shows: the pixels with the mask and the white mark applied.
     const QImage& drawable() const;
+    // The same pixels premultiplied, the form a painter blends: drawn as they are, not converted
+    // at each draw.
+    const QImage& paintable() const;
     void draw(QPainter& g, int x, int y) const;
     // The drawable pixels as a button's icon, made once for all buttons that show the picture.
     const QIcon& icon() const;
@@ -48,6 +51,7 @@ private:
     QString m_name;
     bool m_whiteTransparent = false;
     mutable QImage m_drawable;
+    mutable QImage m_paintable; // made with m_drawable
     mutable bool m_dirty = true;
     mutable QIcon m_icon;
     mutable bool m_iconStale = true; // set with m_dirty, cleared only by icon()
