@@ -445,7 +445,9 @@ void LayoutBuilder::build(Form& form, const layout::Layout& data, bool lasting)
             if (!c.factory)
                 c.factory = &factoryOf(c.className);
             Control* control = (*c.factory)(form.contentArea());
-            control->setIdentity(c.name, c.index);
+            if (c.identity.isEmpty())
+                c.identity = Control::identityOf(c.name, c.index);
+            control->setIdentity(c.name, c.index, c.identity);
             form.AddControl(control);
             {
                 const Control::PropertyBatch once(*control);

@@ -79,6 +79,7 @@ struct ControlLine {
     // whether it then shows the control: worked out at the first build.
     mutable std::vector<int> applyOrder;
     mutable bool showLast = false;
+    mutable QString identity; // its widget's name, once worked out
     mutable const std::function<Control*(QWidget*)>* factory = nullptr; // of className, once known
 };
 

@@ -184,12 +184,21 @@ QAccessibleInterface* plainWidgetInterface(const QString&, QObject* object)
 
 void Control::setIdentity(const QString& name, int index)
 {
+    setIdentity(name, index, controlId(name, index));
+}
+
+QString Control::identityOf(const QString& name, int index)
+{
+    return controlId(name, index);
+}
+
+void Control::setIdentity(const QString& name, int index, const QString& id)
+{
     static const bool asked = (QAccessible::installFactory(plainWidgetInterface), true);
     (void)asked;
     m_name = name;
     m_index = index;
     if (QWidget* w = widget()) {
-        const QString id = controlId(name, index);
         w->setObjectName(id);
         w->setAccessibleName(id);
     }

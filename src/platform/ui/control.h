@@ -187,6 +187,10 @@ public:
     bool isArrayMember() const { return m_index != kSingleControlIndex; }
     // Set once, before the control is registered (the control-array constructor's job).
     void setIdentity(const QString& name, int index);
+    // The same with the widget's name worked out already (identityOf).
+    void setIdentity(const QString& name, int index, const QString& id);
+    // The widget's object and accessible name for a control: "N1_3", or the name alone.
+    static QString identityOf(const QString& name, int index);
 
     // Sets one property of the property list. Refuses (RuntimeException) a property the class
     // does not have and a value of the wrong type. The value is kept and can be read back.

@@ -232,12 +232,17 @@ void Form::setMenuBar(QWidget* bar)
         const bool hidden = child->isHidden();
         child->setParent(m_content);
         child->setGeometry(geometry);
-        if (!hidden)
+        if (!hidden && child->isHidden())
             child->show();
     }
-    m_content->show();
-    bar->setParent(this);
-    bar->show();
+    // Under a window not yet shown, a widget not hidden appears with the window; showing it
+    // now would polish all its children before their window needs it.
+    if (m_content->isHidden())
+        m_content->show();
+    if (bar->parentWidget() != this)
+        bar->setParent(this);
+    if (bar->isHidden())
+        bar->show();
     m_menuBar = bar;
     m_menuBarHeight = bar->sizeHint().height();
     setContentSize(content.width(), content.height());
