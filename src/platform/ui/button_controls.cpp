@@ -99,10 +99,9 @@ void BevelButton::setCaption(const QString& caption)
 void BevelButton::setIcon(Picture* picture)
 {
     // The same picture, shown already: nothing to change.
-    if (picture == m_icon &&
-        (picture ? QToolButton::icon().cacheKey() == picture->icon().cacheKey() &&
-                       iconSize() == QSize(picture->width(), picture->height())
-                 : QToolButton::icon().isNull()))
+    if (picture == m_icon && (picture ? QToolButton::icon().cacheKey() == picture->icon().cacheKey() &&
+                                            iconSize() == QSize(picture->width(), picture->height())
+                                      : QToolButton::icon().isNull()))
         return;
     m_icon = picture;
     if (picture) {
