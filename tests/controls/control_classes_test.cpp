@@ -373,3 +373,29 @@ TEST(ControlClasses, ABevelButtonShowingOnlyItsPictureLooksLikeAToolButton)
 }
 
 } // namespace
+
+namespace {
+
+// Fields with a digit mask take digits up to the mask's length and nothing else, each field as
+// if it were alone: also once another field with the same mask is gone.
+TEST(ControlClasses, DigitMasksHoldForEveryFieldOfTheirLength)
+{
+    Form form;
+    auto field = [&form](const QString& mask) {
+        auto* f = new TextField(&form);
+        f->setValidationMask(mask);
+        return f;
+    };
+    TextField* first = field(QStringLiteral("99"));
+    TextField* second = field(QStringLiteral("99"));
+    TextField* longer = field(QStringLiteral("999"));
+    delete first;
+    for (TextField* f : {second, longer}) {
+        f->clear();
+        QTest::keyClicks(f, QStringLiteral("1a2b34"));
+    }
+    EXPECT_EQ(second->text(), QStringLiteral("12"));
+    EXPECT_EQ(longer->text(), QStringLiteral("123"));
+}
+
+} // namespace
