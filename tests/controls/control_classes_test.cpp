@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QToolButton>
 #include <QTest>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -345,6 +346,84 @@ TEST(ControlClasses, AnArrayFindsAMemberThatWentOrWasReplaced)
     TextField* replacement = add(1);
     EXPECT_EQ(&Feld(1), replacement);
     EXPECT_THROW(Feld(2), NilObjectException);
+}
+
+} // namespace
+
+namespace {
+
+// A bevel button that shows only its picture draws it itself, where a tool button's style draws
+// it: the same pixels as a tool button with that icon, for a picture with transparent pixels, one
+// as large as the button and one too large for it (drawn by the style, scaled down).
+TEST(ControlClasses, ABevelButtonShowingOnlyItsPictureLooksLikeAToolButton)
+{
+    QImage ball(14, 14, QImage::Format_ARGB32);
+    ball.fill(Qt::transparent);
+    for (int y = 0; y < 14; ++y)
+        for (int x = 0; x < 14; ++x)
+            if ((x - 7) * (x - 7) + (y - 7) * (y - 7) < 40)
+                ball.setPixel(x, y, qRgba(40 + 10 * x, 90, 200 - 5 * y, 255));
+    ball.setPixel(7, 7, qRgba(255, 0, 0, 128));
+    QImage opaque(24, 18, QImage::Format_ARGB32);
+    opaque.fill(QColor(30, 160, 60));
+    struct Case {
+        const char* what;
+        QImage image;
+        QSize size;
+    };
+    const Case cases[] = {
+        {"transparent corners", ball, QSize(31, 20)},
+        {"odd room", ball, QSize(30, 21)},
+        {"as large as the button", opaque, QSize(30, 24)},
+        {"too large", opaque, QSize(20, 14)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Picture picture(c.image);
+        QWidget window;
+        BevelButton button(&window);
+        button.setIcon(&picture);
+        button.setGeometry(QRect(QPoint(4, 4), c.size));
+        QToolButton plain(&window);
+        plain.setFocusPolicy(Qt::NoFocus);
+        plain.setToolButtonStyle(Qt::ToolButtonIconOnly);
+        plain.setIcon(QIcon(QPixmap::fromImage(picture.drawable())));
+        plain.setIconSize(c.image.size());
+        plain.setFont(button.font());
+        plain.setGeometry(QRect(QPoint(40, 4), c.size));
+        window.resize(80, 40);
+        window.show();
+        EXPECT_EQ(button.grab().toImage(), plain.grab().toImage());
+        button.setEnabled(false);
+        plain.setEnabled(false);
+        EXPECT_EQ(button.grab().toImage(), plain.grab().toImage());
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Fields with a digit mask take digits up to the mask's length and nothing else, each field as
+// if it were alone: also once another field with the same mask is gone.
+TEST(ControlClasses, DigitMasksHoldForEveryFieldOfTheirLength)
+{
+    Form form;
+    auto field = [&form](const QString& mask) {
+        auto* f = new TextField(&form);
+        f->setValidationMask(mask);
+        return f;
+    };
+    TextField* first = field(QStringLiteral("99"));
+    TextField* second = field(QStringLiteral("99"));
+    TextField* longer = field(QStringLiteral("999"));
+    delete first;
+    for (TextField* f : {second, longer}) {
+        f->clear();
+        QTest::keyClicks(f, QStringLiteral("1a2b34"));
+    }
+    EXPECT_EQ(second->text(), QStringLiteral("12"));
+    EXPECT_EQ(longer->text(), QStringLiteral("123"));
 }
 
 } // namespace

@@ -125,7 +125,6 @@ TEST(WholeTexts, AListCellTooWideIsCutWithAnEllipsisAndShowsItWholeOnHover)
     QToolTip::hideText();
 }
 
-
 // Labels keep the cut texts they drew: a label cut again after its width, its font or its text
 // changed shows the cut that fits now, never one kept from before.
 TEST(WholeTexts, ALabelCutAgainAfterAChangeShowsTheCutThatFitsNow)

@@ -118,10 +118,9 @@ void BevelButton::setCaption(const QString& caption)
 void BevelButton::setIcon(Picture* picture)
 {
     // The same picture, shown already: nothing to change.
-    if (picture == m_icon &&
-        (picture ? QToolButton::icon().cacheKey() == picture->icon().cacheKey() &&
-                       iconSize() == QSize(picture->width(), picture->height())
-                 : QToolButton::icon().isNull()))
+    if (picture == m_icon && (picture ? QToolButton::icon().cacheKey() == picture->icon().cacheKey() &&
+                                            iconSize() == QSize(picture->width(), picture->height())
+                                      : QToolButton::icon().isNull()))
         return;
     m_icon = picture;
     if (picture) {
@@ -236,7 +235,8 @@ void BevelButton::paintEvent(QPaintEvent* event)
 {
     measureCut(); // also when the caption went: the tooltip of a cut one goes with it
     if (m_caption.isEmpty()) {
-        QToolButton::paintEvent(event);
+        if (!paintIconOnly())
+            QToolButton::paintEvent(event);
         return;
     }
     // The bevel and the menu arrow come from the style; icon and caption are placed here, since
@@ -261,6 +261,36 @@ void BevelButton::paintEvent(QPaintEvent* event)
     const QRect room = captionRect();
     const QString shown = m_cut ? painter.fontMetrics().elidedText(m_caption, Qt::ElideRight, room.width()) : m_caption;
     painter.drawText(room, int(m_captionAlignment | Qt::AlignVCenter | Qt::TextSingleLine), shown);
+}
+
+// A grid of grade buttons shows a mark picture on each: the style would fetch the icon's pixmap
+// and copy a part of it, where the whole picture can be drawn straight away. Only the plain case
+// is drawn here, the picture whole and unscaled in the middle of the bevel, just where the style
+// puts it; a pressed, disabled or menu button, or a picture that does not fit, is left to the style.
+bool BevelButton::paintIconOnly()
+{
+    if (!m_icon || m_hasMenu || !isEnabled() || isDown() || isChecked() || autoRaise() ||
+        toolButtonStyle() != Qt::ToolButtonIconOnly)
+        return false;
+    QStyleOptionToolButton option;
+    initStyleOption(&option);
+    if (option.state & (QStyle::State_Sunken | QStyle::State_On | QStyle::State_MouseOver))
+        return false;
+    const QImage& picture = m_icon->paintable();
+    if (picture.isNull() || picture.size() != option.iconSize || picture.devicePixelRatio() != devicePixelRatioF())
+        return false;
+    const QStyle* s = style();
+    const int frame = s->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, this);
+    const QRect label = s->subControlRect(QStyle::CC_ToolButton, &option, QStyle::SC_ToolButton, this)
+                            .adjusted(frame, frame, -frame, -frame);
+    const QRect at = QStyle::alignedRect(layoutDirection(), Qt::AlignCenter, picture.size(), label);
+    if (!label.contains(at))
+        return false;
+    QStylePainter painter(this);
+    option.icon = QIcon();
+    painter.drawComplexControl(QStyle::CC_ToolButton, option);
+    painter.drawImage(at.topLeft(), picture);
+    return true;
 }
 
 void BevelButton::setHasMenu(bool on)

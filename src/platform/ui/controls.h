@@ -197,6 +197,9 @@ public:
 
     // Whether the caption is drawn over the icon (see above).
     bool captionOverIcon() const;
+    // Draws an icon-only button whose picture the style would draw whole and unscaled; false
+    // when the style is to draw it.
+    bool paintIconOnly();
     // The caption's alignment (Qt::AlignLeft, AlignRight or AlignHCenter) and the room it is
     // drawn in, beside the icon and clear of the frame and the menu arrow.
     Qt::Alignment captionAlignment() const { return m_captionAlignment; }

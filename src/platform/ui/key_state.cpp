@@ -105,8 +105,9 @@ void addKeyListener(const void* owner, KeyListener listener)
 void removeKeyListener(const void* owner)
 {
     auto& listeners = keyListeners();
-    listeners.erase(std::remove_if(listeners.begin(), listeners.end(), [owner](const Listener& l) { return l.owner == owner; }),
-                    listeners.end());
+    listeners.erase(
+        std::remove_if(listeners.begin(), listeners.end(), [owner](const Listener& l) { return l.owner == owner; }),
+        listeners.end());
 }
 
 bool AsyncKeyDown(int keyCode)

@@ -4,8 +4,10 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/controls_common.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QRegularExpressionValidator>
 
 #include <map>
@@ -103,12 +105,14 @@ void TextField::setValidationMask(const QString& mask)
         if (c != QLatin1Char('9') && c != QLatin1Char('#') && c != QLatin1Char('0'))
             throw RuntimeException(QStringLiteral("TextField: unsupported ValidationMask \"%1\"").arg(mask));
     // Each place admits one digit; fewer digits are allowed, so the field can be emptied.
-    // One expression per length, shared: a window has hundreds of such fields.
-    static std::map<qsizetype, QRegularExpression> byLength;
-    auto& digits = byLength[mask.size()];
-    if (digits.pattern().isEmpty())
-        digits.setPattern(QStringLiteral("[0-9]{0,%1}").arg(mask.size()));
-    setValidator(new QRegularExpressionValidator(digits, this));
+    // One validator per length, shared: a window has hundreds of such fields, and a validator
+    // keeps nothing of the texts it checks. It lives with the application.
+    static std::map<qsizetype, QPointer<QRegularExpressionValidator>> byLength;
+    QPointer<QRegularExpressionValidator>& digits = byLength[mask.size()];
+    if (!digits)
+        digits = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,%1}").arg(mask.size())),
+                                                 QCoreApplication::instance());
+    setValidator(digits);
 }
 
 void TextField::keyPressEvent(QKeyEvent* event)
