@@ -19,6 +19,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <type_traits>
 #include <typeinfo>
 #include <utility>
 #include <variant>
@@ -130,18 +131,19 @@ private:
 // few classes, and each has some forty properties.
 class ControlClass {
 public:
-    using Setter = std::function<void(class Control&, const PropertyValue&)>;
+    using Setter = void (*)(class Control&, const PropertyValue&);
     struct Def {
         QString name;
         PropertyTable::Type type;
-        Setter set; // empty: the value is only kept
+        Setter set; // null: the value is only kept
     };
 
     // Declares a property of the class C; the setter receives the control as a C. A later
     // declaration of the same name replaces the earlier one.
-    template <class C, class F> void declare(const QString& property, PropertyTable::Type type, F set)
+    template <class C, class F> void declare(const QString& property, PropertyTable::Type type, F)
     {
-        add(property, type, Setter([set](Control& c, const PropertyValue& v) { set(static_cast<C&>(c), v); }));
+        static_assert(std::is_empty_v<F>, "a setter captures nothing: the table serves every control");
+        add(property, type, &invoke<C, F>);
     }
     // A property that is kept (readable through designValue) but changes nothing on screen.
     void declareKept(const QString& property, PropertyTable::Type type) { add(property, type, nullptr); }
@@ -156,6 +158,7 @@ public:
     const std::vector<std::pair<QString, EventKind>>& events() const { return m_events; }
 
 private:
+    template <class C, class F> static void invoke(Control& c, const PropertyValue& v) { F{}(static_cast<C&>(c), v); }
     void add(const QString& property, PropertyTable::Type type, Setter set);
 
     std::vector<Def> m_defs;
