@@ -153,7 +153,9 @@ private:
     struct KeyEqual {
         bool operator()(const std::pair<QString, int>& a, const std::pair<QString, int>& b) const
         {
-            return a.second == b.second && a.first.compare(b.first, Qt::CaseInsensitive) == 0;
+            // Code names a control as its layout does: the exact match is the quick one.
+            return a.second == b.second && a.first.size() == b.first.size() &&
+                   (a.first == b.first || a.first.compare(b.first, Qt::CaseInsensitive) == 0);
         }
     };
     // Looked up for every control a window's code touches: hundreds of times per opening.
