@@ -390,6 +390,32 @@ void planApplying(const layout::ControlLine& c)
     c.propertySlots.assign(c.properties.size(), PropertySlot{});
 }
 
+// After a list was applied without a fault: its setters in order, for the next control of the
+// same class table.
+void learnSetters(const layout::ControlLine& c, const ControlClass* table)
+{
+    static const PropertyValue shown = true;
+    c.setterTable = nullptr;
+    c.setters.clear();
+    if (!table)
+        return;
+    for (const int i : c.applyOrder) {
+        const PropertySlot& at = c.propertySlots[std::size_t(i)];
+        if (at.table != table)
+            return;
+        if (const auto set = table->def(at.slot).set)
+            c.setters.emplace_back(set, &c.properties[std::size_t(i)].value);
+    }
+    if (c.showLast) {
+        const int at = table->slot(kVisible);
+        if (at < 0)
+            return;
+        if (const auto set = table->def(at).set)
+            c.setters.emplace_back(set, &shown);
+    }
+    c.setterTable = table;
+}
+
 } // namespace
 
 bool LayoutBuilder::knowsClass(const QString& className)
@@ -455,11 +481,19 @@ void LayoutBuilder::build(Form& form, const layout::Layout& data, bool lasting)
                     planApplying(c);
                 if (lasting) {
                     control->setDesignList(&c.properties);
-                    for (const int i : c.applyOrder)
-                        control->applyListedProperty(c.properties[std::size_t(i)].name,
-                                                     c.properties[std::size_t(i)].value, &c.propertySlots[std::size_t(i)]);
-                    if (c.showLast)
-                        control->applyListedProperty(kVisible, true, nullptr);
+                    const ControlClass* table = control->plainClass();
+                    if (table && table == c.setterTable) {
+                        for (const auto& [set, value] : c.setters)
+                            set(*control, *value);
+                    } else {
+                        for (const int i : c.applyOrder)
+                            control->applyListedProperty(c.properties[std::size_t(i)].name,
+                                                         c.properties[std::size_t(i)].value,
+                                                         &c.propertySlots[std::size_t(i)]);
+                        if (c.showLast)
+                            control->applyListedProperty(kVisible, true, nullptr);
+                        learnSetters(c, table);
+                    }
                 } else {
                     for (const int i : c.applyOrder)
                         control->applyProperty(c.properties[std::size_t(i)].name, c.properties[std::size_t(i)].value,

@@ -80,6 +80,11 @@ struct ControlLine {
     mutable std::vector<int> applyOrder;
     mutable bool showLast = false;
     mutable QString identity; // its widget's name, once worked out
+    // Once the list has been applied to a control of the class table `setterTable`, what
+    // applying it does: the setters in order with their values (the properties that are only
+    // kept need nothing, the list itself keeps them).
+    mutable const ControlClass* setterTable = nullptr;
+    mutable std::vector<std::pair<ControlClass::Setter, const PropertyValue*>> setters;
     mutable const std::function<Control*(QWidget*)>* factory = nullptr; // of className, once known
 };
 

@@ -7,6 +7,7 @@
 #include "platform/ui/controls.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -335,6 +336,49 @@ TEST(LayoutBuilder, BuildsEveryCompiledLayout)
         offerEveryHandler(form, data);
         EXPECT_NO_THROW(LayoutBuilder::build(form, data));
         EXPECT_EQ(form.controls().size(), data.controls.size());
+    }
+}
+
+// A compiled-in layout built again (each control then takes the setters its line learnt the
+// first time, and reads its design values from the layout) gives the controls the state of a
+// build that applies and keeps every value anew.
+TEST(LayoutBuilder, ACompiledLayoutBuiltAgainGivesEveryControlTheSameState)
+{
+    auto state = [](const Control* c, const layout::ControlLine& line) {
+        const QWidget* w = c->widget();
+        QStringList s{QStringLiteral("%1 %2 %3 %4").arg(w->isHidden()).arg(w->isEnabled()).arg(int(w->focusPolicy())).arg(
+                          w->toolTip()),
+                      QStringLiteral("%1,%2 %3x%4").arg(w->x()).arg(w->y()).arg(w->width()).arg(w->height()),
+                      w->font().toString(), w->property("text").toString(),
+                      QString::number(w->palette().cacheKey() == w->parentWidget()->palette().cacheKey()),
+                      w->palette().color(QPalette::Text).name(), w->palette().color(QPalette::WindowText).name(),
+                      w->palette().color(QPalette::Base).name(), QString::number(c->tabIndex())};
+        for (const layout::Property& p : line.properties) {
+            const auto v = c->designValue(p.name);
+            s << p.name + QLatin1Char('=') + (v ? describeValue(*v) : QStringLiteral("-"));
+        }
+        return s;
+    };
+    for (const QString& name : layout::compiledLayouts()) {
+        SCOPED_TRACE(name.toStdString());
+        const layout::Layout& data = layout::load(name);
+        Form fresh;
+        offerEveryHandler(fresh, data);
+        QFile file(QStringLiteral(":/layouts/%1.txt").arg(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const layout::Layout copy = layout::parse(QString::fromUtf8(file.readAll()), name);
+        LayoutBuilder::build(fresh, copy);
+        const auto freshControls = fresh.controls();
+        for (int round = 0; round < 3; ++round) {
+            Form again;
+            offerEveryHandler(again, data);
+            LayoutBuilder::build(again, name);
+            const auto controls = again.controls();
+            ASSERT_EQ(controls.size(), data.controls.size());
+            for (std::size_t i = 0; i < data.controls.size(); ++i)
+                EXPECT_EQ(state(controls[i], data.controls[i]), state(freshControls[i], data.controls[i]))
+                    << data.controls[i].name.toStdString() << " round " << round;
+        }
     }
 }
 

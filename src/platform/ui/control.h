@@ -207,6 +207,9 @@ public:
     // are read from, instead of being copied: applyProperty with `listed` does not keep the
     // value (the list has it). Values applied otherwise are kept and come first.
     void setDesignList(const std::vector<NamedValue>* list) { m_designList = list; }
+    // The class table that alone answers for the control's properties (none where the control
+    // declares some of its own).
+    const ControlClass* plainClass() const { return m_own.empty() ? m_class : nullptr; }
     void applyListedProperty(const QString& property, const PropertyValue& value, PropertySlot* hint);
 
     // While a PropertyBatch lives, the font properties and the colours only record their
