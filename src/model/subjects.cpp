@@ -88,12 +88,29 @@ QStringList Fachnamen(Integer n)
         if (codes.back().toUcs4().size() == 3)
             values << codes.back();
     }
-    // Each code's first row, as a query for the code alone answers it.
+    // Each code's first row, as a query for the code alone answers it. A window opens with the
+    // names of the year group it showed last time, as long as the catalogue has not changed.
+    struct Kept {
+        QString path;
+        Database::ChangeMark mark;
+        QVariantList values;
+        QHash<QString, QString> names;
+    };
+    static Kept kept;
     QHash<QString, QString> names;
+    Database& db = MarulDB();
+    std::optional<Database::ChangeMark> mark;
+    bool locked = false;
     if (!values.isEmpty()) {
+        mark = db.changeMark();
+        locked = !mark && db.Busy(); // the names cannot be read either: waiting twice helps nothing
+    }
+    if (mark && kept.path == db.path() && kept.mark == *mark && kept.values == values) {
+        names = kept.names;
+    } else if (!values.isEmpty() && !locked) {
         QString sql = QStringLiteral("SELECT FachKuerzel, FachName, FachZusatz FROM Faecher WHERE FachKuerzel IN (?");
         sql += QStringLiteral(",?").repeated(values.size() - 1) + QLatin1Char(')');
-        if (const std::optional<RecordSet> rs = MarulDB().SQLSelect(sql, values))
+        if (const std::optional<RecordSet> rs = db.SQLSelect(sql, values)) {
             for (Integer r = 0; r < rs->RecordCount(); ++r) {
                 const QString code = rs->field(r, 1);
                 if (names.contains(code))
@@ -101,6 +118,9 @@ QStringList Fachnamen(Integer n)
                 const bool neu = text::same(text::left(rs->field(r, 3), 3), QStringLiteral("neu"));
                 names.insert(code, rs->field(r, 2) + (neu ? QStringLiteral(" (neu)") : QString()));
             }
+            if (mark)
+                kept = Kept{db.path(), *mark, values, names};
+        }
     }
     QStringList result;
     for (const QString& code : codes) {

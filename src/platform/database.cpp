@@ -70,6 +70,7 @@ QSqlDatabase Database::handle() const
 bool Database::open(const QString& path)
 {
     close();
+    ++m_ownChanges;
     clearError();
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
     db.setDatabaseName(path);
@@ -95,6 +96,7 @@ void Database::close()
 {
     // The kept statements belong to this connection; none may outlive it.
     forgetStatements();
+    ++m_ownChanges;
     if (!QSqlDatabase::contains(m_connection))
         return;
     {
@@ -142,8 +144,18 @@ void Database::clearError()
     m_errorMessage.clear();
 }
 
+namespace {
+
+const QString kDataVersion = QStringLiteral("PRAGMA data_version");
+
+} // namespace
+
 std::optional<RecordSet> Database::SQLSelect(const QString& sql, const QVariantList& values)
 {
+    // Only a plain query is sure to change nothing.
+    const QStringView text = QStringView(sql).trimmed();
+    if (!text.startsWith(QLatin1String("SELECT"), Qt::CaseInsensitive) && sql != kDataVersion)
+        ++m_ownChanges;
     clearError();
     QSqlDatabase db = handle();
     if (!db.isOpen()) {
@@ -188,10 +200,21 @@ std::optional<RecordSet> Database::SQLSelect(const QString& sql, const QVariantL
     return result;
 }
 
+std::optional<Database::ChangeMark> Database::changeMark()
+{
+    // SQLite counts the changes other connections commit; this connection's own writes it
+    // does not count, so they are counted here.
+    const std::optional<RecordSet> rs = SQLSelect(kDataVersion);
+    if (!rs || rs->empty())
+        return std::nullopt;
+    return ChangeMark{m_ownChanges, rs->IdxField(1)};
+}
+
 bool Database::SQLExecute(const QString& sql, const QVariantList& values)
 {
     // A statement that changes the catalogue may change what a kept select refers to.
     forgetStatements();
+    ++m_ownChanges;
     clearError();
     QSqlDatabase db = handle();
     if (!db.isOpen()) {

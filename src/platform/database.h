@@ -12,6 +12,7 @@
 #include <QStringList>
 #include <QVariantList>
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -71,6 +72,18 @@ public:
 
     QSqlDatabase handle() const;
 
+    // Tells whether the catalogue's content may have changed since an earlier mark: a mark
+    // differs after every statement this connection ran that may write (and after opening and
+    // closing) and after every change another connection (another program) committed to the
+    // file. A reader may keep what it read under a mark while the mark stays. No mark when it
+    // cannot be read (Busy() tells a lock).
+    struct ChangeMark {
+        std::uint64_t own = 0;
+        QString others;
+        bool operator==(const ChangeMark&) const = default;
+    };
+    std::optional<ChangeMark> changeMark();
+
 private:
     void setError(const class QSqlError& e);
     void clearError();
@@ -84,6 +97,7 @@ private:
     QString m_errorMessage;
     int m_busyTimeoutMs = kDefaultBusyTimeoutMs;
     std::unique_ptr<PreparedSelects> m_selects;
+    std::uint64_t m_ownChanges = 0;
 };
 
 // The program's one connection to the catalogue database.

@@ -2,6 +2,9 @@
 #include "model/confirm.h"
 #include "model/subjects.h"
 
+#include <QSqlDatabase>
+#include <QSqlQuery>
+
 #include <vector>
 
 namespace {
@@ -84,6 +87,38 @@ TEST_F(SubjectLookups, FachnamenAnswersTheListAsFachnameDoesForEachCode)
         EXPECT_EQ(Fachnamen(0), QStringList{});
         rec.clear();
     }
+}
+
+// A window opened again shows the catalogue as it is now: a name changed or removed by this
+// program or by another one (another connection to the file) shows at the next lookup.
+TEST_F(SubjectLookups, FachnamenShowsEveryChangeOfTheCatalogue)
+{
+    setList("Deu, Eng, Frz");
+    ASSERT_EQ(Fachnamen(3), (QStringList{"Deutsch", "Englisch", "Französisch"}));
+    ASSERT_EQ(Fachnamen(3), (QStringList{"Deutsch", "Englisch", "Französisch"}));
+
+    ASSERT_TRUE(MarulDB().SQLExecute(QStringLiteral("UPDATE Faecher SET FachName = ? WHERE FachKuerzel = ?"),
+                                     {QStringLiteral("English"), QStringLiteral("Eng")}));
+    EXPECT_EQ(Fachnamen(3), (QStringList{"Deutsch", "English", "Französisch"}));
+
+    {
+        QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other"));
+        other.setDatabaseName(MarulDB().path());
+        ASSERT_TRUE(other.open());
+        QSqlQuery q(other);
+        ASSERT_TRUE(q.exec(QStringLiteral("UPDATE Faecher SET FachName = 'Deutsch (Profil)' WHERE FachKuerzel = 'Deu'")));
+        EXPECT_EQ(Fachnamen(3), (QStringList{"Deutsch (Profil)", "English", "Französisch"}));
+        ASSERT_TRUE(q.exec(QStringLiteral("DELETE FROM Faecher WHERE FachKuerzel = 'Frz'")));
+        rec.clear();
+        EXPECT_EQ(Fachnamen(3), (QStringList{"Deutsch (Profil)", "English", "Frz"}));
+        EXPECT_EQ(messagesOf(rec), QStringList{notFound("Frz")});
+        q.finish();
+        other.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("other"));
+
+    setList("Mat, Eng");
+    EXPECT_EQ(Fachnamen(2), (QStringList{"Mathematik", "English"}));
 }
 
 TEST_F(SubjectLookups, AufgFeldAndHoleZusatzReadTheFirstRowSilently)
