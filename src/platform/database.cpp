@@ -146,7 +146,10 @@ void Database::clearError()
 
 namespace {
 
-const QString kDataVersion = QStringLiteral("PRAGMA data_version");
+// The changes other connections committed (data_version), the rows this connection changed
+// in any way (total_changes) and its changes of the tables themselves (schema_version).
+const QString kDataVersion = QStringLiteral(
+    "SELECT total_changes(), d.data_version, s.schema_version FROM pragma_data_version() d, pragma_schema_version() s");
 
 } // namespace
 
@@ -154,7 +157,7 @@ std::optional<RecordSet> Database::SQLSelect(const QString& sql, const QVariantL
 {
     // Only a plain query is sure to change nothing.
     const QStringView text = QStringView(sql).trimmed();
-    if (!text.startsWith(QLatin1String("SELECT"), Qt::CaseInsensitive) && sql != kDataVersion)
+    if (!text.startsWith(QLatin1String("SELECT"), Qt::CaseInsensitive))
         ++m_ownChanges;
     clearError();
     QSqlDatabase db = handle();
@@ -202,12 +205,10 @@ std::optional<RecordSet> Database::SQLSelect(const QString& sql, const QVariantL
 
 std::optional<Database::ChangeMark> Database::changeMark()
 {
-    // SQLite counts the changes other connections commit; this connection's own writes it
-    // does not count, so they are counted here.
     const std::optional<RecordSet> rs = SQLSelect(kDataVersion);
     if (!rs || rs->empty())
         return std::nullopt;
-    return ChangeMark{m_ownChanges, rs->IdxField(1)};
+    return ChangeMark{m_ownChanges, rs->rows().front().join(QLatin1Char(' '))};
 }
 
 bool Database::SQLExecute(const QString& sql, const QVariantList& values)

@@ -100,6 +100,12 @@ TEST_F(SubjectLookups, FachnamenShowsEveryChangeOfTheCatalogue)
     ASSERT_TRUE(MarulDB().SQLExecute(QStringLiteral("UPDATE Faecher SET FachName = ? WHERE FachKuerzel = ?"),
                                      {QStringLiteral("English"), QStringLiteral("Eng")}));
     EXPECT_EQ(Fachnamen(3), (QStringList{"Deutsch", "English", "Französisch"}));
+    {
+        // Straight on the program's own connection, past the catalogue's functions.
+        QSqlQuery q(MarulDB().handle());
+        ASSERT_TRUE(q.exec(QStringLiteral("UPDATE Faecher SET FachName = 'Deutsch!' WHERE FachKuerzel = 'Deu'")));
+    }
+    EXPECT_EQ(Fachnamen(3), (QStringList{"Deutsch!", "English", "Französisch"}));
 
     {
         QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other"));
