@@ -36,14 +36,14 @@ void kopiereAkte(GlobalsModule& ziel, const GlobalsModule& quelle)
 }
 
 // The record of a student of whom nothing is known: what an empty Abitur window hands over. No
-// grade in any semester, no examination points, no results, so that a window filled from it
-// shows empty fields, not "0". Everything else keeps its start value: the first pass of a
-// repeated year, which that window does not hold, stays as a new program run saves it.
+// grade in any semester, the first pass of a repeated year included, no examination points, no
+// results, so that a window filled from it shows empty fields, not "0", and a file saved from it
+// tells an entered 0 from one nobody entered. Everything else keeps its start value.
 GlobalsModule leereAkte()
 {
     GlobalsModule leer;
     for (Integer i = 0; i <= leer.daten.upperRow(); ++i)
-        for (Integer c = 1; c <= 4; ++c)
+        for (Integer c = 1; c <= 6; ++c)
             leer.daten(i, c) = KeineNote;
     for (Integer k = 1; k <= 4; ++k) {
         leer.PFs[k] = KeinWert;

@@ -117,7 +117,8 @@ extern GlobalsModule globalsModule;
 // The student is forgotten: every value of the student's record (grade matrix, marks,
 // examinations, results, the special learning achievement, the core language and the options,
 // the Block 1 outcome, the file loaded or saved for the student) becomes what an empty Abitur
-// window hands over: no grade in any semester (KeineNote), no examination points, results or
+// window hands over: no grade in any semester, the first pass of a repeated year included
+// (KeineNote), no examination points, results or
 // special learning achievement (KeinWert); the rest takes its start value. The name and the
 // school form stay: the windows keep them when they are cleared, and a grade file always brings
 // its own.

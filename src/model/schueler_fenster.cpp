@@ -66,27 +66,13 @@ SchuelerFenster* anderesSchuelerFenster(const SchuelerFenster* ausser)
     return it == fenster().end() ? nullptr : *it;
 }
 
-void lieseFuerWechsel(SchuelerFenster& quelle, const std::function<void()>& lies)
+void eingabeGemacht(SchuelerFenster& quelle)
 {
-    SchuelerFenster* ziel = anderesSchuelerFenster(&quelle);
-    if (!ziel) {
-        lies();
+    SchuelerFenster* andere = anderesSchuelerFenster(&quelle);
+    if (!andere)
         return;
-    }
-    const GemeinsameEingaben dort = ziel->gemeinsameEingaben();
-    const GemeinsameEingaben hier = quelle.gemeinsameEingaben();
-    ziel->eingabenBewahren();
-    lies();
-    GlobalsModule& g = globalsModule;
-    if (hier.name == quelle.gefuellt().name && dort.name != ziel->gefuellt().name)
-        g.Name = dort.name;
-    // A row the window had no value for when it was filled counted as not raised.
-    auto wert = [](const std::vector<Integer>& v, std::size_t r) { return r < v.size() ? v[r] : Integer(0); };
-    const std::size_t n = std::min(hier.erhoeht34.size(), dort.erhoeht34.size());
-    for (std::size_t r = 0; r < n; ++r)
-        if (hier.erhoeht34[r] == wert(quelle.gefuellt().erhoeht34, r) &&
-            dort.erhoeht34[r] != wert(ziel->gefuellt().erhoeht34, r))
-            g.daten(Integer(r) + 1, 11) = dort.erhoeht34[r];
+    quelle.schuelerEintragen();
+    andere->schuelerAbgleichen(quelle.schluessel());
 }
 
 void zeigeSchuelerInAnderen(const SchuelerFenster* ausser, const QString& schluessel)
@@ -95,15 +81,6 @@ void zeigeSchuelerInAnderen(const SchuelerFenster* ausser, const QString& schlue
     for (SchuelerFenster* f : alle)
         if (f != ausser)
             f->schuelerZeigen(schluessel);
-}
-
-void leereAndereSchuelerFenster(const SchuelerFenster* ausser)
-{
-    // A window may close or register another while it empties itself: walk a copy.
-    const std::vector<SchuelerFenster*> alle = fenster();
-    for (SchuelerFenster* f : alle)
-        if (f != ausser)
-            f->schuelerLeeren();
 }
 
 namespace {

@@ -547,8 +547,8 @@ TEST_F(AndererJahrgang, OpenWindowsTakeTheNewListAndAskWhileTheyHoldGrades)
     waehleImStartfenster(beispiel::kJahrgang);
     ASSERT_EQ(fragen().size(), 1u);
     EXPECT_EQ(fragen(true)[0],
-              QStringLiteral("Die Fächer des Jahrgangs wechseln?|Die Noten, die im Abiturfenster stehen, "
-                             "gehören zu den Fächern des bisherigen Jahrgangs. Mit dem Wechsel werden sie "
+              QStringLiteral("Die Fächer des Jahrgangs wechseln?|Die Noten, die im Abiturfenster und im FHR-Fenster "
+                             "stehen, gehören zu den Fächern des bisherigen Jahrgangs. Mit dem Wechsel werden sie "
                              "gelöscht; was nicht gespeichert ist, geht verloren."));
     EXPECT_EQ(globalsModule.Jhrg, QStringLiteral("Kurzjahrgang"));
     EXPECT_EQ(globalsModule.fachanzahl, 8);
@@ -673,8 +673,9 @@ TEST_F(Fensterwege, AWindowOpenedAloneBeginsANewStudent)
         neuerLauf();
         AHRDatenOeffnen();
     });
-    // A new student has no first pass of a repeated year: its cells keep their start value.
-    EXPECT_TRUE(frisch.abiturDatei.contains("\nDeutsch;10;11;10;12;0;0;")) << frisch.abiturDatei.toStdString();
+    // A new student has no first pass of a repeated year: no grade there, not an invented 0.
+    EXPECT_TRUE(frisch.abiturDatei.contains("\nDeutsch;10;11;10;12;-100;-100;")) << frisch.abiturDatei.toStdString();
+    EXPECT_FALSE(frisch.fhrDatei.contains(";0;0;4;")) << frisch.fhrDatei.toStdString();
     const std::vector<std::pair<const char*, std::function<void()>>> wege = {
         {"Lena switched to the FHR window, closed by its close box; Abitur window from the start window",
          [this] {
@@ -840,16 +841,24 @@ TEST_F(Fensterwege, ARefusedSaveChangesNothingInTheSharedStudent)
     const QByteArray jana = inhalt(ziel.filePath(QStringLiteral("Jana Petersen.txt")));
     ASSERT_FALSE(jana.isEmpty());
 
-    // The FHR window beside it: a raised level set there, the name emptied, saved: refused.
+    // The FHR window beside it: a raised level set there, the name emptied, saved: refused. Both
+    // windows show the one student as before the press.
     FHRDaten& f = oeffneFhr(Weg::Startfenster);
     klicke(f.niv(0));
     f.SchName1().clear();
+    EXPECT_EQ(abitur().SchName().text(), QString());
+    const QStringList vorher = windowState(abitur()) + windowState(f);
     ui.clear();
     ui.paths.push_back(ziel.path());
     klicke(f.sichern1());
     EXPECT_EQ(ui.messages(), std::vector<QString>{QStringLiteral("Schülername fehlt.")});
+    EXPECT_EQ(unterschiede(windowState(abitur()) + windowState(f), vorher), QStringList{});
 
-    // The Abitur window's next save writes the student it shows, as before.
+    // Both entries taken back: the Abitur window's save writes the student as loaded.
+    klicke(f.niv(0));
+    klicke(f.niv(0));
+    klicke(f.niv(0));
+    QTest::keyClicks(&abitur().SchName(), QStringLiteral("Jana Petersen"));
     speichere(abitur().SchSpeichern());
     EXPECT_EQ(QString::fromUtf8(inhalt(ziel.filePath(QStringLiteral("Jana Petersen.txt")))), QString::fromUtf8(jana));
 
@@ -864,12 +873,14 @@ TEST_F(Fensterwege, ARefusedSaveChangesNothingInTheSharedStudent)
     const QByteArray lena = inhalt(ziel.filePath(QStringLiteral("Lena Hoffmann.txt")));
     ASSERT_FALSE(lena.isEmpty());
     AHRDaten& a = oeffneAbitur(Weg::Menue);
-    QTest::keyClicks(&a.Ps(0), QStringLiteral("7"));
     a.SchName().clear();
+    const QStringList davor = windowState(a) + windowState(fhr());
     ui.clear();
     ui.paths.push_back(ziel.path());
     klicke(a.SchSpeichern());
     EXPECT_EQ(ui.messages(), std::vector<QString>{QStringLiteral("Schülername fehlt.")});
+    EXPECT_EQ(unterschiede(windowState(a) + windowState(fhr()), davor), QStringList{});
+    QTest::keyClicks(&fhr().SchName1(), QStringLiteral("Lena Hoffmann"));
     speichere(fhr().sichern1());
     EXPECT_EQ(QString::fromUtf8(inhalt(ziel.filePath(QStringLiteral("Lena Hoffmann.txt")))), QString::fromUtf8(lena));
 }

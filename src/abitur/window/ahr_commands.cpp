@@ -201,18 +201,15 @@ void AHRDaten::LadeDaten1_Action(BevelButton&)
 // ---- Window switch and grade file
 
 // The FHR window fills itself from the shared state while zurueck is set; the key goes with the
-// student. The hand-over is for that window alone: it is not left pending for a later one. Where
-// both windows show a field, this window's entry wins unless it was changed only in the FHR
-// window (lieseFuerWechsel).
+// student. The hand-over is for that window alone: it is not left pending for a later one. An
+// open FHR window has taken every entry as it was made, and its own are in the shared state.
 void AHRDaten::zumAbschl_Action(BevelButton&)
 {
     const auto zeigen = ahrAnschluesse().FHRDatenZeigen;
     if (!zeigen)
         return;
     const QString schluessel = Schluessel().text();
-    // An open FHR window is refilled: what was entered there goes first, this window's entries
-    // over it.
-    lieseFuerWechsel(*this, [this] { LeseDaten(); });
+    LeseDaten();
     close();
     globalsModule.zurueck = true;
     zeigen(schluessel);

@@ -83,6 +83,7 @@ AHRDaten::AHRDaten()
     showMenuBarIn(*this);
     meldeAn(*this);
     Event_Open();
+    m_offen = true;
 }
 
 AHRDaten::~AHRDaten()
@@ -97,6 +98,12 @@ void AHRDaten::closeEvent(QCloseEvent* event)
         m_geschlossen = true;
         meldeAb(*this);
     }
+}
+
+void AHRDaten::controlEventDone()
+{
+    if (m_offen && !m_geschlossen)
+        eingabeGemacht(*this);
 }
 
 void AHRDaten::registerHandlers()
@@ -214,7 +221,6 @@ void AHRDaten::Event_Open()
     if (anderes)
         Schluessel().setText(anderes->schluessel());
     g.zurueck = false;
-    merkeGemeinsameEingaben();
     WindowToCenter(*this);
 }
 
@@ -331,7 +337,6 @@ void AHRDaten::leeren(bool eingabenBehalten)
     }
     setLampe(Canvas22(), LampeRot);
     setLampe(CanvasPr(), LampeRot);
-    merkeGemeinsameEingaben();
 }
 
 QString AHRDaten::imFenster() const
@@ -365,23 +370,11 @@ QString AHRDaten::schluessel() const
 void AHRDaten::schuelerAbgeben()
 {
     LeseDaten();
-    // The other window is filled with what this one shows now.
-    merkeGemeinsameEingaben();
 }
 
-GemeinsameEingaben AHRDaten::gemeinsameEingaben() const
+void AHRDaten::schuelerEintragen()
 {
-    GemeinsameEingaben e;
-    e.name = SchName().text();
-    const int n = int(faecherZeilen());
-    for (int r = 0; r < n; ++r)
-        e.erhoeht34.push_back(Niv(r).backdrop() == pictures::Kugelblau1() ? 1 : 0);
-    return e;
-}
-
-void AHRDaten::eingabenBewahren()
-{
-    LeseDaten();
+    LeseDaten(false);
 }
 
 void AHRDaten::schuelerZeigen(const QString& schluessel)
@@ -407,16 +400,20 @@ void AHRDaten::fachlisteUebernehmen()
     leeren(false);
 }
 
-// "Alles löschen" begins the next student: the window keeps the name, the weekly hours and the
-// school form, and nothing else of the student before is left, in the window, in the FHR window
-// or in the shared state, which would give the next student's total, sheets and file.
+// "Alles löschen" begins the next student: the window keeps the name, the weekly hours, the
+// school form and the key, and nothing else of the student before is left, in the window, in the
+// FHR window or in the shared state, which would give the next student's total, sheets and file.
 void AHRDaten::AuswLoesch1_Action(BevelButton&)
 {
     if (!ConfirmDelete(QStringLiteral("en alle Noten")))
         return;
     vergissSchueler();
-    leereAndereSchuelerFenster(this);
     leeren(true);
+    // An open FHR window shows the same cleared student: what this window kept, and the key.
+    if (anderesSchuelerFenster(this)) {
+        LeseDaten(false);
+        zeigeSchuelerInAnderen(this, Schluessel().text());
+    }
 }
 
 void AHRDaten::Ausg1_Action(AutoButton&)

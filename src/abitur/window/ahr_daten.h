@@ -51,9 +51,12 @@ public:
     QString schluessel() const override;
     // LeseDaten.
     void schuelerAbgeben() override;
-    // LeseDaten.
-    void eingabenBewahren() override;
-    GemeinsameEingaben gemeinsameEingaben() const override;
+    // LeseDaten without its message.
+    void schuelerEintragen() override;
+    // The name, the grades, the raised levels of semesters 3/4, the weekly hours, the school-form
+    // boxes and the key, where they differ from the shared state. A grade field whose entry the
+    // window refuses (above 15) keeps it: the shared state never took it.
+    void schuelerAbgleichen(const QString& schluessel) override;
     // The window as after a switch from the FHR window: emptied, filled from the shared state,
     // no average ("---"), the key field holding schluessel.
     void schuelerZeigen(const QString& schluessel) override;
@@ -167,8 +170,9 @@ public:
     AutoButton& Ausg1() const { return control<AutoButton>(QStringLiteral("Ausg1")); }
 
     // ---- Transfer between the controls and the shared state
-    // Copies the window into the shared state; rejected entries are reported in one message.
-    void LeseDaten();
+    // Copies the window into the shared state; rejected entries are reported in one message
+    // (unless melden is false: then nothing is said).
+    void LeseDaten(bool melden = true);
     // Fills the window from the shared state; the caller has cleared it with NotenClear.
     void schreibeDaten();
     // The controls as the calculations read them.
@@ -198,6 +202,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // Every entry goes to an open FHR window at once.
+    void controlEventDone() override;
 
 private:
     AHRDaten();
@@ -289,6 +295,8 @@ private:
     };
     Entwurf m_entwurf;
     bool m_geschlossen = false;
+    // Opened: events from now on are the user's.
+    bool m_offen = false;
 };
 
 // What the menu item "AHR-Abschluss" and the start window's buttons call: the open Abitur

@@ -144,7 +144,7 @@ void AHRDaten::anwenden(const AbiturAusgabe& aus)
         ui().message(meldung);
 }
 
-void AHRDaten::LeseDaten()
+void AHRDaten::LeseDaten(bool melden)
 {
     GlobalsModule& g = globalsModule;
     const QString zeilenende = QStringLiteral("\n");
@@ -157,7 +157,7 @@ void AHRDaten::LeseDaten()
     for (int i = 1; i <= n; ++i) {
         const int r = i - 1;
         // Only the messages of this row need the name; a code the catalogue lacks is reported here.
-        const QString name = Fachname(g.Faechernam[i]);
+        const QString name = melden ? Fachname(g.Faechernam[i]) : QString();
         g.daten(i, 11) = Niv(r).backdrop() == pictures::Kugelblau1() ? 1 : 0;
         if (text::same(g.Faechernam[i], QStringLiteral("Spo")) && g.daten(i, 11) == 1)
             eASport = true;
@@ -238,7 +238,7 @@ void AHRDaten::LeseDaten()
     }
     g.BLBlock = BLLBl1().Value() ? 1 : (BLLBl2().Value() ? 2 : 0);
 
-    if (fehler.size() > 9)
+    if (melden && fehler.size() > 9)
         ui().message(fehler);
 
     g.AHRT1 = note1(AHRGk().text());
@@ -300,7 +300,9 @@ void AHRDaten::schreibeDaten()
     const int n = int(faecherZeilen());
     for (int i = 1; i <= n; ++i) {
         const int r = i - 1;
-        const bool erhoeht = g.daten(i, 11) == 1 || g.daten(i, 10) == 1;
+        // The marker stands for semesters 3 and 4 alone: the levels of semesters 1 and 2 are
+        // the FHR window's, and Block 1 must not weigh a course by them.
+        const bool erhoeht = g.daten(i, 11) == 1;
         Niv(r).setBackdrop(erhoeht ? pictures::Kugelblau1() : pictures::Kugelweiss1());
         if (g.daten(i, 7) > 0)
             wost(r).setText(text::str(g.daten(i, 7)));
@@ -312,7 +314,39 @@ void AHRDaten::schreibeDaten()
             field.setText(note5(v));
         }
     }
-    merkeGemeinsameEingaben();
+}
+
+void AHRDaten::schuelerAbgleichen(const QString& schluessel)
+{
+    const GlobalsModule& g = globalsModule;
+    if (SchName().text() != g.Name)
+        SchName().setText(g.Name);
+    const int n = int(faecherZeilen());
+    for (int i = 1; i <= n; ++i) {
+        const int r = i - 1;
+        const bool erhoeht = g.daten(i, 11) == 1;
+        if ((Niv(r).backdrop() == pictures::Kugelblau1()) != erhoeht)
+            Niv(r).setBackdrop(erhoeht ? pictures::Kugelblau1() : pictures::Kugelweiss1());
+        for (int k = 1; k <= 4; ++k) {
+            TextField& field = N(r, k);
+            const QString t = field.text();
+            if (!t.isEmpty() && text::val(t) > 15)
+                continue;
+            const Integer v = g.daten(i, k);
+            if (note5(t.isEmpty() ? KeineNote : text::toInteger(text::val(t))) == note5(v))
+                continue;
+            if (v > -99 && std::abs(v) < 5)
+                field.setTextColor(kRot);
+            field.setText(note5(v));
+        }
+    }
+    const QString boxen = Abend().value()                      ? QStringLiteral("AGy")
+                          : Hansa().value() || BIM().value() ? QStringLiteral("HaK")
+                                                             : QStringLiteral("Gy");
+    if (boxen != effektiveSchulform())
+        boxenAusSchulform();
+    if (Schluessel().text() != schluessel)
+        Schluessel().setText(schluessel);
 }
 
 void AHRDaten::PFAbgleichen()

@@ -146,6 +146,7 @@ FHRDaten::FHRDaten()
     showMenuBarIn(*this);
     meldeAn(*this);
     Event_Open();
+    m_offen = true;
 }
 
 FHRDaten::~FHRDaten()
@@ -199,6 +200,12 @@ void FHRDaten::closeEvent(QCloseEvent* event)
     }
 }
 
+void FHRDaten::controlEventDone()
+{
+    if (m_offen && !m_closed)
+        eingabeGemacht(*this);
+}
+
 // ---------------------------------------------------------------- opening and clearing
 
 // The window shows the student that the Abitur window hands over (zurueck) or shows while it is
@@ -226,7 +233,6 @@ void FHRDaten::Event_Open()
     }
     if (!fhrDatenHooks().abiturFenster)
         zurueck1().setEnabled(false);
-    merkeGemeinsameEingaben();
     WindowToCenter(*this);
 }
 
@@ -258,8 +264,8 @@ bool FHRDaten::hatEintraege() const
         for (const BevelButton* b : {&NS1(r), &NS2(r), &NS3(r), &NS4(r)})
             if (!b->caption().isEmpty())
                 return true;
-        // A student typed in the Abitur window brings the first pass's start value 0 into the
-        // hidden first-pass fields: no grade of his, unless the repeated year shows them.
+        // Files saved for a student typed by hand may hold 0 in the hidden first-pass fields:
+        // no grade of his, unless the repeated year shows them.
         for (const TextField* f : {&SW1(r), &SW2(r)})
             if (!f->text().isEmpty() && (!f->isHidden() || f->text() != QStringLiteral("0")))
                 return true;
@@ -288,7 +294,6 @@ void FHRDaten::schuelerLeeren()
     flDeu = flSpr = flMat = flNw = flGw = false;
     nullPunkte = false;
     ClearNoten();
-    merkeGemeinsameEingaben();
 }
 
 void FHRDaten::fachlisteUebernehmen()
@@ -309,24 +314,53 @@ void FHRDaten::schuelerAbgeben()
         LeseDatenFHR();
     else
         beginneNeuenSchueler();
-    // The other window is filled with what this one shows now.
-    merkeGemeinsameEingaben();
 }
 
-GemeinsameEingaben FHRDaten::gemeinsameEingaben() const
+void FHRDaten::schuelerEintragen()
 {
-    GemeinsameEingaben e;
-    e.name = SchName1().text();
+    LeseDatenFHR();
+}
+
+void FHRDaten::schuelerAbgleichen(const QString& schluessel)
+{
+    if (!zeigtGeteiltenStand()) {
+        const Auswahl gewaehlt = auswahl();
+        schuelerZeigen(schluessel);
+        setzeAuswahl(gewaehlt);
+        return;
+    }
+    const QString& name = globalsModule.Name;
+    if (SchName1().text() != name)
+        SchName1().setText(name);
+    if (Schluessel().text() != schluessel)
+        Schluessel().setText(schluessel);
+}
+
+bool FHRDaten::zeigtGeteiltenStand() const
+{
+    const GlobalsModule& g = globalsModule;
+    const QString form = Abend().value() ? QStringLiteral("AGy") : Hansa().value() ? QStringLiteral("HaK") : QStringLiteral("Gy");
+    if (form != effektiveSchulform() || wiederholung().value() != g.whl)
+        return false;
     const int n = rowsInUse();
-    for (int r = 0; r < n; ++r)
-        e.erhoeht34.push_back(niv(r + 30).backdrop() == pictures::Kugelblau1() ? 1 : 0);
-    return e;
-}
-
-void FHRDaten::eingabenBewahren()
-{
-    if (zeigtSchueler())
-        LeseDatenFHR();
+    for (int i = 1; i <= n; ++i) {
+        const int r = i - 1;
+        const Integer code10 = g.daten(i, 10);
+        const Picture* niveau12 = code10 == 1   ? pictures::Kugelblau1()
+                                  : code10 == 3 ? pictures::Kugelblauweis()
+                                  : code10 == 4 ? pictures::Kugelweissblau()
+                                                : pictures::Kugelweiss1();
+        if (kugelOf(niv(r).backdrop()) != kugelOf(niveau12) ||
+            (niv(r + 30).backdrop() == pictures::Kugelblau1()) != (g.daten(i, 11) == 1) ||
+            (nivW(r).backdrop() == pictures::Kugelblau1()) != (g.daten(i, 12) == 1))
+            return false;
+        if (NS1(r).caption() != note5(g.daten(i, 1)) || NS2(r).caption() != note5(g.daten(i, 2)) ||
+            NS3(r).caption() != note5(g.daten(i, 3)) || NS4(r).caption() != note5(g.daten(i, 4)))
+            return false;
+        if (note5(zelle(SW1(r).text())) != note5(g.daten(i, 5)) || note5(zelle(SW2(r).text())) != note5(g.daten(i, 6)))
+            return false;
+    }
+    return true;
 }
 
 bool FHRDaten::zeigtSchueler() const
@@ -540,7 +574,6 @@ void FHRDaten::schreibeDaten()
         SW1(r).setText(note5(globalsModule.daten(i, 5)));
         SW2(r).setText(note5(globalsModule.daten(i, 6)));
     }
-    merkeGemeinsameEingaben();
 }
 
 // ---------------------------------------------------------------- the calculation's view

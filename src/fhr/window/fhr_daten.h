@@ -83,9 +83,13 @@ public:
     QString schluessel() const override;
     // LeseDatenFHR; a window that holds no student (zeigtSchueler) begins a new one instead.
     void schuelerAbgeben() override;
-    // LeseDatenFHR while the window holds a student (zeigtSchueler); otherwise nothing.
-    void eingabenBewahren() override;
-    GemeinsameEingaben gemeinsameEingaben() const override;
+    // LeseDatenFHR.
+    void schuelerEintragen() override;
+    // The name and the key where they differ from the shared state. A grade, a level, the
+    // school form or the repeated year that differs refills the window as the Abitur window's
+    // switch does: the results it shows no longer follow from what it shows, and the semester
+    // pair and the marks chosen here stay chosen.
+    void schuelerAbgleichen(const QString& schluessel) override;
     // Whether the window holds anything of a student: it was filled from the shared state, or a
     // name, a grade, a box, a raised level or a result was entered since it opened.
     bool zeigtSchueler() const;
@@ -229,6 +233,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // Every entry goes to an open Abitur window at once.
+    void controlEventDone() override;
 
 private:
     FHRDaten();
@@ -247,6 +253,11 @@ private:
     void redLine(Canvas& canvas, QPainter& g);
 
     bool m_closed = false;
+    // Opened: events from now on are the user's.
+    bool m_offen = false;
+    // Whether every grade, level, the school form and the repeated year show what the shared
+    // state holds.
+    bool zeigtGeteiltenStand() const;
     // The FHR result of the grade file the window was filled from. The window shows a result
     // only once it has calculated one; while its result fields stay empty, saving keeps this
     // one instead of writing an empty result over it.

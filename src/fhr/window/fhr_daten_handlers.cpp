@@ -320,24 +320,10 @@ void FHRDaten::zurueck1_Action(BevelButton&)
         return;
     const QString schluessel = Schluessel().text();
     // A window opened alone and left as it opened holds no student: it hands over nothing, and
-    // the Abitur window begins a new student, as one opened alone. Its empty first-pass fields
-    // would otherwise reach the next student's file as "no entry" where a new one has none.
+    // the Abitur window begins a new student, as one opened alone.
     if (zeigtSchueler() || anderesSchuelerFenster(this)) {
-        // An open Abitur window is refilled: what was entered there goes first, this window's
-        // entries over it, where both windows show a field (lieseFuerWechsel). The grades of the four semesters
-        // are typed in the Abitur window only; this one shows them as they were when it was
-        // filled, and so does not take them back.
-        GlobalsModule& g = globalsModule;
-        const bool abiturOffen = anderesSchuelerFenster(this) != nullptr;
-        lieseFuerWechsel(*this, [this, abiturOffen, &g] {
-            const auto getippt = g.daten;
-            LeseDatenFHR();
-            if (abiturOffen)
-                for (Integer i = 1; i <= faecherZeilen(); ++i)
-                    for (Integer k = 1; k <= 4; ++k)
-                        g.daten(i, k) = getippt(i, k);
-        });
-        g.zurueck = true;
+        LeseDatenFHR();
+        globalsModule.zurueck = true;
     }
     close();
     abiturFenster(schluessel);

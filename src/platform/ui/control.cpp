@@ -2,12 +2,14 @@
 
 #include "platform/failures.h"
 #include "platform/ui/controls.h"
+#include "platform/ui/form.h"
 #include "platform/ui/pictures.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QWidget>
 
 #include <algorithm>
@@ -436,17 +438,47 @@ template <class H, class... A> auto Control::call(const QString& event, A&&... a
         return R{};
 }
 
+namespace {
+
+// Events raised while another one is being handled (a handler that sets a text raises the
+// field's TextChange) belong to the outer one: only the outermost tells its window.
+int g_eventDepth = 0;
+
+} // namespace
+
+template <class F> auto Control::userEvent(F&& handle)
+{
+    QPointer<Form> form = qobject_cast<Form*>(widget()->window());
+    ++g_eventDepth;
+    struct Leave {
+        QPointer<Form>& form;
+        ~Leave()
+        {
+            if (g_eventDepth == 1 && form) {
+                // What the window does to follow up may raise events again: they are part of it.
+                try {
+                    form->controlEventDone();
+                } catch (...) {
+                    reportFailure();
+                }
+            }
+            --g_eventDepth;
+        }
+    } leave{form};
+    return handle();
+}
+
 void Control::raiseAction(const QString& event)
 {
-    call<ActionHandler>(event);
+    userEvent([&] { call<ActionHandler>(event); });
 }
 bool Control::raiseKey(const QString& event, const QString& key)
 {
-    return call<KeyHandler>(event, key);
+    return userEvent([&] { return call<KeyHandler>(event, key); });
 }
 bool Control::raiseMouse(const QString& event, int x, int y)
 {
-    return call<MouseHandler>(event, x, y);
+    return userEvent([&] { return call<MouseHandler>(event, x, y); });
 }
 void Control::raiseMouseMove(const QString& event, int x, int y)
 {

@@ -347,6 +347,9 @@ private:
     // would show otherwise; once it has one, keeps it up to date.
     void applyColors();
     template <class H, class... A> auto call(const QString& event, A&&... args);
+    // Runs handle() and then, for the outermost event, tells the control's window
+    // (Form::controlEventDone).
+    template <class F> auto userEvent(F&& handle);
 
     QString m_name;
     int m_index = kSingleControlIndex;

@@ -126,6 +126,12 @@ public:
     // Pressing Return presses the Default push button, Escape the Cancel push button.
     void keyPressEvent(QKeyEvent* event) override;
 
+    // Called once an event of one of the window's controls (an action, a text change, a key or
+    // a mouse press, bound or not) has been handled to its end, with everything it changed in
+    // place; events that a handler raises on the way count as part of it. Not for paint and
+    // mouse-move events. A window whose state others must follow overrides it.
+    virtual void controlEventDone() {}
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
 

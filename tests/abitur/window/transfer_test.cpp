@@ -210,7 +210,8 @@ TEST_F(Transfer, FillsTheWindowFromTheSharedState)
     g.daten(1, 1) = 4;
     g.daten(1, 2) = 0;
     g.daten(1, 3) = 5;
-    g.daten(2, 10) = 1; // raised in the FHR window
+    g.daten(2, 10) = 1; // raised in semesters 1/2 in the FHR window: not the marker's semesters
+    g.daten(3, 11) = 1;
     g.daten(2, 7) = 3;
     g.daten(3, 7) = 0;
 
@@ -258,7 +259,8 @@ TEST_F(Transfer, FillsTheWindowFromTheSharedState)
     EXPECT_EQ(w.N3(0).text(), QStringLiteral("5"));
     EXPECT_EQ(schrift(w.N3(0)), kSchwarz);
     EXPECT_EQ(w.N4(0).text(), QString());
-    EXPECT_TRUE(blau(w.Niv(1)));
+    EXPECT_FALSE(blau(w.Niv(1)));
+    EXPECT_TRUE(blau(w.Niv(2)));
     EXPECT_FALSE(blau(w.Niv(0)));
     EXPECT_EQ(w.wost(1).text(), QStringLiteral("3"));
     EXPECT_EQ(w.wost(2).text(), QStringLiteral("9")); // hours 0 leave the field alone

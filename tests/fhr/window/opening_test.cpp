@@ -104,8 +104,8 @@ struct AndererSchueler : SchuelerFenster {
     void fachlisteUebernehmen() override {}
     QString schluessel() const override { return QString(); }
     void schuelerAbgeben() override {}
-    void eingabenBewahren() override {}
-    GemeinsameEingaben gemeinsameEingaben() const override { return {}; }
+    void schuelerEintragen() override {}
+    void schuelerAbgleichen(const QString&) override {}
     void schuelerZeigen(const QString&) override {}
 };
 
