@@ -70,6 +70,7 @@ void beginneNeuenSchueler()
     vergissSchueler();
     globalsModule.Name.clear();
     globalsModule.Schulform.clear();
+    globalsModule.bim = false;
 }
 
 SchuelerSicherung::SchuelerSicherung() : m_stand(std::make_unique<GlobalsModule>(globalsModule)) {}
@@ -82,6 +83,7 @@ void SchuelerSicherung::zurueckholen() const
     kopiereAkte(g, *m_stand);
     g.Name = m_stand->Name;
     g.Schulform = m_stand->Schulform;
+    g.bim = m_stand->bim;
 }
 
 QString effektiveSchulform()

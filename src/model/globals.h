@@ -73,6 +73,10 @@ struct GlobalsModule {
     // Student and options
     QString Name;
     QString Schulform;
+    // The Abitur window's box "BIM" (the Hansa-Kolleg's rules, the arts area covered in Block 1)
+    // under the school form "HaK". The grade file does not keep it; it goes with the school form
+    // from one window to the other.
+    bool bim = false;
     QString SpracheKernf;
     bool FrSpr2 = false;
     bool whl = false;
@@ -120,13 +124,14 @@ extern GlobalsModule globalsModule;
 // window hands over: no grade in any semester, the first pass of a repeated year included
 // (KeineNote), no examination points, results or
 // special learning achievement (KeinWert); the rest takes its start value. The name and the
-// school form stay: the windows keep them when they are cleared, and a grade file always brings
+// school form (with BIM) stay: the windows keep them when they are cleared, and a grade file always brings
 // its own.
 void vergissSchueler();
-// A new student, as in a new program run: vergissSchueler, and no name and no school form.
+// A new student, as in a new program run: vergissSchueler, and no name and no school form (nor
+// BIM).
 void beginneNeuenSchueler();
 
-// The student's record (everything vergissSchueler resets, the name and the school form) as it
+// The student's record (everything vergissSchueler resets, the name and the school form with BIM) as it
 // stands when made; zurueckholen() puts it back. An action that copies a window into the shared
 // state and then ends without effect (a save that was refused or cancelled) leaves the student
 // as it was.

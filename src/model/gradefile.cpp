@@ -385,6 +385,7 @@ void NotendateiUebernehmen(const QStringList& lines)
         g.Schulform = QStringLiteral("HaK");
     else
         g.Schulform = QStringLiteral("Gy");
+    g.bim = false;
     g.FrSpr2 = text::same(field(3), QStringLiteral("2"));
     g.whl = text::same(text::left(field(4), 1), QStringLiteral("w"));
 

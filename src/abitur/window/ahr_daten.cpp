@@ -331,8 +331,10 @@ void AHRDaten::leeren(bool eingabenBehalten)
         // shared school form is the one the boxes are to show.
         GlobalsModule& g = globalsModule;
         const QString schulform = g.Schulform;
+        const bool bim = g.bim;
         BIM().setValue(false);
         g.Schulform = schulform;
+        g.bim = bim;
         boxenAusSchulform();
     }
     setLampe(Canvas22(), LampeRot);

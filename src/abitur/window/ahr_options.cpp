@@ -84,6 +84,7 @@ void AHRDaten::Ergebnis_TextChange(TextField& field)
 // handler runs that box's handler too, which finds the school form already right.
 void AHRDaten::schulformAusBoxen()
 {
+    globalsModule.bim = BIM().value();
     if (Abend().value())
         globalsModule.Schulform = QStringLiteral("AGy");
     else if (Hansa().value() || BIM().value())
@@ -118,8 +119,8 @@ void AHRDaten::BIM_Action(CheckBox& box)
     schulformAusBoxen();
 }
 
-// "AGy" ticks the Abendgymnasium, "HaK" the Hansa-Kolleg, anything else neither. "BIM" stays
-// ticked only under "HaK". A box that changes runs its handler, which sets the school form
+// "AGy" ticks the Abendgymnasium, "HaK" the Hansa-Kolleg or, when the student had it, "BIM",
+// anything else neither. "BIM" stays ticked only under "HaK". A box that changes runs its handler, which sets the school form
 // again from the boxes; a Schulform that no box change touches stays as it is.
 void AHRDaten::boxenAusSchulform()
 {
@@ -128,8 +129,11 @@ void AHRDaten::boxenAusSchulform()
         Abend().setValue(true);
         Hansa().setValue(false);
     } else if (text::same(form, QStringLiteral("HaK"))) {
-        Hansa().setValue(true);
+        // BIM as the user left it (it travels with the school form), else the Hansa-Kolleg's box.
+        const bool bim = globalsModule.bim;
         Abend().setValue(false);
+        BIM().setValue(bim);
+        Hansa().setValue(!bim);
     } else {
         Abend().setValue(false);
         Hansa().setValue(false);

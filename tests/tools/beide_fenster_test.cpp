@@ -1,0 +1,588 @@
+// Both calculation windows open at once show one live student: whatever is entered in either of
+// them, what both compute, print and save is what a fresh run gives that makes the same entries
+// in the same order with one window at a time, moving between them with the switch buttons.
+// First the roads that once went wrong, then seeded random roads, each failure reported with its
+// seed and shortened to the fewest steps that still fail.
+//
+// QUENDORA_WEGE sets the number of random roads (default 40), QUENDORA_WEGE_SEED the first seed.
+
+#include "schuelerfolge.h"
+
+#include <QCryptographicHash>
+#include <QDirIterator>
+
+#include <optional>
+#include <random>
+
+namespace {
+
+enum class Wo { Abitur, FHR };
+
+// Both windows side by side, or one at a time as a fresh run.
+enum class Art { Nebeneinander, Einzeln };
+
+struct Schritt {
+    Wo wo;
+    QString text; // what the step does, for the report
+    // Runs the step in the window wo (open); answers the lines it leaves behind, if any.
+    std::function<QStringList()> tun;
+};
+
+using Strecke = std::vector<Schritt>;
+
+QString hashVon(const QByteArray& bytes)
+{
+    return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex().left(12));
+}
+
+QString hashVon(const QImage& bild)
+{
+    return hashVon(QByteArray(reinterpret_cast<const char*>(bild.constBits()), bild.sizeInBytes()));
+}
+
+void tippe(QLineEdit& feld, const QString& text)
+{
+    feld.selectAll();
+    if (text.isEmpty())
+        feld.del();
+    else
+        QTest::keyClicks(&feld, text);
+}
+
+void kreuze(QCheckBox& box)
+{
+    QTest::mouseClick(&box, Qt::LeftButton, Qt::NoModifier, QPoint(6, box.height() / 2));
+}
+
+// What a window shows of the student: the entries of every row and field, both windows' own
+// (no marks, lamps or results, which a fresh run shows as a window opened anew shows them).
+QStringList abiturEintraege(AHRDaten& w)
+{
+    QStringList z;
+    z << w.SchName().text() << w.Schluessel().text();
+    // The school form and BIM: ticked together with the Hansa-Kolleg's box, BIM comes back alone.
+    z << QStringLiteral("Form %1%2%3").arg(w.Abend().value()).arg(w.Hansa().value() || w.BIM().value()).arg(w.BIM().value());
+    for (int r = 0; r < int(faecherZeilen()); ++r) {
+        // Hours of 0 show as an empty field once the window is filled anew: both mean none.
+        QString zeile =
+            QStringLiteral("%1 %2 %3:").arg(r).arg(pictureText(w.Niv(r).backdrop())).arg(w.wost(r).text().toInt());
+        for (int k = 1; k <= 4; ++k)
+            zeile += QLatin1Char(' ') + w.N(r, k).text();
+        z << zeile;
+    }
+    for (int j = 0; j < 4; ++j)
+        z << QStringLiteral("PF%1 %2 %3 %4 %5").arg(j).arg(w.PFFach(j).caption(), w.Ps(j).text(), w.Pm(j).text(),
+                                                        w.PG(j).text());
+    return z;
+}
+
+QStringList fhrEintraege(FHRDaten& f)
+{
+    QStringList z;
+    z << f.SchName1().text() << f.Schluessel().text();
+    z << QStringLiteral("Form %1%2 %3").arg(f.Abend().value()).arg(f.Hansa().value()).arg(f.wiederholung().value());
+    for (int r = 0; r < int(faecherZeilen()); ++r)
+        z << QStringLiteral("%1 %2 %3 %4: %5 %6 %7 %8 / %9 %10")
+                 .arg(r)
+                 .arg(pictureText(f.niv(r).backdrop()), pictureText(f.niv(r + 30).backdrop()),
+                      pictureText(f.nivW(r).backdrop()), f.NS1(r).caption(), f.NS2(r).caption(),
+                      f.NS3(r).caption(), f.NS4(r).caption(), f.SW1(r).text())
+                 .arg(f.SW2(r).text());
+    return z;
+}
+
+class BeideFenster : public Fensterwege {
+protected:
+    void SetUp() override
+    {
+        Fensterwege::SetUp();
+        ASSERT_TRUE(ablage.isValid());
+    }
+
+    // Runs the road from a new start; the lines it leaves behind, step by step.
+    QStringList fahre(const Strecke& weg, Art art)
+    {
+        neuerLauf();
+        QDir(ablage.path()).removeRecursively();
+        QDir().mkpath(ablage.path());
+        oeffneAbitur(Fensterwege::Weg::Startfenster);
+        if (art == Art::Nebeneinander)
+            oeffneFhr(Fensterwege::Weg::Menue);
+        ui.clear();
+        QStringList spur;
+        for (std::size_t i = 0; i < weg.size(); ++i) {
+            const Schritt& s = weg[i];
+            if (art == Art::Einzeln) {
+                // The fresh run moves with the switch buttons; what the switch says is not the step's.
+                if (s.wo == Wo::FHR && !FHRDaten::existing())
+                    zumFhr();
+                else if (s.wo == Wo::Abitur && !AHRDaten::existing())
+                    zurueck();
+                ui.clear();
+            }
+            QApplication::setActiveWindow(s.wo == Wo::Abitur ? static_cast<QWidget*>(&abitur())
+                                                             : static_cast<QWidget*>(&fhr()));
+            const QString kopf = QStringLiteral("%1 %2: ").arg(i).arg(s.text);
+            for (const QString& zeile : s.tun())
+                spur << kopf + zeile;
+            for (const RecordingUi::Call& c : ui.calls)
+                if (c.kind == QStringLiteral("message") || c.kind == QStringLiteral("ask"))
+                    spur << kopf + c.kind + QLatin1Char(' ') + c.text;
+            ui.clear();
+            ui.answers.clear();
+            ui.paths.clear();
+            // What the window that took the step shows of the student.
+            const QStringList eintraege = s.wo == Wo::Abitur && AHRDaten::existing() ? abiturEintraege(abitur())
+                                          : s.wo == Wo::FHR && FHRDaten::existing()  ? fhrEintraege(fhr())
+                                                                                     : QStringList{};
+            for (const QString& zeile : eintraege)
+                spur << kopf + zeile;
+        }
+        return spur;
+    }
+
+    // The lines in which the side-by-side run differs from the fresh one; empty when they agree.
+    QStringList abweichung(const Strecke& weg)
+    {
+        const QStringList nebeneinander = fahre(weg, Art::Nebeneinander);
+        const QStringList einzeln = fahre(weg, Art::Einzeln);
+        QStringList u;
+        for (qsizetype i = 0; i < std::max(nebeneinander.size(), einzeln.size()) && u.size() < 6; ++i) {
+            const QString x = i < nebeneinander.size() ? nebeneinander[i] : QStringLiteral("(nichts)");
+            const QString y = i < einzeln.size() ? einzeln[i] : QStringLiteral("(nichts)");
+            if (x != y)
+                u << QStringLiteral("beide offen: %1\n  frisch:      %2").arg(x, y);
+        }
+        return u;
+    }
+
+    // The shortest road found by leaving steps out that still differs.
+    Strecke kuerze(Strecke weg)
+    {
+        for (bool weiter = true; weiter;) {
+            weiter = false;
+            for (std::size_t i = 0; i < weg.size(); ++i) {
+                Strecke ohne = weg;
+                ohne.erase(ohne.begin() + std::ptrdiff_t(i));
+                if (!abweichung(ohne).isEmpty()) {
+                    weg = std::move(ohne);
+                    weiter = true;
+                    break;
+                }
+            }
+        }
+        return weg;
+    }
+
+    static QString beschreibe(const Strecke& weg)
+    {
+        QStringList t;
+        for (const Schritt& s : weg)
+            t << (s.wo == Wo::Abitur ? QStringLiteral("AHR: ") : QStringLiteral("FHR: ")) + s.text;
+        return t.join(QStringLiteral("\n  "));
+    }
+
+    void pruefe(const Strecke& weg, const QString& name)
+    {
+        const QStringList u = abweichung(weg);
+        EXPECT_EQ(u, QStringList{}) << name.toStdString() << "\n  " << beschreibe(weg).toStdString();
+    }
+
+    // ---- The steps
+
+    Schritt laden(Wo wo, const QString& datei)
+    {
+        return {wo, QStringLiteral("lädt ") + datei, [this, wo, datei] {
+                    // Without a key: a key in the field asks for an enciphered file.
+                    if (!(wo == Wo::Abitur ? abitur().Schluessel() : fhr().Schluessel()).text().isEmpty())
+                        return QStringList{};
+                    ui.paths.push_back(kBeispiele + QLatin1Char('/') + datei);
+                    if (wo == Wo::Abitur)
+                        klicke(abitur().LadeDaten());
+                    else
+                        klicke(fhr().LadeDaten());
+                    return QStringList{};
+                }};
+    }
+    static Schritt note(const QString& fach, int k, const QString& punkte)
+    {
+        return {Wo::Abitur, QStringLiteral("Note %1 S%2 = \"%3\"").arg(fach).arg(k).arg(punkte), [fach, k, punkte] {
+                    tippe(abitur().N(zeile(fach), k), punkte);
+                    return QStringList{};
+                }};
+    }
+    static Schritt pruefung(int j, const QString& punkte)
+    {
+        return {Wo::Abitur, QStringLiteral("Prüfung %1 = \"%2\"").arg(j + 1).arg(punkte), [j, punkte] {
+                    tippe(abitur().Ps(j), punkte);
+                    return QStringList{};
+                }};
+    }
+    static Schritt stunden(const QString& fach, const QString& zahl)
+    {
+        return {Wo::Abitur, QStringLiteral("Wochenstunden %1 = \"%2\"").arg(fach, zahl), [fach, zahl] {
+                    tippe(abitur().wost(zeile(fach)), zahl);
+                    return QStringList{};
+                }};
+    }
+    static Schritt niveauAbitur(const QString& fach)
+    {
+        return {Wo::Abitur, QStringLiteral("Niveau %1").arg(fach), [fach] {
+                    klicke(abitur().Niv(zeile(fach)));
+                    return QStringList{};
+                }};
+    }
+    // The FHR window's balls: semesters 1/2 (true) or 3/4.
+    static Schritt niveauFhr(const QString& fach, bool ersteKugel)
+    {
+        return {Wo::FHR, QStringLiteral("Kugel %1 S%2").arg(fach, ersteKugel ? "1/2" : "3/4"), [fach, ersteKugel] {
+                    klicke(fhr().niv(zeile(fach) + (ersteKugel ? 0 : 30)));
+                    return QStringList{};
+                }};
+    }
+    static Schritt name(Wo wo, const QString& text)
+    {
+        return {wo, QStringLiteral("Name \"%1\"").arg(text), [wo, text] {
+                    tippe(wo == Wo::Abitur ? abitur().SchName() : fhr().SchName1(), text);
+                    return QStringList{};
+                }};
+    }
+    static Schritt schluessel(Wo wo, const QString& text)
+    {
+        return {wo, QStringLiteral("Schlüssel \"%1\"").arg(text), [wo, text] {
+                    tippe(wo == Wo::Abitur ? abitur().Schluessel() : fhr().Schluessel(), text);
+                    return QStringList{};
+                }};
+    }
+    // 0 Abendgymnasium, 1 Hansa-Kolleg, 2 BIM (Abitur window only).
+    static Schritt schulform(Wo wo, int box)
+    {
+        return {wo, QStringLiteral("Schulform-Kästchen %1").arg(box), [wo, box] {
+                    if (wo == Wo::Abitur)
+                        kreuze(box == 0 ? abitur().Abend() : box == 1 ? abitur().Hansa() : abitur().BIM());
+                    else
+                        kreuze(box == 0 ? fhr().Abend() : fhr().Hansa());
+                    return QStringList{};
+                }};
+    }
+    static Schritt wiederholung()
+    {
+        return {Wo::FHR, QStringLiteral("Wiederholung"), [] {
+                    kreuze(fhr().wiederholung());
+                    return QStringList{};
+                }};
+    }
+    // A first-pass grade; only where the repeated year shows the field.
+    static Schritt erstdurchgang(const QString& fach, int spalte, const QString& punkte)
+    {
+        return {Wo::FHR, QStringLiteral("1. Durchgang %1 %2 = \"%3\"").arg(fach).arg(spalte).arg(punkte),
+                [fach, spalte, punkte] {
+                    TextField& feld = spalte == 1 ? fhr().SW1(zeile(fach)) : fhr().SW2(zeile(fach));
+                    if (!feld.isHidden())
+                        tippe(feld, punkte);
+                    return QStringList{};
+                }};
+    }
+    static Schritt erstdurchgangNiveau(const QString& fach)
+    {
+        return {Wo::FHR, QStringLiteral("Kugel 1. Durchgang %1").arg(fach), [fach] {
+                    Canvas& kugel = fhr().nivW(zeile(fach));
+                    if (!kugel.isHidden())
+                        klicke(kugel);
+                    return QStringList{};
+                }};
+    }
+    // Block 1 and Block 2; with a sheet (0 to 2) previewed from that state.
+    Schritt rechneAbitur(std::optional<int> blatt = std::nullopt)
+    {
+        return {Wo::Abitur, QStringLiteral("Block 1, Block 2") + (blatt ? QStringLiteral(", Blatt %1").arg(*blatt) : ""),
+                [blatt] {
+                    AHRDaten& w = abitur();
+                    klicke(w.BerMax());
+                    klicke(w.BerPruef());
+                    QStringList z{QStringLiteral("Ergebnis %1 | %2 | %3 | %4 | %5 %6")
+                                      .arg(w.AHRGk().text(), w.AHRPruef().text(), w.AHRPunkte().text(),
+                                           w.AHRErg().text())
+                                      .arg(int(AHRDaten::lampe(w.Canvas22())))
+                                      .arg(int(AHRDaten::lampe(w.CanvasPr())))};
+                    if (blatt) {
+                        klicke(w.RB(*blatt));
+                        klicke(w.AutoButton3());
+                        for (const QImage* p : previewPages())
+                            z << QStringLiteral("Seite ") + hashVon(*p);
+                        clearPreviewPage();
+                    }
+                    return z;
+                }};
+    }
+    // The pair from semester paar (1 to 3), "FHR-Abschluss"; with the sheet previewed.
+    static Schritt rechneFhr(int paar, bool blatt = false)
+    {
+        return {Wo::FHR, QStringLiteral("FHR-Abschluss S%1").arg(paar) + (blatt ? QStringLiteral(", Blatt") : ""),
+                [paar, blatt] {
+                    FHRDaten& f = fhr();
+                    kreuze(f.FHRSem(paar - 1));
+                    klicke(f.BerFHR());
+                    QStringList z{QStringLiteral("Ergebnis %1 | %2 | %3 | %4")
+                                      .arg(f.Kurse1().text(), f.Kurse2().text(), f.FHRSum().text(), f.FHRErg().text())};
+                    if (blatt) {
+                        klicke(f.AutoButton3());
+                        for (const QImage* p : previewPages())
+                            z << QStringLiteral("Seite ") + hashVon(*p);
+                        clearPreviewPage();
+                    }
+                    return z;
+                }};
+    }
+    Schritt allesLoeschen()
+    {
+        return {Wo::Abitur, QStringLiteral("Alles löschen"), [this] {
+                    ui.answers = {DialogButton::Action};
+                    klicke(abitur().AuswLoesch1());
+                    return QStringList{};
+                }};
+    }
+    // Saves into the emptied folder; every file it holds afterwards, with its bytes.
+    Schritt speichern(Wo wo)
+    {
+        return {wo, QStringLiteral("speichern"), [this, wo] {
+                    QDir(ablage.path()).removeRecursively();
+                    QDir().mkpath(ablage.path());
+                    ui.paths.push_back(ablage.path());
+                    if (wo == Wo::Abitur)
+                        klicke(abitur().SchSpeichern());
+                    else
+                        klicke(fhr().sichern1());
+                    QStringList z;
+                    QDirIterator it(ablage.path(), QDir::Files);
+                    while (it.hasNext()) {
+                        it.next();
+                        z << QStringLiteral("Datei ") + it.fileName() + QLatin1Char(' ') + hashVon(inhalt(it.filePath()));
+                        // A plain file is shown line by line: the report then names what differs.
+                        if (it.fileName().endsWith(QStringLiteral(".txt")))
+                            z << QString::fromUtf8(inhalt(it.filePath())).split(QLatin1Char('\n'));
+                    }
+                    return z;
+                }};
+    }
+
+    // A random road of the given length.
+    Strecke zufallsweg(std::mt19937& zufall, int laenge)
+    {
+        static const QStringList faecher = {"Deu", "Eng", "Spa", "Kun", "PGW", "Ges", "Mat", "Bio", "Che", "Spo", "Sem"};
+        static const QStringList dateien = {kLena.datei, kMurat.datei, kJana.datei};
+        auto zahl = [&zufall](int von, int bis) { return std::uniform_int_distribution<int>(von, bis)(zufall); };
+        auto fach = [&] { return faecher[zahl(0, int(faecher.size()) - 1)]; };
+        auto punkte = [&] { return zahl(0, 9) == 0 ? QString() : QString::number(zahl(0, 15)); };
+        auto wo = [&] { return zahl(0, 1) == 0 ? Wo::Abitur : Wo::FHR; };
+        Strecke weg;
+        if (zahl(0, 2) > 0)
+            weg.push_back(laden(wo(), dateien[zahl(0, 2)]));
+        while (int(weg.size()) < laenge) {
+            switch (zahl(0, 21)) {
+            case 0:
+            case 1:
+            case 2:
+                weg.push_back(note(fach(), zahl(1, 4), punkte()));
+                break;
+            case 3:
+                weg.push_back(pruefung(zahl(0, 2), punkte()));
+                break;
+            case 4:
+                weg.push_back(stunden(fach(), QString::number(zahl(0, 6))));
+                break;
+            case 5:
+                weg.push_back(niveauAbitur(fach()));
+                break;
+            case 6:
+            case 7:
+                weg.push_back(niveauFhr(fach(), zahl(0, 1) == 0));
+                break;
+            case 8:
+                weg.push_back(name(wo(), zahl(0, 4) == 0 ? QString() : QStringLiteral("Kim Berg")));
+                break;
+            case 9:
+                weg.push_back(schluessel(wo(), zahl(0, 1) == 0 ? QString() : QStringLiteral("k7")));
+                break;
+            case 10:
+                weg.push_back(schulform(Wo::Abitur, zahl(0, 2)));
+                break;
+            case 11:
+                weg.push_back(schulform(Wo::FHR, zahl(0, 1)));
+                break;
+            case 12:
+                weg.push_back(wiederholung());
+                break;
+            case 13:
+                weg.push_back(erstdurchgang(fach(), zahl(1, 2), punkte()));
+                break;
+            case 14:
+                weg.push_back(erstdurchgangNiveau(fach()));
+                break;
+            case 15:
+                weg.push_back(zahl(0, 3) == 0 ? rechneAbitur(zahl(0, 2)) : rechneAbitur());
+                break;
+            case 16:
+                weg.push_back(rechneFhr(zahl(1, 3), zahl(0, 3) == 0));
+                break;
+            case 17:
+                weg.push_back(allesLoeschen());
+                break;
+            case 18:
+            case 19:
+                weg.push_back(speichern(wo()));
+                break;
+            case 20:
+                weg.push_back(laden(wo(), dateien[zahl(0, 2)]));
+                break;
+            default:
+                weg.push_back(name(wo(), QStringLiteral("Lena Hoffmann")));
+                break;
+            }
+        }
+        return weg;
+    }
+
+    QTemporaryDir ablage;
+};
+
+// ---- The roads that went wrong
+
+TEST_F(BeideFenster, AnEntryInTheAbiturWindowIsInWhatTheOpenFhrWindowComputesPrintsAndSaves)
+{
+    // Shown in the FHR window at once, without a switch.
+    neuerLauf();
+    lade(oeffneAbitur(Fensterwege::Weg::Startfenster).LadeDaten(), kLena.datei);
+    FHRDaten& f = oeffneFhr(Fensterwege::Weg::Startfenster);
+    QTest::keyClicks(&abitur().N(zeile(QStringLiteral("Spa")), 1), QStringLiteral("8"));
+    EXPECT_EQ(f.NS1(zeile(QStringLiteral("Spa"))).caption(), QStringLiteral("8"));
+    tippe(abitur().N(zeile(QStringLiteral("Eng")), 1), QStringLiteral("14"));
+    EXPECT_EQ(f.NS1(zeile(QStringLiteral("Eng"))).caption(), QStringLiteral("14"));
+
+    pruefe({laden(Wo::Abitur, kLena.datei), note("Spa", 1, "8"), note("Spa", 2, "9"), note("Spa", 3, "9"),
+            note("Spa", 4, "8"), speichern(Wo::FHR), rechneFhr(1, true)},
+           "Spanish typed in the Abitur window, saved and computed in the FHR window");
+    pruefe({laden(Wo::Abitur, kLena.datei), rechneFhr(1), note("Eng", 1, "14"), rechneFhr(1, true),
+            speichern(Wo::FHR)},
+           "a grade corrected after the FHR calculation");
+    pruefe({laden(Wo::Abitur, kLena.datei), pruefung(0, "6"), speichern(Wo::FHR)},
+           "examination points changed, saved in the FHR window");
+    pruefe({laden(Wo::Abitur, kLena.datei), name(Wo::Abitur, "Lena Hofmann"), stunden("Eng", "3"),
+            schulform(Wo::Abitur, 1), speichern(Wo::FHR)},
+           "name, weekly hours and school form in the Abitur window");
+}
+
+TEST_F(BeideFenster, AnEntryInTheFhrWindowIsInWhatTheOpenAbiturWindowSaves)
+{
+    pruefe({laden(Wo::Abitur, kLena.datei), niveauFhr("Deu", true), speichern(Wo::Abitur)},
+           "the semester-1/2 ball of German");
+    pruefe({laden(Wo::Abitur, kLena.datei), wiederholung(), erstdurchgang("Eng", 1, "7"),
+            erstdurchgang("Eng", 2, "8"), erstdurchgangNiveau("Eng"), speichern(Wo::Abitur)},
+           "the repeated year and its first pass");
+    pruefe({laden(Wo::Abitur, kLena.datei), schluessel(Wo::FHR, "geheim 7"), speichern(Wo::Abitur)},
+           "a key typed in the FHR window");
+    pruefe({laden(Wo::Abitur, kLena.datei), rechneFhr(2), speichern(Wo::Abitur)},
+           "the FHR result of a semester pair");
+    pruefe({laden(Wo::FHR, kJana.datei), niveauFhr("Kun", false), schulform(Wo::FHR, 0), rechneAbitur(2),
+            speichern(Wo::Abitur)},
+           "a level of semesters 3/4 and the school form set in the FHR window, computed in the Abitur window");
+
+    // The key is used at once: the Abitur window saves enciphered.
+    neuerLauf();
+    lade(oeffneAbitur(Fensterwege::Weg::Startfenster).LadeDaten(), kLena.datei);
+    FHRDaten& f = oeffneFhr(Fensterwege::Weg::Menue);
+    tippe(f.Schluessel(), QStringLiteral("geheim 7"));
+    EXPECT_EQ(abitur().Schluessel().text(), QStringLiteral("geheim 7"));
+    speichere(abitur().SchSpeichern());
+    EXPECT_TRUE(QFile::exists(ziel.filePath(QStringLiteral("Lena Hoffmann"))));
+    EXPECT_FALSE(QFile::exists(ziel.filePath(QStringLiteral("Lena Hoffmann.txt"))));
+}
+
+TEST_F(BeideFenster, ClearingAllLeavesBothWindowsShowingTheSameClearedStudent)
+{
+    pruefe({laden(Wo::Abitur, kLena.datei), schluessel(Wo::Abitur, "k7"), wiederholung(),
+            erstdurchgang("Deu", 1, "9"), allesLoeschen(), speichern(Wo::FHR), speichern(Wo::Abitur)},
+           "Alles löschen, saved in both windows");
+
+    neuerLauf();
+    lade(oeffneAbitur(Fensterwege::Weg::Startfenster).LadeDaten(), kMurat.datei);
+    FHRDaten& f = oeffneFhr(Fensterwege::Weg::Menue);
+    ui.answers = {DialogButton::Action};
+    klicke(abitur().AuswLoesch1());
+    EXPECT_EQ(f.SchName1().text(), QStringLiteral("Murat Demir"));
+    EXPECT_EQ(f.SchName1().text(), abitur().SchName().text());
+    EXPECT_TRUE(f.Abend().value()) << "Murat's school form stays";
+    EXPECT_TRUE(abitur().Abend().value());
+    EXPECT_EQ(f.NS1(0).caption(), QString());
+    zurueck();
+    EXPECT_EQ(globalsModule.daten(1, 5), KeineNote);
+    EXPECT_EQ(abitur().SchName().text(), QStringLiteral("Murat Demir"));
+}
+
+TEST_F(BeideFenster, TheSemesterOneTwoLevelStaysInItsSemesters)
+{
+    // Lena's English is on the standard level throughout; the first ball raises semesters 1 and 2.
+    const Strecke weg = {laden(Wo::Abitur, kLena.datei), niveauFhr("Eng", true), speichern(Wo::Abitur),
+                     rechneAbitur(), speichern(Wo::FHR)};
+    pruefe(weg, "the first ball, back in the Abitur window");
+    const QStringList spur = fahre(weg, Art::Einzeln);
+    EXPECT_TRUE(spur.filter(QStringLiteral("Englisch;9;10;9;10;-100;-100;4;0;0;1;0;0")).size() == 2)
+        << spur.filter(QStringLiteral("Englisch")).join('\n').toStdString();
+    EXPECT_TRUE(spur.contains(QStringLiteral("3 Block 1, Block 2: Ergebnis 445 | 220 | 665 | 1,9 | 1 1")))
+        << spur.filter(QStringLiteral("Ergebnis")).join('\n').toStdString();
+}
+
+TEST_F(BeideFenster, NoFirstPassGradeThatNobodyEntered)
+{
+    // A student typed by hand: the first pass holds no grade in his file, whichever way the
+    // windows were opened, and the FHR window's first-pass view shows nothing.
+    const auto tippen = [this] {
+        tippeSchueler(abitur());
+        speichere(abitur().SchSpeichern());
+        return inhalt(ziel.filePath(QStringLiteral("Tom Neu.txt")));
+    };
+    neuerLauf();
+    oeffneAbitur(Fensterwege::Weg::Startfenster);
+    const QByteArray frisch = tippen();
+    EXPECT_TRUE(frisch.contains("\nDeutsch;10;11;10;12;-100;-100;")) << frisch.toStdString();
+    for (const QByteArray& zeile : frisch.split('\n')) {
+        if (zeile.count(';') == 12) {
+            EXPECT_TRUE(zeile.split(';')[5] == "-100" && zeile.split(';')[6] == "-100") << zeile.toStdString();
+        }
+    }
+
+    neuerLauf();
+    oeffneFhr(Fensterwege::Weg::Startfenster);
+    oeffneAbitur(Fensterwege::Weg::Menue);
+    zurueck();
+    EXPECT_EQ(tippen(), frisch);
+    zumFhr();
+    kreuze(fhr().wiederholung());
+    EXPECT_EQ(fhr().SW1(zeile(QStringLiteral("Deu"))).text(), QString());
+    EXPECT_EQ(fhr().SW2(zeile(QStringLiteral("Deu"))).text(), QString());
+}
+
+// ---- Random roads
+
+TEST_F(BeideFenster, RandomRoadsThroughBothWindowsGiveWhatAFreshRunGives)
+{
+    const int wege = qEnvironmentVariableIsSet("QUENDORA_WEGE") ? qEnvironmentVariableIntValue("QUENDORA_WEGE") : 40;
+    const unsigned erster = qEnvironmentVariableIsSet("QUENDORA_WEGE_SEED")
+                                ? unsigned(qEnvironmentVariableIntValue("QUENDORA_WEGE_SEED"))
+                                : 1u;
+    int fehler = 0;
+    for (unsigned seed = erster; seed < erster + unsigned(wege) && fehler < 3; ++seed) {
+        std::mt19937 zufall(seed);
+        const Strecke weg = zufallsweg(zufall, 10);
+        if (abweichung(weg).isEmpty())
+            continue;
+        ++fehler;
+        const Strecke kurz = kuerze(weg);
+        ADD_FAILURE() << "road of seed " << seed << " (QUENDORA_WEGE_SEED=" << seed
+                      << " QUENDORA_WEGE=1), shortened to " << kurz.size() << " steps:\n  "
+                      << beschreibe(kurz).toStdString() << "\n"
+                      << abweichung(kurz).join('\n').toStdString();
+    }
+}
+
+} // namespace
