@@ -5,9 +5,12 @@
 #include "platform/failures.h"
 #include "platform/file_reason.h"
 #include "platform/save_file.h"
+#include "platform/ui_service.h"
 
 #include <QFile>
+#include <QFileInfo>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 
@@ -59,6 +62,75 @@ QString feld(const QStringList& felder, Integer i)
     while (!f.isEmpty() && f.front() == QChar(0xFEFF))
         f = text::trim(f.mid(1));
     return f;
+}
+
+// Whether a line reads as one subject: a name, a code of up to ten characters with a letter and
+// no blank (the catalogue's column holds ten), at most a note after it, and a task field that is
+// empty or 0 to 5. A closing ";" after the fourth field is allowed, as an editor may leave it.
+bool hatFachForm(const QString& zeile)
+{
+    QStringList felder = zeile.split(u';', Qt::KeepEmptyParts);
+    if (felder.size() == 5 && feld(felder, 5).isEmpty())
+        felder.removeLast();
+    if (felder.size() < 2 || felder.size() > 4)
+        return false;
+    const QString kuerzel = feld(felder, 2);
+    const QString aufgfeld = feld(felder, 4);
+    const auto istBuchstabe = [](QChar c) { return c.isLetter(); };
+    const auto istLeer = [](QChar c) { return c.isSpace(); };
+    return !feld(felder, 1).isEmpty() && !kuerzel.isEmpty() && kuerzel.size() <= 10 &&
+           std::any_of(kuerzel.begin(), kuerzel.end(), istBuchstabe) &&
+           std::none_of(kuerzel.begin(), kuerzel.end(), istLeer) &&
+           (aufgfeld.isEmpty() || (aufgfeld.size() == 1 && aufgfeld[0] >= u'0' && aufgfeld[0] <= u'5'));
+}
+
+// A grade file begins with its header line, whose first field is "Prüfungsfächer". The file's
+// own bytes are read as UTF-8 here whatever encoding was chosen: that is how the program writes
+// grade files.
+bool istNotendatei(const QByteArray& bytes)
+{
+    for (const QString& zeile : zeilen(dekodiere(bytes, Kodierung::Utf8))) {
+        if (text::trim(zeile).isEmpty())
+            continue;
+        const QString erstes = text::trim(zeile.section(u';', 0, 0)).normalized(QString::NormalizationForm_C);
+        return text::same(erstes, QStringLiteral("Prüfungsfächer"));
+    }
+    return false;
+}
+
+// Why the file is no subject list, or nothing when it is one: a grade file, or a file most of
+// whose lines do not read as subjects. A few odd lines in a list of subjects are imported as
+// they stand.
+QString keineFachliste(const QString& pfad, const QByteArray& bytes, const QStringList& alleZeilen)
+{
+    const QString datei = u'„' + QFileInfo(pfad).fileName() + u'“';
+    if (istNotendatei(bytes))
+        return QStringLiteral("Die Datei ") + datei +
+               QStringLiteral(" ist eine Notendatei, keine Fächerliste. Es wurde nichts importiert.");
+    qsizetype gute = 0;
+    qsizetype andere = 0;
+    qsizetype ersteAndere = -1;
+    for (qsizetype i = 0; i < alleZeilen.size(); ++i) {
+        if (text::trim(alleZeilen[i]).isEmpty())
+            continue;
+        if (hatFachForm(alleZeilen[i])) {
+            ++gute;
+        } else {
+            ++andere;
+            if (ersteAndere < 0)
+                ersteAndere = i;
+        }
+    }
+    if (andere <= gute)
+        return {};
+    QString beispiel = text::trim(alleZeilen[ersteAndere]);
+    if (beispiel.size() > 60)
+        beispiel = beispiel.left(60) + u'…';
+    return QStringLiteral("Die Datei ") + datei +
+           QStringLiteral(" ist keine Fächerliste: Ihre Zeilen haben nicht die Form "
+                          "„Fachname;Kürzel;Zusatz;Aufgabenfeld“ (Zeile ") +
+           QString::number(ersteAndere + 1) + QStringLiteral(": „") + beispiel +
+           QStringLiteral("“). Es wurde nichts importiert.");
 }
 
 } // namespace
@@ -130,6 +202,11 @@ ImportErgebnis importiereFachliste(const QString& pfad, Kodierung kodierung)
         throw IOException(germanFileReason(datei, errno));
     datei.close();
     const QStringList alleZeilen = zeilen(dekodiere(bytes, kodierung));
+    // Checked before the catalogue is touched: a refused file leaves it as it was, byte for byte.
+    if (const QString warum = keineFachliste(pfad, bytes, alleZeilen); !warum.isEmpty()) {
+        ui().message(warum);
+        return ImportErgebnis::KeineFachliste;
+    }
 
     Database& db = MarulDB();
     // The numbers are read inside the transaction, so another program's lock stops the whole

@@ -41,9 +41,11 @@ struct FachlistenZeile {
 // fields than four gives its first four.
 std::optional<FachlistenZeile> zerlegeZeile(const QString& zeile);
 
-enum class ImportErgebnis { Importiert, Datenbankfehler };
+enum class ImportErgebnis { Importiert, Datenbankfehler, KeineFachliste };
 
-// Reads the file and appends one subject per non-empty line. Either every line is stored or,
+// Reads the file and appends one subject per non-empty line. A file that is no subject list (a
+// grade file, or one most of whose lines do not read as name;code;note;task field) is refused
+// with a message before the catalogue is touched (KeineFachliste). Either every line is stored or,
 // after a database error (which is shown; another program's lock on the catalogue included),
 // none. Raises IOException when the file cannot be read and NilObjectException when the highest
 // number cannot be queried for another reason; nothing is stored then.

@@ -405,7 +405,8 @@ void Faecher::BevelButton2_Action(BevelButton&)
         return;
     FileDialogRequest anfrage;
     anfrage.title = QStringLiteral("Wähle die Fächerliste 'Fachkürzel'");
-    anfrage.folder = programFolder();
+    // The examples' folder beside the program holds the example list, away from the build's files.
+    anfrage.folder = ersterDateiOrdner();
     anfrage.filter = QStringLiteral("Text (*.txt *.text)");
     const QString pfad = ui().openFile(anfrage);
     if (pfad.isEmpty()) {

@@ -33,6 +33,8 @@ void kopiereAkte(GlobalsModule& ziel, const GlobalsModule& quelle)
     ziel.nFrSpr = quelle.nFrSpr;
     ziel.block1NichtBestanden = quelle.block1NichtBestanden;
     ziel.notendateien = quelle.notendateien;
+    ziel.fremdeZeilen = quelle.fremdeZeilen;
+    ziel.fremdeZeilenDatei = quelle.fremdeZeilenDatei;
 }
 
 // The record of a student of whom nothing is known: what an empty Abitur window hands over. No

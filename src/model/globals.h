@@ -92,6 +92,11 @@ struct GlobalsModule {
     // none for a student typed anew. Saving onto any other existing file asks first, so that one
     // student's file is never replaced by the next student's without a word.
     QStringList notendateien;
+    // The subject lines of the grade file the student was loaded from whose subjects the year
+    // group does not have, and that file. Their grades are not in the windows, so a save over
+    // that file would drop the lines: it asks first.
+    QStringList fremdeZeilen;
+    QString fremdeZeilenDatei;
 
     // Window hand-over and grade-file references (paths; empty = no file)
     bool zurueck = false;

@@ -4,10 +4,10 @@
 #include "model/globals.h"
 #include "model/subjects.h"
 #include "platform/failures.h"
+#include "platform/program_folder.h"
 #include "platform/save_file.h"
 #include "platform/ui_service.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -17,6 +17,7 @@
 
 #include <array>
 #include <optional>
+#include <string_view>
 
 namespace {
 
@@ -116,10 +117,66 @@ SubjectRows subjectRowsByName()
     return rows;
 }
 
+// Where the open dialog starts: the folder of the grade file last saved or loaded in this run,
+// else the first folder beside the program (the examples' folder when there is one).
 QString gradeFileFolder()
 {
     const QString& pfad = globalsModule.pfad;
-    return pfad.isEmpty() ? QCoreApplication::applicationDirPath() : QFileInfo(pfad).absolutePath();
+    return pfad.isEmpty() ? ersterDateiOrdner() : QFileInfo(pfad).absolutePath();
+}
+
+// Where the save's folder dialog starts: the folder of the student's own file (the one he was
+// loaded from or last saved to in this run), so that saving a loaded student back is one Return;
+// else where the open dialog starts.
+QString saveFolder()
+{
+    const QStringList& eigene = globalsModule.notendateien;
+    return eigene.isEmpty() ? gradeFileFolder() : QFileInfo(eigene.last()).absolutePath();
+}
+
+QString jahrgangsName()
+{
+    const QString& jahrgang = globalsModule.Jhrg;
+    return jahrgang.isEmpty() ? QStringLiteral("der Jahrgang") : QStringLiteral("der Jahrgang „") + jahrgang + u'“';
+}
+
+// The subject names of subject lines, in file order, each once.
+QString fachNamen(const QStringList& zeilen)
+{
+    QStringList namen;
+    for (const QString& z : zeilen) {
+        const QString name = text::trim(text::nthField(z, QStringLiteral(";"), 1));
+        if (!namen.contains(name))
+            namen << name;
+    }
+    return namen.join(QStringLiteral(", "));
+}
+
+QString fremdeFaecherGeladen(const QString& path, const QStringList& zeilen)
+{
+    return QStringLiteral("Diese Fächer der Notendatei „") + QFileInfo(path).fileName() + QStringLiteral("“ kennt ") +
+           jahrgangsName() + QStringLiteral(" nicht: ") + fachNamen(zeilen) +
+           QStringLiteral(". Ihre Noten wurden nicht übernommen.");
+}
+
+// The file the student was loaded from holds subject lines that the windows could not show: a
+// save over it would drop them, and does so only when the user says so; "Abbrechen", the default
+// button, writes nothing.
+bool mayDropLines(const QString& path)
+{
+    const GlobalsModule& g = globalsModule;
+    if (g.fremdeZeilen.isEmpty() || g.fremdeZeilenDatei.isEmpty() || QFileInfo(path) != QFileInfo(g.fremdeZeilenDatei))
+        return true;
+    MessageDialog d;
+    d.message = QStringLiteral("Beim Speichern verliert die Notendatei „") + QFileInfo(path).fileName() +
+                QStringLiteral("“ die Zeilen dieser Fächer, die ") + jahrgangsName() +
+                QStringLiteral(" nicht kennt: ") + fachNamen(g.fremdeZeilen) + QStringLiteral(". Trotzdem speichern?");
+    d.explanation = QStringLiteral("Ihre Noten wurden beim Laden nicht übernommen. Um sie zu behalten, speichern Sie "
+                                   "in einen anderen Ordner.");
+    d.actionCaption = QStringLiteral("Speichern");
+    d.cancelCaption = QStringLiteral("Abbrechen");
+    d.cancelIsDefault = true;
+    return ui().ask(d) == DialogButton::Action;
 }
 
 // Shows the message for a name that cannot become a file name; false then.
@@ -167,6 +224,7 @@ SaveResult save(const QString& fileName, const std::optional<QString>& key)
     // Without a title of its own the dialog is only "Verzeichnis suchen", which says nothing of the save.
     request.title = QStringLiteral("Ordner für die Notendatei wählen");
     request.acceptCaption = QStringLiteral("Auswählen");
+    request.folder = saveFolder();
     const QString folder = ui().selectFolder(request);
     if (folder.isEmpty())
         return SaveResult::Cancelled;
@@ -177,7 +235,7 @@ SaveResult save(const QString& fileName, const std::optional<QString>& key)
         ui().message(linkInTheWay(fileName));
         return SaveResult::Failed;
     }
-    if (!mayReplace(path))
+    if (!mayReplace(path) || !mayDropLines(path))
         return SaveResult::Cancelled;
 
     globalsModule.f = path;
@@ -202,8 +260,14 @@ SaveResult save(const QString& fileName, const std::optional<QString>& key)
         ui().message(kSaveFailed + QLatin1Char('\n') + written.reason);
         return SaveResult::Failed;
     }
-    if (!globalsModule.notendateien.contains(globalsModule.f))
-        globalsModule.notendateien << globalsModule.f;
+    GlobalsModule& g = globalsModule;
+    g.notendateien.removeAll(g.f);
+    g.notendateien << g.f;
+    // The file written over no longer holds the lines the year group could not place.
+    if (!g.fremdeZeilenDatei.isEmpty() && QFileInfo(g.f) == QFileInfo(g.fremdeZeilenDatei)) {
+        g.fremdeZeilen.clear();
+        g.fremdeZeilenDatei.clear();
+    }
     return SaveResult::Saved;
 }
 
@@ -317,6 +381,63 @@ QString notEnciphered(const QString& path)
            QStringLiteral("“ ist nicht verschlüsselt. Leeren Sie das Feld für den Schlüssel, um sie zu laden.");
 }
 
+QString enciphered(const QString& path)
+{
+    return QStringLiteral("Die Notendatei „") + QFileInfo(path).fileName() +
+           QStringLiteral("“ ist verschlüsselt. Tragen Sie den Schlüssel bei „optional: Passwort“ ein und laden Sie "
+                          "sie noch einmal.");
+}
+
+// Whether bytes that are no plain grade file look like the enciphered form: whole 8-byte blocks,
+// no more than a grade file of 30 subjects holds, and no text. Enciphered blocks look like noise:
+// noise is next to never UTF-8 without control characters, and holds a zero byte in about one
+// place of 256. A file of a common binary format begins with its signature and often holds many
+// zero bytes; it stays "keine Notendatei".
+bool looksEnciphered(const QByteArray& bytes)
+{
+    constexpr qsizetype kMinBytes = 64;        // the fixed lines alone take more
+    constexpr qsizetype kMaxBytes = 64 * 1024; // far above 30 subject lines
+    if (bytes.size() < kMinBytes || bytes.size() > kMaxBytes || bytes.size() % 8 != 0)
+        return false;
+    using namespace std::string_view_literals;
+    static constexpr std::string_view signatures[] = {
+        "%PDF"sv,
+        "\x89PNG"sv,
+        "PK\x03\x04"sv,
+        "\xFF\xD8\xFF"sv,
+        "GIF8"sv,
+        "\x7F"
+        "ELF"sv,
+        "SQLite format 3"sv,
+        "\xD0\xCF\x11\xE0"sv,
+        "\x1F\x8B"sv,
+        "II*\0"sv,
+        "MM\0*"sv,
+        "RIFF"sv,
+        "OggS"sv,
+        "ID3"sv,
+        "7z\xBC\xAF"sv,
+        "Rar!"sv,
+        "%!PS"sv,
+        "{\\rtf"sv,
+        "BZh"sv,
+        "\xFD"
+        "7zXZ"sv,
+    };
+    for (const std::string_view sig : signatures)
+        if (bytes.startsWith(QByteArrayView(sig.data(), static_cast<qsizetype>(sig.size()))))
+            return false;
+    if (bytes.count('\0') > bytes.size() / 32 + 2)
+        return false;
+    const std::optional<QString> text = decodeUtf8(bytes);
+    if (!text)
+        return true;
+    for (const QChar c : *text)
+        if ((c.unicode() < 0x20 && c != u'\t' && c != u'\n' && c != u'\r') || c.unicode() == 0x7F)
+            return true;
+    return false;
+}
+
 // A load starts from nothing: what the file does not hold is what a new program run holds, and a
 // subject without a line in the file comes back empty.
 GradeFileLoad apply(const QString& path, const QString& name, const QStringList& lines)
@@ -324,13 +445,18 @@ GradeFileLoad apply(const QString& path, const QString& name, const QStringList&
     GlobalsModule& g = globalsModule;
     vergissSchueler();
     g.daten.fill(KeineNote);
-    NotendateiUebernehmen(lines);
+    const QStringList fremde = NotendateiUebernehmen(lines);
     g.f = path;
     g.pfad = path;
     g.Name = name;
     g.notendateien = QStringList{path};
     // The file does not say whether its Block 1 points passed: Block 2 waits for a passed Block 1.
     g.block1NichtBestanden = true;
+    if (!fremde.isEmpty()) {
+        g.fremdeZeilen = fremde;
+        g.fremdeZeilenDatei = path;
+        ui().message(fremdeFaecherGeladen(path, fremde));
+    }
     return {GradeFileLoad::Status::Loaded, QString()};
 }
 
@@ -372,7 +498,7 @@ QString NotendateiText()
     return s;
 }
 
-void NotendateiUebernehmen(const QStringList& lines)
+QStringList NotendateiUebernehmen(const QStringList& lines)
 {
     GlobalsModule& g = globalsModule;
     const auto line = [&](qsizetype k) { return k < lines.size() ? lines[k] : QString(); };
@@ -422,15 +548,20 @@ void NotendateiUebernehmen(const QStringList& lines)
     g.BL = note4(field(2));
     g.BLBlock = text::intVal(field(3));
 
+    QStringList fremde;
     if (lines.size() <= 14)
-        return;
+        return fremde;
     const SubjectRows rows = subjectRowsByName();
     for (qsizetype k = 14; k < lines.size(); ++k) {
         field.clear(13);
         field.split(lines[k]);
         const auto found = rows.constFind(field(1).toCaseFolded());
-        if (found == rows.cend())
+        if (found == rows.cend()) {
+            // Zero bytes after the last line end of an enciphered file are filling, no subject.
+            if (!field(1).isEmpty() && QString(field(1)).remove(QChar(0)).size() > 0)
+                fremde << lines[k];
             continue;
+        }
         for (const Integer j : *found) {
             for (int c = 1; c <= 6; ++c)
                 g.daten(j, c) = note4(field(c + 1));
@@ -438,6 +569,7 @@ void NotendateiUebernehmen(const QStringList& lines)
                 g.daten(j, c) = text::intVal(field(c + 1));
         }
     }
+    return fremde;
 }
 
 SaveResult SchSpeichere()
@@ -450,9 +582,11 @@ SaveResult SchSpeichere1(const QString& key)
     return save(globalsModule.Name, key);
 }
 
+// The load dialog lists every file: an enciphered grade file has no extension, and a filter for
+// text files hid it from a user who had not typed the key yet.
 QString waehleNotendatei()
 {
-    return choose(QStringLiteral("Textdateien (*.txt)"));
+    return choose(QString());
 }
 
 QString waehleNotendatei1()
@@ -470,12 +604,12 @@ GradeFileLoad leseNotendatei(const QString& path)
         return refuse(incomplete(path));
     std::optional<QString> s = decodeUtf8(*bytes);
     if (!s)
-        return refuse(kNotAGradeFile);
+        return refuse(looksEnciphered(*bytes) ? enciphered(path) : kNotAGradeFile);
     // Files edited elsewhere may end their lines with CR LF or CR alone.
     s->replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
     const QStringList lines = splitLines(*s);
     if (!isGradeFile(lines))
-        return refuse(kNotAGradeFile);
+        return refuse(looksEnciphered(*bytes) ? enciphered(path) : kNotAGradeFile);
 
     QString name = QFileInfo(path).fileName();
     if (name.endsWith(QStringLiteral(".txt")))

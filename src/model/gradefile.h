@@ -8,7 +8,10 @@
 // is split in two, so that a window clears its inputs only once a file was chosen: choose the
 // file (a cancelled dialog changes nothing), then read it. A file that is not a grade file, or
 // that the key does not open, is refused with a message and leaves the shared state unchanged;
-// so is a cut copy, whose text ends inside a line ("… ist unvollständig").
+// so is a cut copy, whose text ends inside a line ("… ist unvollständig"). A file chosen without a
+// key that looks enciphered is named so ("… ist verschlüsselt"). Subject lines whose subject the
+// year group does not have are named in a message after the load, and a save over that file
+// asks before it drops them.
 // Every message and dialog goes through the UI service; nothing here throws to the caller.
 
 #include <QString>
@@ -29,8 +32,9 @@ QString NotendateiText();
 // The four result sums come back as they were written: an empty field as KeinWert, "-" as
 // ZusatzVerzicht. Fields after the 14th of a line are ignored; a missing line reads as empty.
 // When there are subject lines, Fachname is asked once per subject, however many lines the
-// text has.
-void NotendateiUebernehmen(const QStringList& lines);
+// text has. The result: the subject lines whose name no subject of the current list has, in
+// file order; their grades were not taken over.
+QStringList NotendateiUebernehmen(const QStringList& lines);
 
 enum class SaveResult {
     Saved,
@@ -41,7 +45,10 @@ enum class SaveResult {
 
 // A file of that name that exists and that this run did not load or save for the student now in
 // the windows (notendateien) is replaced only when the user confirms; "Abbrechen", the default
-// button, writes nothing. A symbolic link of that name in the folder is never followed: the save
+// button, writes nothing. Neither is a save over the file the student was loaded from while it
+// holds subject lines the year group could not place (fremdeZeilen). The folder dialog starts in
+// the folder of the student's own file, else where the open dialog starts, so that Return saves
+// a loaded student back over his file. A symbolic link of that name in the folder is never followed: the save
 // says so and fails, writing nothing.
 // Plain form: "<Name>.txt" in a folder the user picks.
 SaveResult SchSpeichere();
@@ -49,9 +56,10 @@ SaveResult SchSpeichere();
 SaveResult SchSpeichere1(const QString& key);
 
 // The open dialogs ("Wählen Sie Ihre Notendatei"), starting in the folder of the grade file last
-// saved or loaded, else the program's folder. The chosen path, or empty when cancelled.
-QString waehleNotendatei();  // plain grade files (*.txt)
-QString waehleNotendatei1(); // enciphered grade files: every file
+// saved or loaded, else in the first folder beside the program (ersterDateiOrdner). Both list
+// every file, plain and enciphered grade files alike. The chosen path, or empty when cancelled.
+QString waehleNotendatei();  // to be read plain
+QString waehleNotendatei1(); // to be read with a key
 
 struct GradeFileLoad {
     enum class Status {

@@ -57,31 +57,35 @@ DialogButton RecordingUi::ask(const MessageDialog& dialog)
     return b;
 }
 
-QString RecordingUi::nextPath()
+QString RecordingUi::nextPath(const FileDialogRequest& request)
 {
     if (paths.empty())
         return {};
     QString p = paths.front();
     paths.pop_front();
-    return p;
+    if (p != kReturn)
+        return p;
+    if (request.suggestedName.isEmpty())
+        return request.folder;
+    return request.folder.isEmpty() ? request.suggestedName : request.folder + u'/' + request.suggestedName;
 }
 
 QString RecordingUi::openFile(const FileDialogRequest& request)
 {
     calls.push_back({QStringLiteral("open"), request.title, {}, request});
-    return nextPath();
+    return nextPath(request);
 }
 
 QString RecordingUi::saveFile(const FileDialogRequest& request)
 {
     calls.push_back({QStringLiteral("save"), request.title, {}, request});
-    return nextPath();
+    return nextPath(request);
 }
 
 QString RecordingUi::selectFolder(const FileDialogRequest& request)
 {
     calls.push_back({QStringLiteral("folder"), request.title, {}, request});
-    return nextPath();
+    return nextPath(request);
 }
 
 bool RecordingUi::openExternal(const QString& url)

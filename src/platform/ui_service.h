@@ -105,9 +105,12 @@ public:
     std::vector<Call> calls;
     std::deque<DialogButton> answers;
     std::deque<QString> paths;
+    // A path of this value answers what pressing Return in the dialog gives: its start folder in
+    // a folder dialog, the suggested name in the start folder in an open or save dialog.
+    static inline const QString kReturn = QStringLiteral("<Return>");
     // Whether the system takes the addresses given to openExternal (false: no program for them).
     bool externalOpens = true;
 
 private:
-    QString nextPath();
+    QString nextPath(const FileDialogRequest& request);
 };

@@ -393,6 +393,73 @@ TEST_F(FachlisteFenster, AFailedImportKeepsTheCatalogueAsItWas)
     EXPECT_EQ(faecher(), (QStringList{"1|Alt|Alt||1", "2|a|b|c|d", "3|Kunst|Kun||1"}));
 }
 
+// A file that is no subject list is refused before the catalogue is touched: a grade file, plain
+// or read in a Windows encoding, an enciphered one, a file whose lines are no subjects.
+TEST_F(FachlisteFenster, AFileThatIsNoSubjectListIsRefusedAndTheCatalogueStaysByteForByte)
+{
+    beispielKatalog();
+    Faecher& f = oeffneFaecher();
+    const QString katalog = dir.filePath(QStringLiteral("Quendora.sqlite"));
+    const auto bytesVon = [](const QString& pfad) {
+        QFile datei(pfad);
+        return datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray();
+    };
+    QFile lena(QStringLiteral(QUENDORA_SOURCE_DIR "/examples/Lena Hoffmann.txt"));
+    ASSERT_TRUE(lena.open(QIODevice::ReadOnly));
+    const QByteArray notendatei = lena.readAll();
+    QByteArray ohneKopf = notendatei.mid(notendatei.indexOf('\n') + 1);
+    QByteArray rauschen(512, '\0');
+    for (qsizetype i = 0; i < rauschen.size(); ++i)
+        rauschen[i] = static_cast<char>((i * 149 + 7) % 251 + 1);
+    const QString keine = QStringLiteral(" ist keine Fächerliste: Ihre Zeilen haben nicht die Form "
+                                         "„Fachname;Kürzel;Zusatz;Aufgabenfeld“ (Zeile ");
+    struct Fall {
+        const char* datei;
+        QByteArray bytes;
+        int popCode;
+        QString meldung;
+    };
+    const Fall faelle[] = {
+        {"Lena Hoffmann.txt", notendatei, 0,
+         QStringLiteral("Die Datei „Lena Hoffmann.txt“ ist eine Notendatei, keine Fächerliste. Es wurde nichts "
+                        "importiert.")},
+        {"Lena.txt", notendatei, 1,
+         QStringLiteral("Die Datei „Lena.txt“ ist eine Notendatei, keine Fächerliste. Es wurde nichts importiert.")},
+        {"ohne Kopf.txt", ohneKopf, 0,
+         QStringLiteral("Die Datei „ohne Kopf.txt“") + keine +
+             QStringLiteral("1: „Deu;11;-1;55;;-1;-1“). Es wurde "
+                            "nichts importiert.")},
+        {"Liste.csv", "Deutsch,Deu,,1\nKunst,Kun,,1\nMathematik,Mat,,3\n", 0,
+         QStringLiteral("Die Datei „Liste.csv“") + keine +
+             QStringLiteral("1: „Deutsch,Deu,,1“). Es wurde nichts importiert.")},
+        {"Zahlen.txt", "Deutsch;Deu;;1\n1;2;3;4\n5;6;7;8\n", 0,
+         QStringLiteral("Die Datei „Zahlen.txt“") + keine +
+             QStringLiteral("2: „1;2;3;4“). Es wurde nichts importiert.")},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.datei);
+        const QByteArray vorher = bytesVon(katalog);
+        const QStringList liste = zeilen(f.FaecherList());
+        rec.clear();
+        rec.answers = {DialogButton::Action};
+        rec.paths = {schreibe(QString::fromUtf8(fall.datei), fall.bytes)};
+        popupWaehlen(f.PopCode(), fall.popCode);
+        klick(f.BevelButton2());
+        EXPECT_EQ(rec.messages(), std::vector<QString>{fall.meldung});
+        EXPECT_EQ(bytesVon(katalog), vorher);
+        EXPECT_EQ(zeilen(f.FaecherList()), liste);
+    }
+    // Bytes that are no text at all: refused, whatever the first line they give.
+    rec.clear();
+    rec.answers = {DialogButton::Action};
+    rec.paths = {schreibe(QStringLiteral("Schulz, Mia"), rauschen)};
+    const QByteArray vorher = bytesVon(katalog);
+    klick(f.BevelButton2());
+    ASSERT_EQ(rec.messages().size(), 1u);
+    EXPECT_TRUE(rec.messages()[0].startsWith(QStringLiteral("Die Datei „Schulz, Mia“") + keine));
+    EXPECT_EQ(bytesVon(katalog), vorher);
+}
+
 TEST_F(FachlisteFenster, ExportWritesTheCatalogueByteForByte)
 {
     fach(1, QStringLiteral("Sport"), QStringLiteral("Spo"), QString(), QStringLiteral("4"));

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 
 #include <functional>
 
@@ -175,7 +176,7 @@ TEST_F(GradeFiles, PlainFileIsTheExactTextAndLoadsBack)
     EXPECT_EQ(rec.calls[0].kind, QStringLiteral("folder"));
     EXPECT_EQ(rec.calls[0].request.acceptCaption, QStringLiteral("Auswählen"));
     EXPECT_EQ(rec.calls[0].request.title, QStringLiteral("Ordner für die Notendatei wählen"));
-    EXPECT_TRUE(rec.calls[0].request.folder.isEmpty());
+    EXPECT_EQ(rec.calls[0].request.folder, QCoreApplication::applicationDirPath()); // no grade file yet
 
     clearRecord();
     rec.clear();
@@ -189,7 +190,7 @@ TEST_F(GradeFiles, PlainFileIsTheExactTextAndLoadsBack)
     EXPECT_EQ(rec.calls[0].kind, QStringLiteral("open"));
     EXPECT_EQ(rec.calls[0].request.title, QStringLiteral("Wählen Sie Ihre Notendatei"));
     EXPECT_EQ(rec.calls[0].request.folder, files.path()); // the folder of the last grade file
-    EXPECT_TRUE(rec.calls[0].request.filter.contains(QStringLiteral("*.txt")));
+    EXPECT_TRUE(rec.calls[0].request.filter.isEmpty());   // enciphered files are listed too
 }
 
 TEST_F(GradeFiles, EncipheredFileIsTheEncipheredTextAndLoadsBack)
@@ -335,6 +336,17 @@ TEST_F(GradeFiles, FilesThatAreNoGradeFilesOrNeedAnotherKeyAreRefused)
     // A plain file under a key is not refused for its key: the key field is in the way.
     const QString notEnciphered = QStringLiteral(
         "Die Notendatei „Kandidat“ ist nicht verschlüsselt. Leeren Sie das Feld für den Schlüssel, um sie zu laden.");
+    // An enciphered grade file chosen without a key is named so; other bytes that are no text
+    // stay "keine Notendatei".
+    const QString enciphered = QStringLiteral("Die Notendatei „Kandidat“ ist verschlüsselt. Tragen Sie den Schlüssel "
+                                              "bei „optional: Passwort“ ein und laden Sie sie noch einmal.");
+    const auto noise = [](qsizetype n) {
+        QRandomGenerator random(38);
+        QByteArray b(n, '\0');
+        for (char& c : b)
+            c = static_cast<char>(random.bounded(1, 256));
+        return b;
+    };
     // Its length a multiple of 8, so that it is deciphered before it is refused.
     const QByteArray wholeBlocks = record + QByteArray(8 - record.size() % 8, ' ');
     struct Case {
@@ -350,7 +362,14 @@ TEST_F(GradeFiles, FilesThatAreNoGradeFilesOrNeedAnotherKeyAreRefused)
         {"empty", QByteArray(), false, notGrade},
         {"not UTF-8", QByteArray(kRecordText).replace("Wende", "W\xe9nde"), false, notGrade},
         {"UTF-8 cut off at the end", record + "\xc3", false, incomplete},
-        {"enciphered file read as plain", encipher(record, QStringLiteral("k")), false, notGrade},
+        {"enciphered file read as plain", encipher(record, QStringLiteral("k")), false, enciphered},
+        {"enciphered header alone read as plain", encipher(twelveLines.left(64), QStringLiteral("Schlüssel")), false,
+         enciphered},
+        {"noise not of whole blocks", noise(203), false, notGrade},
+        {"a picture", QByteArray("\x89PNG\r\n\x1a\n") + noise(248), false, notGrade},
+        {"a document", QByteArray("%PDF-1.4\n") + noise(247), false, notGrade},
+        {"mostly zero bytes", noise(16) + QByteArray(240, '\0'), false, notGrade},
+        {"too short for a grade file", noise(56), false, notGrade},
         {"wrong key", encipher(record, QStringLiteral("anders")), true, wrongKey},
         {"length not a multiple of 8", encipher(record, QStringLiteral("k")).left(20), true, wrongKey},
         {"plain file read with a key", record, true, notEnciphered},
@@ -456,7 +475,8 @@ TEST_F(GradeFiles, WholeFilesInEveryFormStillLoad)
         {"CR", QByteArray(record).replace("\n", "\r"), false},
         {"byte-order mark and CR LF", "\xef\xbb\xbf" + QByteArray(record).replace("\n", "\r\n"), false},
         {"enciphered, padded", encipher(record, QStringLiteral("k")), true},
-        {"enciphered, no padding", encipher(record + "Spor;1;1;1;1\n", QStringLiteral("k")), true},
+        // A line without a name, which no subject takes, fills the last block.
+        {"enciphered, no padding", encipher(record + ";;;;;;;;;;;;\n", QStringLiteral("k")), true},
         {"enciphered, zero bytes after the text", encipher(zeroFilled, QStringLiteral("k")), true},
     };
     for (const auto& c : cases) {
@@ -689,6 +709,10 @@ TEST_F(GradeFiles, TakingOverFollowsTheFieldBuffer)
         EXPECT_EQ(g.PFs[3], 9);
         EXPECT_EQ((std::vector<Integer>{g.PFs[4], g.PFm[4], g.PFErg[4]}),
                   (std::vector<Integer>{KeineNote, KeineNote, 12}));
+        EXPECT_TRUE(messagesOf(rec).contains(QStringLiteral("Diese Fächer der Notendatei „") +
+                                             QFileInfo(file).fileName() +
+                                             QStringLiteral("“ kennt der Jahrgang nicht: Unbekannt. Ihre Noten wurden "
+                                                            "nicht übernommen.")));
         EXPECT_EQ(g.SpracheKernf, enciphered ? QStringLiteral("Frz") : QStringLiteral("  Frz  "));
         EXPECT_EQ(g.AHRErgebn, QStringLiteral("Ergebnis"));
         EXPECT_EQ(g.AHRT1, KeineNote);
@@ -707,7 +731,7 @@ TEST_F(GradeFiles, TakingOverFollowsTheFieldBuffer)
         EXPECT_EQ(g.daten(4, 1), 15);
         EXPECT_EQ(g.daten(4, 12), 4);
     }
-    EXPECT_TRUE(rec.messages().empty());
+    EXPECT_EQ(rec.messages().size(), 2u); // the subject without a row, once per load
 
     // Thirteen lines are enough; without subject lines no row changes.
     clearRecord();
@@ -730,8 +754,11 @@ TEST_F(GradeFiles, EachSubjectIsLookedUpOncePerLoad)
     writeFile(path("Viele.txt"), bytes);
     clearRecord();
     ASSERT_TRUE(leseNotendatei(path("Viele.txt")).ok());
-    ASSERT_EQ(rec.messages().size(), 1u);
+    ASSERT_EQ(rec.messages().size(), 2u);
     EXPECT_EQ(rec.messages()[0], QStringLiteral("Datenfehler\n\nKonnte den Fachnamen zu 'Xyz' nicht finden."));
+    // The subjects the list lacks are named once each, however many lines carry them.
+    EXPECT_EQ(rec.messages()[1], QStringLiteral("Diese Fächer der Notendatei „Viele.txt“ kennt der Jahrgang nicht: "
+                                                "Englisch, Unbekannt. Ihre Noten wurden nicht übernommen."));
     const GlobalsModule& g = globalsModule;
     EXPECT_EQ((std::vector<Integer>{g.daten(1, 1), g.daten(2, 1), g.daten(3, 1), g.daten(3, 2)}),
               (std::vector<Integer>{10, 7, 1999 % 16, 1}));

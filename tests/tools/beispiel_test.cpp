@@ -100,9 +100,15 @@ TEST_F(Beispiel, AFirstStartBeginsOnTheExampleYearGroup)
     EXPECT_EQ(a.schueler, beispiel::schuelerDateien());
     EXPECT_EQ(beispiel::bericht(a, QStringLiteral("build/release")),
               QStringLiteral("Beispiel angelegt in build/release: Fächerkatalog mit dem Jahrgang „Beispieljahrgang“"
-                             ", Einstellungen (DIN A4 hoch), 3 Beispielschüler."));
+                             ", Einstellungen (DIN A4 hoch), 3 Beispielschüler im Ordner „Beispiele“."));
+    // The students and the subject list lie in a folder of their own, apart from the program's
+    // files.
+    QStringList imOrdner = beispiel::schuelerDateien() << QStringLiteral("Fachkürzel.txt");
+    for (const QString& datei : imOrdner)
+        EXPECT_EQ(lies(pfad(QStringLiteral("Beispiele/") + datei)), lies(kBeispiele + QLatin1Char('/') + datei))
+            << datei.toStdString();
     for (const QString& datei : beispiel::schuelerDateien())
-        EXPECT_EQ(lies(pfad(datei)), lies(kBeispiele + QLatin1Char('/') + datei)) << datei.toStdString();
+        EXPECT_FALSE(QFile::exists(pfad(datei))) << datei.toStdString();
 
     // The program started there, as ./run starts it: no question for the page setup, an upright
     // A4 page, the year group in the start window.
@@ -133,6 +139,14 @@ TEST_F(Beispiel, AFirstStartBeginsOnTheExampleYearGroup)
     EXPECT_TRUE(abitur->isVisible());
     EXPECT_EQ(abitur->FA(0).text(), QStringLiteral("Deutsch"));
     EXPECT_EQ(abitur->FA(22).text(), QStringLiteral("Seminar"));
+    // The load dialog starts among the example students, and loads Lena without a word.
+    ui.paths = {pfad(QStringLiteral("Beispiele/Lena Hoffmann.txt"))};
+    klick(abitur->LadeDaten());
+    ASSERT_FALSE(ui.calls.empty());
+    EXPECT_EQ(ui.calls.back().kind, QStringLiteral("open"));
+    EXPECT_EQ(QDir(ui.calls.back().request.folder), QDir(pfad(QStringLiteral("Beispiele"))));
+    EXPECT_EQ(abitur->SchName().text(), QStringLiteral("Lena Hoffmann"));
+    EXPECT_TRUE(ui.messages().empty());
     klick(start->FHRein());
     FHRDaten* fhr = FHRDaten::existing();
     ASSERT_NE(fhr, nullptr);
@@ -154,7 +168,8 @@ TEST_F(Beispiel, NothingThereIsReplaced)
     for (const QString& vorhanden : {kCatalogueFileName, kPrefsFileName}) {
         QTemporaryDir dir;
         schreibe(dir.filePath(vorhanden), "eigene Datei");
-        const QString erster = beispiel::schuelerDateien().first();
+        const QString erster = QStringLiteral("Beispiele/") + beispiel::schuelerDateien().first();
+        ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("Beispiele")));
         schreibe(dir.filePath(erster), "eigene Noten");
         const beispiel::Angelegt a = beispiel::legeAn(dir.path(), kBeispiele);
         EXPECT_FALSE(a.katalog);
@@ -163,7 +178,7 @@ TEST_F(Beispiel, NothingThereIsReplaced)
         EXPECT_EQ(lies(dir.filePath(erster)), QByteArray("eigene Noten"));
         EXPECT_EQ(a.schueler, beispiel::schuelerDateien().mid(1));
         EXPECT_EQ(beispiel::bericht(a, QStringLiteral("x")),
-                  QStringLiteral("Beispiel angelegt in x: 2 Beispielschüler."));
+                  QStringLiteral("Beispiel angelegt in x: 2 Beispielschüler im Ordner „Beispiele“."));
     }
 }
 

@@ -89,11 +89,19 @@ Angelegt legeAn(const QString& ordner, const QString& beispiele)
             a.katalog = true;
         }
     }
+    // The students and the subject list go into a folder of their own, where the file dialogs
+    // start, away from the build's files beside the program.
+    if (!dir.mkpath(kBeispielOrdnerName))
+        return a;
+    const QDir eigenerOrdner(dir.filePath(kBeispielOrdnerName));
     for (const QString& datei : schuelerDateien()) {
-        const QString ziel = dir.filePath(datei);
+        const QString ziel = eigenerOrdner.filePath(datei);
         if (!QFileInfo::exists(ziel) && QFile::copy(QDir(beispiele).filePath(datei), ziel))
             a.schueler << datei;
     }
+    const QString liste = eigenerOrdner.filePath(QStringLiteral("Fachkürzel.txt"));
+    if (!QFileInfo::exists(liste))
+        QFile::copy(QDir(beispiele).filePath(QStringLiteral("Fachkürzel.txt")), liste);
     return a;
 }
 
@@ -104,7 +112,8 @@ QString bericht(const Angelegt& a, const QString& ordner)
         teile << QStringLiteral("Fächerkatalog mit dem Jahrgang „%1“, Einstellungen (DIN A4 hoch)").arg(kJahrgang);
     if (!a.schueler.isEmpty())
         teile << (a.schueler.size() == 1 ? QStringLiteral("1 Beispielschüler")
-                                         : QStringLiteral("%1 Beispielschüler").arg(a.schueler.size()));
+                                         : QStringLiteral("%1 Beispielschüler").arg(a.schueler.size())) +
+                     QStringLiteral(" im Ordner „%1“").arg(kBeispielOrdnerName);
     if (teile.isEmpty())
         return {};
     return QStringLiteral("Beispiel angelegt in %1: %2.").arg(ordner, teile.join(QStringLiteral(", ")));

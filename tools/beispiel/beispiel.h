@@ -1,7 +1,8 @@
 #pragma once
 // The ready example a first start begins with: beside the program a catalogue holding the
 // subjects of the subject list file and one year group with the standard subject list,
-// preferences with an upright A4 page, and the grade files of three example students. Every
+// preferences with an upright A4 page, and in a folder of their own beside it the grade files of
+// three example students and the subject list file. Every
 // piece is made by the program's own code (catalogue creation, subject list import, year-group
 // saving, preferences writer, the Abitur and FHR windows' save); nothing here knows the schema
 // or a file format of its own.
@@ -24,12 +25,13 @@ QStringList schuelerDateien();
 // What legeAn() laid out.
 struct Angelegt {
     bool katalog = false; // catalogue and preferences
-    QStringList schueler; // the student files placed beside the program
+    QStringList schueler; // the student files placed in the examples' folder beside the program
     QString fehler;       // why the catalogue could not be made; nothing then stays behind
 };
 
 // Lays out the example beside the program in ordner: catalogue and preferences only when
-// neither file is there, the example students each only when no file of that name is there.
+// neither file is there; the example students and the subject list file in the folder "Beispiele"
+// beside it (kBeispielOrdnerName), each only when no file of that name is there.
 // beispiele is the folder with the subject list file and the students' grade files. Never
 // replaces a file. Uses the program's one database connection and leaves it closed.
 Angelegt legeAn(const QString& ordner, const QString& beispiele);

@@ -6,8 +6,10 @@
 #include "fhr_window_fixture.h"
 #include "model/gradefile.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 namespace fhrwin {
@@ -324,6 +326,32 @@ TEST_F(GradeFile, AnyKeyEvenABlankEnciphersAndTheSameKeyOpens)
     EXPECT_TRUE(ui.calls.back().request.filter.isEmpty()); // every file can be picked
     EXPECT_EQ(w.NS2(1).caption(), QStringLiteral("13"));
     EXPECT_EQ(w.SchName1().text(), QStringLiteral("Anna"));
+}
+
+TEST_F(GradeFile, ALoadedStudentIsSavedBackIntoHisFolderWithOneReturn)
+{
+    for (const QString& key : {QString(), QStringLiteral("k")}) {
+        SCOPED_TRACE(key.toStdString());
+        const QString file = saveRecord(key);
+        // An old file: the save below must write it anew.
+        QFile alt(file);
+        ASSERT_TRUE(alt.open(QIODevice::ReadWrite));
+        const QDateTime frueher = QDateTime::currentDateTime().addDays(-3);
+        ASSERT_TRUE(alt.setFileTime(frueher, QFileDevice::FileModificationTime));
+        alt.close();
+
+        FHRDaten& w = otherWindow(key);
+        ui.paths = {file};
+        click(w.LadeDaten());
+        ui.calls.clear();
+        ui.paths = {RecordingUi::kReturn};
+        click(w.sichern1());
+        ASSERT_EQ(ui.calls.size(), 1u) << "no question for his own file";
+        EXPECT_EQ(ui.calls[0].kind, QStringLiteral("folder"));
+        EXPECT_EQ(QDir(ui.calls[0].request.folder), QDir(dir.path()));
+        EXPECT_GT(QFileInfo(file).lastModified(), frueher.addDays(1));
+        closeWindows();
+    }
 }
 
 TEST_F(GradeFile, AFailedOrCancelledLoadLosesNothing)

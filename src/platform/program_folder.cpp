@@ -1,7 +1,8 @@
-#include "shell/program_folder.h"
+#include "platform/program_folder.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 
 namespace {
 QString g_folder;
@@ -20,4 +21,10 @@ void setProgramFolder(const QString& folder)
 QString besideProgram(const QString& fileName)
 {
     return QDir(programFolder()).filePath(fileName);
+}
+
+QString ersterDateiOrdner()
+{
+    const QString beispiele = besideProgram(kBeispielOrdnerName);
+    return QFileInfo(beispiele).isDir() ? beispiele : programFolder();
 }
