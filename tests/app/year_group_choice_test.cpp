@@ -4,6 +4,7 @@
 
 #include "app_fixture.h"
 
+#include "abitur/window/ahr_daten.h"
 #include "catalogue/faecher_fenster.h"
 #include "catalogue/fenster.h"
 #include "shell/year_group.h"
@@ -308,6 +309,34 @@ TEST_F(YearGroupChoice, InATextFieldTheMenuKeysBelongToTheField)
     QTest::keyClick(&f, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(&f, Qt::Key_F, Qt::ControlModifier);
     EXPECT_EQ(opened, (QStringList{QStringLiteral("abitur"), QStringLiteral("fhr")}));
+}
+
+// The catalogue window open on one year group, another chosen through the menu while the Abitur
+// window holds grades: leaving the catalogue by its exit button keeps the year group chosen
+// last and asks nothing, since nothing changed in the catalogue window.
+TEST_F(YearGroupChoice, LeavingTheCatalogueKeepsAYearGroupChosenElsewhere)
+{
+    fakeTargets();
+    startWith({{QStringLiteral("A"), kDefaultList}, {QStringLiteral("B"), QStringLiteral("Deu,Eng,Mat")}});
+    jahrgang(0)->trigger();
+    Faecher& f = oeffneFaecher();
+    ASSERT_EQ(f.PopupJahrg().text(), QStringLiteral("A"));
+    AHRDaten& abitur = AHRDatenOeffnen();
+    QTest::keyClicks(&abitur.N1(0), QStringLiteral("11"));
+
+    rec.answers = {DialogButton::Action};
+    jahrgang(1)->trigger();
+    ASSERT_EQ(globalsModule.Jhrg, QStringLiteral("B"));
+    QTest::keyClicks(&abitur.N1(2), QStringLiteral("9"));
+    rec.clear();
+
+    QTest::mouseClick(&f.Ausg(), Qt::LeftButton, Qt::NoModifier, f.Ausg().rect().center());
+    EXPECT_TRUE(rec.calls.empty());
+    EXPECT_EQ(Faecher::existing(), nullptr);
+    EXPECT_EQ(globalsModule.Jhrg, QStringLiteral("B"));
+    EXPECT_EQ(globalsModule.Fachfolge, QStringLiteral("Deu,Eng,Mat"));
+    EXPECT_EQ(MenuBar1::text(FileMenu()), QStringLiteral("Jahrgang B"));
+    EXPECT_EQ(abitur.N1(2).text(), QStringLiteral("9"));
 }
 
 QStringList zeilen(const ListBox& list)
