@@ -79,6 +79,11 @@ AHRDaten::AHRDaten()
         m_entwurf.prkt1Sichtbar[std::size_t(j)] = !prkt1(j).isHidden();
         m_entwurf.prkt2Sichtbar[std::size_t(j)] = !prkt2(j).isHidden();
     }
+    // Points and hours are corrected by typing over them: entering such a field selects it.
+    for (const ControlArray<TextField>* feld : {&N1, &N2, &N3, &N4, &wost, &Ps, &Pm, &prkt1, &prkt2})
+        for (const int i : feld->indices())
+            (*feld)(i).setSelectOnEntry(true);
+    BLLPunkte().setSelectOnEntry(true);
     // On Linux a window carries the program's menus itself.
     showMenuBarIn(*this);
     meldeAn(*this);
