@@ -8,6 +8,8 @@
 #include "platform/ui/pictures.h"
 #include "platform/ui_service.h"
 
+#include <QScopedValueRollback>
+
 namespace {
 
 const QColor kGrau(0xA8, 0xA8, 0xA8);
@@ -248,6 +250,8 @@ void AHRDaten::LeseDaten()
 
 void AHRDaten::schreibeDaten()
 {
+    // The results come with the student: the entries written after them do not empty them.
+    const QScopedValueRollback<bool> fuellt(m_fuellt, true);
     GlobalsModule& g = globalsModule;
     SchName().setText(g.Name);
     Fremdspr().setCaption(caption(g.SpracheKernf));

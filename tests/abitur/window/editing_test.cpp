@@ -198,19 +198,25 @@ TEST_F(Editing, ClicksStepTheSelectionMarkAndTheLevelMarker)
     field.setBackgroundColor(QColor(0xA8, 0xA8, 0xA9));
     klick(field);
     EXPECT_EQ(hinten(field), kWeiss);
+    // The marks are the user's own: the lamps stay.
+    EXPECT_EQ(AHRDaten::lampe(w.Canvas22()), LampeGruen);
+    EXPECT_EQ(AHRDaten::lampe(w.CanvasPr()), LampeGruen);
 
     Canvas& marker = w.Niv(12); // registered as "niv"
+    // Without a ball the marker stays as it is, and so do the lamps.
+    marker.setBackdrop(nullptr);
+    klick(marker);
+    EXPECT_EQ(marker.backdrop(), nullptr);
+    EXPECT_EQ(AHRDaten::lampe(w.Canvas22()), LampeGruen);
+    marker.setBackdrop(pictures::Kugelweiss1());
     klick(marker);
     EXPECT_TRUE(blau(marker));
     klick(marker);
     EXPECT_EQ(marker.backdrop(), pictures::Kugelweiss1());
-    // Without a ball the marker stays as it is.
-    marker.setBackdrop(nullptr);
-    klick(marker);
-    EXPECT_EQ(marker.backdrop(), nullptr);
 
-    EXPECT_EQ(AHRDaten::lampe(w.Canvas22()), LampeGruen);
-    EXPECT_EQ(AHRDaten::lampe(w.CanvasPr()), LampeGruen);
+    // Both blocks count the raised levels: their results no longer hold.
+    EXPECT_EQ(AHRDaten::lampe(w.Canvas22()), LampeRot);
+    EXPECT_EQ(AHRDaten::lampe(w.CanvasPr()), LampeRot);
 }
 
 TEST_F(Editing, ExaminationEntriesTurnTheBlock2LampRed)
