@@ -296,6 +296,7 @@ void Faecher::PopupJahrg_Change(PopupMenu& popup)
     if (m_programmWaehlt || popup.listIndex() < 0)
         return;
     if (katalog::waehleJahrgang(popup.text())) {
+        m_eigeneWahl = g().Jhrg;
         Fachlist().setText(g().Fachfolge);
         return;
     }
@@ -333,6 +334,7 @@ void Faecher::Speichern_Action(AutoButton&)
         break;
     }
     }
+    m_eigeneWahl = g().Jhrg;
     katalog::pruefeGespeicherteListe();
 }
 
@@ -368,9 +370,12 @@ void Faecher::entferneJahrgangsZeilen(const std::vector<int>& positionen)
     yearGroupsChanged();
 }
 
+// A year group chosen elsewhere (the menu, the start window) after this window's own choice
+// stays current: leaving the window neither switches back nor asks about it.
 void Faecher::Ausg_Action(AutoButton&)
 {
-    makeYearGroupCurrent(PopupJahrg().text());
+    if (!m_eigeneWahl.isEmpty() && g().Jhrg == m_eigeneWahl)
+        makeYearGroupCurrent(PopupJahrg().text());
     close();
 }
 

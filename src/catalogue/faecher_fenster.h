@@ -101,5 +101,8 @@ private:
     // Set while the program itself moves a pop-up's selection: that is no choice of the user,
     // and the change handlers leave the fields and the shared state alone.
     bool m_programmWaehlt = false;
+    // The year group this window last made current by choosing or saving it; empty while it
+    // made none. Leaving the window makes it current only while no other choice replaced it.
+    QString m_eigeneWahl;
     bool m_geschlossen = false;
 };

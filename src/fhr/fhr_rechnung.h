@@ -146,6 +146,8 @@ public:
 private:
     void markiere(Integer zeile, Integer spalte, Marke marke);
     void meldung(const QString& text) { Meldungen << text; }
+    // After a refusal: names the chosen semesters when none of their subjects has the raised level.
+    void nenneFehlendesNiveau();
     // Counts both semesters of a row as two Teil 2 courses, grey-marked with markieren.
     void nimmPaar(Integer zeile, Integer& punkte, Integer& kurse, bool markieren, Integer& unterkurse,
                   const FHRTabelle& tabelle);

@@ -190,6 +190,28 @@ void FHRRechnung::BerFHR_Action()
         FHRBerAGy();
     else
         FHRBerGym();
+    if (FHRErg == QStringLiteral("---"))
+        nenneFehlendesNiveau();
+}
+
+// A student typed by hand often has no raised level for the first semesters at all: a refusal
+// then says so, since no sum of Teil 1 can be reached without one.
+void FHRRechnung::nenneFehlendesNiveau()
+{
+    for (Integer r = 0; r < fhr::zeilen(); ++r)
+        if (noten(r, 0) == 1)
+            return;
+    const QString paar = sem1 == 5 ? QStringLiteral("Für die Semester des 1. Durchgangs")
+                                   : QStringLiteral("Für das ") + text::str(sem1) + QStringLiteral(". und ") +
+                                         text::str(sem1 + 1) + QStringLiteral(". Semester");
+    const QString satz = paar + QStringLiteral(" ist kein Fach auf erhöhtem Niveau gesetzt.");
+    const QString schluss = QStringLiteral("Keine Fachhochschulreife möglich.");
+    for (QString& m : Meldungen)
+        if (m.endsWith(schluss)) {
+            m.insert(m.size() - schluss.size(), satz + QLatin1Char(' '));
+            return;
+        }
+    meldung(satz);
 }
 
 void FHRRechnung::FHRSumme_Action()

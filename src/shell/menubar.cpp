@@ -131,29 +131,29 @@ MenuBar1::MenuBar1()
     for (QMenu* m : m_menus)
         connect(m, &QMenu::aboutToShow, this, [this] { updateEnabled(); });
     updateEnabled();
-    // Ctrl+A belongs to "AHR-Abschluss" also while a text field has the focus.
+    // The keys that open a window leave a text field's keys alone.
     addKeyListener(this, [this](QObject* watched, QEvent* event) { return claimsKey(watched, event); });
 }
 
 bool MenuBar1::claimsKey(QObject* watched, QEvent* event) const
 {
-    if (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress)
+    if (event->type() != QEvent::ShortcutOverride)
         return false;
     auto* widget = qobject_cast<QWidget*>(watched);
-    const QAction* ahr = item(QStringLiteral("AufgabenAbschluss"));
-    if (!widget || !ahr || ahr->shortcut().isEmpty())
+    const bool textfeld =
+        qobject_cast<QLineEdit*>(widget) || qobject_cast<QPlainTextEdit*>(widget) || qobject_cast<QTextEdit*>(widget);
+    if (!textfeld)
         return false;
-    const auto* key = static_cast<QKeyEvent*>(event);
-    if (QKeySequence(key->keyCombination()) != ahr->shortcut())
-        return false;
-    // Only in the program's windows, which carry the menus; a dialog's text field keeps its keys.
-    const auto* form = qobject_cast<const Form*>(widget->window());
-    if (!form || !form->menuBar())
-        return false;
-    // A text field would claim the key as "select all": left unclaimed, the key goes to the menu
-    // item. A key press arrives only when no item took it (the item is disabled): it does nothing.
-    event->ignore();
-    return true;
+    const QKeySequence gedrueckt(static_cast<QKeyEvent*>(event)->keyCombination());
+    for (const char* name : {"AufgabenAbschluss", "FHRBerechn", "FileFaecherdatei"}) {
+        const QAction* a = item(QString::fromLatin1(name));
+        if (a && !a->shortcut().isEmpty() && gedrueckt == a->shortcut()) {
+            // The field takes the key: Ctrl+A selects all, the others do nothing there.
+            event->accept();
+            return true;
+        }
+    }
+    return false;
 }
 
 MenuBar1::~MenuBar1()

@@ -76,9 +76,10 @@ public:
     static void resetForTests();
 
 private:
-    // Keeps Ctrl+A for "AHR-Abschluss" in every window of the program, a text field's focus
-    // notwithstanding: no text field takes it as "select all". Sees every key press and shortcut
-    // override of the application (a key listener of the key state's filter).
+    // While a text field has the focus, the keys of the items that open a window (Ctrl+A, Ctrl+F,
+    // Ctrl+J) go to the field: Ctrl+A selects all there, and no key opens a window that the next
+    // typed letters would go to. Elsewhere they choose their items. Sees every shortcut override
+    // of the application (a key listener of the key state's filter).
     bool claimsKey(QObject* watched, QEvent* event) const;
     MenuBar1();
     ~MenuBar1() override;

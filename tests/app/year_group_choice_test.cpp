@@ -4,6 +4,7 @@
 
 #include "app_fixture.h"
 
+#include "abitur/window/ahr_daten.h"
 #include "catalogue/faecher_fenster.h"
 #include "catalogue/fenster.h"
 #include "shell/year_group.h"
@@ -249,34 +250,43 @@ TEST_F(YearGroupChoice, TheCalculationShortcutsActOnlyWhileAListIsLoaded)
     EXPECT_EQ(opened, (QStringList{QStringLiteral("abitur"), QStringLiteral("fhr"), QStringLiteral("catalogue")}));
 }
 
-// Ctrl+A belongs to "AHR-Abschluss" in every window, also while a text field has the focus;
-// the text field keeps cut, copy and paste.
-TEST_F(YearGroupChoice, CtrlAChoosesAHRAbschlussAlsoInATextField)
+// While a text field has the focus, the keys that open a window belong to the field: Ctrl+A
+// selects all, Ctrl+F and Ctrl+J open nothing, and what is typed next stays in the field. Cut,
+// copy and paste stay with the field too. Without a text field in focus the keys open their
+// windows.
+TEST_F(YearGroupChoice, InATextFieldTheMenuKeysBelongToTheField)
 {
     fakeTargets();
     startWith({{QStringLiteral("2026"), kDefaultList}});
     Faecher& f = oeffneFaecher();
     QApplication::setActiveWindow(&f);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    jahrgang(0)->trigger();
+    ASSERT_TRUE(AufgabenAbschluss()->isEnabled());
     TextField& feld = f.JgBezeichnung();
     feld.setFocus();
     QTest::keyClicks(&feld, QStringLiteral("abc"));
 
-    // No subject list loaded: the item is disabled, and Ctrl+A does nothing at all.
     QTest::keyClick(&feld, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(feld.selectedText(), QStringLiteral("abc"));
+    for (const Qt::Key key : {Qt::Key_F, Qt::Key_J})
+        QTest::keyClick(&feld, key, Qt::ControlModifier);
     EXPECT_TRUE(opened.isEmpty());
-    EXPECT_FALSE(feld.hasSelectedText());
-    EXPECT_EQ(feld.text(), QStringLiteral("abc"));
-
-    jahrgang(0)->trigger();
-    ASSERT_TRUE(AufgabenAbschluss()->isEnabled());
+    EXPECT_EQ(QApplication::activeWindow(), &f);
+    EXPECT_EQ(QApplication::focusWidget(), &feld);
     QTest::keyClick(&feld, Qt::Key_A, Qt::ControlModifier);
-    EXPECT_EQ(opened, QStringList{QStringLiteral("abitur")});
-    EXPECT_FALSE(feld.hasSelectedText());
-    f.Fachlist().setFocus();
-    QTest::keyClick(&f.Fachlist(), Qt::Key_A, Qt::ControlModifier);
-    EXPECT_EQ(opened, (QStringList{QStringLiteral("abitur"), QStringLiteral("abitur")}));
-    EXPECT_FALSE(f.Fachlist().textCursor().hasSelection());
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("xy"));
+    EXPECT_EQ(feld.text(), QStringLiteral("xy"));
+
+    // The catalogue's list of the year group's subjects: all of it selected, typing replaces it.
+    TextArea& liste = f.Fachlist();
+    liste.setFocus();
+    QTest::keyClick(&liste, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(liste.textCursor().selectedText(), liste.text().replace(u'\n', QChar::ParagraphSeparator));
+    EXPECT_TRUE(liste.textCursor().hasSelection());
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Deu,Mat"));
+    EXPECT_EQ(liste.text(), QStringLiteral("Deu,Mat"));
+    EXPECT_TRUE(opened.isEmpty());
 
     // Cut, copy and paste stay with the text field.
     feld.setFocus();
@@ -285,13 +295,48 @@ TEST_F(YearGroupChoice, CtrlAChoosesAHRAbschlussAlsoInATextField)
     QTest::keyClick(&feld, Qt::Key_C, Qt::ControlModifier);
     QTest::keyClick(&feld, Qt::Key_End);
     QTest::keyClick(&feld, Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(feld.text(), QStringLiteral("abcabc"));
+    EXPECT_EQ(feld.text(), QStringLiteral("xyxy"));
     QTest::keyClick(&feld, Qt::Key_Home, Qt::ShiftModifier);
     QTest::keyClick(&feld, Qt::Key_X, Qt::ControlModifier);
     EXPECT_EQ(feld.text(), QString());
     QTest::keyClick(&feld, Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(feld.text(), QStringLiteral("abcabc"));
-    EXPECT_EQ(opened.size(), 2);
+    EXPECT_EQ(feld.text(), QStringLiteral("xyxy"));
+    EXPECT_TRUE(opened.isEmpty());
+
+    // No text field in focus: the keys open their windows.
+    feld.clearFocus();
+    ASSERT_EQ(QApplication::focusWidget(), nullptr);
+    QTest::keyClick(&f, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(&f, Qt::Key_F, Qt::ControlModifier);
+    EXPECT_EQ(opened, (QStringList{QStringLiteral("abitur"), QStringLiteral("fhr")}));
+}
+
+// The catalogue window open on one year group, another chosen through the menu while the Abitur
+// window holds grades: leaving the catalogue by its exit button keeps the year group chosen
+// last and asks nothing, since nothing changed in the catalogue window.
+TEST_F(YearGroupChoice, LeavingTheCatalogueKeepsAYearGroupChosenElsewhere)
+{
+    fakeTargets();
+    startWith({{QStringLiteral("A"), kDefaultList}, {QStringLiteral("B"), QStringLiteral("Deu,Eng,Mat")}});
+    jahrgang(0)->trigger();
+    Faecher& f = oeffneFaecher();
+    ASSERT_EQ(f.PopupJahrg().text(), QStringLiteral("A"));
+    AHRDaten& abitur = AHRDatenOeffnen();
+    QTest::keyClicks(&abitur.N1(0), QStringLiteral("11"));
+
+    rec.answers = {DialogButton::Action};
+    jahrgang(1)->trigger();
+    ASSERT_EQ(globalsModule.Jhrg, QStringLiteral("B"));
+    QTest::keyClicks(&abitur.N1(2), QStringLiteral("9"));
+    rec.clear();
+
+    QTest::mouseClick(&f.Ausg(), Qt::LeftButton, Qt::NoModifier, f.Ausg().rect().center());
+    EXPECT_TRUE(rec.calls.empty());
+    EXPECT_EQ(Faecher::existing(), nullptr);
+    EXPECT_EQ(globalsModule.Jhrg, QStringLiteral("B"));
+    EXPECT_EQ(globalsModule.Fachfolge, QStringLiteral("Deu,Eng,Mat"));
+    EXPECT_EQ(MenuBar1::text(FileMenu()), QStringLiteral("Jahrgang B"));
+    EXPECT_EQ(abitur.N1(2).text(), QStringLiteral("9"));
 }
 
 QStringList zeilen(const ListBox& list)

@@ -89,8 +89,9 @@ void Druck(AHRDaten& fenster, bool vorschau)
     } else if (fenster.RB(2).Value()) {
         // The result sheet counts the marked courses for its Block 1 formula and takes E from the
         // Block 1 field: without a marked course (after a load, after the other window, before
-        // Block 1) it would print a formula that does not hold.
-        if (!kurseMarkiert()) {
+        // Block 1) or with the Block 1 points emptied by a change it would print a formula that
+        // does not hold.
+        if (!kurseMarkiert() || fenster.AHRGk().text().isEmpty()) {
             ui().message(QStringLiteral("Bitte zuerst Block 1 berechnen (Knopf „Block 1 : Kurse“)."));
             return;
         }

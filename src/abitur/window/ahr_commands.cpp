@@ -44,6 +44,9 @@ bool AHRDaten::notenFehlerhaft()
         }
     if (fehler.isEmpty())
         return false;
+    // Nothing is calculated from these grades: no result shown so far stands on them.
+    block1Veraltet();
+    block2Veraltet();
     ui().message(QStringLiteral("Fehler:") + fehler);
     return true;
 }
@@ -55,7 +58,15 @@ void AHRDaten::Block1()
     PFAbgleichen();
     const Block1Ergebnis erg = ::Block1(eingabe());
     globalsModule.block1NichtBestanden = erg.fenster.Canvas22 != LampeGruen;
-    anwenden(erg.fenster);
+    AbiturAusgabe aus = erg.fenster;
+    // A total and an average need a passed Block 1 and Block 2 points that did not fail (a
+    // change of what Block 2 counts empties its points); "---" stays the sign of a failed block.
+    if (aus.Canvas22 != LampeGruen || AHRPruef().text().isEmpty() || m_block2Gescheitert) {
+        aus.AHRPunkte = QString();
+        if (aus.Canvas22 == LampeGruen)
+            aus.AHRErg = m_block2Gescheitert ? QStringLiteral("---") : QString();
+    }
+    anwenden(aus);
 }
 
 void AHRDaten::Auswahlloesch()
@@ -67,6 +78,9 @@ void AHRDaten::Auswahlloesch()
 
 void AHRDaten::BerechnePruefSch()
 {
+    // Block 2 reads the grid too (the raised levels, sport on the raised level).
+    if (notenFehlerhaft())
+        return;
     LeseDaten();
     const Block2Ergebnis erg = ::BerechnePruefSch(eingabe(), eASport, globalsModule.block1NichtBestanden);
     for (const QString& meldung : erg.Meldungen)
@@ -78,8 +92,9 @@ void AHRDaten::BerechnePruefSch()
     AHRPruef().setText(erg.AHRPruef);
     if (erg.CanvasPr)
         setLampe(CanvasPr(), *erg.CanvasPr);
-    if (erg.AHRPunkte)
-        AHRPunkte().setText(*erg.AHRPunkte);
+    // A total is shown only as this calculation forms it.
+    AHRPunkte().setText(erg.AHRPunkte.value_or(QString()));
+    m_block2Gescheitert = !erg.bestanden;
     if (erg.AHRErg)
         AHRErg().setText(*erg.AHRErg);
 }
@@ -105,9 +120,14 @@ void AHRDaten::BevelButton1_Action(BevelButton&)
     if (notenFehlerhaft())
         return;
     PFAbgleichen();
-    const AbiturAusgabe aus = ::BevelButton1_Action(eingabe());
+    AbiturAusgabe aus = ::BevelButton1_Action(eingabe());
     if (aus.AHRErg)
         globalsModule.block1NichtBestanden = false;
+    // Points of a failed Block 2 make no total.
+    if (aus.AHRErg && m_block2Gescheitert) {
+        aus.AHRPunkte = QString();
+        aus.AHRErg = QStringLiteral("---");
+    }
     anwenden(aus);
 }
 

@@ -79,6 +79,14 @@ AHRDaten::AHRDaten()
         m_entwurf.prkt1Sichtbar[std::size_t(j)] = !prkt1(j).isHidden();
         m_entwurf.prkt2Sichtbar[std::size_t(j)] = !prkt2(j).isHidden();
     }
+    // Points and hours are corrected by typing over them: entering such a field selects it.
+    for (const ControlArray<TextField>* feld : {&N1, &N2, &N3, &N4, &wost, &Ps, &Pm, &prkt1, &prkt2})
+        for (const int i : feld->indices())
+            (*feld)(i).setSelectOnEntry(true);
+    BLLPunkte().setSelectOnEntry(true);
+    // Block 1 counts the weekly hours.
+    for (const int i : wost.indices())
+        connect(&wost(i), &QLineEdit::textChanged, this, [this] { block1Veraltet(); });
     // On Linux a window carries the program's menus itself.
     showMenuBarIn(*this);
     meldeAn(*this);
@@ -140,6 +148,7 @@ void AHRDaten::registerHandlers()
     h.add(QStringLiteral("RB_Open"), this, &AHRDaten::RB_Open);
     h.add(QStringLiteral("RB_ValueChanged"), this, &AHRDaten::RB_ValueChanged);
     h.add(QStringLiteral("CheckSpr_Open"), this, &AHRDaten::CheckSpr_Open);
+    h.add(QStringLiteral("CheckSpr_ValueChanged"), this, &AHRDaten::CheckSpr_ValueChanged);
     h.add(QStringLiteral("BLLBl1_Open"), this, &AHRDaten::BLLBl1_Open);
     h.add(QStringLiteral("BLLBl2_Open"), this, &AHRDaten::BLLBl2_Open);
     h.add(QStringLiteral("BLLBl1_ValueChanged"), this, &AHRDaten::BLL_ValueChanged);
@@ -322,6 +331,7 @@ void AHRDaten::leeren(bool eingabenBehalten)
     Seme().setListIndex(0);
     eASport = false;
     drucke = false;
+    m_block2Gescheitert = false;
     noten = {};
     if (!eingabenBehalten) {
         SchName().setText(QString());

@@ -223,6 +223,13 @@ private:
     void Ausg1_Action(AutoButton& button);
 
     // Grade grid and examination fields
+    // Something the Block 1 result stands on changed: the Block 1 lamp turns red, and the Block 1
+    // points, the total and the average are emptied. block2Veraltet does the same for Block 2
+    // (lamp, points, examination results, the learning achievement's Block 2 points). While the
+    // window is filled from the shared state only the lamps turn red: the results come with it.
+    void block1Veraltet();
+    void block2Veraltet();
+    void gesamtVeraltet();
     bool gradeKeyDown(TextField& field, int k);
     void gradeTextChange(TextField& field, int k);
     bool N1_KeyDown(TextField& field, const QString& key);
@@ -252,6 +259,7 @@ private:
     void RB_Open(class_iOS_Button& toggle);
     void RB_ValueChanged(class_iOS_Button& toggle);
     void CheckSpr_Open(class_iOS_Button& toggle);
+    void CheckSpr_ValueChanged(class_iOS_Button& toggle);
     void BLLBl1_Open(class_iOS_Button& toggle);
     void BLLBl2_Open(class_iOS_Button& toggle);
     void BLL_ValueChanged(class_iOS_Button& toggle);
@@ -297,6 +305,10 @@ private:
     bool m_geschlossen = false;
     // Opened: events from now on are the user's.
     bool m_offen = false;
+    // schreibeDaten is filling the window.
+    bool m_fuellt = false;
+    // The Block 2 points shown come from a Block 2 calculation that failed: they make no total.
+    bool m_block2Gescheitert = false;
 };
 
 // What the menu item "AHR-Abschluss" and the start window's buttons call: the open Abitur

@@ -20,6 +20,36 @@ bool same(const QColor& a, const QColor& b)
 
 } // namespace
 
+void AHRDaten::block1Veraltet()
+{
+    setLampe(Canvas22(), LampeRot);
+    if (m_fuellt)
+        return;
+    AHRGk().setText(QString());
+    gesamtVeraltet();
+}
+
+void AHRDaten::block2Veraltet()
+{
+    setLampe(CanvasPr(), LampeRot);
+    if (m_fuellt)
+        return;
+    AHRPruef().setText(QString());
+    m_block2Gescheitert = false;
+    for (int j = 0; j < 4; ++j)
+        PG(j).setText(QString());
+    BLLPunkte1().setText(QString());
+    gesamtVeraltet();
+}
+
+// "---" is no average: it says that Block 1 failed, and Block 2 must not add a total to it.
+void AHRDaten::gesamtVeraltet()
+{
+    AHRPunkte().setText(QString());
+    if (AHRErg().text() != QStringLiteral("---"))
+        AHRErg().setText(QString());
+}
+
 // The arrow keys held at this moment move the focus, each from the same field, so when several
 // are held the last move stands. The key that came with the event is not looked at, and the
 // key goes on to the field (false).
@@ -68,7 +98,7 @@ bool AHRDaten::N4_KeyDown(TextField& field, const QString&)
 // semester, never down. An entry is any text in semester 1, points above 0 in the others.
 void AHRDaten::gradeTextChange(TextField& field, int k)
 {
-    setLampe(Canvas22(), LampeRot);
+    block1Veraltet();
     PopupMenu& seme = Seme();
     if (k == 1) {
         if (!field.text().isEmpty() && seme.text().isEmpty())
@@ -95,7 +125,8 @@ void AHRDaten::N4_TextChange(TextField& field)
     gradeTextChange(field, 4);
 }
 
-// White, grey, rose, white: the course's selection mark; any other colour becomes white.
+// White, grey, rose, white: the course's selection mark; any other colour becomes white. The
+// marks are the user's own choice: a Block 1 result stays as it is.
 bool AHRDaten::N_MouseDown(TextField& field, int, int)
 {
     const QColor now = field.backgroundColor();
@@ -108,12 +139,17 @@ bool AHRDaten::N_MouseDown(TextField& field, int, int)
     return false;
 }
 
+// Both blocks count the raised levels (the obligatory courses, a passed raised-level examination).
 bool AHRDaten::Niv_MouseDown(Canvas& marker, int, int)
 {
     if (marker.backdrop() == pictures::Kugelweiss1())
         marker.setBackdrop(pictures::Kugelblau1());
     else if (marker.backdrop() == pictures::Kugelblau1())
         marker.setBackdrop(pictures::Kugelweiss1());
+    else
+        return false;
+    block1Veraltet();
+    block2Veraltet();
     return false;
 }
 
@@ -146,5 +182,5 @@ bool AHRDaten::prkt_KeyDown(TextField& field, const QString& key)
 
 void AHRDaten::Pruefung_TextChange(TextField&)
 {
-    setLampe(CanvasPr(), LampeRot);
+    block2Veraltet();
 }

@@ -29,11 +29,14 @@ void AHRDaten::PFFach_Action(BevelButton& button)
     prkt2(j).setVisible(sport);
     globalsModule.PF[j + 1] = code;
     PFFaerben();
+    block1Veraltet();
+    block2Veraltet();
 }
 
 void AHRDaten::Fremdspr_Action(BevelButton& button)
 {
     button.setCaption(gewaehlteZeile(button));
+    block1Veraltet();
 }
 
 void AHRDaten::PFFaerben()
@@ -57,7 +60,9 @@ void AHRDaten::bllSichtbarkeit()
 
 void AHRDaten::BLLPunkte_TextChange(TextField& field)
 {
-    setLampe(CanvasPr(), LampeRot);
+    if (BLLBl1().Value())
+        block1Veraltet();
+    block2Veraltet();
     bllSichtbarkeit();
     if (field.text().isEmpty()) {
         BLLBl1().setValue(false);
@@ -95,7 +100,7 @@ void AHRDaten::schulformAusBoxen()
 
 void AHRDaten::Abend_Action(CheckBox& box)
 {
-    setLampe(Canvas22(), LampeRot);
+    block1Veraltet();
     schulformAusBoxen();
     if (box.value()) {
         Hansa().setValue(false);
@@ -105,7 +110,7 @@ void AHRDaten::Abend_Action(CheckBox& box)
 
 void AHRDaten::Hansa_Action(CheckBox& box)
 {
-    setLampe(Canvas22(), LampeRot);
+    block1Veraltet();
     if (box.value())
         Abend().setValue(false);
     schulformAusBoxen();
@@ -113,7 +118,7 @@ void AHRDaten::Hansa_Action(CheckBox& box)
 
 void AHRDaten::BIM_Action(CheckBox& box)
 {
-    setLampe(Canvas22(), LampeRot);
+    block1Veraltet();
     if (box.value())
         Abend().setValue(false);
     schulformAusBoxen();
@@ -160,6 +165,12 @@ void AHRDaten::CheckSpr_Open(class_iOS_Button& toggle)
     toggle.Initialize(11, QStringLiteral("2. Fremdsprache Pflicht"), false, kSchwarz, kSchwarz);
 }
 
+// Block 1 counts with the obligatory second language.
+void AHRDaten::CheckSpr_ValueChanged(class_iOS_Button&)
+{
+    block1Veraltet();
+}
+
 void AHRDaten::BLLBl1_Open(class_iOS_Button& toggle)
 {
     toggle.Initialize(11, QStringLiteral("Block 1 (Kurse)"), false, kSchwarz, kSchwarz);
@@ -170,12 +181,18 @@ void AHRDaten::BLLBl2_Open(class_iOS_Button& toggle)
     toggle.Initialize(11, QStringLiteral("Block 2 (Prüfung)"), false, kSchwarz, kSchwarz);
 }
 
-// A warning only: both toggles stay on (reading the window then takes Block 1).
+// The learning achievement counts in one block only: the second tick is refused and undone, so
+// that no calculation ever counts it in both. Either way the block results no longer hold.
 void AHRDaten::BLL_ValueChanged(class_iOS_Button& toggle)
 {
     class_iOS_Button& other = &toggle == &BLLBl1() ? BLLBl2() : BLLBl1();
-    if (toggle.Value() && other.Value())
+    if (toggle.Value() && other.Value()) {
+        toggle.setValue(false);
         ui().message(QStringLiteral("Bitte entweder Block 1 oder Block 2 wählen."));
+        return;
+    }
+    block1Veraltet();
+    block2Veraltet();
 }
 
 void AHRDaten::prof_Open(class_iOS_Button& toggle)
@@ -183,16 +200,24 @@ void AHRDaten::prof_Open(class_iOS_Button& toggle)
     toggle.Initialize(0, QString(), false, kSchwarz, kSchwarz);
 }
 
-// Warnings only: the toggle stays on.
+// A refused profile subject is unticked again; the focus stays where it was.
 void AHRDaten::prof_ValueChanged(class_iOS_Button& toggle)
 {
-    if (!toggle.Value())
+    if (!toggle.Value()) {
+        block1Veraltet();
         return;
+    }
     const QString code = text::left(PFFach(toggle.Index()).caption(), 3);
+    QString meldung;
     if (text::same(code, QStringLiteral("Deu")) || text::same(code, QStringLiteral("Mat")))
-        ui().message(
-            QStringLiteral("Deutsch und Mathematik können keine Profilfächer mit schriftlicher Prüfung sein."));
+        meldung = QStringLiteral("Deutsch und Mathematik können keine Profilfächer mit schriftlicher Prüfung sein.");
     else if (text::same(code, QStringLiteral("Eng")) &&
              text::same(text::left(Fremdspr().caption(), 3), QStringLiteral("Eng")))
-        ui().message(QStringLiteral("Das Kernfach Englisch kann kein Profilfach mit schriftlicher Prüfung sein."));
+        meldung = QStringLiteral("Das Kernfach Englisch kann kein Profilfach mit schriftlicher Prüfung sein.");
+    if (meldung.isEmpty()) {
+        block1Veraltet();
+        return;
+    }
+    toggle.setValue(false);
+    ui().message(meldung);
 }

@@ -8,6 +8,8 @@
 #include "platform/ui/pictures.h"
 #include "platform/ui_service.h"
 
+#include <QScopedValueRollback>
+
 namespace {
 
 const QColor kGrau(0xA8, 0xA8, 0xA8);
@@ -248,6 +250,8 @@ void AHRDaten::LeseDaten(bool melden)
 
 void AHRDaten::schreibeDaten()
 {
+    // The results come with the student: the entries written after them do not empty them.
+    const QScopedValueRollback<bool> fuellt(m_fuellt, true);
     GlobalsModule& g = globalsModule;
     SchName().setText(g.Name);
     Fremdspr().setCaption(caption(g.SpracheKernf));
@@ -319,14 +323,20 @@ void AHRDaten::schreibeDaten()
 void AHRDaten::schuelerAbgleichen(const QString& schluessel)
 {
     const GlobalsModule& g = globalsModule;
+    // What the other window changed reaches this one as a hand-over does: the blocks it touches
+    // turn their lamps red and the average goes, the points stay until the calculations run again.
+    const QScopedValueRollback<bool> fuellt(m_fuellt, true);
+    bool geaendert = false;
     if (SchName().text() != g.Name)
         SchName().setText(g.Name);
     const int n = int(faecherZeilen());
     for (int i = 1; i <= n; ++i) {
         const int r = i - 1;
         const bool erhoeht = g.daten(i, 11) == 1;
-        if ((Niv(r).backdrop() == pictures::Kugelblau1()) != erhoeht)
+        if ((Niv(r).backdrop() == pictures::Kugelblau1()) != erhoeht) {
             Niv(r).setBackdrop(erhoeht ? pictures::Kugelblau1() : pictures::Kugelweiss1());
+            geaendert = true;
+        }
         for (int k = 1; k <= 4; ++k) {
             TextField& field = N(r, k);
             const QString t = field.text();
@@ -338,13 +348,22 @@ void AHRDaten::schuelerAbgleichen(const QString& schluessel)
             if (v > -99 && std::abs(v) < 5)
                 field.setTextColor(kRot);
             field.setText(note5(v));
+            geaendert = true;
         }
     }
     const QString boxen = Abend().value()                      ? QStringLiteral("AGy")
                           : Hansa().value() || BIM().value() ? QStringLiteral("HaK")
                                                              : QStringLiteral("Gy");
-    if (boxen != effektiveSchulform())
+    if (boxen != effektiveSchulform()) {
         boxenAusSchulform();
+        geaendert = true;
+    }
+    if (geaendert) {
+        block1Veraltet();
+        block2Veraltet();
+        if (!AHRPunkte().text().isEmpty())
+            AHRErg().setText(QStringLiteral("---"));
+    }
     if (Schluessel().text() != schluessel)
         Schluessel().setText(schluessel);
 }

@@ -65,7 +65,7 @@ QString semesterzeile(Integer s)
 {
     if (s == 5)
         return QStringLiteral("Semester des 1. Durchgangs");
-    return text::str(s) + QStringLiteral(". und ") + text::str(s + 1) + QStringLiteral(" Semester");
+    return text::str(s) + QStringLiteral(". und ") + text::str(s + 1) + QStringLiteral(". Semester");
 }
 
 // Drawing in offsets from the margins.
@@ -221,8 +221,8 @@ void FHRBestaetig(FHRDaten& window, DrawTarget* g, Integer width, Integer height
     top = y;
     b.line(147, 430, y);
     y += 18;
-    b.at(158, y, QStringLiteral("Gesamtergbnis: "));
-    b.at(236, y, text::str(sI + sII) + QStringLiteral(" Punkte"));
+    b.at(158, y, QStringLiteral("Gesamtergebnis: "));
+    b.at(242, y, text::str(sI + sII) + QStringLiteral(" Punkte"));
     b.at(313, y, QStringLiteral("Durchschnittsnote:"));
     b.at(408, y, FHRRechnung::FHRBerSchnitt(sI + sII));
     y += 6;

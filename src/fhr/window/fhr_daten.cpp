@@ -142,6 +142,10 @@ FHRDaten::FHRDaten()
     addHandlers();
     prepareForMenuBar(); // the controls are made below the menu bar that comes after them
     LayoutBuilder::build(*this, QStringLiteral("FHRDaten"));
+    // Grades are corrected by typing over them: entering a first-pass field selects it.
+    for (const ControlArray<TextField>* feld : {&SW1, &SW2})
+        for (const int i : feld->indices())
+            (*feld)(i).setSelectOnEntry(true);
     // The application's menus stay at hand while the window is in front.
     showMenuBarIn(*this);
     meldeAn(*this);

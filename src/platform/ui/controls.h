@@ -43,6 +43,11 @@ public:
     void setTextAlignment(int code);
     // The input mask of the layouts: only digit places ("99") are known; "" removes it.
     void setValidationMask(const QString& mask);
+    // Entering the field (by a key that moves the focus, Tab or a click) selects its whole text,
+    // so that what is typed next replaces it. A click into the field that has the focus already
+    // places the caret as usual.
+    void setSelectOnEntry(bool on) { m_selectOnEntry = on; }
+    bool selectOnEntry() const { return m_selectOnEntry; }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -55,6 +60,9 @@ protected:
 private:
     QColor m_background = Qt::white;
     QColor m_textColor = Qt::black;
+    bool m_selectOnEntry = false;
+    // The focus came with a mouse press that the field has not handled yet.
+    bool m_enteredByClick = false;
 
 protected:
     // Its properties and events, made once.

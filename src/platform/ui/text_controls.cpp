@@ -11,6 +11,7 @@
 #include <QRegularExpressionValidator>
 
 #include <map>
+#include <utility>
 
 using namespace controls_common;
 
@@ -126,12 +127,16 @@ void TextField::keyPressEvent(QKeyEvent* event)
 
 void TextField::mousePressEvent(QMouseEvent* event)
 {
+    // The press that brought the focus selects the text once the field has placed its caret.
+    const bool entered = std::exchange(m_enteredByClick, false);
     const QPoint p = event->position().toPoint();
     if (event->button() == Qt::LeftButton && raiseMouse(kMouseDown, p.x(), p.y())) {
         event->accept();
         return;
     }
     QLineEdit::mousePressEvent(event);
+    if (entered && m_selectOnEntry)
+        selectAll();
 }
 
 void TextField::mouseDoubleClickEvent(QMouseEvent* event)
@@ -147,11 +152,27 @@ void TextField::mouseDoubleClickEvent(QMouseEvent* event)
 void TextField::focusInEvent(QFocusEvent* event)
 {
     QLineEdit::focusInEvent(event);
+    if (m_selectOnEntry) {
+        switch (event->reason()) {
+        case Qt::MouseFocusReason:
+            // The press comes next and would place the caret over the selection.
+            m_enteredByClick = true;
+            break;
+        case Qt::ActiveWindowFocusReason:
+        case Qt::PopupFocusReason:
+            // The window or a menu gives the focus back: the caret stays where the user left it.
+            break;
+        default:
+            selectAll();
+            break;
+        }
+    }
     raiseAction(QStringLiteral("GotFocus"));
 }
 
 void TextField::focusOutEvent(QFocusEvent* event)
 {
+    m_enteredByClick = false;
     QLineEdit::focusOutEvent(event);
     raiseAction(QStringLiteral("LostFocus"));
 }

@@ -115,6 +115,40 @@ TEST_F(Dispatcher, GradesAbove15AreRefusedOnEveryRoad)
     }
 }
 
+// A grade above 15 after both blocks: the refused calculations leave no result and no green
+// lamp, and once the grade is mended the result sheet waits for Block 1 again.
+TEST_F(Dispatcher, AfterAGradeAbove15NoResultStaysAndTheResultSheetIsRefused)
+{
+    AHRDaten& w = oeffnen();
+    hauptweg(w);
+    klick(w.BerMax());
+    pruefungen(w);
+    klick(w.BerPruef());
+    ASSERT_EQ(AHRDaten::lampe(w.CanvasPr()), LampeGruen);
+    ASSERT_FALSE(w.AHRErg().text().isEmpty());
+    TextField& deutsch = w.N2(zeile(QStringLiteral("Deu")));
+    leere(deutsch);
+    tippe(deutsch, QStringLiteral("16"));
+    for (QWidget* knopf : {static_cast<QWidget*>(&w.BerMax()), static_cast<QWidget*>(&w.BerPruef())}) {
+        recorder.clear();
+        klick(*knopf);
+        EXPECT_EQ(recorder.messages(), std::vector<QString>{QStringLiteral("Fehler:\nNote fehlerhaft in: Deutsch")});
+        for (TextField* f : {&w.AHRGk(), &w.AHRPruef(), &w.AHRPunkte(), &w.AHRErg(), &w.PG(0)})
+            EXPECT_EQ(f->text(), QString()) << f->objectName().toStdString();
+        EXPECT_EQ(AHRDaten::lampe(w.Canvas22()), LampeRot);
+        EXPECT_EQ(AHRDaten::lampe(w.CanvasPr()), LampeRot);
+    }
+    leere(deutsch);
+    tippe(deutsch, QStringLiteral("10"));
+    recorder.clear();
+    klick(w.RB(2));
+    klick(w.AutoButton3());
+    EXPECT_EQ(recorder.messages(),
+              std::vector<QString>{QStringLiteral("Bitte zuerst Block 1 berechnen (Knopf „Block 1 : Kurse“).")});
+    EXPECT_TRUE(druckdialoge.calls.empty());
+    EXPECT_EQ(previewPage(), nullptr);
+}
+
 TEST_F(Dispatcher, PreviewClosedOpensNoPrinterDialogAndKeepsThePage)
 {
     AHRDaten& w = oeffnen();

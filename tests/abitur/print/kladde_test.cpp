@@ -376,10 +376,10 @@ TEST_F(Kladde, OralCodesSubjectNamesAndTheLearningAchievementInBlock2)
     w.Pm(0).setText(QStringLiteral("--"));
     w.Pm(1).setText(QStringLiteral("-"));
     tippe(w.Pm(3), QStringLiteral("5"));
-    w.PG(0).setText(QStringLiteral("0"));
     tippe(w.BLLThema(), QStringLiteral("Stadtklima"));
     tippe(w.BLLPunkte(), QStringLiteral("12"));
     klick(w.BLLBl2());
+    w.PG(0).setText(QStringLiteral("0"));
     blatt(w);
     EXPECT_TRUE(hatText(QStringLiteral("Block 2: Abiturprüfung und besondere Lernleistung")));
     EXPECT_TRUE(hatText(QStringLiteral("vierfache")));

@@ -99,7 +99,7 @@ TEST_F(Notenuebersicht, RowMarksPointsAndHours)
     AHRDaten& w = oeffnen();
     waehle(w.Fremdspr(), QStringLiteral("Eng"));
     waehle(w.PFFach(0), QStringLiteral("Deu"));
-    klick(w.prof(0)); // German as profile subject: "K" and "P" on one another
+    w.prof(0).setValue(true); // German as profile subject, as a grade file may give it: "K" and "P"
     waehle(w.PFFach(1), QStringLiteral("Bio"));
     klick(w.prof(1));
     waehle(w.PFFach(2), QStringLiteral("Bio")); // the same subject twice: only the lower number

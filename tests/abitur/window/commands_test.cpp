@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QPrinter>
 
+#include <functional>
 #include <tuple>
 
 namespace {
@@ -40,8 +41,9 @@ TEST_F(Commands, Block1MarksTheCoursesAndTurnsTheLampGreen)
     EXPECT_TRUE(recorder.calls.empty());
     EXPECT_EQ(w.AHRGk().text(), QStringLiteral("398"));
     EXPECT_EQ(w.Block1Text().text(), QStringLiteral("Block 1 (36 Kurse)"));
-    EXPECT_EQ(w.AHRPunkte().text(), QStringLiteral("398"));
-    EXPECT_EQ(w.AHRErg().text(), QStringLiteral("3,4"));
+    // Before Block 2 there is no total and no average.
+    EXPECT_EQ(w.AHRPunkte().text(), QString());
+    EXPECT_EQ(w.AHRErg().text(), QString());
     EXPECT_EQ(AHRDaten::lampe(w.Canvas22()), LampeGruen);
     EXPECT_TRUE(w.inclBL().isHidden());
     const std::array<ColorValue, 4> rose{kRose, kRose, kRose, kRose};
@@ -54,10 +56,12 @@ TEST_F(Commands, Block1MarksTheCoursesAndTurnsTheLampGreen)
     EXPECT_EQ(marken(w, QStringLiteral("Phy")), weiss);
     EXPECT_FALSE(globalsModule.block1NichtBestanden);
 
-    // A changed grade makes the result out of date; clearing the marks as well.
+    // A changed grade makes the result out of date: it is emptied. Clearing the marks turns the
+    // lamp red as well.
     leere(w.N1(zeile(QStringLiteral("Phy"))));
     tippe(w.N1(zeile(QStringLiteral("Phy"))), QStringLiteral("4"));
     EXPECT_EQ(AHRDaten::lampe(w.Canvas22()), LampeRot);
+    EXPECT_EQ(w.AHRGk().text(), QString());
     klick(w.BerMax());
     ASSERT_EQ(AHRDaten::lampe(w.Canvas22()), LampeGruen);
     klick(w.AutoButton5());
@@ -149,7 +153,8 @@ TEST_F(Commands, OwnSelectionSumsTheMarkedCourses)
 }
 
 // Typed points above 15 are refused by Block 1 and by the own selection's sum alike: one
-// message naming every such field, and the marks, results and lamp of the last run stay.
+// message naming every such field; the marks stay, the results of the last run are emptied
+// and both lamps turn red.
 TEST_F(Commands, GradesAbove15AreRefusedByBlock1AndTheOwnSum)
 {
     AHRDaten& w = oeffnen();
@@ -173,24 +178,24 @@ TEST_F(Commands, GradesAbove15AreRefusedByBlock1AndTheOwnSum)
         klick(*knopf);
         EXPECT_EQ(recorder.messages(),
                   std::vector<QString>{"Fehler:\nNote fehlerhaft in: Mathematik\nNote fehlerhaft in: Seminar"});
-        EXPECT_EQ(w.AHRGk().text(), QStringLiteral("398"));
-        EXPECT_EQ(w.Block1Text().text(), QStringLiteral("Block 1 (36 Kurse)"));
-        EXPECT_EQ(w.AHRPunkte().text(), QStringLiteral("568"));
-        EXPECT_EQ(w.AHRErg().text(), QStringLiteral("2,5"));
+        EXPECT_EQ(w.AHRGk().text(), QString());
+        EXPECT_EQ(w.AHRPunkte().text(), QString());
+        EXPECT_EQ(w.AHRErg().text(), QString());
         EXPECT_EQ(marken(w, QStringLiteral("Deu")), deutsch);
         EXPECT_EQ(marken(w, QStringLiteral("Mat")), mathe);
         EXPECT_EQ(AHRDaten::lampe(w.Canvas22()), LampeRot);
+        EXPECT_EQ(AHRDaten::lampe(w.CanvasPr()), LampeRot);
     }
 }
 
 // The Block 1 total is the Block 2 field's number plus E, a typed fraction included; the
-// average takes the total cut to a whole number.
+// average takes the total cut to a whole number. An empty Block 2 field makes no total.
 TEST_F(Commands, TheBlock1TotalKeepsATypedFraction)
 {
     AHRDaten& w = oeffnen();
     hauptweg(w);
     for (const auto& [pruef, punkte, schnitt] :
-         {std::tuple{"300.5", "698.5", "1,7"}, std::tuple{"170", "568", "2,5"}, std::tuple{"", "398", "3,4"}}) {
+         {std::tuple{"300.5", "698.5", "1,7"}, std::tuple{"170", "568", "2,5"}, std::tuple{"", "", ""}}) {
         SCOPED_TRACE(pruef);
         leere(w.AHRPruef());
         tippe(w.AHRPruef(), QString::fromLatin1(pruef));
@@ -198,6 +203,83 @@ TEST_F(Commands, TheBlock1TotalKeepsATypedFraction)
         EXPECT_EQ(w.AHRGk().text(), QStringLiteral("398"));
         EXPECT_EQ(w.AHRPunkte().text(), QString::fromLatin1(punkte));
         EXPECT_EQ(w.AHRErg().text(), QString::fromUtf8(schnitt));
+    }
+}
+
+// The learning achievement counts in Block 1 or in Block 2, never in both, whatever the order of
+// the ticks (1: "Block 1 (Kurse)", 2: "Block 2 (Prüfung)") and the presses (A: Block 1, B: Block 2).
+TEST_F(Commands, TheLearningAchievementCountsInOneBlockOnly)
+{
+    for (const char* folge : {"12AB", "21BA", "1A2B", "2B1A", "AB12AB", "1AB12BA"}) {
+        SCOPED_TRACE(folge);
+        AHRDaten& w = oeffnen();
+        hauptweg(w);
+        pruefungen(w);
+        tippe(w.BLLPunkte(), QStringLiteral("12"));
+        for (const char* c = folge; *c; ++c) {
+            QWidget* ziel = *c == '1'   ? static_cast<QWidget*>(&w.BLLBl1())
+                            : *c == '2' ? static_cast<QWidget*>(&w.BLLBl2())
+                            : *c == 'A' ? static_cast<QWidget*>(&w.BerMax())
+                                        : static_cast<QWidget*>(&w.BerPruef());
+            klick(*ziel);
+        }
+        EXPECT_NE(w.BLLBl1().Value(), w.BLLBl2().Value());
+        const bool inBlock1 = !w.inclBL().isHidden();
+        const bool inBlock2 = !w.BLLPunkte1().text().isEmpty();
+        EXPECT_NE(inBlock1, inBlock2);
+        EXPECT_EQ(inBlock1, w.BLLBl1().Value());
+        ASSERT_EQ(AHRDaten::lampe(w.Canvas22()), LampeGruen);
+        ASSERT_EQ(AHRDaten::lampe(w.CanvasPr()), LampeGruen);
+        EXPECT_EQ(w.AHRPunkte().text(), QString::number(w.AHRGk().text().toInt() + w.AHRPruef().text().toInt()));
+        schliessen();
+        recorder.clear();
+    }
+}
+
+// After both blocks, a change of anything a block counts empties that block's result, the total
+// and the average, and turns that block's lamp red; the other block stays as it is.
+TEST_F(Commands, AChangeEmptiesTheResultsThatStandOnIt)
+{
+    struct Fall {
+        const char* was;
+        std::function<void(AHRDaten&)> aendern;
+        bool block1;
+        bool block2;
+    };
+    const Fall faelle[] = {
+        {"grade", [](AHRDaten& w) { tippe(w.N4(zeile(QStringLiteral("Phy"))), QStringLiteral("1")); }, true, false},
+        {"hours", [](AHRDaten& w) { tippe(w.wost(zeile(QStringLiteral("Mat"))), QStringLiteral("4")); }, true, false},
+        {"level", [](AHRDaten& w) { klick(w.Niv(zeile(QStringLiteral("Mat")))); }, true, true},
+        {"examination subject", [](AHRDaten& w) { waehle(w.PFFach(3), QStringLiteral("PGW")); }, true, true},
+        {"core language", [](AHRDaten& w) { waehle(w.Fremdspr(), QStringLiteral("Frz")); }, true, false},
+        {"school form", [](AHRDaten& w) { klick(w.Abend()); }, true, false},
+        {"second language", [](AHRDaten& w) { klick(w.CheckSpr()); }, true, false},
+        {"written points", [](AHRDaten& w) { tippe(w.Ps(1), QStringLiteral("1")); }, false, true},
+        {"learning achievement", [](AHRDaten& w) { tippe(w.BLLPunkte(), QStringLiteral("12")); }, false, true},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        AHRDaten& w = oeffnen();
+        hauptweg(w);
+        pruefungen(w);
+        klick(w.BerMax());
+        klick(w.BerPruef());
+        ASSERT_EQ(AHRDaten::lampe(w.Canvas22()), LampeGruen);
+        ASSERT_EQ(AHRDaten::lampe(w.CanvasPr()), LampeGruen);
+        ASSERT_FALSE(w.AHRErg().text().isEmpty());
+        const QString gk = w.AHRGk().text();
+        const QString pruef = w.AHRPruef().text();
+        const QString pg = w.PG(0).text();
+        f.aendern(w);
+        EXPECT_EQ(AHRDaten::lampe(w.Canvas22()), f.block1 ? LampeRot : LampeGruen);
+        EXPECT_EQ(w.AHRGk().text(), f.block1 ? QString() : gk);
+        EXPECT_EQ(AHRDaten::lampe(w.CanvasPr()), f.block2 ? LampeRot : LampeGruen);
+        EXPECT_EQ(w.AHRPruef().text(), f.block2 ? QString() : pruef);
+        EXPECT_EQ(w.PG(0).text(), f.block2 ? QString() : pg);
+        EXPECT_EQ(w.AHRPunkte().text(), QString());
+        EXPECT_EQ(w.AHRErg().text(), QString());
+        schliessen();
+        recorder.clear();
     }
 }
 

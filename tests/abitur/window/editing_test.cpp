@@ -49,6 +49,76 @@ INSTANTIATE_TEST_SUITE_P(Raster, EditingArrows,
                                            Pfeil{"prkt2_3", Qt::Key_Down, "Pm_0"}, Pfeil{"prkt1_2", Qt::Key_Up, "Pm_1"},
                                            Pfeil{"prkt2_0", Qt::Key_Right, "prkt2_0"}));
 
+// Entering a grade, hours or examination field by an arrow key, Tab or a click selects what it
+// holds, so that what is typed replaces it; a click still steps a grade field's mark.
+TEST_F(Editing, EnteringAFieldSelectsItsTextSoTypingReplacesIt)
+{
+    listeMit(10);
+    AHRDaten& w = oeffnen();
+    w.BLLPunkte().setText(QStringLiteral("12"));
+    w.prkt1(1).show();
+    struct Fall {
+        TextField* von; // nullptr: entered by a click
+        Qt::Key taste;
+        TextField* feld;
+        const char* alt;
+        const char* neu;
+    };
+    const Fall faelle[] = {
+        {&w.N1(3), Qt::Key_Right, &w.N2(3), "11", "10"},
+        {&w.N2(3), Qt::Key_Down, &w.N2(4), "1", "12"},
+        {&w.N4(4), Qt::Key_Right, &w.N1(5), "1", "3"},
+        {&w.N3(6), Qt::Key_Up, &w.N3(5), "7", "0"},
+        {&w.Ps(0), Qt::Key_Down, &w.Ps(1), "11", "10"},
+        {&w.prkt1(1), Qt::Key_Down, &w.Pm(2), "--", "9"},
+        {&w.Pm(1), Qt::Key_Tab, nullptr, "", ""},
+        {nullptr, Qt::Key_unknown, &w.N3(6), "11", "10"},
+        {nullptr, Qt::Key_unknown, &w.wost(2), "4", "2"},
+        {nullptr, Qt::Key_unknown, &w.Pm(0), "--", "5"},
+        {nullptr, Qt::Key_unknown, &w.BLLPunkte(), "12", "9"},
+    };
+    for (const Fall& f : faelle) {
+        TextField* feld = f.feld;
+        if (f.taste == Qt::Key_Tab) {
+            // Tab: whichever field comes next takes what is typed instead of its text.
+            f.von->setFocus();
+            QTest::keyClick(f.von, Qt::Key_Tab);
+            feld = qobject_cast<TextField*>(QApplication::focusWidget());
+            ASSERT_NE(feld, nullptr);
+            feld->setText(QStringLiteral("11"));
+            feld->clearFocus();
+            f.von->setFocus();
+            QTest::keyClick(f.von, Qt::Key_Tab);
+            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("10"));
+            EXPECT_EQ(feld->text(), QStringLiteral("10")) << feld->objectName().toStdString();
+            continue;
+        }
+        SCOPED_TRACE(feld->objectName().toStdString());
+        feld->setText(QString::fromLatin1(f.alt));
+        const ColorValue marke = hinten(*feld);
+        if (f.von) {
+            f.von->setFocus();
+            QTest::keyClick(f.von, f.taste);
+        } else {
+            w.SchName().setFocus();
+            klick(*feld);
+        }
+        ASSERT_EQ(QApplication::focusWidget(), feld);
+        QTest::keyClicks(feld, QString::fromLatin1(f.neu));
+        EXPECT_EQ(feld->text(), QString::fromLatin1(f.neu));
+        // The arrow keys leave the mark; a click on a grade field steps it.
+        const bool note = feld->objectName().startsWith(QLatin1Char('N'));
+        EXPECT_EQ(hinten(*feld), f.von || !note ? marke : kGrau);
+    }
+    // A second click into the field that has the focus places the caret: the text stays selected
+    // no longer, and typing inserts.
+    TextField& feld = w.N1(7);
+    feld.setText(QStringLiteral("1"));
+    klick(feld);
+    QTest::mouseClick(&feld, Qt::LeftButton, Qt::NoModifier, QPoint(feld.width() - 2, feld.height() / 2));
+    EXPECT_FALSE(feld.hasSelectedText());
+}
+
 TEST_F(Editing, HeldArrowKeysMoveFromTheSameFieldAndTheKeyStillReachesIt)
 {
     listeMit(10);
@@ -128,19 +198,25 @@ TEST_F(Editing, ClicksStepTheSelectionMarkAndTheLevelMarker)
     field.setBackgroundColor(QColor(0xA8, 0xA8, 0xA9));
     klick(field);
     EXPECT_EQ(hinten(field), kWeiss);
+    // The marks are the user's own: the lamps stay.
+    EXPECT_EQ(AHRDaten::lampe(w.Canvas22()), LampeGruen);
+    EXPECT_EQ(AHRDaten::lampe(w.CanvasPr()), LampeGruen);
 
     Canvas& marker = w.Niv(12); // registered as "niv"
+    // Without a ball the marker stays as it is, and so do the lamps.
+    marker.setBackdrop(nullptr);
+    klick(marker);
+    EXPECT_EQ(marker.backdrop(), nullptr);
+    EXPECT_EQ(AHRDaten::lampe(w.Canvas22()), LampeGruen);
+    marker.setBackdrop(pictures::Kugelweiss1());
     klick(marker);
     EXPECT_TRUE(blau(marker));
     klick(marker);
     EXPECT_EQ(marker.backdrop(), pictures::Kugelweiss1());
-    // Without a ball the marker stays as it is.
-    marker.setBackdrop(nullptr);
-    klick(marker);
-    EXPECT_EQ(marker.backdrop(), nullptr);
 
-    EXPECT_EQ(AHRDaten::lampe(w.Canvas22()), LampeGruen);
-    EXPECT_EQ(AHRDaten::lampe(w.CanvasPr()), LampeGruen);
+    // Both blocks count the raised levels: their results no longer hold.
+    EXPECT_EQ(AHRDaten::lampe(w.Canvas22()), LampeRot);
+    EXPECT_EQ(AHRDaten::lampe(w.CanvasPr()), LampeRot);
 }
 
 TEST_F(Editing, ExaminationEntriesTurnTheBlock2LampRed)

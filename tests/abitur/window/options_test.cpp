@@ -62,15 +62,26 @@ struct Profil {
 
 class OptionsProfile : public AHRTest, public ::testing::WithParamInterface<Profil> {};
 
-TEST_P(OptionsProfile, WarnsAboutForbiddenProfileSubjectsAndKeepsTheTick)
+// A refused profile subject is unticked again, and the focus stays in the field the user was in.
+TEST_P(OptionsProfile, WarnsAboutForbiddenProfileSubjectsAndUndoesTheTick)
 {
     AHRDaten& w = oeffnen();
     w.PFFach(2).setCaption(QString::fromUtf8(GetParam().pf));
     w.Fremdspr().setCaption(QString::fromUtf8(GetParam().kernfach));
+    w.Ps(2).setFocus();
     klick(w.prof(2));
-    EXPECT_TRUE(w.prof(2).Value());
     const QString meldung = QString::fromUtf8(GetParam().meldung);
     EXPECT_EQ(recorder.messages(), meldung.isEmpty() ? std::vector<QString>{} : std::vector<QString>{meldung});
+    EXPECT_EQ(QApplication::focusWidget(), &w.Ps(2));
+    if (!meldung.isEmpty()) {
+        EXPECT_FALSE(w.prof(2).Value());
+        // Typing goes on into the field, not into the box.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_7);
+        EXPECT_EQ(w.Ps(2).text(), QStringLiteral("7"));
+        EXPECT_FALSE(w.prof(2).Value());
+        return;
+    }
+    EXPECT_TRUE(w.prof(2).Value());
     // Unticking says nothing.
     recorder.clear();
     klick(w.prof(2));
@@ -101,9 +112,9 @@ TEST_F(Options, PointsOfTheLearningAchievementShowItsBlockChoice)
     EXPECT_EQ(recorder.messages(),
               (std::vector<QString>{QStringLiteral("Bitte entweder Block 1 oder Block 2 wählen.")}));
     EXPECT_TRUE(w.BLLBl1().Value());
-    EXPECT_TRUE(w.BLLBl2().Value());
+    EXPECT_FALSE(w.BLLBl2().Value());
 
-    // Emptying the points unticks both, hides them and empties the Block 2 points.
+    // Emptying the points unticks the block, hides the choice and empties the Block 2 points.
     recorder.clear();
     w.BLLPunkte1().setText(QStringLiteral("40"));
     leere(w.BLLPunkte());
@@ -184,11 +195,13 @@ TEST_F(Options, OnePrintChoiceAtATime)
     EXPECT_EQ(stand(), (std::array<bool, 3>{false, true, false}));
     klick(w.RB(2));
     EXPECT_EQ(stand(), (std::array<bool, 3>{false, false, true}));
-    // The second-language toggle only switches.
+    // The second-language toggle switches, and Block 1, which counts it, no longer holds.
     AHRDaten::setLampe(w.Canvas22(), LampeGruen);
+    AHRDaten::setLampe(w.CanvasPr(), LampeGruen);
     klick(w.CheckSpr());
     EXPECT_TRUE(w.CheckSpr().Value());
-    EXPECT_EQ(AHRDaten::lampe(w.Canvas22()), LampeGruen);
+    EXPECT_EQ(AHRDaten::lampe(w.Canvas22()), LampeRot);
+    EXPECT_EQ(AHRDaten::lampe(w.CanvasPr()), LampeGruen);
     EXPECT_TRUE(recorder.calls.empty());
 }
 

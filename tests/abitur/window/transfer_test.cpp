@@ -33,11 +33,12 @@ TEST_F(Transfer, ReadsEveryInputIntoTheSharedState)
     klick(w.prof(2));
     w.PFFach(1).setCaption(QStringLiteral(":Mat"));
     tippe(w.Ps(0), QStringLiteral("11"));
-    tippe(w.PG(0), QStringLiteral("60"));
     tippe(w.BLLThema(), QStringLiteral("Robotik"));
     tippe(w.BLLPunkte(), QStringLiteral("13"));
     klick(w.BLLBl1());
-    klick(w.BLLBl2());
+    klick(w.BLLBl2()); // refused: Block 1 stays the choice
+    // The results after the entries they stand on.
+    tippe(w.PG(0), QStringLiteral("60"));
     tippe(w.AHRPruef(), QStringLiteral("--"));
     recorder.clear();
 
@@ -71,7 +72,7 @@ TEST_F(Transfer, ReadsEveryInputIntoTheSharedState)
     EXPECT_EQ(g.PFErg[2], KeinWert);
     EXPECT_EQ(g.BLThema, QStringLiteral("Robotik"));
     EXPECT_EQ(g.BL, 13);
-    EXPECT_EQ(g.BLBlock, 1); // both ticked: Block 1
+    EXPECT_EQ(g.BLBlock, 1);
     EXPECT_EQ(g.AHRT1, KeinWert);
     EXPECT_EQ(g.AHRT2, ZusatzNichtMoeglich);
 }

@@ -216,7 +216,7 @@ TEST_F(Driver, TheSheetOnPaper)
             QStringLiteral("Stand: ") + kurzesDatum(QDate::currentDate()),
             "Jörg Müller",
             "Fachhochschulreife - schulischer Teil",
-            "1. und 2 Semester",
+            "1. und 2. Semester",
             "I. Fächer in einfacher Wertung, 1x zweifach II. Fächer in zweifacher Wertung",
         };
         EXPECT_EQ(rows.mid(0, 5), want) << text.toStdString();
@@ -230,8 +230,8 @@ TEST_F(Driver, TheSheetOnPaper)
         EXPECT_EQ(rowWith(QStringLiteral("Pol./Gesell./Wirt.")),
                   QStringLiteral("Pol./Gesell./Wirt. 1 - 9 Summe aus 2"));
         EXPECT_EQ(rowWith(QStringLiteral("Fachergebnissen")), QStringLiteral("Fachergebnissen 48"));
-        EXPECT_EQ(rowWith(QStringLiteral("Gesamtergbnis:")),
-                  QStringLiteral("Gesamtergbnis: 89 Punkte Durchschnittsnote: ---"));
+        EXPECT_EQ(rowWith(QStringLiteral("Gesamtergebnis:")),
+                  QStringLiteral("Gesamtergebnis: 89 Punkte Durchschnittsnote: ---"));
         EXPECT_TRUE(text.contains(QStringLiteral("Ergebnisse, die nicht in die Wertung eingehen:")));
 
         // The title stands on its baseline RaOb + 95, centred between RaLi + 47 and RaLi + 530.

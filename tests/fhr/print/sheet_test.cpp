@@ -77,7 +77,7 @@ TEST_F(Sheet, TheWholePageOfAGymnasiumStudent)
     want << QStringLiteral("10 %1 55 %2").arg(li + 530 - 5 * stand.size()).arg(stand);
     C("10", 318, 533, 70, "Anna Beispiel");
     C("12b", 47, 530, 115, "Fachhochschulreife - schulischer Teil");
-    C("12b", 47, 530, 131, "1. und 2 Semester"); // no point after the second number
+    C("12b", 47, 530, 131, "1. und 2. Semester");
     L("10b", 50, 171, "I. Fächer in einfacher Wertung");
     L("10b", 323, 171, "II. Fächer in zweifacher Wertung");
     L("10", 50, 196, "Fach");
@@ -114,8 +114,8 @@ TEST_F(Sheet, TheWholePageOfAGymnasiumStudent)
     L("10", 62, 296, "Summe aus 5 Fach-");
     L("10", 62, 306, "ergebnissen (einfach)");
     C("10", 250, 310, 298, "36");
-    L("10", 158, 350, "Gesamtergbnis: ");
-    L("10", 236, 350, "104 Punkte");
+    L("10", 158, 350, "Gesamtergebnis: ");
+    L("10", 242, 350, "104 Punkte");
     L("10", 313, 350, "Durchschnittsnote:");
     L("10", 408, 350, "3,8");
     L("10", 50, 406, "Ergebnisse, die nicht in die Wertung eingehen:");
@@ -284,7 +284,7 @@ TEST_F(Sheet, TheHansaKollegsDoubledCourse)
     EXPECT_EQ(zeile(rec, 276), (QStringList{"Summe aus 6 Fach-"}));
     EXPECT_EQ(zeile(rec, 278), (QStringList{"99"}));
     EXPECT_EQ(zeile(rec, 242), (QStringList{"46"}));
-    EXPECT_EQ(zeile(rec, 330), (QStringList{"Gesamtergbnis: ", "145 Punkte", "Durchschnittsnote:", "3,1"}));
+    EXPECT_EQ(zeile(rec, 330), (QStringList{"Gesamtergebnis: ", "145 Punkte", "Durchschnittsnote:", "3,1"}));
     // The table lists Mathematik's unmarked S2 alone: the doubled S1 results keep their marks.
     EXPECT_EQ(tabelle(rec, 432), (QStringList{"Mathematik", "-", "5", "-", "-", "-", "-", "-", "-"}));
 }
@@ -337,11 +337,11 @@ struct PaarCase {
 TEST_F(Sheet, TheSemesterLineFollowsTheTickedBoxes)
 {
     const PaarCase cases[] = {
-        {{}, "0. und 1 Semester"},
-        {{3, 4}, "0. und 1 Semester"},
-        {{0, 1}, "1. und 2 Semester"},
-        {{0, 1, 2}, "2. und 3 Semester"},
-        {{2, 3}, "3. und 4 Semester"},
+        {{}, "0. und 1. Semester"},
+        {{3, 4}, "0. und 1. Semester"},
+        {{0, 1}, "1. und 2. Semester"},
+        {{0, 1, 2}, "2. und 3. Semester"},
+        {{2, 3}, "3. und 4. Semester"},
         {{4, 5}, "Semester des 1. Durchgangs"},
         {{0, 1, 4, 5}, "Semester des 1. Durchgangs"},
     };
@@ -384,7 +384,7 @@ TEST_F(Sheet, BlocksAndTableHaveTheirLimits)
     EXPECT_EQ(rec.findText(QStringLiteral("Physik")), nullptr);
     // 7 x 5 in block I; block II (10 + 10) x 2.
     EXPECT_EQ(zeile(rec, 332), QStringList{QStringLiteral("35")});
-    EXPECT_EQ(zeile(rec, 384), (QStringList{"Gesamtergbnis: ", "75 Punkte", "Durchschnittsnote:", "---"}));
+    EXPECT_EQ(zeile(rec, 384), (QStringList{"Gesamtergebnis: ", "75 Punkte", "Durchschnittsnote:", "---"}));
     // Three table rows of three: the S2 results of the first nine subjects; the lowest line at
     // RaOb + 522.
     EXPECT_EQ(tabelle(rec, 486), (QStringList{"Deutsch", "-", "1", "Englisch", "-", "2", "Französisch", "-", "3"}));
@@ -424,7 +424,7 @@ TEST_F(Sheet, AnEmptyBlockIAndNoBlockII)
     RecordingTarget leer;
     zeichne(w, leer);
     EXPECT_EQ(zeile(leer, 201), (QStringList{"Summe aus 0"}));
-    EXPECT_EQ(zeile(leer, 276), (QStringList{"Gesamtergbnis: ", "0 Punkte", "Durchschnittsnote:", "---"}));
+    EXPECT_EQ(zeile(leer, 276), (QStringList{"Gesamtergebnis: ", "0 Punkte", "Durchschnittsnote:", "---"}));
     EXPECT_EQ(tabelle(leer, 378), (QStringList{"-", "-", "-", "-", "-", "-", "-", "-", "-"}));
     const double li = globalsModule.RaLi;
     EXPECT_EQ(leer.findText(QStringLiteral("-"))->x, li + 50);

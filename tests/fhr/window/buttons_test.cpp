@@ -107,6 +107,31 @@ TEST_F(Buttons, TheCalculationsMessagesComeInOrderAndStopAtAZeroPointCourse)
     EXPECT_TRUE(w.nullPunkte);
 }
 
+// A student typed by hand has no raised level for semesters 1 and 2: the refusal says so.
+TEST_F(Buttons, TheRefusalNamesTheMissingRaisedLevelsOfTheChosenSemesters)
+{
+    FHRDaten& w = open();
+    enter(w, kGrund);
+    for (int r = 0; r < 30; ++r)
+        w.niv(r).setBackdrop(pictures::Kugelweiss1());
+    clickBox(w.FHRSem(0));
+    click(w.BerFHR());
+    EXPECT_EQ(ui.messages(), std::vector<QString>{"Punktsumme in Teil 1 nicht erreicht. Für das 1. und 2. Semester "
+                                                  "ist kein Fach auf erhöhtem Niveau gesetzt. Keine "
+                                                  "Fachhochschulreife möglich."});
+    EXPECT_EQ(w.FHRErg().text(), QStringLiteral("---"));
+
+    // With one raised level the refusal names the points alone.
+    ui.clear();
+    w.niv(rowOf("Eng")).setBackdrop(pictures::Kugelblau1());
+    w.NS1(rowOf("Eng")).setCaption(QStringLiteral("1"));
+    w.NS2(rowOf("Eng")).setCaption(QStringLiteral("1"));
+    click(w.BerFHR());
+    ASSERT_EQ(ui.messages().size(), 1u);
+    EXPECT_FALSE(ui.messages().front().contains(QStringLiteral("erhöhtem Niveau gesetzt")));
+    EXPECT_TRUE(ui.messages().front().endsWith(QStringLiteral("Keine Fachhochschulreife möglich.")));
+}
+
 TEST_F(Buttons, TheOwnSelectionSumCountsTheMarksTheUserSet)
 {
     FHRDaten& w = open();
