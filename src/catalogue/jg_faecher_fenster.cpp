@@ -37,6 +37,13 @@ JgFaecher::JgFaecher()
     handlers().add(QStringLiteral("FLiBo_CellBackgroundPaint"), this, &JgFaecher::FLiBo_CellBackgroundPaint);
     handlers().add(QStringLiteral("Ausg1_Action"), this, &JgFaecher::Ausg1_Action);
     LayoutBuilder::build(*this, QStringLiteral("JgFaecher"));
+    // Another year group made current while the overview is open: it shows that one's list.
+    meldeFachlistenAnsicht(this, [this] { zeigeListe(); });
+}
+
+JgFaecher::~JgFaecher()
+{
+    entferneFachlistenAnsicht(this);
 }
 
 JgFaecher& JgFaecher::instance()
@@ -65,8 +72,10 @@ JgFaecher& oeffneJgFaecher()
 void JgFaecher::closeEvent(QCloseEvent* event)
 {
     Form::closeEvent(event);
-    if (event->isAccepted())
+    if (event->isAccepted()) {
         m_geschlossen = true;
+        entferneFachlistenAnsicht(this);
+    }
 }
 
 void JgFaecher::zeile(const QString& kuerzel, const QString& af, const QString& bereich, int bold)
@@ -82,6 +91,12 @@ void JgFaecher::zeile(const QString& kuerzel, const QString& af, const QString& 
 }
 
 void JgFaecher::Event_Open()
+{
+    zeigeListe();
+    WindowToCenter(*this);
+}
+
+void JgFaecher::zeigeListe()
 {
     const auto& g = globalsModule;
     FLiBo().deleteAllRows();
@@ -106,7 +121,6 @@ void JgFaecher::Event_Open()
         zeile(code(i), QStringLiteral("4"), QStringLiteral("Sport"), -1);
     for (Integer i = g.SPO + 1; i <= g.fachanzahl; ++i)
         zeile(code(i), QStringLiteral("5"), QStringLiteral("Seminar/Projekt"), 0);
-    WindowToCenter(*this);
 }
 
 QColor JgFaecher::zeilenFarbe(int row) const

@@ -2,8 +2,9 @@
 // The overview "Fächer des Jahrgangs" (class JgFaecher): the current subject list (Faechernam,
 // fachanzahl and the area boundaries of the shared state) as a read-only list of code, task
 // field and area. Each row's background follows its task field and its text colour its area
-// group; one cell of the row is bold and names that colour. The list shows the shared state as
-// it stood when the window opened; the window changes nothing.
+// group; one cell of the row is bold and names that colour. The list follows the shared state:
+// when another list is made current while the window is open, it shows that one. The window
+// changes nothing.
 //
 // At most one overview exists; opening it again brings it to the front unchanged.
 
@@ -20,6 +21,7 @@ public:
     static JgFaecher& instance();
     // The open overview, or nullptr.
     static JgFaecher* existing();
+    ~JgFaecher() override;
 
     ListBox& FLiBo() const { return control<ListBox>(QStringLiteral("FLiBo")); }
     AutoButton& Ausg1() const { return control<AutoButton>(QStringLiteral("Ausg1")); }
@@ -36,6 +38,8 @@ protected:
 private:
     JgFaecher();
     void Event_Open();
+    // The rows of the current subject list.
+    void zeigeListe();
     bool FLiBo_CellTextPaint(ListBox& list, QPainter& g, int row, int column, int x, int y);
     bool FLiBo_CellBackgroundPaint(ListBox& list, QPainter& g, int row, int column);
     void Ausg1_Action(AutoButton& button);

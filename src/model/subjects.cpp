@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <initializer_list>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -150,6 +152,35 @@ QString HoleZusatz(const QString& code)
     return rs ? rs->IdxField(1) : QString();
 }
 
+namespace {
+
+std::vector<std::pair<const void*, std::function<void()>>>& fachlistenAnsichten()
+{
+    static std::vector<std::pair<const void*, std::function<void()>>> ansichten;
+    return ansichten;
+}
+
+void zeigeAnsichtenNeu()
+{
+    // A view may close itself or another while it shows the list anew: walk a copy.
+    const auto ansichten = fachlistenAnsichten();
+    for (const auto& [ansicht, zeigeNeu] : ansichten)
+        zeigeNeu();
+}
+
+} // namespace
+
+void meldeFachlistenAnsicht(const void* ansicht, std::function<void()> zeigeNeu)
+{
+    entferneFachlistenAnsicht(ansicht);
+    fachlistenAnsichten().emplace_back(ansicht, std::move(zeigeNeu));
+}
+
+void entferneFachlistenAnsicht(const void* ansicht)
+{
+    std::erase_if(fachlistenAnsichten(), [ansicht](const auto& a) { return a.first == ansicht; });
+}
+
 void Fachbereiche(bool melden)
 {
     const auto melde = [melden](const QString& text) {
@@ -214,6 +245,7 @@ void Fachbereiche(bool melden)
         if (q > g.NTW && text::same(code, QStringLiteral("SPT")))
             melde(QStringLiteral("Bitte Sport und Sporttheorie zu einem Fach und einer Note zusammenfassen."));
     }
+    zeigeAnsichtenNeu();
 }
 
 void pruefeFachfolge()

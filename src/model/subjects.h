@@ -13,6 +13,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // The full name of a three-character code, with " (neu)" appended when its note begins with
 // "neu" (any letter case). A code of another length comes back unchanged without a lookup.
 // A code without a catalogue row shows "Datenfehler" and comes back unchanged.
@@ -35,6 +37,12 @@ QString HoleZusatz(const QString& code);
 // 1 <= FSP <= NFS <= KUM <= GSW <= NTW <= SPO <= max(fachanzahl, 1). With melden false the
 // boundaries come out the same and nothing is shown.
 void Fachbereiche(bool melden = true);
+
+// A view of the current subject list that stays open while the list changes (the overview of the
+// year group's subjects) registers here; Fachbereiche calls it each time the boundaries are
+// derived, so that it never shows the list of another year group. One function per view.
+void meldeFachlistenAnsicht(const void* ansicht, std::function<void()> zeigeNeu);
+void entferneFachlistenAnsicht(const void* ansicht);
 
 // Checks a saved year-group list: runs Fachbereiche, reports every code the catalogue does not
 // know, then shows at most one further message, for the first misplaced subject.

@@ -182,3 +182,20 @@ TEST_F(JgFaecherFenster, OpensOnceAndShowsTheThenCurrentListAfterClosing)
     JgFaecher& neu = oeffneJgFaecher();
     EXPECT_EQ(neu.FLiBo().cell(0, 0), QStringLiteral("Neu"));
 }
+
+TEST_F(JgFaecherFenster, AnOpenOverviewShowsTheYearGroupMadeCurrentSinceItOpened)
+{
+    beispielKatalog();
+    sql(QStringLiteral("INSERT INTO Jahrgaenge VALUES (1, 'S1', ?)"), {katalog::standardFachliste()});
+    sql(QStringLiteral("INSERT INTO Jahrgaenge VALUES (2, 'Kurz', 'Deu,Eng,Kun,PGW,Mat,Bio,Spo')"));
+    ASSERT_TRUE(katalog::waehleJahrgang(QStringLiteral("S1")));
+    JgFaecher& j = oeffneJgFaecher();
+    const QStringList lang = zeilenMitFett(j.FLiBo());
+
+    ASSERT_TRUE(katalog::waehleJahrgang(QStringLiteral("Kurz")));
+    EXPECT_EQ(zeilenMitFett(j.FLiBo()),
+              (QStringList{"Deu|1||-1", "Eng|1|weitergef. Fremdsprache|0", "Kun|1|künstler./musisches Fach|0",
+                           "PGW|2|gesellschw. Fach|1", "Mat|3||2", "Bio|3|naturw. / techn. Fach|2", "Spo|4|Sport|-1"}));
+    ASSERT_TRUE(katalog::waehleJahrgang(QStringLiteral("S1")));
+    EXPECT_EQ(zeilenMitFett(j.FLiBo()), lang);
+}
