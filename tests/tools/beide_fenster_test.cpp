@@ -70,9 +70,17 @@ QStringList abiturEintraege(AHRDaten& w)
             zeile += QLatin1Char(' ') + w.N(r, k).text();
         z << zeile;
     }
+    // A chooser filled from the shared state writes no blank after the code's colon; its menu rows do.
+    const auto fach = [](const BevelButton& b) { return b.caption().replace(QStringLiteral(": "), QStringLiteral(":")); };
     for (int j = 0; j < 4; ++j)
-        z << QStringLiteral("PF%1 %2 %3 %4 %5").arg(j).arg(w.PFFach(j).caption(), w.Ps(j).text(), w.Pm(j).text(),
-                                                        w.PG(j).text());
+        z << QStringLiteral("PF%1 %2 %3 %4 %5 %6")
+                 .arg(j)
+                 .arg(fach(w.PFFach(j)), w.Ps(j).text(), w.Pm(j).text(), w.PG(j).text())
+                 .arg(w.prof(j).Value());
+    z << QStringLiteral("Kernfach %1 BLL \"%2\" %3 %4%5")
+             .arg(fach(w.Fremdspr()), w.BLLThema().text(), w.BLLPunkte().text())
+             .arg(w.BLLBl1().Value())
+             .arg(w.BLLBl2().Value());
     return z;
 }
 
@@ -215,6 +223,42 @@ protected:
     {
         return {Wo::Abitur, QStringLiteral("Prüfung %1 = \"%2\"").arg(j + 1).arg(punkte), [j, punkte] {
                     tippe(abitur().Ps(j), punkte);
+                    return QStringList{};
+                }};
+    }
+    static Schritt muendlich(int j, const QString& punkte)
+    {
+        return {Wo::Abitur, QStringLiteral("mündlich %1 = \"%2\"").arg(j + 1).arg(punkte), [j, punkte] {
+                    tippe(abitur().Pm(j), punkte);
+                    return QStringList{};
+                }};
+    }
+    // An examination subject (j 0 to 3) or, with j = -1, the core foreign language.
+    static Schritt fachWahl(int j, const QString& fach)
+    {
+        return {Wo::Abitur, (j < 0 ? QStringLiteral("Kernfach") : QStringLiteral("%1.PF").arg(j + 1)) + " " + fach,
+                [j, fach] {
+                    waehle(j < 0 ? abitur().Fremdspr() : abitur().PFFach(j), fach);
+                    return QStringList{};
+                }};
+    }
+    static Schritt profil(int j)
+    {
+        return {Wo::Abitur, QStringLiteral("Profil %1").arg(j + 1), [j] {
+                    klicke(abitur().prof(j));
+                    return QStringList{};
+                }};
+    }
+    // The special learning achievement: its topic and points, and the block it counts in (1, 2).
+    static Schritt lernleistung(const QString& thema, const QString& punkte, int block)
+    {
+        return {Wo::Abitur, QStringLiteral("Lernleistung \"%1\" %2 Block %3").arg(thema, punkte).arg(block),
+                [thema, punkte, block] {
+                    AHRDaten& w = abitur();
+                    tippe(w.BLLThema(), thema);
+                    tippe(w.BLLPunkte(), punkte);
+                    if (!(block == 1 ? w.BLLBl1() : w.BLLBl2()).Value())
+                        klicke(block == 1 ? w.BLLBl1() : w.BLLBl2());
                     return QStringList{};
                 }};
     }
@@ -379,7 +423,20 @@ protected:
         if (zahl(0, 2) > 0)
             weg.push_back(laden(wo(), dateien[zahl(0, 2)]));
         while (int(weg.size()) < laenge) {
-            switch (zahl(0, 21)) {
+            switch (zahl(0, 25)) {
+            case 22:
+                weg.push_back(muendlich(zahl(0, 3), zahl(0, 5) == 0 ? QStringLiteral("-") : punkte()));
+                break;
+            case 23:
+                weg.push_back(zahl(0, 4) == 0 ? fachWahl(-1, zahl(0, 1) == 0 ? QStringLiteral("Eng") : QStringLiteral("Fra"))
+                                              : fachWahl(zahl(0, 3), fach()));
+                break;
+            case 24:
+                weg.push_back(profil(zahl(0, 3)));
+                break;
+            case 25:
+                weg.push_back(lernleistung(zahl(0, 1) == 0 ? QString() : QStringLiteral("Robotik"), punkte(), zahl(1, 2)));
+                break;
             case 0:
             case 1:
             case 2:
