@@ -11,6 +11,10 @@ void kopiereAkte(GlobalsModule& ziel, const GlobalsModule& quelle)
 {
     ziel.daten = quelle.daten;
     ziel.Wertung = quelle.Wertung;
+    ziel.abiturMarken = quelle.abiturMarken;
+    ziel.fhrPaar = quelle.fhrPaar;
+    ziel.fhrSem1 = quelle.fhrSem1;
+    ziel.fhrWertung = quelle.fhrWertung;
     ziel.PF = quelle.PF;
     ziel.PFs = quelle.PFs;
     ziel.PFm = quelle.PFm;
@@ -73,6 +77,7 @@ void beginneNeuenSchueler()
     globalsModule.Name.clear();
     globalsModule.Schulform.clear();
     globalsModule.bim = false;
+    globalsModule.hansa = false;
 }
 
 SchuelerSicherung::SchuelerSicherung() : m_stand(std::make_unique<GlobalsModule>(globalsModule)) {}
@@ -86,6 +91,7 @@ void SchuelerSicherung::zurueckholen() const
     g.Name = m_stand->Name;
     g.Schulform = m_stand->Schulform;
     g.bim = m_stand->bim;
+    g.hansa = m_stand->hansa;
 }
 
 QString effektiveSchulform()

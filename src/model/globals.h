@@ -12,6 +12,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -48,7 +49,19 @@ struct GlobalsModule {
     // Grade matrix: rows are subjects 1..30, columns 1-4 semesters, 5-6 first pass of a
     // repeated year, 7 weekly hours, 8-9 carried through the grade file, 10-12 level codes.
     BoundedMatrix<Integer, 30, 13> daten;
+    // How the Abitur window's courses count per subject and semester 1-4 (WertungKeine,
+    // WertungEinfach, WertungDoppelt), for the result sheet: a field without a grade counts nowhere.
     BoundedMatrix<Integer, 30, 8> Wertung;
+    // The course marks as the Abitur window shows them, on every field, in the same codes: the
+    // window that shows the student next shows them again.
+    BoundedMatrix<Integer, 30, 4> abiturMarken;
+    // What the FHR window chose for its calculation: the ticked pair boxes (0 to 5), the pair's
+    // first semester, and the marks of its grade buttons (columns 1-4) and first-pass fields
+    // (5-6) in the codes of Wertung (grey counts once, rose twice). Neither is in the grade file:
+    // like the name, they go with the student from one window to the other.
+    std::array<bool, 6> fhrPaar{};
+    Integer fhrSem1 = 0;
+    BoundedMatrix<Integer, 30, 6> fhrWertung;
 
     // Examinations 1..4
     BoundedArray<QString, 5> PF;
@@ -73,10 +86,11 @@ struct GlobalsModule {
     // Student and options
     QString Name;
     QString Schulform;
-    // The Abitur window's box "BIM" (the Hansa-Kolleg's rules, the arts area covered in Block 1)
-    // under the school form "HaK". The grade file does not keep it; it goes with the school form
-    // from one window to the other.
+    // The Abitur window's boxes "BIM" (the Hansa-Kolleg's rules, the arts area covered in Block 1)
+    // and "Hansa-K." under the school form "HaK". The grade file does not keep them; they go with
+    // the school form from one window to the other.
     bool bim = false;
+    bool hansa = false;
     QString SpracheKernf;
     bool FrSpr2 = false;
     bool whl = false;

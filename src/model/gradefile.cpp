@@ -512,6 +512,7 @@ QStringList NotendateiUebernehmen(const QStringList& lines)
     else
         g.Schulform = QStringLiteral("Gy");
     g.bim = false;
+    g.hansa = false;
     g.FrSpr2 = text::same(field(3), QStringLiteral("2"));
     g.whl = text::same(text::left(field(4), 1), QStringLiteral("w"));
 

@@ -170,7 +170,8 @@ TEST_F(ResultPaths, GradesAbove15AreRefusedAfterALoadAndAHandOverInBothDirection
     auto abiturVerweigert = [&] {
         AHRDaten& a = abitur();
         ASSERT_EQ(a.N2(zeile(QStringLiteral("Mat"))).text(), QStringLiteral("16"));
-        klick(a.N1(0)); // a grey mark of the user's
+        while (hinten(a.N1(0)) != kGrau) // a grey mark of the user's (it goes with the student)
+            klick(a.N1(0));
         const QStringList vorher{a.AHRGk().text(), a.Block1Text().text(), a.AHRPunkte().text(), a.AHRErg().text()};
         for (QWidget* knopf : {static_cast<QWidget*>(&a.BerMax()), static_cast<QWidget*>(&a.BevelButton1())}) {
             recorder.clear();
@@ -189,7 +190,8 @@ TEST_F(ResultPaths, GradesAbove15AreRefusedAfterALoadAndAHandOverInBothDirection
         ASSERT_EQ(f.NS2(zeile(QStringLiteral("Mat"))).caption(), QStringLiteral("16"));
         f.FHRSem(0).setValue(true);
         f.FHRSem(1).setValue(true);
-        klick(f.NS1(0)); // a grey mark of the user's
+        while (f.NS1(0).icon() != pictures::grau()) // a grey mark of the user's
+            klick(f.NS1(0));
         for (QWidget* knopf : {static_cast<QWidget*>(&f.BerFHR()), static_cast<QWidget*>(&f.FHRSumme())}) {
             recorder.clear();
             klick(*knopf);
@@ -334,11 +336,6 @@ TEST_F(ResultSheetPaths, WithoutMarkedCoursesTheSheetAsksForBlock1First)
     const QString bitte = QStringLiteral("Bitte zuerst Block 1 berechnen (Knopf „Block 1 : Kurse“).");
     const std::vector<std::pair<const char*, std::function<void()>>> wege = {
         {"before Block 1", [] {}},
-        {"Abitur -> FHR -> Abitur",
-         [] {
-             klick(abitur().BerMax());
-             hinUndZurueck();
-         }},
         {"saved and loaded in the Abitur window",
          [this] {
              klick(abitur().BerMax());
@@ -381,6 +378,20 @@ TEST_F(ResultSheetPaths, WithMarkedCoursesTheSheetPrintsTheBlock1SumOfTheField)
     const QString seite = pdfText();
     EXPECT_TRUE(seite.contains(QStringLiteral("36 Kurse sind in die Wertung eingegangen"))) << seite.toStdString();
     EXPECT_TRUE(seite.contains(QStringLiteral("/ 44 = 401."))) << seite.toStdString();
+}
+
+// The marks go with the student to the FHR window and back: the sheet is the one before.
+TEST_F(ResultSheetPaths, AfterTheFhrWindowAndBackTheSheetCountsTheSameCourses)
+{
+    hauptweg(oeffnen());
+    klick(abitur().BerMax());
+    beideKnoepfe();
+    const QString vorher = pdfText();
+    ASSERT_TRUE(vorher.contains(QStringLiteral("36 Kurse sind in die Wertung eingegangen"))) << vorher.toStdString();
+    hinUndZurueck();
+    beideKnoepfe();
+    EXPECT_TRUE(recorder.messages().empty());
+    EXPECT_EQ(pdfText(), vorher);
 }
 
 } // namespace

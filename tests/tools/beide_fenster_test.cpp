@@ -60,8 +60,7 @@ QStringList abiturEintraege(AHRDaten& w)
 {
     QStringList z;
     z << w.SchName().text() << w.Schluessel().text();
-    // The school form and BIM: ticked together with the Hansa-Kolleg's box, BIM comes back alone.
-    z << QStringLiteral("Form %1%2%3").arg(w.Abend().value()).arg(w.Hansa().value() || w.BIM().value()).arg(w.BIM().value());
+    z << QStringLiteral("Form %1%2%3").arg(w.Abend().value()).arg(w.Hansa().value()).arg(w.BIM().value());
     for (int r = 0; r < int(faecherZeilen()); ++r) {
         // Hours of 0 show as an empty field once the window is filled anew: both mean none.
         QString zeile =
@@ -378,6 +377,52 @@ protected:
                     return z;
                 }};
     }
+    // A course mark clicked (one step of white, grey, rose) and the own selection's sum.
+    static Schritt markeAbitur(const QString& fach, int k)
+    {
+        return {Wo::Abitur, QStringLiteral("Markierung %1 S%2").arg(fach).arg(k), [fach, k] {
+                    klicke(abitur().N(zeile(fach), k));
+                    return QStringList{};
+                }};
+    }
+    static Schritt summeAbitur()
+    {
+        return {Wo::Abitur, QStringLiteral("Eigene Kursauswahl summieren"), [] {
+                    AHRDaten& w = abitur();
+                    klicke(w.BevelButton1());
+                    // Not the average: a window filled anew shows "---" there until Block 2 runs.
+                    return QStringList{QStringLiteral("Summe %1 | %2").arg(w.AHRGk().text(), w.AHRPunkte().text())};
+                }};
+    }
+    static Schritt markeFhr(const QString& fach, int k)
+    {
+        return {Wo::FHR, QStringLiteral("Markierung %1 S%2").arg(fach).arg(k), [fach, k] {
+                    FHRDaten& f = fhr();
+                    const int r = zeile(fach);
+                    klicke(k == 1 ? f.NS1(r) : k == 2 ? f.NS2(r) : k == 3 ? f.NS3(r) : f.NS4(r));
+                    return QStringList{};
+                }};
+    }
+    static Schritt summeFhr()
+    {
+        return {Wo::FHR, QStringLiteral("Eigene Auswahl summieren"), [] {
+                    FHRDaten& f = fhr();
+                    klicke(f.FHRSumme());
+                    return QStringList{QStringLiteral("Summe %1").arg(f.FHRSum().text())};
+                }};
+    }
+    // The FHR sheet as the window stands, without a calculation first.
+    static Schritt blattFhr()
+    {
+        return {Wo::FHR, QStringLiteral("FHR-Blatt"), [] {
+                    klicke(fhr().AutoButton3());
+                    QStringList z;
+                    for (const QImage* p : previewPages())
+                        z << QStringLiteral("Seite ") + hashVon(*p);
+                    clearPreviewPage();
+                    return z;
+                }};
+    }
     Schritt allesLoeschen()
     {
         return {Wo::Abitur, QStringLiteral("Alles löschen"), [this] {
@@ -423,12 +468,27 @@ protected:
         if (zahl(0, 2) > 0)
             weg.push_back(laden(wo(), dateien[zahl(0, 2)]));
         while (int(weg.size()) < laenge) {
-            switch (zahl(0, 25)) {
+            switch (zahl(0, 30)) {
+            case 26:
+                weg.push_back(markeAbitur(fach(), zahl(1, 4)));
+                break;
+            case 27:
+                weg.push_back(summeAbitur());
+                break;
+            case 28:
+                weg.push_back(markeFhr(fach(), zahl(1, 4)));
+                break;
+            case 29:
+                weg.push_back(summeFhr());
+                break;
+            case 30:
+                weg.push_back(blattFhr());
+                break;
             case 22:
                 weg.push_back(muendlich(zahl(0, 3), zahl(0, 5) == 0 ? QStringLiteral("-") : punkte()));
                 break;
             case 23:
-                weg.push_back(zahl(0, 4) == 0 ? fachWahl(-1, zahl(0, 1) == 0 ? QStringLiteral("Eng") : QStringLiteral("Fra"))
+                weg.push_back(zahl(0, 4) == 0 ? fachWahl(-1, zahl(0, 1) == 0 ? QStringLiteral("Eng") : QStringLiteral("Frz"))
                                               : fachWahl(zahl(0, 3), fach()));
                 break;
             case 24:

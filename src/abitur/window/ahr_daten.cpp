@@ -342,9 +342,11 @@ void AHRDaten::leeren(bool eingabenBehalten)
         GlobalsModule& g = globalsModule;
         const QString schulform = g.Schulform;
         const bool bim = g.bim;
+        const bool hansa = g.hansa;
         BIM().setValue(false);
         g.Schulform = schulform;
         g.bim = bim;
+        g.hansa = hansa;
         boxenAusSchulform();
     }
     setLampe(Canvas22(), LampeRot);

@@ -90,6 +90,7 @@ void AHRDaten::Ergebnis_TextChange(TextField& field)
 void AHRDaten::schulformAusBoxen()
 {
     globalsModule.bim = BIM().value();
+    globalsModule.hansa = Hansa().value();
     if (Abend().value())
         globalsModule.Schulform = QStringLiteral("AGy");
     else if (Hansa().value() || BIM().value())
@@ -134,11 +135,13 @@ void AHRDaten::boxenAusSchulform()
         Abend().setValue(true);
         Hansa().setValue(false);
     } else if (text::same(form, QStringLiteral("HaK"))) {
-        // BIM as the user left it (it travels with the school form), else the Hansa-Kolleg's box.
+        // The boxes as the user left them (they travel with the school form); the Hansa-Kolleg's
+        // box for a school form that came from elsewhere.
         const bool bim = globalsModule.bim;
+        const bool hansa = globalsModule.hansa || !bim;
         Abend().setValue(false);
         BIM().setValue(bim);
-        Hansa().setValue(!bim);
+        Hansa().setValue(hansa);
     } else {
         Abend().setValue(false);
         Hansa().setValue(false);

@@ -41,6 +41,13 @@ QColor farbe(Markierung m)
     return kWeiss;
 }
 
+Markierung markierungAus(Integer wertung)
+{
+    return wertung == WertungDoppelt ? Markierung::Rose
+           : wertung == WertungEinfach ? Markierung::Grau
+                                       : Markierung::Weiss;
+}
+
 Integer wertung(Markierung m)
 {
     switch (m) {
@@ -168,6 +175,7 @@ void AHRDaten::LeseDaten(bool melden)
         for (int k = 1; k <= 4; ++k) {
             const TextField& field = N(r, k);
             const QString t = field.text();
+            g.abiturMarken(i, k) = wertung(markierung(field.backgroundColor()));
             // The sheets count and star what the window shows marked: a field without a grade
             // counts nowhere, whatever an earlier copy or student left in the cell.
             if (t.isEmpty()) {
@@ -316,6 +324,8 @@ void AHRDaten::schreibeDaten()
             if (v > -99 && std::abs(v) < 5)
                 field.setTextColor(kRot);
             field.setText(note5(v));
+            // The course marks the student had when this window or the other last read them.
+            field.setBackgroundColor(farbe(markierungAus(g.abiturMarken(i, k))));
         }
     }
 }

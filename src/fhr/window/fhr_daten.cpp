@@ -75,6 +75,17 @@ QColor colourOfMarke(Marke m)
     return m == Marke::Grau ? kGreyMark : m == Marke::Rose ? kRoseMark : kWhiteMark;
 }
 
+// A mark as the shared student keeps it: grey counts once, rose twice, anything else not at all.
+Integer wertungOf(Marke m)
+{
+    return m == Marke::Grau ? WertungEinfach : m == Marke::Rose ? WertungDoppelt : WertungKeine;
+}
+
+Marke markeOfWertung(Integer w)
+{
+    return w == WertungEinfach ? Marke::Grau : w == WertungDoppelt ? Marke::Rose : Marke::Weiss;
+}
+
 // A marker showing no picture or one outside the four balls counts as the standard level.
 Kugel kugelOf(const Picture* backdrop)
 {
@@ -124,13 +135,9 @@ void FHRDaten::showWindow()
 
 void FHRDaten::schuelerUebernehmen(const QString& schluessel)
 {
-    if (FHRDaten* offen = existing()) {
-        // The window showed this student already: the semester pair and the marks chosen here
-        // stay chosen.
-        const Auswahl gewaehlt = offen->auswahl();
+    if (FHRDaten* offen = existing())
         offen->schuelerZeigen(schluessel);
-        offen->setzeAuswahl(gewaehlt);
-    } else
+    else
         instance().Schluessel().setText(schluessel);
     showWindow();
 }
@@ -328,9 +335,7 @@ void FHRDaten::schuelerEintragen()
 void FHRDaten::schuelerAbgleichen(const QString& schluessel)
 {
     if (!zeigtGeteiltenStand()) {
-        const Auswahl gewaehlt = auswahl();
         schuelerZeigen(schluessel);
-        setzeAuswahl(gewaehlt);
         return;
     }
     const QString& name = globalsModule.Name;
@@ -389,36 +394,6 @@ void FHRDaten::schuelerZeigen(const QString& schluessel)
     schuelerLeeren();
     schreibeDaten();
     Schluessel().setText(schluessel);
-}
-
-FHRDaten::Auswahl FHRDaten::auswahl() const
-{
-    Auswahl a;
-    for (int i = 0; i <= 5; ++i)
-        a.paar.push_back(FHRSem(i).value());
-    a.sem1 = sem1;
-    for (int r = 0; r < kRows; ++r) {
-        for (const BevelButton* b : {&NS1(r), &NS2(r), &NS3(r), &NS4(r)})
-            a.kurse.push_back(b->icon());
-        for (const TextField* f : {&SW1(r), &SW2(r)})
-            a.durchgang.push_back(f->backgroundColor());
-    }
-    return a;
-}
-
-void FHRDaten::setzeAuswahl(const Auswahl& a)
-{
-    for (int i = 0; i <= 5; ++i)
-        FHRSem(i).setValue(a.paar[std::size_t(i)]);
-    sem1 = a.sem1;
-    std::size_t k = 0;
-    std::size_t d = 0;
-    for (int r = 0; r < kRows; ++r) {
-        for (BevelButton* b : {&NS1(r), &NS2(r), &NS3(r), &NS4(r)})
-            b->setIcon(a.kurse[k++]);
-        for (TextField* f : {&SW1(r), &SW2(r)})
-            f->setBackgroundColor(a.durchgang[d++]);
-    }
 }
 
 void FHRDaten::Event_Close()
@@ -523,7 +498,15 @@ void FHRDaten::LeseDatenFHR()
         g.daten(i, 4) = zelle(NS4(r).caption());
         g.daten(i, 5) = zelle(SW1(r).text());
         g.daten(i, 6) = zelle(SW2(r).text());
+        int k = 1;
+        for (const BevelButton* b : {&NS1(r), &NS2(r), &NS3(r), &NS4(r)})
+            g.fhrWertung(i, k++) = wertungOf(markeOfIcon(b->icon()));
+        g.fhrWertung(i, 5) = wertungOf(markeOfColour(SW1(r).backgroundColor()));
+        g.fhrWertung(i, 6) = wertungOf(markeOfColour(SW2(r).backgroundColor()));
     }
+    for (int b = 0; b <= 5; ++b)
+        g.fhrPaar[std::size_t(b)] = FHRSem(b).value();
+    g.fhrSem1 = sem1;
     const bool ohneErgebnis = Kurse1().text().isEmpty() && Kurse2().text().isEmpty() && FHRErg().text().isEmpty();
     if (ohneErgebnis) {
         // Nothing calculated here: the result the student came with, or none (as a new
@@ -577,7 +560,16 @@ void FHRDaten::schreibeDaten()
         nivW(r).setBackdrop(globalsModule.daten(i, 12) == 1 ? pictures::Kugelblau1() : pictures::Kugelweiss1());
         SW1(r).setText(note5(globalsModule.daten(i, 5)));
         SW2(r).setText(note5(globalsModule.daten(i, 6)));
+        int k = 1;
+        for (BevelButton* b : {&NS1(r), &NS2(r), &NS3(r), &NS4(r)})
+            b->setIcon(iconOfMarke(markeOfWertung(g.fhrWertung(i, k++))));
+        SW1(r).setBackgroundColor(colourOfMarke(markeOfWertung(g.fhrWertung(i, 5))));
+        SW2(r).setBackgroundColor(colourOfMarke(markeOfWertung(g.fhrWertung(i, 6))));
     }
+    // The semester pair and the marks chosen for the student stay chosen.
+    for (int b = 0; b <= 5; ++b)
+        FHRSem(b).setValue(g.fhrPaar[std::size_t(b)]);
+    sem1 = g.fhrSem1;
 }
 
 // ---------------------------------------------------------------- the calculation's view

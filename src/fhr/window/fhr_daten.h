@@ -199,9 +199,10 @@ public:
     // Empties the result fields and every row of the grid, hides the spare rows.
     void ClearNoten();
     // Window -> shared model: points, level codes, name, FHR part sums and result text (the
-    // loaded result while the window has calculated none).
+    // loaded result while the window has calculated none), the semester pair and the marks.
     void LeseDatenFHR();
-    // Shared model -> window: name, school form, repeated year, points and levels.
+    // Shared model -> window: name, school form, repeated year, points and levels, the semester
+    // pair and the marks.
     void schreibeDaten();
     // Every grade button and first-pass field of the 30 rows gets the white mark.
     void auswahlloesch();
@@ -219,17 +220,6 @@ public:
     // Applies a finished calculation: changed marks, the result texts, the properties; then
     // shows its messages one after the other.
     void uebernimm(const FHRRechnung& vorher, const FHRRechnung& nachher);
-
-    // What the user chose for the calculation and is not part of the student's record: the
-    // semester pair and the marks of the grade buttons and first-pass fields.
-    struct Auswahl {
-        std::vector<bool> paar;
-        Integer sem1 = 0;
-        std::vector<Picture*> kurse;
-        std::vector<QColor> durchgang;
-    };
-    Auswahl auswahl() const;
-    void setzeAuswahl(const Auswahl& a);
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -275,7 +275,7 @@ TEST_F(Transfer, WhatIsReadComesBackThroughTheHandOver)
     AHRDaten& w = oeffnen();
     tippe(w.SchName(), QStringLiteral("Ada"));
     noten(w, QStringLiteral("Deu"), {12, 3, -1, 9});
-    klick(w.N1(0)); // marks are not part of the shared state's round trip
+    klick(w.N1(0)); // a grey mark, which goes with the student
     klick(w.Niv(0));
     tippe(w.wost(0), QStringLiteral("4"));
     waehle(w.PFFach(3), QStringLiteral("Spo"));
@@ -296,7 +296,8 @@ TEST_F(Transfer, WhatIsReadComesBackThroughTheHandOver)
     EXPECT_EQ(neu.N2(0).text(), QStringLiteral("3"));
     EXPECT_EQ(neu.N3(0).text(), QString());
     EXPECT_EQ(neu.N4(0).text(), QStringLiteral("9"));
-    EXPECT_EQ(hinten(neu.N1(0)), kWeiss);
+    EXPECT_EQ(hinten(neu.N1(0)), fromQColor(QColor(0xA8, 0xA8, 0xA8)));
+    EXPECT_EQ(hinten(neu.N2(0)), kWeiss);
     EXPECT_TRUE(blau(neu.Niv(0)));
     EXPECT_EQ(neu.wost(0).text(), QStringLiteral("4"));
     EXPECT_EQ(neu.PFFach(3).caption(), QStringLiteral("Spo:Sport"));

@@ -151,10 +151,22 @@ TEST_F(Transfer, OnlyTheRowsOfTheListTravel)
     w.schreibeDaten();
     EXPECT_TRUE(w.NS1(16).caption().isEmpty());
     EXPECT_EQ(w.NS1(20).caption(), QStringLiteral("8"));
-    // Marks stay in the window.
+    // The marks and the semester pair go with the student.
     w.NS2(0).setIcon(pictures::rose());
+    w.SW1(1).setBackgroundColor(QColor(0xA8, 0xA8, 0xA8));
+    w.FHRSem(1).setValue(true);
+    w.FHRSem(2).setValue(true);
+    w.sem1 = 2;
+    w.LeseDatenFHR();
+    w.NS2(0).setIcon(pictures::grau());
+    w.SW1(1).setBackgroundColor(Qt::white);
+    w.FHRSem(1).setValue(false);
+    w.sem1 = 0;
     w.schreibeDaten();
     EXPECT_EQ(markOf(w.NS2(0)), QStringLiteral("rose"));
+    EXPECT_EQ(w.SW1(1).backgroundColor(), QColor(0xA8, 0xA8, 0xA8));
+    EXPECT_TRUE(w.FHRSem(1).value() && w.FHRSem(2).value());
+    EXPECT_EQ(w.sem1, 2);
 
     // No subjects: only the name, the boxes and the results travel.
     setzeJahrgang(0);
