@@ -70,7 +70,9 @@ QStringList abiturEintraege(AHRDaten& w)
         z << zeile;
     }
     // A chooser filled from the shared state writes no blank after the code's colon; its menu rows do.
-    const auto fach = [](const BevelButton& b) { return b.caption().replace(QStringLiteral(": "), QStringLiteral(":")); };
+    const auto fach = [](const BevelButton& b) {
+        return b.caption().replace(QStringLiteral(": "), QStringLiteral(":"));
+    };
     for (int j = 0; j < 4; ++j)
         z << QStringLiteral("PF%1 %2 %3 %4 %5 %6")
                  .arg(j)
@@ -92,8 +94,8 @@ QStringList fhrEintraege(FHRDaten& f)
         z << QStringLiteral("%1 %2 %3 %4: %5 %6 %7 %8 / %9 %10")
                  .arg(r)
                  .arg(pictureText(f.niv(r).backdrop()), pictureText(f.niv(r + 30).backdrop()),
-                      pictureText(f.nivW(r).backdrop()), f.NS1(r).caption(), f.NS2(r).caption(),
-                      f.NS3(r).caption(), f.NS4(r).caption(), f.SW1(r).text())
+                      pictureText(f.nivW(r).backdrop()), f.NS1(r).caption(), f.NS2(r).caption(), f.NS3(r).caption(),
+                      f.NS4(r).caption(), f.SW1(r).text())
                  .arg(f.SW2(r).text());
     return z;
 }
@@ -338,16 +340,16 @@ protected:
     // Block 1 and Block 2; with a sheet (0 to 2) previewed from that state.
     Schritt rechneAbitur(std::optional<int> blatt = std::nullopt)
     {
-        return {Wo::Abitur, QStringLiteral("Block 1, Block 2") + (blatt ? QStringLiteral(", Blatt %1").arg(*blatt) : ""),
-                [blatt] {
+        return {Wo::Abitur,
+                QStringLiteral("Block 1, Block 2") + (blatt ? QStringLiteral(", Blatt %1").arg(*blatt) : ""), [blatt] {
                     AHRDaten& w = abitur();
                     klicke(w.BerMax());
                     klicke(w.BerPruef());
-                    QStringList z{QStringLiteral("Ergebnis %1 | %2 | %3 | %4 | %5 %6")
-                                      .arg(w.AHRGk().text(), w.AHRPruef().text(), w.AHRPunkte().text(),
-                                           w.AHRErg().text())
-                                      .arg(int(AHRDaten::lampe(w.Canvas22())))
-                                      .arg(int(AHRDaten::lampe(w.CanvasPr())))};
+                    QStringList z{
+                        QStringLiteral("Ergebnis %1 | %2 | %3 | %4 | %5 %6")
+                            .arg(w.AHRGk().text(), w.AHRPruef().text(), w.AHRPunkte().text(), w.AHRErg().text())
+                            .arg(int(AHRDaten::lampe(w.Canvas22())))
+                            .arg(int(AHRDaten::lampe(w.CanvasPr())))};
                     if (blatt) {
                         klicke(w.RB(*blatt));
                         klicke(w.AutoButton3());
@@ -446,7 +448,8 @@ protected:
                     QDirIterator it(ablage.path(), QDir::Files);
                     while (it.hasNext()) {
                         it.next();
-                        z << QStringLiteral("Datei ") + it.fileName() + QLatin1Char(' ') + hashVon(inhalt(it.filePath()));
+                        z << QStringLiteral("Datei ") + it.fileName() + QLatin1Char(' ') +
+                                 hashVon(inhalt(it.filePath()));
                         // A plain file is shown line by line: the report then names what differs.
                         if (it.fileName().endsWith(QStringLiteral(".txt")))
                             z << QString::fromUtf8(inhalt(it.filePath())).split(QLatin1Char('\n'));
@@ -458,7 +461,8 @@ protected:
     // A random road of the given length.
     Strecke zufallsweg(std::mt19937& zufall, int laenge)
     {
-        static const QStringList faecher = {"Deu", "Eng", "Spa", "Kun", "PGW", "Ges", "Mat", "Bio", "Che", "Spo", "Sem"};
+        static const QStringList faecher = {"Deu", "Eng", "Spa", "Kun", "PGW", "Ges",
+                                            "Mat", "Bio", "Che", "Spo", "Sem"};
         static const QStringList dateien = {kLena.datei, kMurat.datei, kJana.datei};
         auto zahl = [&zufall](int von, int bis) { return std::uniform_int_distribution<int>(von, bis)(zufall); };
         auto fach = [&] { return faecher[zahl(0, int(faecher.size()) - 1)]; };
@@ -488,14 +492,16 @@ protected:
                 weg.push_back(muendlich(zahl(0, 3), zahl(0, 5) == 0 ? QStringLiteral("-") : punkte()));
                 break;
             case 23:
-                weg.push_back(zahl(0, 4) == 0 ? fachWahl(-1, zahl(0, 1) == 0 ? QStringLiteral("Eng") : QStringLiteral("Frz"))
-                                              : fachWahl(zahl(0, 3), fach()));
+                weg.push_back(zahl(0, 4) == 0
+                                  ? fachWahl(-1, zahl(0, 1) == 0 ? QStringLiteral("Eng") : QStringLiteral("Frz"))
+                                  : fachWahl(zahl(0, 3), fach()));
                 break;
             case 24:
                 weg.push_back(profil(zahl(0, 3)));
                 break;
             case 25:
-                weg.push_back(lernleistung(zahl(0, 1) == 0 ? QString() : QStringLiteral("Robotik"), punkte(), zahl(1, 2)));
+                weg.push_back(
+                    lernleistung(zahl(0, 1) == 0 ? QString() : QStringLiteral("Robotik"), punkte(), zahl(1, 2)));
                 break;
             case 0:
             case 1:
@@ -579,8 +585,7 @@ TEST_F(BeideFenster, AnEntryInTheAbiturWindowIsInWhatTheOpenFhrWindowComputesPri
     pruefe({laden(Wo::Abitur, kLena.datei), note("Spa", 1, "8"), note("Spa", 2, "9"), note("Spa", 3, "9"),
             note("Spa", 4, "8"), speichern(Wo::FHR), rechneFhr(1, true)},
            "Spanish typed in the Abitur window, saved and computed in the FHR window");
-    pruefe({laden(Wo::Abitur, kLena.datei), rechneFhr(1), note("Eng", 1, "14"), rechneFhr(1, true),
-            speichern(Wo::FHR)},
+    pruefe({laden(Wo::Abitur, kLena.datei), rechneFhr(1), note("Eng", 1, "14"), rechneFhr(1, true), speichern(Wo::FHR)},
            "a grade corrected after the FHR calculation");
     pruefe({laden(Wo::Abitur, kLena.datei), pruefung(0, "6"), speichern(Wo::FHR)},
            "examination points changed, saved in the FHR window");
@@ -593,13 +598,12 @@ TEST_F(BeideFenster, AnEntryInTheFhrWindowIsInWhatTheOpenAbiturWindowSaves)
 {
     pruefe({laden(Wo::Abitur, kLena.datei), niveauFhr("Deu", true), speichern(Wo::Abitur)},
            "the semester-1/2 ball of German");
-    pruefe({laden(Wo::Abitur, kLena.datei), wiederholung(), erstdurchgang("Eng", 1, "7"),
-            erstdurchgang("Eng", 2, "8"), erstdurchgangNiveau("Eng"), speichern(Wo::Abitur)},
+    pruefe({laden(Wo::Abitur, kLena.datei), wiederholung(), erstdurchgang("Eng", 1, "7"), erstdurchgang("Eng", 2, "8"),
+            erstdurchgangNiveau("Eng"), speichern(Wo::Abitur)},
            "the repeated year and its first pass");
     pruefe({laden(Wo::Abitur, kLena.datei), schluessel(Wo::FHR, "geheim 7"), speichern(Wo::Abitur)},
            "a key typed in the FHR window");
-    pruefe({laden(Wo::Abitur, kLena.datei), rechneFhr(2), speichern(Wo::Abitur)},
-           "the FHR result of a semester pair");
+    pruefe({laden(Wo::Abitur, kLena.datei), rechneFhr(2), speichern(Wo::Abitur)}, "the FHR result of a semester pair");
     pruefe({laden(Wo::FHR, kJana.datei), niveauFhr("Kun", false), schulform(Wo::FHR, 0), rechneAbitur(2),
             speichern(Wo::Abitur)},
            "a level of semesters 3/4 and the school form set in the FHR window, computed in the Abitur window");
@@ -617,8 +621,8 @@ TEST_F(BeideFenster, AnEntryInTheFhrWindowIsInWhatTheOpenAbiturWindowSaves)
 
 TEST_F(BeideFenster, ClearingAllLeavesBothWindowsShowingTheSameClearedStudent)
 {
-    pruefe({laden(Wo::Abitur, kLena.datei), schluessel(Wo::Abitur, "k7"), wiederholung(),
-            erstdurchgang("Deu", 1, "9"), allesLoeschen(), speichern(Wo::FHR), speichern(Wo::Abitur)},
+    pruefe({laden(Wo::Abitur, kLena.datei), schluessel(Wo::Abitur, "k7"), wiederholung(), erstdurchgang("Deu", 1, "9"),
+            allesLoeschen(), speichern(Wo::FHR), speichern(Wo::Abitur)},
            "Alles löschen, saved in both windows");
 
     neuerLauf();
@@ -639,8 +643,8 @@ TEST_F(BeideFenster, ClearingAllLeavesBothWindowsShowingTheSameClearedStudent)
 TEST_F(BeideFenster, TheSemesterOneTwoLevelStaysInItsSemesters)
 {
     // Lena's English is on the standard level throughout; the first ball raises semesters 1 and 2.
-    const Strecke weg = {laden(Wo::Abitur, kLena.datei), niveauFhr("Eng", true), speichern(Wo::Abitur),
-                     rechneAbitur(), speichern(Wo::FHR)};
+    const Strecke weg = {laden(Wo::Abitur, kLena.datei), niveauFhr("Eng", true), speichern(Wo::Abitur), rechneAbitur(),
+                         speichern(Wo::FHR)};
     pruefe(weg, "the first ball, back in the Abitur window");
     const QStringList spur = fahre(weg, Art::Einzeln);
     EXPECT_TRUE(spur.filter(QStringLiteral("Englisch;9;10;9;10;-100;-100;4;0;0;1;0;0")).size() == 2)

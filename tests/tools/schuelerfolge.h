@@ -3,7 +3,6 @@
 // example students and compares what a student leaves behind (windows, sheets, files, messages)
 // with a fresh run.
 
-
 #include "abitur/window/ahr_daten.h"
 #include "app/start_window.h"
 #include "app/targets.h"

@@ -293,7 +293,6 @@ TEST_F(AndererJahrgang, OpenWindowsTakeTheNewListAndAskWhileTheyHoldGrades)
     EXPECT_FALSE(globalsModule.zurueck);
 }
 
-
 TEST_F(Fensterwege, AWindowOpenedAloneBeginsANewStudent)
 {
     const Spur frisch = tippeNach([this] {

@@ -126,8 +126,8 @@ void AHRDaten::BIM_Action(CheckBox& box)
 }
 
 // "AGy" ticks the Abendgymnasium, "HaK" the Hansa-Kolleg or, when the student had it, "BIM",
-// anything else neither. "BIM" stays ticked only under "HaK". A box that changes runs its handler, which sets the school form
-// again from the boxes; a Schulform that no box change touches stays as it is.
+// anything else neither. "BIM" stays ticked only under "HaK". A box that changes runs its handler, which sets the
+// school form again from the boxes; a Schulform that no box change touches stays as it is.
 void AHRDaten::boxenAusSchulform()
 {
     const QString& form = globalsModule.Schulform;

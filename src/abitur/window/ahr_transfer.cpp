@@ -43,7 +43,7 @@ QColor farbe(Markierung m)
 
 Markierung markierungAus(Integer wertung)
 {
-    return wertung == WertungDoppelt ? Markierung::Rose
+    return wertung == WertungDoppelt   ? Markierung::Rose
            : wertung == WertungEinfach ? Markierung::Grau
                                        : Markierung::Weiss;
 }
@@ -361,7 +361,7 @@ void AHRDaten::schuelerAbgleichen(const QString& schluessel)
             geaendert = true;
         }
     }
-    const QString boxen = Abend().value()                      ? QStringLiteral("AGy")
+    const QString boxen = Abend().value()                    ? QStringLiteral("AGy")
                           : Hansa().value() || BIM().value() ? QStringLiteral("HaK")
                                                              : QStringLiteral("Gy");
     if (boxen != effektiveSchulform()) {

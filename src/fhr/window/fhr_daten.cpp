@@ -348,7 +348,9 @@ void FHRDaten::schuelerAbgleichen(const QString& schluessel)
 bool FHRDaten::zeigtGeteiltenStand() const
 {
     const GlobalsModule& g = globalsModule;
-    const QString form = Abend().value() ? QStringLiteral("AGy") : Hansa().value() ? QStringLiteral("HaK") : QStringLiteral("Gy");
+    const QString form = Abend().value()   ? QStringLiteral("AGy")
+                         : Hansa().value() ? QStringLiteral("HaK")
+                                           : QStringLiteral("Gy");
     if (form != effektiveSchulform() || wiederholung().value() != g.whl)
         return false;
     const int n = rowsInUse();

@@ -15,33 +15,20 @@
 
 namespace {
 
-const char* const kText = "Prüfungsfächer;Gy;;\n"
-                          "Deu;11;-1;11;P;-1;-1\n"
-                          "Mat;9;-1;9;;-1;-1\n"
-                          "Bio;7;-1;7;;-1;-1\n"
-                          "Eng;-1;10;10;;-1;-1\n"
-                          "Kernfach Fremdsprache\n"
-                          "Eng\n"
-                          "Abitur\n"
-                          ";;\n"
-                          "FHR\n"
-                          ";;\n"
-                          "besondere Lernleistung\n"
-                          ";-1;0\n"
-                          "Noten\n"
-                          "Deutsch;10;11;12;13;-100;-100;4;0;0;0;1;0\n"
-                          "Englisch;9;9;9;9;-100;-100;3;0;0;0;1;0\n"
-                          "Französisch;8;8;-100;-100;-100;-100;0;0;0;0;0;0\n"
-                          "Spanisch (neu);-100;-100;7;7;-100;-100;3;0;0;0;0;0\n"
-                          "Kunst;12;12;12;12;-100;-100;2;0;0;0;0;0\n"
-                          "Musik;-100;-100;-100;-100;-100;-100;0;0;0;0;0;0\n"
-                          "Politik;11;10;9;8;-100;-100;2;0;0;0;0;0\n"
-                          "Geschichte;5;6;7;8;-100;-100;2;0;0;0;0;0\n"
-                          "Mathematik;13;13;14;14;-100;-100;4;0;0;0;1;0\n"
-                          "Biologie;3;4;5;6;-100;-100;2;0;0;0;1;0\n"
-                          "Physik;0;2;-100;-100;-100;-100;2;0;0;0;0;0\n"
-                          "Sport;15;15;15;15;-100;-100;2;0;0;0;0;0\n"
-                          "Seminar;10;10;-100;-100;-100;-100;2;0;0;0;0;0\n";
+const QByteArray kText = QByteArray("Prüfungsfächer;Gy;;\n"
+                                    "Deu;11;-1;11;P;-1;-1\n"
+                                    "Mat;9;-1;9;;-1;-1\n"
+                                    "Bio;7;-1;7;;-1;-1\n"
+                                    "Eng;-1;10;10;;-1;-1\n"
+                                    "Kernfach Fremdsprache\n"
+                                    "Eng\n"
+                                    "Abitur\n"
+                                    ";;\n"
+                                    "FHR\n"
+                                    ";;\n"
+                                    "besondere Lernleistung\n"
+                                    ";-1;0\n") +
+                         kStandardNoten;
 
 class NotendateiOrdner : public AHRTest, public ::testing::WithParamInterface<bool> {
 protected:
@@ -125,10 +112,10 @@ TEST_P(NotendateiOrdner, ACorrectionIsSavedBackOverTheLoadedFileWithOneReturn)
 TEST_P(NotendateiOrdner, SubjectsTheYearGroupLacksAreNamedAndASaveOverTheFileAsksFirst)
 {
     globalsModule.Jhrg = QStringLiteral("Beispieljahrgang");
-    const QByteArray text = QByteArray(kText) + "Psychologie;13;13;14;14;-100;-100;2;0;0;0;0;0\n"
-                                                "Geschichte;5;6;7;8;-100;-100;2;0;0;0;0;0\n"
-                                                "Astronomie;9;9;9;9;-100;-100;2;0;0;0;0;0\n"
-                                                "Psychologie;1;1;1;1;-100;-100;2;0;0;0;0;0\n";
+    const QByteArray text = kText + "Psychologie;13;13;14;14;-100;-100;2;0;0;0;0;0\n"
+                                    "Geschichte;5;6;7;8;-100;-100;2;0;0;0;0;0\n"
+                                    "Astronomie;9;9;9;9;-100;-100;2;0;0;0;0;0\n"
+                                    "Psychologie;1;1;1;1;-100;-100;2;0;0;0;0;0\n";
     const QString pfad = legeAn(QStringLiteral("Schulz, Mia"), text);
     const QByteArray gespeichert = bytes(pfad);
     AHRDaten& w = lade(pfad);

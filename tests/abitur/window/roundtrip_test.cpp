@@ -11,22 +11,6 @@
 
 namespace {
 
-// The standard list's subjects in the window's order, with the grades a window can show.
-const char* const kNoten = "Noten\n"
-                           "Deutsch;10;11;12;13;-100;-100;4;0;0;0;1;0\n"
-                           "Englisch;9;9;9;9;-100;-100;3;0;0;0;1;0\n"
-                           "Französisch;8;8;-100;-100;-100;-100;0;0;0;0;0;0\n"
-                           "Spanisch (neu);-100;-100;7;7;-100;-100;3;0;0;0;0;0\n"
-                           "Kunst;12;12;12;12;-100;-100;2;0;0;0;0;0\n"
-                           "Musik;-100;-100;-100;-100;-100;-100;0;0;0;0;0;0\n"
-                           "Politik;11;10;9;8;-100;-100;2;0;0;0;0;0\n"
-                           "Geschichte;5;6;7;8;-100;-100;2;0;0;0;0;0\n"
-                           "Mathematik;13;13;14;14;-100;-100;4;0;0;0;1;0\n"
-                           "Biologie;3;4;5;6;-100;-100;2;0;0;0;1;0\n"
-                           "Physik;0;2;-100;-100;-100;-100;2;0;0;0;0;0\n"
-                           "Sport;15;15;15;15;-100;-100;2;0;0;0;0;0\n"
-                           "Seminar;10;10;-100;-100;-100;-100;2;0;0;0;0;0\n";
-
 struct Fixture {
     const char* name;
     const char* head; // lines 0 to 12
@@ -86,7 +70,7 @@ class RoundTrip : public AHRTest, public ::testing::WithParamInterface<std::tupl
 TEST_P(RoundTrip, LoadingAndSavingAgainGivesTheSameFile)
 {
     const auto& [fixture, enciphered] = GetParam();
-    const QByteArray text = QByteArray(fixture.head) + kNoten;
+    const QByteArray text = QByteArray(fixture.head) + kStandardNoten;
     const QString key = enciphered ? QStringLiteral("geheim 7") : QString();
     const QString name = enciphered ? QStringLiteral("Ada") : QStringLiteral("Ada.txt");
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("vorher")));
