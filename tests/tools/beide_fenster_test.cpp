@@ -121,7 +121,14 @@ protected:
         QStringList spur;
         for (std::size_t i = 0; i < weg.size(); ++i) {
             const Schritt& s = weg[i];
-            if (art == Art::Einzeln) {
+            if (art == Art::Nebeneinander) {
+                // A window a switch button closed opens again beside the other, from the menu.
+                if (s.wo == Wo::FHR && !FHRDaten::existing())
+                    oeffneFhr(Fensterwege::Weg::Menue);
+                else if (s.wo == Wo::Abitur && !AHRDaten::existing())
+                    oeffneAbitur(Fensterwege::Weg::Menue);
+                ui.clear();
+            } else {
                 // The fresh run moves with the switch buttons; what the switch says is not the step's.
                 if (s.wo == Wo::FHR && !FHRDaten::existing())
                     zumFhr();
@@ -140,10 +147,11 @@ protected:
             ui.clear();
             ui.answers.clear();
             ui.paths.clear();
-            // What the window that took the step shows of the student.
-            const QStringList eintraege = s.wo == Wo::Abitur && AHRDaten::existing() ? abiturEintraege(abitur())
-                                          : s.wo == Wo::FHR && FHRDaten::existing()  ? fhrEintraege(fhr())
-                                                                                     : QStringList{};
+            // What the window that took the step shows of the student; after a switch, the other.
+            const bool abiturZeigt = AHRDaten::existing() && (s.wo == Wo::Abitur || !FHRDaten::existing());
+            const QStringList eintraege = abiturZeigt            ? abiturEintraege(abitur())
+                                          : FHRDaten::existing() ? fhrEintraege(fhr())
+                                                                 : QStringList{};
             for (const QString& zeile : eintraege)
                 spur << kopf + zeile;
         }
@@ -425,6 +433,17 @@ protected:
                     return z;
                 }};
     }
+    // The switch button: the window closes and the other shows the student.
+    static Schritt wechsel(Wo wo)
+    {
+        return {wo, QStringLiteral("Wechsel"), [wo] {
+                    if (wo == Wo::Abitur)
+                        zumFhr();
+                    else
+                        zurueck();
+                    return QStringList{};
+                }};
+    }
     Schritt allesLoeschen()
     {
         return {Wo::Abitur, QStringLiteral("Alles löschen"), [this] {
@@ -472,7 +491,10 @@ protected:
         if (zahl(0, 2) > 0)
             weg.push_back(laden(wo(), dateien[zahl(0, 2)]));
         while (int(weg.size()) < laenge) {
-            switch (zahl(0, 30)) {
+            switch (zahl(0, 31)) {
+            case 31:
+                weg.push_back(wechsel(wo()));
+                break;
             case 26:
                 weg.push_back(markeAbitur(fach(), zahl(1, 4)));
                 break;

@@ -291,11 +291,15 @@ void FHRDaten::schuelerLeeren()
     // which keeps the student's own.
     const QString schulform = g.Schulform;
     const bool whl = g.whl;
+    const bool bim = g.bim;
+    const bool hansa = g.hansa;
     Abend().setValue(false);
     Hansa().setValue(false);
     wiederholung().setValue(false);
     g.Schulform = schulform;
     g.whl = whl;
+    g.bim = bim;
+    g.hansa = hansa;
     Vermerke11().setVisible(false);
     for (int i = 0; i <= 5; ++i)
         FHRSem(i).setValue(false);
@@ -534,7 +538,10 @@ void FHRDaten::schreibeDaten()
     m_ergebnisAusDatei = ErgebnisAusDatei{g.FHRT1, g.FHRT2, g.FHRErgebn};
     SchName1().setText(g.Name);
     // Setting a box runs its change handler, which brings Schulform, the minimum labels and the
-    // first-pass columns in line, as the user's click would.
+    // first-pass columns in line, as the user's click would. The Abitur window's boxes for the
+    // Hansa-Kolleg stay as the student has them.
+    const bool bim = g.bim;
+    const bool hansa = g.hansa;
     if (text::same(g.Schulform, QStringLiteral("AGy"))) {
         Abend().setValue(true);
         Hansa().setValue(false);
@@ -545,6 +552,8 @@ void FHRDaten::schreibeDaten()
         Abend().setValue(false);
         Hansa().setValue(false);
     }
+    globalsModule.bim = bim;
+    globalsModule.hansa = hansa;
     wiederholung().setValue(globalsModule.whl);
     const int n = rowsInUse();
     for (int i = 1; i <= n; ++i) {

@@ -125,6 +125,7 @@ bool FHRDaten::nivW_MouseDown(Canvas& marker, int, int)
 void FHRDaten::schulform(CheckBox& box, CheckBox& other, const QString& form, const QString& teil1,
                          const QString& teil2)
 {
+    const QString vorher = effektiveSchulform();
     if (box.value()) {
         globalsModule.Schulform = form;
         other.setValue(false);
@@ -136,6 +137,12 @@ void FHRDaten::schulform(CheckBox& box, CheckBox& other, const QString& form, co
         Tei2().setText(QStringLiteral("(55)"));
     }
     // Unticked while the other box is ticked: the other box's school form stands.
+    // Another school form leaves nothing of the Abitur window's choice between its boxes for the
+    // Hansa-Kolleg ("BIM" or "Hansa-K."): it shows the Hansa-Kolleg's box for "HaK".
+    if (effektiveSchulform() != vorher) {
+        globalsModule.bim = false;
+        globalsModule.hansa = false;
+    }
 }
 
 void FHRDaten::Abend_Action(CheckBox& box)
