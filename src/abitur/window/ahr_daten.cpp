@@ -404,7 +404,12 @@ void AHRDaten::schuelerZeigen(const QString& schluessel)
 void AHRDaten::schuelerAnzeigen()
 {
     schreibeDaten();
-    if (!AHRPunkte().text().isEmpty())
+    keinDurchschnitt();
+}
+
+void AHRDaten::keinDurchschnitt()
+{
+    if (!AHRGk().text().isEmpty() || !AHRPruef().text().isEmpty())
         AHRErg().setText(QStringLiteral("---"));
 }
 

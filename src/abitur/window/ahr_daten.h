@@ -62,6 +62,9 @@ public:
     void schuelerZeigen(const QString& schluessel) override;
     // schreibeDaten, and "---" for the average while the window shows Block points.
     void schuelerAnzeigen();
+    // "---" for the average while the window shows Block points: they came from elsewhere, and
+    // no average stands until the calculations run again here.
+    void keinDurchschnitt();
 
     // ---- Properties
     // The admission sheet has something to show (set by Zulassung_Action, cleared by the sheet).

@@ -292,10 +292,9 @@ void AHRDaten::schreibeDaten()
 
     AHRGk().setText(note2(g.AHRT1));
     AHRPruef().setText(note2(g.AHRT2));
-    // The total of what is there; a block without points counts 0, as Block 1 counts an empty
-    // Block 2 field. Without points in either block the total stays empty.
-    if (g.AHRT1 >= 0 || g.AHRT2 >= 0)
-        AHRPunkte().setText(text::str(std::max<Integer>(g.AHRT1, 0) + std::max<Integer>(g.AHRT2, 0)));
+    // A total only of both blocks: the points of one block alone are no total the student has.
+    if (g.AHRT1 >= 0 && g.AHRT2 >= 0)
+        AHRPunkte().setText(text::str(g.AHRT1 + g.AHRT2));
     else
         AHRPunkte().setText(QString());
 
@@ -371,8 +370,7 @@ void AHRDaten::schuelerAbgleichen(const QString& schluessel)
     if (geaendert) {
         block1Veraltet();
         block2Veraltet();
-        if (!AHRPunkte().text().isEmpty())
-            AHRErg().setText(QStringLiteral("---"));
+        keinDurchschnitt();
     }
     if (Schluessel().text() != schluessel)
         Schluessel().setText(schluessel);

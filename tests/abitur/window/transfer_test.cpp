@@ -246,7 +246,7 @@ TEST_F(Transfer, FillsTheWindowFromTheSharedState)
     EXPECT_EQ(w.FA(1).textColor(), QColor(0, 0, 0));
     EXPECT_EQ(w.AHRGk().text(), QStringLiteral("300"));
     EXPECT_EQ(w.AHRPruef().text(), QString());
-    EXPECT_EQ(w.AHRPunkte().text(), QStringLiteral("300"));
+    EXPECT_EQ(w.AHRPunkte().text(), QString()); // Block 1 alone makes no total
     EXPECT_EQ(w.BLLThema().text(), QStringLiteral("Robotik"));
     EXPECT_EQ(w.BLLPunkte().text(), QStringLiteral("12"));
     EXPECT_TRUE(w.BLLBl2().Value());
