@@ -94,6 +94,21 @@ void SchuelerSicherung::zurueckholen() const
     g.hansa = m_stand->hansa;
 }
 
+SchulformBleibt::SchulformBleibt()
+    : m_schulform(globalsModule.Schulform), m_bim(globalsModule.bim), m_hansa(globalsModule.hansa),
+      m_whl(globalsModule.whl)
+{
+}
+
+SchulformBleibt::~SchulformBleibt()
+{
+    GlobalsModule& g = globalsModule;
+    g.Schulform = m_schulform;
+    g.bim = m_bim;
+    g.hansa = m_hansa;
+    g.whl = m_whl;
+}
+
 QString effektiveSchulform()
 {
     // Text equality ignores letter case here as everywhere; the result is the canonical spelling.

@@ -166,6 +166,21 @@ private:
     std::unique_ptr<GlobalsModule> m_stand;
 };
 
+// The school form, the Abitur window's Hansa-Kolleg boxes and the repeated year as they stand
+// when made, put back when it ends: a window that sets its boxes runs their handlers, which write
+// these, while the student keeps his own.
+class SchulformBleibt {
+public:
+    SchulformBleibt();
+    ~SchulformBleibt();
+    SchulformBleibt(const SchulformBleibt&) = delete;
+    SchulformBleibt& operator=(const SchulformBleibt&) = delete;
+
+private:
+    QString m_schulform;
+    bool m_bim, m_hansa, m_whl;
+};
+
 // Number of subject rows the grade matrix and the windows use: fachanzahl, at most 30.
 inline Integer faecherZeilen()
 {

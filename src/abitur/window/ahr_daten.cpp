@@ -339,14 +339,10 @@ void AHRDaten::leeren(bool eingabenBehalten)
             wost(r).setText(QString());
         // Unticking BIM runs its handler, which takes the school form from the boxes; the
         // shared school form is the one the boxes are to show.
-        GlobalsModule& g = globalsModule;
-        const QString schulform = g.Schulform;
-        const bool bim = g.bim;
-        const bool hansa = g.hansa;
-        BIM().setValue(false);
-        g.Schulform = schulform;
-        g.bim = bim;
-        g.hansa = hansa;
+        {
+            const SchulformBleibt bleibt;
+            BIM().setValue(false);
+        }
         boxenAusSchulform();
     }
     setLampe(Canvas22(), LampeRot);

@@ -268,7 +268,9 @@ private:
     void BLL_ValueChanged(class_iOS_Button& toggle);
     void prof_Open(class_iOS_Button& toggle);
     void prof_ValueChanged(class_iOS_Button& toggle);
-    // The school form from the three boxes.
+    // The school form the three boxes show: "AGy", "HaK" or "Gy".
+    QString schulformDerBoxen() const;
+    // The school form (with the Hansa-Kolleg's boxes) from the three boxes into the shared state.
     void schulformAusBoxen();
     // Sets the school-form boxes from Schulform, as opening and loading do.
     void boxenAusSchulform();

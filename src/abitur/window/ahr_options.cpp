@@ -87,16 +87,20 @@ void AHRDaten::Ergebnis_TextChange(TextField& field)
 // taught by the Hansa-Kolleg's rules, so with "Hansa-K." or "BIM" ticked the school form is
 // "HaK". Every change of a box turns the Block 1 lamp red; unticking one box from another's
 // handler runs that box's handler too, which finds the school form already right.
+QString AHRDaten::schulformDerBoxen() const
+{
+    if (Abend().value())
+        return QStringLiteral("AGy");
+    if (Hansa().value() || BIM().value())
+        return QStringLiteral("HaK");
+    return QStringLiteral("Gy");
+}
+
 void AHRDaten::schulformAusBoxen()
 {
     globalsModule.bim = BIM().value();
     globalsModule.hansa = Hansa().value();
-    if (Abend().value())
-        globalsModule.Schulform = QStringLiteral("AGy");
-    else if (Hansa().value() || BIM().value())
-        globalsModule.Schulform = QStringLiteral("HaK");
-    else
-        globalsModule.Schulform = QStringLiteral("Gy");
+    globalsModule.Schulform = schulformDerBoxen();
 }
 
 void AHRDaten::Abend_Action(CheckBox& box)

@@ -48,6 +48,14 @@ Markierung markierungAus(Integer wertung)
                                        : Markierung::Weiss;
 }
 
+// A grade as the window shows it: under 5 points in red.
+void zeigeNote(TextField& field, Integer v)
+{
+    if (v > -99 && std::abs(v) < 5)
+        field.setTextColor(kRot);
+    field.setText(note5(v));
+}
+
 Integer wertung(Markierung m)
 {
     switch (m) {
@@ -318,11 +326,8 @@ void AHRDaten::schreibeDaten()
         if (g.daten(i, 7) > 0)
             wost(r).setText(text::str(g.daten(i, 7)));
         for (int k = 1; k <= 4; ++k) {
-            const Integer v = g.daten(i, k);
             TextField& field = N(r, k);
-            if (v > -99 && std::abs(v) < 5)
-                field.setTextColor(kRot);
-            field.setText(note5(v));
+            zeigeNote(field, g.daten(i, k));
             // The course marks the student had when this window or the other last read them.
             field.setBackgroundColor(farbe(markierungAus(g.abiturMarken(i, k))));
         }
@@ -354,16 +359,11 @@ void AHRDaten::schuelerAbgleichen(const QString& schluessel)
             const Integer v = g.daten(i, k);
             if (note5(t.isEmpty() ? KeineNote : text::toInteger(text::val(t))) == note5(v))
                 continue;
-            if (v > -99 && std::abs(v) < 5)
-                field.setTextColor(kRot);
-            field.setText(note5(v));
+            zeigeNote(field, v);
             geaendert = true;
         }
     }
-    const QString boxen = Abend().value()                    ? QStringLiteral("AGy")
-                          : Hansa().value() || BIM().value() ? QStringLiteral("HaK")
-                                                             : QStringLiteral("Gy");
-    if (boxen != effektiveSchulform()) {
+    if (schulformDerBoxen() != effektiveSchulform()) {
         boxenAusSchulform();
         geaendert = true;
     }

@@ -86,6 +86,15 @@ Marke markeOfWertung(Integer w)
     return w == WertungEinfach ? Marke::Grau : w == WertungDoppelt ? Marke::Rose : Marke::Weiss;
 }
 
+// The ball of a semester-1/2 level code; a code without a ball shows the standard level.
+Picture* kugel12(Integer code10)
+{
+    return code10 == 1   ? pictures::Kugelblau1()
+           : code10 == 3 ? pictures::Kugelblauweis()
+           : code10 == 4 ? pictures::Kugelweissblau()
+                         : pictures::Kugelweiss1();
+}
+
 // A marker showing no picture or one outside the four balls counts as the standard level.
 Kugel kugelOf(const Picture* backdrop)
 {
@@ -286,20 +295,14 @@ bool FHRDaten::hatEintraege() const
 
 void FHRDaten::schuelerLeeren()
 {
-    GlobalsModule& g = globalsModule;
     // The boxes' handlers write the school form and the repeated year into the shared state,
     // which keeps the student's own.
-    const QString schulform = g.Schulform;
-    const bool whl = g.whl;
-    const bool bim = g.bim;
-    const bool hansa = g.hansa;
-    Abend().setValue(false);
-    Hansa().setValue(false);
-    wiederholung().setValue(false);
-    g.Schulform = schulform;
-    g.whl = whl;
-    g.bim = bim;
-    g.hansa = hansa;
+    {
+        const SchulformBleibt bleibt;
+        Abend().setValue(false);
+        Hansa().setValue(false);
+        wiederholung().setValue(false);
+    }
     Vermerke11().setVisible(false);
     for (int i = 0; i <= 5; ++i)
         FHRSem(i).setValue(false);
@@ -360,12 +363,7 @@ bool FHRDaten::zeigtGeteiltenStand() const
     const int n = rowsInUse();
     for (int i = 1; i <= n; ++i) {
         const int r = i - 1;
-        const Integer code10 = g.daten(i, 10);
-        const Picture* niveau12 = code10 == 1   ? pictures::Kugelblau1()
-                                  : code10 == 3 ? pictures::Kugelblauweis()
-                                  : code10 == 4 ? pictures::Kugelweissblau()
-                                                : pictures::Kugelweiss1();
-        if (kugelOf(niv(r).backdrop()) != kugelOf(niveau12) ||
+        if (kugelOf(niv(r).backdrop()) != kugelOf(kugel12(g.daten(i, 10))) ||
             (niv(r + 30).backdrop() == pictures::Kugelblau1()) != (g.daten(i, 11) == 1) ||
             (nivW(r).backdrop() == pictures::Kugelblau1()) != (g.daten(i, 12) == 1))
             return false;
@@ -558,11 +556,7 @@ void FHRDaten::schreibeDaten()
     const int n = rowsInUse();
     for (int i = 1; i <= n; ++i) {
         const int r = i - 1;
-        const Integer code10 = globalsModule.daten(i, 10);
-        niv(r).setBackdrop(code10 == 1   ? pictures::Kugelblau1()
-                           : code10 == 3 ? pictures::Kugelblauweis()
-                           : code10 == 4 ? pictures::Kugelweissblau()
-                                         : pictures::Kugelweiss1());
+        niv(r).setBackdrop(kugel12(globalsModule.daten(i, 10)));
         NS1(r).setCaption(note5(globalsModule.daten(i, 1)));
         NS2(r).setCaption(note5(globalsModule.daten(i, 2)));
         niv(r + 30).setBackdrop(globalsModule.daten(i, 11) == 1 ? pictures::Kugelblau1() : pictures::Kugelweiss1());
