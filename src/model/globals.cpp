@@ -28,6 +28,9 @@ void kopiereAkte(GlobalsModule& ziel, const GlobalsModule& quelle)
     ziel.FHRT1 = quelle.FHRT1;
     ziel.FHRT2 = quelle.FHRT2;
     ziel.FHRErgebn = quelle.FHRErgebn;
+    ziel.standBlock1 = quelle.standBlock1;
+    ziel.standBlock2 = quelle.standBlock2;
+    ziel.standFhr = quelle.standFhr;
     ziel.BLThema = quelle.BLThema;
     ziel.BL = quelle.BL;
     ziel.BLBlock = quelle.BLBlock;

@@ -5,6 +5,7 @@
 // only channel between the windows; every part of the program reads and writes it directly.
 // Also the conversions between cell texts and stored values, and the list splitting.
 
+#include "model/ergebnisse.h"
 #include "platform/arrays.h"
 #include "platform/text.h"
 
@@ -14,6 +15,7 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 // Sentinels of the cell values. No valid grade (0 to 15) takes them.
@@ -79,6 +81,9 @@ struct GlobalsModule {
     Integer FHRT1 = 0;
     Integer FHRT2 = 0;
     QString FHRErgebn;
+    // The inputs each result was computed from (model/ergebnisse.h); none while there is no
+    // result that holds.
+    std::optional<ErgebnisStand> standBlock1, standBlock2, standFhr;
     QString BLThema;
     Integer BL = 0;
     Integer BLBlock = 0;

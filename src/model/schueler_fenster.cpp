@@ -1,5 +1,6 @@
 #include "model/schueler_fenster.h"
 
+#include "model/ergebnisse.h"
 #include "model/globals.h"
 #include "model/subjects.h"
 #include "platform/ui_service.h"
@@ -69,10 +70,45 @@ SchuelerFenster* anderesSchuelerFenster(const SchuelerFenster* ausser)
 void eingabeGemacht(SchuelerFenster& quelle)
 {
     SchuelerFenster* andere = anderesSchuelerFenster(&quelle);
-    if (!andere)
-        return;
-    quelle.schuelerEintragen();
-    andere->schuelerAbgleichen(quelle.schluessel());
+    if (andere) {
+        quelle.schuelerEintragen();
+        ergebnisseAbgleichen();
+    } else {
+        // A window alone hands its student over when it saves or switches; what its entries do
+        // to the results counts at once all the same.
+        std::vector<Ergebnis> veraltet;
+        {
+            const SchuelerSicherung vorher;
+            quelle.schuelerEintragen();
+            veraltet = veralteteErgebnisse();
+            vorher.zurueckholen();
+        }
+        for (const Ergebnis e : veraltet)
+            ergebnisVerwerfen(e);
+    }
+    quelle.ergebnisseAnzeigen();
+    if (andere)
+        andere->schuelerAbgleichen(quelle.schluessel());
+}
+
+QString abgewieseneEingaben()
+{
+    QString alle;
+    for (const SchuelerFenster* f : fenster())
+        alle += f->abgewiesen();
+    return alle;
+}
+
+bool eingabeAbgewiesen(const SchuelerFenster& quelle)
+{
+    QString meldung = quelle.abgewiesen();
+    for (const SchuelerFenster* f : fenster())
+        if (meldung.isEmpty())
+            meldung = f->abgewiesen();
+    if (meldung.isEmpty())
+        return false;
+    ui().message(meldung);
+    return true;
 }
 
 void zeigeSchuelerInAnderen(const SchuelerFenster* ausser, const QString& schluessel)

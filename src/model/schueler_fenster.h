@@ -51,6 +51,12 @@ public:
     // Empties the student and shows the one in the shared state, as after a switch, with the
     // given key in the key field.
     virtual void schuelerZeigen(const QString& schluessel) = 0;
+    // Empties every result the window shows that the shared state no longer holds
+    // (model/ergebnisse.h): a result shows only while its inputs are the student's.
+    virtual void ergebnisseAnzeigen() = 0;
+    // The message the window gives for the entries it refuses as they stand now ("Fehler:" and a
+    // line each), as of its last schuelerEintragen; empty when it refuses none.
+    virtual QString abgewiesen() const = 0;
 };
 
 void meldeAn(SchuelerFenster& fenster);
@@ -58,9 +64,16 @@ void meldeAb(SchuelerFenster& fenster);
 // A registered window other than ausser, or nullptr.
 SchuelerFenster* anderesSchuelerFenster(const SchuelerFenster* ausser);
 
-// An event in quelle has been handled: while another window is registered, quelle's student
-// goes into the shared state and the other window takes it, with quelle's key.
+// An event in quelle has been handled: every result whose inputs changed is emptied, in the
+// shared state and in quelle. While another window is registered, quelle's student goes into
+// the shared state and the other window takes it, with quelle's key.
 void eingabeGemacht(SchuelerFenster& quelle);
+
+// The refused entries of every registered window, as their messages say them; empty when none.
+QString abgewieseneEingaben();
+// While a window refuses an entry, no save, calculation or print may use the student: shows
+// that window's message (quelle's own first) and answers true.
+bool eingabeAbgewiesen(const SchuelerFenster& quelle);
 
 // Every registered window but ausser shows the student of the shared state, with that key.
 void zeigeSchuelerInAnderen(const SchuelerFenster* ausser, const QString& schluessel);

@@ -65,14 +65,13 @@ Integer SkaliereH(Integer x)
 // The sheet is chosen once per run, and with it what it prints beside the shared state (the
 // last semester with grades, the date), so that a confirmed preview and the printed page are
 // drawn from the same values.
-// Every sheet is computed from the grade fields: while one of them holds more than 15 points the
-// print is refused with the calculations' message, before the window is copied, and nothing is
-// drawn.
+// Every sheet is computed from the student's entries: while a window refuses one, the print is
+// refused with that window's message, and nothing is drawn.
 void Druck(AHRDaten& fenster, bool vorschau)
 {
     if (!printerOk())
         return;
-    if (fenster.notenFehlerhaft())
+    if (fenster.eingabenAbgewiesen())
         return;
     fenster.LeseDaten();
     std::optional<PrinterSetup> ps;

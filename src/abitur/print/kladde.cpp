@@ -474,19 +474,13 @@ void Kladde::sportHinweis()
 }
 
 // An empty result field is stored as -1; it is no points. The Block 2 sum shows only a Block 2
-// that is there, and the total and the average are those of the blocks that are there, as the
-// window's total shows them. Block 1 points that have not passed (the calculation failed on
-// them, or they came from a grade file and Block 1 has not passed since) give no total and no
-// average: the sheet shows "---" for both, as the window shows for the average and Block 2
-// keeps it.
+// that is there; the total and the average are those the window shows, and only those: where it
+// shows none (a block missing, or "---" for a failed one) the sheet shows none either.
 void Kladde::summen()
 {
-    const bool block1Da = gm.AHRT1 >= 0;
     const bool block2Da = gm.AHRT2 >= 0;
-    const Integer gesamt = std::max<Integer>(gm.AHRT1, 0) + std::max<Integer>(gm.AHRT2, 0);
-    const QString striche = QStringLiteral("---");
-    const QString gesamtText = gm.block1NichtBestanden ? striche : str(gesamt);
-    const QString noteText = gm.block1NichtBestanden ? striche : BerechneAHR(gesamt);
+    const QString gesamtText = fenster.AHRPunkte().text();
+    const QString noteText = fenster.AHRErg().text();
 
     line += 4;
     Integer y = zeileY();
@@ -505,8 +499,7 @@ void Kladde::summen()
     text(290, y, QStringLiteral("Punktzahl der Gesamtqualifikation"));
     g.setBold(false);
     g.setTextSize(11);
-    if (block1Da || block2Da)
-        rechts(530, y, gesamtText);
+    rechts(530, y, gesamtText);
     linie(508, y + 2, 535, y + 2);
 
     line += 2;
@@ -515,8 +508,7 @@ void Kladde::summen()
     text(290, y, QStringLiteral("Durchschnittsnote"));
     g.setBold(false);
     g.setTextSize(11);
-    if (block1Da || block2Da)
-        rechts(530, y, noteText);
+    rechts(530, y, noteText);
     linie(508, y + 2, 535, y + 2);
     linie(508, y + 4, 535, y + 4);
     linie(535, sumRuleY, 535, y + 4);

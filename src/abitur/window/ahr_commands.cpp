@@ -9,6 +9,7 @@
 #include "abitur/durchschnitt.h"
 #include "abitur/oral.h"
 #include "abitur/window/ahr_anschluesse.h"
+#include "model/ergebnisse.h"
 #include "model/globals.h"
 #include "model/gradefile.h"
 #include "model/print_limits.h"
@@ -30,43 +31,41 @@ void zeigeHinweis(const QString& text)
 
 // ---- Calculations
 
-// Semester points above 15 never reach a calculation: while a shown grade field holds more, it
-// is refused with one message that names every such field, and nothing in the window changes.
-bool AHRDaten::notenFehlerhaft()
+bool AHRDaten::eingabenAbgewiesen()
 {
-    QString fehler;
-    const int n = int(faecherZeilen());
-    for (int r = 0; r < n; ++r)
-        for (int k = 1; k <= 4; ++k) {
-            const TextField& field = N(r, k);
-            if (!field.isHidden() && text::val(field.text()) > 15)
-                fehler += QStringLiteral("\nNote fehlerhaft in: ") + FA(r).text();
-        }
-    if (fehler.isEmpty())
-        return false;
-    // Nothing is calculated from these grades: no result shown so far stands on them.
-    block1Veraltet();
-    block2Veraltet();
-    ui().message(QStringLiteral("Fehler:") + fehler);
-    return true;
+    schuelerEintragen();
+    return eingabeAbgewiesen(*this);
 }
 
+// A calculation refused for an entry the window refuses writes nothing, and what it would have
+// written is gone: a result shown beside the refused entry would not be its result.
 void AHRDaten::Block1()
 {
-    if (notenFehlerhaft())
+    if (eingabenAbgewiesen()) {
+        ergebnisVerwerfen(Ergebnis::Block1);
+        ergebnisseAnzeigen();
         return;
+    }
     PFAbgleichen();
     const Block1Ergebnis erg = ::Block1(eingabe());
     globalsModule.block1NichtBestanden = erg.fenster.Canvas22 != LampeGruen;
     AbiturAusgabe aus = erg.fenster;
-    // A total and an average need a passed Block 1 and Block 2 points that did not fail (a
-    // change of what Block 2 counts empties its points); "---" stays the sign of a failed block.
+    // A total and an average need a passed Block 1 and Block 2 points that did not fail;
+    // "---" stays the sign of a failed block.
     if (aus.Canvas22 != LampeGruen || AHRPruef().text().isEmpty() || m_block2Gescheitert) {
         aus.AHRPunkte = QString();
         if (aus.Canvas22 == LampeGruen)
             aus.AHRErg = m_block2Gescheitert ? QStringLiteral("---") : QString();
     }
     anwenden(aus);
+    block1Festhalten();
+}
+
+void AHRDaten::block1Festhalten()
+{
+    schuelerEintragen();
+    ergebnisFesthalten(Ergebnis::Block1);
+    m_block1Da = true;
 }
 
 void AHRDaten::Auswahlloesch()
@@ -78,9 +77,11 @@ void AHRDaten::Auswahlloesch()
 
 void AHRDaten::BerechnePruefSch()
 {
-    // Block 2 reads the grid too (the raised levels, sport on the raised level).
-    if (notenFehlerhaft())
+    if (eingabenAbgewiesen()) {
+        ergebnisVerwerfen(Ergebnis::Block2);
+        ergebnisseAnzeigen();
         return;
+    }
     LeseDaten();
     const Block2Ergebnis erg = ::BerechnePruefSch(eingabe(), eASport, globalsModule.block1NichtBestanden);
     for (const QString& meldung : erg.Meldungen)
@@ -97,6 +98,9 @@ void AHRDaten::BerechnePruefSch()
     m_block2Gescheitert = !erg.bestanden;
     if (erg.AHRErg)
         AHRErg().setText(*erg.AHRErg);
+    schuelerEintragen();
+    ergebnisFesthalten(Ergebnis::Block2);
+    m_block2Da = true;
 }
 
 void AHRDaten::Notenfeld(NotenMatrix30& M)
@@ -117,8 +121,11 @@ void AHRDaten::BerPruef_Action(PushButton&)
 // The user's own choice of courses: once it writes the average, Block 2 may add its total.
 void AHRDaten::BevelButton1_Action(BevelButton&)
 {
-    if (notenFehlerhaft())
+    if (eingabenAbgewiesen()) {
+        ergebnisVerwerfen(Ergebnis::Block1);
+        ergebnisseAnzeigen();
         return;
+    }
     PFAbgleichen();
     AbiturAusgabe aus = ::BevelButton1_Action(eingabe());
     if (aus.AHRErg)
@@ -129,6 +136,7 @@ void AHRDaten::BevelButton1_Action(BevelButton&)
         aus.AHRErg = QStringLiteral("---");
     }
     anwenden(aus);
+    block1Festhalten();
 }
 
 void AHRDaten::AutoButton5_Action(AutoButton&)
@@ -136,11 +144,11 @@ void AHRDaten::AutoButton5_Action(AutoButton&)
     Auswahlloesch();
 }
 
-// The check compares the written results with the semester averages: grades above 15 are
+// The check compares the written results with the semester averages: refused entries are
 // refused before it asks or changes anything.
 void AHRDaten::zumAbschl1_Action(BevelButton&)
 {
-    if (notenFehlerhaft())
+    if (eingabenAbgewiesen())
         return;
     PFAbgleichen();
     const MuendlPruefErgebnis erg = ::zumAbschl1_Action(eingabe());
@@ -159,7 +167,7 @@ void AHRDaten::raenderLesen()
 }
 
 // The admission sheet counts the window's controls as they stand, up to the semester in Seme;
-// grades above 15 are refused first, and nothing is drawn.
+// refused entries are refused first, and nothing is drawn.
 // With the preview box ticked it is drawn into the preview page first, and the printer dialog
 // follows only after the preview's print button; without it the printer dialog comes first.
 void AHRDaten::Zulassung_Action(PushButton&)
@@ -168,7 +176,7 @@ void AHRDaten::Zulassung_Action(PushButton&)
         ui().message(QStringLiteral("Bitte ein Semester wählen."));
         return;
     }
-    if (notenFehlerhaft())
+    if (eingabenAbgewiesen())
         return;
     AbiturDruck* druck = ahrAnschluesse().druck;
     if (!druck)
@@ -236,12 +244,16 @@ void AHRDaten::zumAbschl_Action(BevelButton&)
     globalsModule.zurueck = false;
 }
 
-// Whatever LeseDaten reports, the file is written. A key of blanks is a key. A save that writes
-// nothing leaves the shared student as it was.
+// While a window refuses an entry nothing is written: the file stays as it was. A key of blanks
+// is a key. A save that writes nothing leaves the shared student as it was. The file holds the
+// results that still hold, and no other.
 void AHRDaten::SchSpeichern_Action(BevelButton&)
 {
     const SchuelerSicherung vorher;
+    if (eingabenAbgewiesen())
+        return;
     LeseDaten();
+    ergebnisseAbgleichen();
     const QString key = Schluessel().text();
     const SaveResult ergebnis = key.isEmpty() ? SchSpeichere() : SchSpeichere1(key);
     if (ergebnis != SaveResult::Saved)
@@ -263,6 +275,8 @@ void AHRDaten::LadeDaten_Action(BevelButton&)
     const GradeFileLoad geladen = verschluesselt ? leseNotendatei1(path, key) : leseNotendatei(path);
     if (!geladen.ok())
         return;
+    // The file's results hold for the inputs it brought.
+    dateiErgebnisseFesthalten();
     leeren(false);
     schreibeDaten();
     // The file does not say whether its Block 1 points passed: Block 2 waits for a passed Block 1.

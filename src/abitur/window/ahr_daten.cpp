@@ -84,9 +84,6 @@ AHRDaten::AHRDaten()
         for (const int i : feld->indices())
             (*feld)(i).setSelectOnEntry(true);
     BLLPunkte().setSelectOnEntry(true);
-    // Block 1 counts the weekly hours.
-    for (const int i : wost.indices())
-        connect(&wost(i), &QLineEdit::textChanged, this, [this] { block1Veraltet(); });
     // On Linux a window carries the program's menus itself.
     showMenuBarIn(*this);
     meldeAn(*this);
@@ -110,7 +107,7 @@ void AHRDaten::closeEvent(QCloseEvent* event)
 
 void AHRDaten::controlEventDone()
 {
-    if (m_offen && !m_geschlossen)
+    if (m_offen && !m_geschlossen && !m_fuellt)
         eingabeGemacht(*this);
 }
 
@@ -133,8 +130,6 @@ void AHRDaten::registerHandlers()
     h.add(QStringLiteral("Pm_KeyDown"), this, &AHRDaten::Pm_KeyDown);
     h.add(QStringLiteral("prkt1_KeyDown"), this, &AHRDaten::prkt_KeyDown);
     h.add(QStringLiteral("prkt2_KeyDown"), this, &AHRDaten::prkt_KeyDown);
-    for (const char* name : {"Ps_TextChange", "Pm_TextChange", "prkt1_TextChange", "prkt2_TextChange"})
-        h.add(QString::fromLatin1(name), this, &AHRDaten::Pruefung_TextChange);
 
     h.add(QStringLiteral("PFFach_Action"), this, &AHRDaten::PFFach_Action);
     h.add(QStringLiteral("Fremdspr_Action"), this, &AHRDaten::Fremdspr_Action);
@@ -148,7 +143,6 @@ void AHRDaten::registerHandlers()
     h.add(QStringLiteral("RB_Open"), this, &AHRDaten::RB_Open);
     h.add(QStringLiteral("RB_ValueChanged"), this, &AHRDaten::RB_ValueChanged);
     h.add(QStringLiteral("CheckSpr_Open"), this, &AHRDaten::CheckSpr_Open);
-    h.add(QStringLiteral("CheckSpr_ValueChanged"), this, &AHRDaten::CheckSpr_ValueChanged);
     h.add(QStringLiteral("BLLBl1_Open"), this, &AHRDaten::BLLBl1_Open);
     h.add(QStringLiteral("BLLBl2_Open"), this, &AHRDaten::BLLBl2_Open);
     h.add(QStringLiteral("BLLBl1_ValueChanged"), this, &AHRDaten::BLL_ValueChanged);
@@ -332,6 +326,9 @@ void AHRDaten::leeren(bool eingabenBehalten)
     eASport = false;
     drucke = false;
     m_block2Gescheitert = false;
+    m_block1Da = false;
+    m_block2Da = false;
+    m_abgewiesen.clear();
     noten = {};
     if (!eingabenBehalten) {
         SchName().setText(QString());

@@ -65,6 +65,12 @@ public:
     // "---" for the average while the window shows Block points: they came from elsewhere, and
     // no average stands until the calculations run again here.
     void keinDurchschnitt();
+    // A block whose result the shared state no longer holds shows none: its points, its course
+    // count and lamp, and with it the total and the average ("---" stays while the other block
+    // shows a failure).
+    void ergebnisseAnzeigen() override;
+    // LeseDaten's message for the entries it refuses, as of its last run.
+    QString abgewiesen() const override { return m_abgewiesen; }
 
     // ---- Properties
     // The admission sheet has something to show (set by Zulassung_Action, cleared by the sheet).
@@ -190,10 +196,11 @@ public:
     void Block1();
     // Gives every grade field the white mark and turns the Block 1 lamp red.
     void Auswahlloesch();
-    // Shows one message naming every shown grade field above 15 points and answers true; Block 1,
-    // the own selection's sum, the check for additional oral examinations and every print-out
-    // then calculate and draw nothing.
-    bool notenFehlerhaft();
+    // Before a save, a calculation or a print: the window goes into the shared state, and while
+    // either window refuses an entry (a grade or examination field above 15 points or no number),
+    // that window's message is shown and true answered; nothing is then calculated, drawn or
+    // saved.
+    bool eingabenAbgewiesen();
     // The Block 2 calculation behind "Block 2 : Prüfungen" (copies the window first).
     void BerechnePruefSch();
     // The grade matrix of the window as it stands (for the print-outs); sets eASport.
@@ -226,13 +233,15 @@ private:
     void Ausg1_Action(AutoButton& button);
 
     // Grade grid and examination fields
-    // Something the Block 1 result stands on changed: the Block 1 lamp turns red, and the Block 1
-    // points, the total and the average are emptied. block2Veraltet does the same for Block 2
-    // (lamp, points, examination results, the learning achievement's Block 2 points). While the
-    // window is filled from the shared state only the lamps turn red: the results come with it.
+    // The Block 1 result no longer holds: the Block 1 lamp turns red, and the Block 1 points,
+    // the course count, the total and the average are emptied. block2Veraltet does the same for
+    // Block 2 (lamp, points, examination results, the learning achievement's Block 2 points).
     void block1Veraltet();
     void block2Veraltet();
     void gesamtVeraltet();
+    // The Block 1 result just shown holds for the window's inputs as they are.
+    void block1Festhalten();
+
     bool gradeKeyDown(TextField& field, int k);
     void gradeTextChange(TextField& field, int k);
     bool N1_KeyDown(TextField& field, const QString& key);
@@ -248,7 +257,6 @@ private:
     bool Ps_KeyDown(TextField& field, const QString& key);
     bool Pm_KeyDown(TextField& field, const QString& key);
     bool prkt_KeyDown(TextField& field, const QString& key);
-    void Pruefung_TextChange(TextField& field);
 
     // Examination subjects, school form and option toggles
     void PFFach_Action(BevelButton& button);
@@ -262,7 +270,6 @@ private:
     void RB_Open(class_iOS_Button& toggle);
     void RB_ValueChanged(class_iOS_Button& toggle);
     void CheckSpr_Open(class_iOS_Button& toggle);
-    void CheckSpr_ValueChanged(class_iOS_Button& toggle);
     void BLLBl1_Open(class_iOS_Button& toggle);
     void BLLBl2_Open(class_iOS_Button& toggle);
     void BLL_ValueChanged(class_iOS_Button& toggle);
@@ -310,10 +317,15 @@ private:
     bool m_geschlossen = false;
     // Opened: events from now on are the user's.
     bool m_offen = false;
-    // schreibeDaten is filling the window.
-    bool m_fuellt = false;
     // The Block 2 points shown come from a Block 2 calculation that failed: they make no total.
     bool m_block2Gescheitert = false;
+    // The window shows a result of Block 1 or Block 2 (a failed one too) that the shared state
+    // held when it was shown.
+    bool m_block1Da = false;
+    bool m_block2Da = false;
+    QString m_abgewiesen;
+    // schreibeDaten is filling the window.
+    bool m_fuellt = false;
 };
 
 // What the menu item "AHR-Abschluss" and the start window's buttons call: the open Abitur

@@ -23,31 +23,45 @@ bool same(const QColor& a, const QColor& b)
 void AHRDaten::block1Veraltet()
 {
     setLampe(Canvas22(), LampeRot);
-    if (m_fuellt)
-        return;
     AHRGk().setText(QString());
+    Block1Text().setText(m_entwurf.block1Text);
+    inclBL().setText(m_entwurf.inclBLText);
+    inclBL().setVisible(m_entwurf.inclBLSichtbar);
+    m_block1Da = false;
     gesamtVeraltet();
 }
 
 void AHRDaten::block2Veraltet()
 {
     setLampe(CanvasPr(), LampeRot);
-    if (m_fuellt)
-        return;
     AHRPruef().setText(QString());
     m_block2Gescheitert = false;
     for (int j = 0; j < 4; ++j)
         PG(j).setText(QString());
     BLLPunkte1().setText(QString());
+    m_block2Da = false;
     gesamtVeraltet();
 }
 
-// "---" is no average: it says that Block 1 failed, and Block 2 must not add a total to it.
+// No total without both blocks. "---" is no average: it says that a block failed, and stays
+// while that block's result does.
 void AHRDaten::gesamtVeraltet()
 {
     AHRPunkte().setText(QString());
-    if (AHRErg().text() != QStringLiteral("---"))
-        AHRErg().setText(QString());
+    const bool gescheitert = (m_block1Da && globalsModule.block1NichtBestanden) || (m_block2Da && m_block2Gescheitert);
+    AHRErg().setText(gescheitert ? QStringLiteral("---") : QString());
+}
+
+// Whatever the window shows of a block without a result that holds goes, however it got there;
+// points the user typed into a block's field himself are his to keep.
+void AHRDaten::ergebnisseAnzeigen()
+{
+    const bool block1 = m_block1Da || lampe(Canvas22()) == LampeGruen;
+    const bool block2 = m_block2Da || lampe(CanvasPr()) == LampeGruen;
+    if (block1 && !globalsModule.standBlock1)
+        block1Veraltet();
+    if (block2 && !globalsModule.standBlock2)
+        block2Veraltet();
 }
 
 // The arrow keys held at this moment move the focus, each from the same field, so when several
@@ -94,11 +108,10 @@ bool AHRDaten::N4_KeyDown(TextField& field, const QString&)
     return gradeKeyDown(field, 4);
 }
 
-// Every change turns the Block 1 lamp red; a field that holds an entry moves Seme up to its
-// semester, never down. An entry is any text in semester 1, points above 0 in the others.
+// A field that holds an entry moves Seme up to its semester, never down. An entry is any text in semester 1, points
+// above 0 in the others.
 void AHRDaten::gradeTextChange(TextField& field, int k)
 {
-    block1Veraltet();
     PopupMenu& seme = Seme();
     if (k == 1) {
         if (!field.text().isEmpty() && seme.text().isEmpty())
@@ -125,8 +138,7 @@ void AHRDaten::N4_TextChange(TextField& field)
     gradeTextChange(field, 4);
 }
 
-// White, grey, rose, white: the course's selection mark; any other colour becomes white. The
-// marks are the user's own choice: a Block 1 result stays as it is.
+// White, grey, rose, white: the course's selection mark; any other colour becomes white.
 bool AHRDaten::N_MouseDown(TextField& field, int, int)
 {
     const QColor now = field.backgroundColor();
@@ -139,17 +151,12 @@ bool AHRDaten::N_MouseDown(TextField& field, int, int)
     return false;
 }
 
-// Both blocks count the raised levels (the obligatory courses, a passed raised-level examination).
 bool AHRDaten::Niv_MouseDown(Canvas& marker, int, int)
 {
     if (marker.backdrop() == pictures::Kugelweiss1())
         marker.setBackdrop(pictures::Kugelblau1());
     else if (marker.backdrop() == pictures::Kugelblau1())
         marker.setBackdrop(pictures::Kugelweiss1());
-    else
-        return false;
-    block1Veraltet();
-    block2Veraltet();
     return false;
 }
 
@@ -178,9 +185,4 @@ bool AHRDaten::Pm_KeyDown(TextField& field, const QString&)
 bool AHRDaten::prkt_KeyDown(TextField& field, const QString& key)
 {
     return Pm_KeyDown(field, key);
-}
-
-void AHRDaten::Pruefung_TextChange(TextField&)
-{
-    block2Veraltet();
 }

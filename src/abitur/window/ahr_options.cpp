@@ -29,14 +29,11 @@ void AHRDaten::PFFach_Action(BevelButton& button)
     prkt2(j).setVisible(sport);
     globalsModule.PF[j + 1] = code;
     PFFaerben();
-    block1Veraltet();
-    block2Veraltet();
 }
 
 void AHRDaten::Fremdspr_Action(BevelButton& button)
 {
     button.setCaption(gewaehlteZeile(button));
-    block1Veraltet();
 }
 
 void AHRDaten::PFFaerben()
@@ -60,9 +57,6 @@ void AHRDaten::bllSichtbarkeit()
 
 void AHRDaten::BLLPunkte_TextChange(TextField& field)
 {
-    if (BLLBl1().Value())
-        block1Veraltet();
-    block2Veraltet();
     bllSichtbarkeit();
     if (field.text().isEmpty()) {
         BLLBl1().setValue(false);
@@ -85,8 +79,8 @@ void AHRDaten::Ergebnis_TextChange(TextField& field)
 
 // The school form follows the three boxes: the Abendgymnasium excludes the other two; "BIM" is
 // taught by the Hansa-Kolleg's rules, so with "Hansa-K." or "BIM" ticked the school form is
-// "HaK". Every change of a box turns the Block 1 lamp red; unticking one box from another's
-// handler runs that box's handler too, which finds the school form already right.
+// "HaK". Unticking one box from another's handler runs that box's handler too, which finds the school form already
+// right.
 QString AHRDaten::schulformDerBoxen() const
 {
     if (Abend().value())
@@ -105,7 +99,6 @@ void AHRDaten::schulformAusBoxen()
 
 void AHRDaten::Abend_Action(CheckBox& box)
 {
-    block1Veraltet();
     schulformAusBoxen();
     if (box.value()) {
         Hansa().setValue(false);
@@ -115,7 +108,6 @@ void AHRDaten::Abend_Action(CheckBox& box)
 
 void AHRDaten::Hansa_Action(CheckBox& box)
 {
-    block1Veraltet();
     if (box.value())
         Abend().setValue(false);
     schulformAusBoxen();
@@ -123,7 +115,6 @@ void AHRDaten::Hansa_Action(CheckBox& box)
 
 void AHRDaten::BIM_Action(CheckBox& box)
 {
-    block1Veraltet();
     if (box.value())
         Abend().setValue(false);
     schulformAusBoxen();
@@ -172,12 +163,6 @@ void AHRDaten::CheckSpr_Open(class_iOS_Button& toggle)
     toggle.Initialize(11, QStringLiteral("2. Fremdsprache Pflicht"), false, kSchwarz, kSchwarz);
 }
 
-// Block 1 counts with the obligatory second language.
-void AHRDaten::CheckSpr_ValueChanged(class_iOS_Button&)
-{
-    block1Veraltet();
-}
-
 void AHRDaten::BLLBl1_Open(class_iOS_Button& toggle)
 {
     toggle.Initialize(11, QStringLiteral("Block 1 (Kurse)"), false, kSchwarz, kSchwarz);
@@ -189,17 +174,14 @@ void AHRDaten::BLLBl2_Open(class_iOS_Button& toggle)
 }
 
 // The learning achievement counts in one block only: the second tick is refused and undone, so
-// that no calculation ever counts it in both. Either way the block results no longer hold.
+// that no calculation ever counts it in both.
 void AHRDaten::BLL_ValueChanged(class_iOS_Button& toggle)
 {
     class_iOS_Button& other = &toggle == &BLLBl1() ? BLLBl2() : BLLBl1();
     if (toggle.Value() && other.Value()) {
         toggle.setValue(false);
         ui().message(QStringLiteral("Bitte entweder Block 1 oder Block 2 wählen."));
-        return;
     }
-    block1Veraltet();
-    block2Veraltet();
 }
 
 void AHRDaten::prof_Open(class_iOS_Button& toggle)
@@ -210,10 +192,8 @@ void AHRDaten::prof_Open(class_iOS_Button& toggle)
 // A refused profile subject is unticked again; the focus stays where it was.
 void AHRDaten::prof_ValueChanged(class_iOS_Button& toggle)
 {
-    if (!toggle.Value()) {
-        block1Veraltet();
+    if (!toggle.Value())
         return;
-    }
     const QString code = text::left(PFFach(toggle.Index()).caption(), 3);
     QString meldung;
     if (text::same(code, QStringLiteral("Deu")) || text::same(code, QStringLiteral("Mat")))
@@ -221,10 +201,8 @@ void AHRDaten::prof_ValueChanged(class_iOS_Button& toggle)
     else if (text::same(code, QStringLiteral("Eng")) &&
              text::same(text::left(Fremdspr().caption(), 3), QStringLiteral("Eng")))
         meldung = QStringLiteral("Das Kernfach Englisch kann kein Profilfach mit schriftlicher Prüfung sein.");
-    if (meldung.isEmpty()) {
-        block1Veraltet();
+    if (meldung.isEmpty())
         return;
-    }
     toggle.setValue(false);
     ui().message(meldung);
 }

@@ -161,20 +161,58 @@ void AHRDaten::anwenden(const AbiturAusgabe& aus)
         ui().message(meldung);
 }
 
+namespace {
+
+// A points field's entry: empty, a number of 0 to 15 points, or (oral fields) "-" and "--".
+// Anything else is refused.
+std::optional<Integer> punkte(const QString& t, Integer leer, bool zusatz)
+{
+    if (t.isEmpty())
+        return leer;
+    if (zusatz && t == QStringLiteral("--"))
+        return ZusatzNichtMoeglich;
+    if (zusatz && t == QStringLiteral("-"))
+        return ZusatzVerzicht;
+    const QString zahl = text::trim(t);
+    if (!text::isNumeric(zahl) || text::val(zahl) > 15)
+        return std::nullopt;
+    return text::toInteger(text::val(zahl));
+}
+
+// What a points field gives the student while it refuses its entry: the entry from before the
+// user began to type over it, so that half of a refused entry (the "1" of "19") never becomes
+// the student's value; nothing when that too is refused.
+std::optional<Integer> wertVorEingabe(const TextField& field, Integer leer, bool zusatz = false)
+{
+    return punkte(field.textVorEingabe(), leer, zusatz);
+}
+
+} // namespace
+
 void AHRDaten::LeseDaten(bool melden)
 {
     GlobalsModule& g = globalsModule;
     const QString zeilenende = QStringLiteral("\n");
     g.nFrSpr = false;
     g.FrSpr2 = CheckSpr().Value();
-    QString fehler = QStringLiteral("Fehler:");
+    // The refused entries, a line each; they never become the student's values.
+    QString abgewiesen;
     eASport = false;
+
+    // A refused entry gives the value from before it was typed, if any.
+    const auto nimm = [&](const TextField& field, Integer& ziel, Integer leer, const QString& zeile, bool zusatz) {
+        if (const std::optional<Integer> v = punkte(field.text(), leer, zusatz)) {
+            ziel = *v;
+            return;
+        }
+        abgewiesen += zeilenende + zeile;
+        if (const std::optional<Integer> v = wertVorEingabe(field, leer, zusatz))
+            ziel = *v;
+    };
 
     const int n = int(faecherZeilen());
     for (int i = 1; i <= n; ++i) {
         const int r = i - 1;
-        // Only the messages of this row need the name; a code the catalogue lacks is reported here.
-        const QString name = melden ? Fachname(g.Faechernam[i]) : QString();
         g.daten(i, 11) = Niv(r).backdrop() == pictures::Kugelblau1() ? 1 : 0;
         if (text::same(g.Faechernam[i], QStringLiteral("Spo")) && g.daten(i, 11) == 1)
             eASport = true;
@@ -183,81 +221,48 @@ void AHRDaten::LeseDaten(bool melden)
         for (int k = 1; k <= 4; ++k) {
             const TextField& field = N(r, k);
             const QString t = field.text();
-            g.abiturMarken(i, k) = wertung(markierung(field.backgroundColor()));
+            const Integer marke = wertung(markierung(field.backgroundColor()));
+            g.abiturMarken(i, k) = marke;
+            // In semesters 3 and 4 any entry of a new language counts, a refused one too.
+            if (!t.isEmpty() && ((k >= 3 && neueSprache) || (k <= 2 && neueSprache && text::val(t) <= 15)))
+                g.nFrSpr = true;
+            // The name only for the message: a code the catalogue lacks is reported here.
+            nimm(field, g.daten(i, k), KeineNote,
+                 QStringLiteral("Note fehlerhaft in: ") + (melden ? Fachname(g.Faechernam[i]) : FA(r).text()), false);
             // The sheets count and star what the window shows marked: a field without a grade
             // counts nowhere, whatever an earlier copy or student left in the cell.
-            if (t.isEmpty()) {
-                g.daten(i, k) = KeineNote;
-                g.Wertung(i, k) = WertungKeine;
-                continue;
-            }
-            // In semesters 3 and 4 any entry of a new language counts, a rejected one too.
-            if (k >= 3 && neueSprache)
-                g.nFrSpr = true;
-            const double v = text::val(t);
-            if (v > 15) {
-                fehler += zeilenende + QStringLiteral("Note fehlerhaft in: ") + name;
-                continue;
-            }
-            if (k <= 2 && neueSprache)
-                g.nFrSpr = true;
-            g.daten(i, k) = text::toInteger(v);
-            g.Wertung(i, k) = wertung(markierung(field.backgroundColor()));
+            g.Wertung(i, k) = g.daten(i, k) == KeineNote ? WertungKeine : marke;
         }
     }
 
     g.SpracheKernf = text::left(Fremdspr().caption(), 3);
 
-    // An examination result: empty -1, above 15 rejected with the message, else its whole value.
-    auto punkte = [&](const QString& t, Integer& ziel, const QString& meldung, const QString& fach) {
-        if (t.isEmpty()) {
-            ziel = KeinWert;
-            return;
-        }
-        const double v = text::val(t);
-        if (v > 15)
-            fehler += zeilenende + meldung + fach;
-        else
-            ziel = text::toInteger(v);
-    };
     const QString pruefungsnote = QStringLiteral("Prüfungsnote fehlerhaft in: ");
     const QString praktisch = QStringLiteral("Praktische Note fehlerhaft in: ");
     for (int j = 0; j < 4; ++j) {
         const int n1 = j + 1;
         g.PF[n1] = code(PFFach(j).caption());
         g.PFPro[n1] = prof(j).Value() ? QStringLiteral("P") : QString();
-        punkte(Ps(j).text(), g.PFs[n1], pruefungsnote, g.PF[n1]);
-        punkte(prkt1(j).text(), g.PFprkt1[n1], praktisch, g.PF[n1]);
-        punkte(prkt2(j).text(), g.PFprkt2[n1], praktisch, g.PF[n1]);
-        const QString muendlich = Pm(j).text();
-        if (muendlich == QStringLiteral("--"))
-            g.PFm[n1] = ZusatzNichtMoeglich;
-        else if (muendlich == QStringLiteral("-"))
-            g.PFm[n1] = ZusatzVerzicht;
-        else
-            punkte(muendlich, g.PFm[n1], pruefungsnote, g.PF[n1]);
+        nimm(Ps(j), g.PFs[n1], KeinWert, pruefungsnote + g.PF[n1], false);
+        nimm(prkt1(j), g.PFprkt1[n1], KeinWert, praktisch + g.PF[n1], false);
+        nimm(prkt2(j), g.PFprkt2[n1], KeinWert, praktisch + g.PF[n1], false);
+        nimm(Pm(j), g.PFm[n1], KeinWert, pruefungsnote + g.PF[n1], true);
         const QString ergebnis = PG(j).text();
         g.PFErg[n1] = ergebnis.isEmpty() ? KeinWert : text::intVal(ergebnis);
     }
 
-    if (g.FrSpr2 && !g.nFrSpr)
-        fehler += zeilenende + QStringLiteral("Neu aufgenommene Fremdsprache fehlt.");
-
     // The grade file keeps no blanks at the ends of a field: taken as it is read back, the text
     // is saved the same way the next time.
     g.BLThema = text::trim(BLLThema().text());
-    const QString bll = BLLPunkte().text();
-    if (bll.isEmpty()) {
-        g.BL = KeinWert;
-    } else if (text::val(bll) > 15) {
-        fehler += zeilenende + QStringLiteral("Besondere Lernleistung: Note fehlerhaft.");
-    } else {
-        g.BL = text::intVal(bll);
-    }
+    nimm(BLLPunkte(), g.BL, KeinWert, QStringLiteral("Besondere Lernleistung: Note fehlerhaft."), false);
     g.BLBlock = BLLBl1().Value() ? 1 : (BLLBl2().Value() ? 2 : 0);
 
-    if (melden && fehler.size() > 9)
-        ui().message(fehler);
+    m_abgewiesen = abgewiesen.isEmpty() ? QString() : QStringLiteral("Fehler:") + abgewiesen;
+    QString meldung = abgewiesen;
+    if (g.FrSpr2 && !g.nFrSpr)
+        meldung += zeilenende + QStringLiteral("Neu aufgenommene Fremdsprache fehlt.");
+    if (melden && !meldung.isEmpty())
+        ui().message(QStringLiteral("Fehler:") + meldung);
 
     g.AHRT1 = note1(AHRGk().text());
     g.AHRT2 = note1(AHRPruef().text());
@@ -266,9 +271,13 @@ void AHRDaten::LeseDaten(bool melden)
 
 void AHRDaten::schreibeDaten()
 {
-    // The results come with the student: the entries written after them do not empty them.
+    // Filling the window is no entry of the user's.
     const QScopedValueRollback<bool> fuellt(m_fuellt, true);
+    // The results come with the student, those that still hold.
+    ergebnisseAbgleichen();
     GlobalsModule& g = globalsModule;
+    m_block1Da = g.standBlock1.has_value();
+    m_block2Da = g.standBlock2.has_value();
     SchName().setText(g.Name);
     Fremdspr().setCaption(caption(g.SpracheKernf));
     CheckSpr().setValue(g.FrSpr2);
@@ -337,41 +346,27 @@ void AHRDaten::schreibeDaten()
 void AHRDaten::schuelerAbgleichen(const QString& schluessel)
 {
     const GlobalsModule& g = globalsModule;
-    // What the other window changed reaches this one as a hand-over does: the blocks it touches
-    // turn their lamps red and the average goes, the points stay until the calculations run again.
-    const QScopedValueRollback<bool> fuellt(m_fuellt, true);
-    bool geaendert = false;
     if (SchName().text() != g.Name)
         SchName().setText(g.Name);
     const int n = int(faecherZeilen());
     for (int i = 1; i <= n; ++i) {
         const int r = i - 1;
         const bool erhoeht = g.daten(i, 11) == 1;
-        if ((Niv(r).backdrop() == pictures::Kugelblau1()) != erhoeht) {
+        if ((Niv(r).backdrop() == pictures::Kugelblau1()) != erhoeht)
             Niv(r).setBackdrop(erhoeht ? pictures::Kugelblau1() : pictures::Kugelweiss1());
-            geaendert = true;
-        }
         for (int k = 1; k <= 4; ++k) {
             TextField& field = N(r, k);
-            const QString t = field.text();
-            if (!t.isEmpty() && text::val(t) > 15)
+            // A refused entry stays where it was typed; the student keeps the value before it.
+            const std::optional<Integer> v = punkte(field.text(), KeineNote, false);
+            if (!v || note5(*v) == note5(g.daten(i, k)))
                 continue;
-            const Integer v = g.daten(i, k);
-            if (note5(t.isEmpty() ? KeineNote : text::toInteger(text::val(t))) == note5(v))
-                continue;
-            zeigeNote(field, v);
-            geaendert = true;
+            zeigeNote(field, g.daten(i, k));
         }
     }
-    if (schulformDerBoxen() != effektiveSchulform()) {
+    if (schulformDerBoxen() != effektiveSchulform())
         boxenAusSchulform();
-        geaendert = true;
-    }
-    if (geaendert) {
-        block1Veraltet();
-        block2Veraltet();
-        keinDurchschnitt();
-    }
+    // What the other window changed empties the results it touched.
+    ergebnisseAnzeigen();
     if (Schluessel().text() != schluessel)
         Schluessel().setText(schluessel);
 }

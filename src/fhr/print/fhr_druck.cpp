@@ -7,6 +7,7 @@
 
 #include "fhr/window/fhr_daten.h"
 #include "model/globals.h"
+#include "platform/ui_service.h"
 #include "printing/printing.h"
 
 #include <QDate>
@@ -282,14 +283,21 @@ void FHRBestaetig(FHRDaten& window, DrawTarget* g, Integer width, Integer height
 }
 
 // The sheet sums the grades of the pair: while a grade button or first-pass field holds more
-// than 15 points the print is refused with the calculation's message, and nothing is drawn; a
-// hidden first-pass field counts when the sheet's pair is the first pass.
+// than 15 points, or the other window refuses an entry, the print is refused with that message,
+// and nothing is drawn; a hidden first-pass field counts when the sheet's pair is the first pass.
+// The sheet confirms the result the window shows: without one that holds (none calculated yet,
+// or its inputs changed since) it is refused too.
 void Druck(FHRDaten& window, bool preview)
 {
     if (!printerOk())
         return;
-    if (window.notenFehlerhaft(FHRDaten::Leser::Bogen))
+    window.LeseDatenFHR();
+    if (window.notenFehlerhaft(FHRDaten::Leser::Bogen) || eingabeAbgewiesen(window))
         return;
+    if (window.FHRErg().text().isEmpty() && window.Kurse1().text().isEmpty() && window.Kurse2().text().isEmpty()) {
+        ui().message(QStringLiteral("Bitte zuerst die FHR berechnen (Knopf „FHR-Abschluss“)."));
+        return;
+    }
     std::optional<PrinterSetup> ps;
     DruckerSetup(ps);
     if (!ps)

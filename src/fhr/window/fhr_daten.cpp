@@ -5,6 +5,7 @@
 #include "fhr/window/fhr_daten.h"
 
 #include "controls/layout_builder.h"
+#include "model/ergebnisse.h"
 #include "model/globals.h"
 #include "model/subjects.h"
 #include "platform/ui/pictures.h"
@@ -13,6 +14,7 @@
 
 #include <QCloseEvent>
 #include <QPointer>
+#include <QScopedValueRollback>
 
 namespace {
 
@@ -222,7 +224,7 @@ void FHRDaten::closeEvent(QCloseEvent* event)
 
 void FHRDaten::controlEventDone()
 {
-    if (m_offen && !m_closed)
+    if (m_offen && !m_closed && !m_fuellt)
         eingabeGemacht(*this);
 }
 
@@ -341,45 +343,27 @@ void FHRDaten::schuelerEintragen()
 
 void FHRDaten::schuelerAbgleichen(const QString& schluessel)
 {
-    if (!zeigtGeteiltenStand()) {
-        schuelerZeigen(schluessel);
-        return;
-    }
-    const QString& name = globalsModule.Name;
-    if (SchName1().text() != name)
-        SchName1().setText(name);
+    // The semester pair and the marks chosen here stay chosen; a result that the change touched
+    // is gone.
+    schreibeDaten();
+    ergebnisseAnzeigen();
     if (Schluessel().text() != schluessel)
         Schluessel().setText(schluessel);
 }
 
-bool FHRDaten::zeigtGeteiltenStand() const
+void FHRDaten::ergebnisseAnzeigen()
 {
-    const GlobalsModule& g = globalsModule;
-    const QString form = Abend().value()   ? QStringLiteral("AGy")
-                         : Hansa().value() ? QStringLiteral("HaK")
-                                           : QStringLiteral("Gy");
-    if (form != effektiveSchulform() || wiederholung().value() != g.whl)
-        return false;
-    const int n = rowsInUse();
-    for (int i = 1; i <= n; ++i) {
-        const int r = i - 1;
-        if (kugelOf(niv(r).backdrop()) != kugelOf(kugel12(g.daten(i, 10))) ||
-            (niv(r + 30).backdrop() == pictures::Kugelblau1()) != (g.daten(i, 11) == 1) ||
-            (nivW(r).backdrop() == pictures::Kugelblau1()) != (g.daten(i, 12) == 1))
-            return false;
-        if (NS1(r).caption() != note5(g.daten(i, 1)) || NS2(r).caption() != note5(g.daten(i, 2)) ||
-            NS3(r).caption() != note5(g.daten(i, 3)) || NS4(r).caption() != note5(g.daten(i, 4)))
-            return false;
-        if (note5(zelle(SW1(r).text())) != note5(g.daten(i, 5)) || note5(zelle(SW2(r).text())) != note5(g.daten(i, 6)))
-            return false;
-    }
-    return true;
+    if (!m_fhrDa || globalsModule.standFhr)
+        return;
+    m_fhrDa = false;
+    for (TextField* feld : {&Kurse1(), &Kurse2(), &FHRSum(), &FHRErg()})
+        feld->setText(QString());
 }
 
 bool FHRDaten::zeigtSchueler() const
 {
     // Filled from the shared state (a load or a hand-over), or something entered since it opened.
-    if (m_ergebnisAusDatei || hatEintraege() || !SchName1().text().isEmpty() || Abend().value() || Hansa().value() ||
+    if (m_gefuellt || hatEintraege() || !SchName1().text().isEmpty() || Abend().value() || Hansa().value() ||
         wiederholung().value())
         return true;
     for (const TextField* f : {&Kurse1(), &Kurse2(), &FHRSum(), &FHRErg()})
@@ -408,7 +392,8 @@ void FHRDaten::Event_Close()
 void FHRDaten::ClearNoten()
 {
     const bool whl = globalsModule.whl;
-    m_ergebnisAusDatei.reset();
+    m_gefuellt = false;
+    m_fhrDa = false;
     FHRSum().setText(QString());
     FHRErg().setText(QString());
     Kurse1().setText(QString());
@@ -482,6 +467,7 @@ void FHRDaten::auswahlloesch()
 void FHRDaten::LeseDatenFHR()
 {
     GlobalsModule& g = globalsModule;
+    QString abgewiesen;
     const int n = rowsInUse();
     for (int i = 1; i <= n; ++i) {
         const int r = i - 1;
@@ -500,8 +486,20 @@ void FHRDaten::LeseDatenFHR()
         g.daten(i, 2) = zelle(NS2(r).caption());
         g.daten(i, 3) = zelle(NS3(r).caption());
         g.daten(i, 4) = zelle(NS4(r).caption());
-        g.daten(i, 5) = zelle(SW1(r).text());
-        g.daten(i, 6) = zelle(SW2(r).text());
+        // A refused first-pass entry gives the value from before it was typed, if any: half of
+        // a refused entry (the "1" of "19") never becomes the student's value.
+        int c = 5;
+        for (const TextField* feld : {&SW1(r), &SW2(r)}) {
+            const QString& vorher = feld->textVorEingabe();
+            const bool abgewiesenGetippt = text::val(feld->text()) > 15 && text::val(vorher) <= 15;
+            g.daten(i, c) = zelle(abgewiesenGetippt ? vorher : feld->text());
+            if (!feld->isHidden() && text::val(feld->text()) > 15)
+                abgewiesen += QStringLiteral("\nNote fehlerhaft in: ") + FA(r).text();
+            ++c;
+        }
+        for (const BevelButton* b : {&NS1(r), &NS2(r), &NS3(r), &NS4(r)})
+            if (text::val(b->caption()) > 15)
+                abgewiesen += QStringLiteral("\nNote fehlerhaft in: ") + FA(r).text();
         int k = 1;
         for (const BevelButton* b : {&NS1(r), &NS2(r), &NS3(r), &NS4(r)})
             g.fhrWertung(i, k++) = wertungOf(markeOfIcon(b->icon()));
@@ -511,16 +509,10 @@ void FHRDaten::LeseDatenFHR()
     for (int b = 0; b <= 5; ++b)
         g.fhrPaar[std::size_t(b)] = FHRSem(b).value();
     g.fhrSem1 = sem1;
-    const bool ohneErgebnis = Kurse1().text().isEmpty() && Kurse2().text().isEmpty() && FHRErg().text().isEmpty();
-    if (ohneErgebnis) {
-        // Nothing calculated here: the result the student came with, or none (as a new
-        // student holds it), never a result line made of empty fields.
-        const ErgebnisAusDatei keins{0, 0, QString()};
-        const ErgebnisAusDatei& e = m_ergebnisAusDatei ? *m_ergebnisAusDatei : keins;
-        g.FHRT1 = e.FHRT1;
-        g.FHRT2 = e.FHRT2;
-        g.FHRErgebn = e.FHRErgebn;
-    } else {
+    m_abgewiesen = abgewiesen.isEmpty() ? QString() : QStringLiteral("Fehler:") + abgewiesen;
+    // A result calculated here; while the window shows none, the student keeps the one he came
+    // with (a grade file's, or the other window's), as long as it holds.
+    if (!Kurse1().text().isEmpty() || !Kurse2().text().isEmpty() || !FHRErg().text().isEmpty()) {
         g.FHRT1 = text::intVal(Kurse1().text());
         g.FHRT2 = text::intVal(Kurse2().text());
         // The grade file keeps no blanks at the ends of a field: taken as it is read back, the
@@ -532,9 +524,13 @@ void FHRDaten::LeseDatenFHR()
 
 void FHRDaten::schreibeDaten()
 {
+    // Filling the window is no entry of the user's.
+    const QScopedValueRollback<bool> fuellt(m_fuellt, true);
+    ergebnisseAbgleichen();
     const GlobalsModule& g = globalsModule;
-    m_ergebnisAusDatei = ErgebnisAusDatei{g.FHRT1, g.FHRT2, g.FHRErgebn};
-    SchName1().setText(g.Name);
+    m_gefuellt = true;
+    if (SchName1().text() != g.Name)
+        SchName1().setText(g.Name);
     // Setting a box runs its change handler, which brings Schulform, the minimum labels and the
     // first-pass columns in line, as the user's click would. The Abitur window's boxes for the
     // Hansa-Kolleg stay as the student has them.
@@ -563,8 +559,14 @@ void FHRDaten::schreibeDaten()
         NS3(r).setCaption(note5(globalsModule.daten(i, 3)));
         NS4(r).setCaption(note5(globalsModule.daten(i, 4)));
         nivW(r).setBackdrop(globalsModule.daten(i, 12) == 1 ? pictures::Kugelblau1() : pictures::Kugelweiss1());
-        SW1(r).setText(note5(globalsModule.daten(i, 5)));
-        SW2(r).setText(note5(globalsModule.daten(i, 6)));
+        // A refused entry stays where it was typed; the student keeps the value before it.
+        int c = 5;
+        for (TextField* feld : {&SW1(r), &SW2(r)}) {
+            const QString t = note5(globalsModule.daten(i, c++));
+            const bool abgewiesenGetippt = text::val(feld->text()) > 15 && feld->text() != feld->textVorEingabe();
+            if (feld->text() != t && !abgewiesenGetippt)
+                feld->setText(t);
+        }
         int k = 1;
         for (BevelButton* b : {&NS1(r), &NS2(r), &NS3(r), &NS4(r)})
             b->setIcon(iconOfMarke(markeOfWertung(g.fhrWertung(i, k++))));

@@ -85,11 +85,14 @@ public:
     void schuelerAbgeben() override;
     // LeseDatenFHR.
     void schuelerEintragen() override;
-    // The name and the key where they differ from the shared state. A grade, a level, the
-    // school form or the repeated year that differs refills the window as the Abitur window's
-    // switch does: the results it shows no longer follow from what it shows, and the semester
-    // pair and the marks chosen here stay chosen.
+    // Whatever differs from the shared state (name, grades, levels, school form, repeated
+    // year) and the key; a result the change touched is emptied.
     void schuelerAbgleichen(const QString& schluessel) override;
+    // The results shown are emptied once the shared state no longer holds them.
+    void ergebnisseAnzeigen() override;
+    // The message for the refused entries (a shown first-pass field above 15 points), as of the
+    // last LeseDatenFHR.
+    QString abgewiesen() const override { return m_abgewiesen; }
     // Whether the window holds anything of a student: it was filled from the shared state, or a
     // name, a grade, a box, a raised level or a result was entered since it opened.
     bool zeigtSchueler() const;
@@ -198,8 +201,8 @@ public:
     // ---- Methods ----------------------------------------------------------------------------
     // Empties the result fields and every row of the grid, hides the spare rows.
     void ClearNoten();
-    // Window -> shared model: points, level codes, name, FHR part sums and result text (the
-    // loaded result while the window has calculated none), the semester pair and the marks.
+    // Window -> shared model: points, level codes, name, FHR part sums and result text (while the
+    // window has calculated none, the student keeps his), the semester pair and the marks.
     void LeseDatenFHR();
     // Shared model -> window: name, school form, repeated year, points and levels, the semester
     // pair and the marks.
@@ -214,6 +217,10 @@ public:
     // shown, or hidden but read by leser, and answers true; the calculation, the own
     // selection's sum and the print-out then change and draw nothing.
     bool notenFehlerhaft(Leser leser);
+    // Before a calculation, a save or a print: the window goes into the shared state; while
+    // either window refuses an entry (notenFehlerhaft for leser, or the other window's refused
+    // entries) its message is shown, the FHR result is gone and true answered.
+    bool abgewiesen(Leser leser);
 
     // The calculation's view of the window: what the controls and properties hold now.
     FHRRechnung rechnung() const;
@@ -241,20 +248,18 @@ private:
     bool colourCycle(TextField& field);
     void guard(TextField& field);
     void redLine(Canvas& canvas, QPainter& g);
+    // Runs a calculation on the window's view and applies it; its result holds for the inputs
+    // as they are.
+    void rechne(void (FHRRechnung::*lauf)());
 
     bool m_closed = false;
     // Opened: events from now on are the user's.
     bool m_offen = false;
-    // Whether every grade, level, the school form and the repeated year show what the shared
-    // state holds.
-    bool zeigtGeteiltenStand() const;
-    // The FHR result of the grade file the window was filled from. The window shows a result
-    // only once it has calculated one; while its result fields stay empty, saving keeps this
-    // one instead of writing an empty result over it.
-    struct ErgebnisAusDatei {
-        Integer FHRT1 = 0;
-        Integer FHRT2 = 0;
-        QString FHRErgebn;
-    };
-    std::optional<ErgebnisAusDatei> m_ergebnisAusDatei;
+    // Filled from the shared state since the window was last emptied.
+    bool m_gefuellt = false;
+    // The window shows a result it calculated, held by the shared state when it was calculated.
+    bool m_fhrDa = false;
+    QString m_abgewiesen;
+    // schreibeDaten is filling the window.
+    bool m_fuellt = false;
 };

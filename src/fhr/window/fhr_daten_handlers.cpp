@@ -5,6 +5,7 @@
 
 #include "controls/message_window.h"
 #include "fhr/window/fhr_daten.h"
+#include "model/ergebnisse.h"
 #include "model/globals.h"
 #include "model/gradefile.h"
 #include "platform/ui/pictures.h"
@@ -264,24 +265,49 @@ bool FHRDaten::notenFehlerhaft(Leser leser)
     return true;
 }
 
-void FHRDaten::BerFHR_Action(PushButton&)
+// While either window refuses an entry, the calculation is refused, and what it would have
+// written is gone: a result beside the refused entry would not be its result.
+bool FHRDaten::abgewiesen(Leser leser)
 {
-    if (notenFehlerhaft(Leser::Rechnung))
-        return;
+    LeseDatenFHR();
+    if (!notenFehlerhaft(leser) && !eingabeAbgewiesen(*this))
+        return false;
+    ergebnisVerwerfen(Ergebnis::FHR);
+    ergebnisseAnzeigen();
+    return true;
+}
+
+// A calculation starts from no result: one that writes none (no pair chosen) leaves none shown.
+void FHRDaten::rechne(void (FHRRechnung::*lauf)())
+{
     const FHRRechnung vorher = rechnung();
     FHRRechnung f = vorher;
-    f.BerFHR_Action();
+    f.Kurse1.clear();
+    f.Kurse2.clear();
+    f.FHRSum.clear();
+    f.FHRErg.clear();
+    (f.*lauf)();
     uebernimm(vorher, f);
+    LeseDatenFHR();
+    if (FHRErg().text().isEmpty() && Kurse1().text().isEmpty() && Kurse2().text().isEmpty()) {
+        ergebnisVerwerfen(Ergebnis::FHR);
+        m_fhrDa = false;
+    } else {
+        ergebnisFesthalten(Ergebnis::FHR);
+        m_fhrDa = true;
+    }
+}
+
+void FHRDaten::BerFHR_Action(PushButton&)
+{
+    if (!abgewiesen(Leser::Rechnung))
+        rechne(&FHRRechnung::BerFHR_Action);
 }
 
 void FHRDaten::FHRSumme_Action(BevelButton&)
 {
-    if (notenFehlerhaft(Leser::Summe))
-        return;
-    const FHRRechnung vorher = rechnung();
-    FHRRechnung f = vorher;
-    f.FHRSumme_Action();
-    uebernimm(vorher, f);
+    if (!abgewiesen(Leser::Summe))
+        rechne(&FHRRechnung::FHRSumme_Action);
 }
 
 void FHRDaten::AuswLoesch_Action(BevelButton&)
@@ -291,11 +317,15 @@ void FHRDaten::AuswLoesch_Action(BevelButton&)
 
 // ---------------------------------------------------------------- file, switch, print, close
 
-// A save that writes nothing leaves the shared student as it was.
+// While either window refuses an entry nothing is written. A save that writes nothing leaves
+// the shared student as it was. The file holds the results that still hold, and no other.
 void FHRDaten::sichern1_Action(BevelButton&)
 {
     const SchuelerSicherung vorher;
     LeseDatenFHR();
+    if (eingabeAbgewiesen(*this))
+        return;
+    ergebnisseAbgleichen();
     const QString key = Schluessel().text();
     const SaveResult ergebnis = key.isEmpty() ? SchSpeichere() : SchSpeichere1(key);
     if (ergebnis != SaveResult::Saved)
@@ -315,6 +345,8 @@ void FHRDaten::LadeDaten_Action(BevelButton&)
     const GradeFileLoad load = key.isEmpty() ? leseNotendatei(path) : leseNotendatei1(path, key);
     if (!load.ok())
         return;
+    // The file's results hold for the inputs it brought.
+    dateiErgebnisseFesthalten();
     schuelerLeeren();
     schreibeDaten();
     zeigeSchuelerInAnderen(this, key);

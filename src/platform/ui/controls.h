@@ -48,6 +48,10 @@ public:
     // places the caret as usual.
     void setSelectOnEntry(bool on) { m_selectOnEntry = on; }
     bool selectOnEntry() const { return m_selectOnEntry; }
+    // The text the field held before the user's current run of typing in it began: while "19"
+    // is typed over "11", "11" throughout. A run ends when the field is entered anew or the
+    // program sets its text; without one it is the text itself.
+    QString textVorEingabe() const { return m_eingabeLaeuft ? m_vorEingabe : text(); }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -63,6 +67,9 @@ private:
     bool m_selectOnEntry = false;
     // The focus came with a mouse press that the field has not handled yet.
     bool m_enteredByClick = false;
+    QString m_vorEingabe;
+    bool m_eingabeLaeuft = false;
+    bool m_tippt = false;
 
 protected:
     // Its properties and events, made once.

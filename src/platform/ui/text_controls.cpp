@@ -25,7 +25,12 @@ TextField::TextField(QWidget* parent) : QLineEdit(parent)
     if (maxLength() != 32767)
         setMaxLength(32767);
     useClass(controlClass());
-    connect(this, &QLineEdit::textChanged, this, [this] { raiseAction(QStringLiteral("TextChange")); });
+    connect(this, &QLineEdit::textChanged, this, [this] {
+        // A text the program sets ends the user's run of typing.
+        if (!m_tippt)
+            m_eingabeLaeuft = false;
+        raiseAction(QStringLiteral("TextChange"));
+    });
 }
 
 const ControlClass& TextField::controlClass()
@@ -122,7 +127,18 @@ void TextField::keyPressEvent(QKeyEvent* event)
         event->accept();
         return;
     }
+    // The run of typing begins with the first key that changes the text; the handlers of that
+    // change already see the text from before it.
+    const QString vorher = text();
+    const bool lief = m_eingabeLaeuft;
+    if (!lief)
+        m_vorEingabe = vorher;
+    m_eingabeLaeuft = true;
+    m_tippt = true;
     QLineEdit::keyPressEvent(event);
+    m_tippt = false;
+    if (!lief && text() == vorher)
+        m_eingabeLaeuft = false;
 }
 
 void TextField::mousePressEvent(QMouseEvent* event)
@@ -151,6 +167,7 @@ void TextField::mouseDoubleClickEvent(QMouseEvent* event)
 
 void TextField::focusInEvent(QFocusEvent* event)
 {
+    m_eingabeLaeuft = false;
     QLineEdit::focusInEvent(event);
     if (m_selectOnEntry) {
         switch (event->reason()) {

@@ -46,7 +46,8 @@ TEST_F(Dispatcher, WithoutPrintSettingsNothingIsCopiedOrDrawn)
     EXPECT_TRUE(druckdialoge.calls.empty());
 }
 
-// An input error that is no semester grade is reported by the copy, and the run goes on.
+// A refused entry refuses the print with the window's message; without one, the user is asked
+// for the sheet.
 TEST_F(Dispatcher, WithoutPrintChoiceTheWindowIsCopiedThenTheUserIsAsked)
 {
     AHRDaten& w = oeffnen();
@@ -54,8 +55,11 @@ TEST_F(Dispatcher, WithoutPrintChoiceTheWindowIsCopiedThenTheUserIsAsked)
     waehle(w.PFFach(0), QStringLiteral("Deu"));
     tippe(w.Ps(0), QStringLiteral("16"));
     klick(w.AutoButton3());
-    EXPECT_EQ(recorder.messages(), (std::vector<QString>{QStringLiteral("Fehler:\nPrüfungsnote fehlerhaft in: Deu"),
-                                                         QStringLiteral("Was soll gedruckt werden?")}));
+    EXPECT_EQ(recorder.messages(), (std::vector<QString>{QStringLiteral("Fehler:\nPrüfungsnote fehlerhaft in: Deu")}));
+    tippe(w.Ps(0), QStringLiteral("\b"));
+    recorder.clear();
+    klick(w.AutoButton3());
+    EXPECT_EQ(recorder.messages(), (std::vector<QString>{QStringLiteral("Was soll gedruckt werden?")}));
     EXPECT_EQ(globalsModule.Name, QStringLiteral("Anna"));
     EXPECT_TRUE(druckdialoge.calls.empty());
     EXPECT_EQ(previewPage(), nullptr);

@@ -285,7 +285,8 @@ TEST_F(Kladde, NoTotalAndNoAverageWithoutAPassedBlock1)
         }
         EXPECT_TRUE(recorder.messages().empty());
         const QString seite = pdfText(pdf);
-        EXPECT_EQ(wert(seite, QStringLiteral("Punktzahl der Gesamtqualifikation")), QString::fromUtf8(f.gesamt))
+        // The sheet prints no total the window does not show.
+        EXPECT_EQ(wert(seite, QStringLiteral("Punktzahl der Gesamtqualifikation")), w.AHRPunkte().text())
             << seite.toStdString();
         EXPECT_EQ(wert(seite, QStringLiteral("Durchschnittsnote")), QString::fromUtf8(f.note));
     }
@@ -493,7 +494,8 @@ TEST_F(Kladde, PracticalPartsLeftBehindDoNotMakeASportExamination)
     EXPECT_FALSE(hatText(QStringLiteral("0 Punkte im")));
 }
 
-// The sum lines show what the blocks hold; an empty block is no points.
+// The Block 2 line shows what the block holds, an empty block no points; the total and the
+// average are those the window shows, and no others.
 TEST_F(Kladde, SumsAndAverage)
 {
     const struct {
@@ -513,6 +515,8 @@ TEST_F(Kladde, SumsAndAverage)
         SCOPED_TRACE(f.t1 + f.t2);
         globalsModule.AHRT1 = f.t1;
         globalsModule.AHRT2 = f.t2;
+        w.AHRPunkte().setText(QString::fromUtf8(f.gesamt));
+        w.AHRErg().setText(QString::fromUtf8(f.note));
         blatt(w, false);
         EXPECT_EQ(endetBei(530, gridTop + 120), f.t1 > 0 ? QString::number(f.t1) : QString());
         EXPECT_EQ(endetBei(530, gridTop + 290), QString::fromUtf8(f.block2));

@@ -56,8 +56,8 @@ TEST_F(Commands, Block1MarksTheCoursesAndTurnsTheLampGreen)
     EXPECT_EQ(marken(w, QStringLiteral("Phy")), weiss);
     EXPECT_FALSE(globalsModule.block1NichtBestanden);
 
-    // A changed grade makes the result out of date: it is emptied. Clearing the marks turns the
-    // lamp red as well.
+    // A changed grade makes the result out of date: it is emptied. So does clearing the marks,
+    // which Block 1 counts (the result sheet's formula sums the marked courses).
     leere(w.N1(zeile(QStringLiteral("Phy"))));
     tippe(w.N1(zeile(QStringLiteral("Phy"))), QStringLiteral("4"));
     EXPECT_EQ(AHRDaten::lampe(w.Canvas22()), LampeRot);
@@ -67,7 +67,7 @@ TEST_F(Commands, Block1MarksTheCoursesAndTurnsTheLampGreen)
     klick(w.AutoButton5());
     EXPECT_EQ(marken(w, QStringLiteral("Deu")), weiss);
     EXPECT_EQ(AHRDaten::lampe(w.Canvas22()), LampeRot);
-    EXPECT_EQ(w.AHRGk().text(), QStringLiteral("398"));
+    EXPECT_EQ(w.AHRGk().text(), QString());
 }
 
 TEST_F(Commands, Block2AfterAPassedBlock1GivesTotalAndAverage)
@@ -237,7 +237,8 @@ TEST_F(Commands, TheLearningAchievementCountsInOneBlockOnly)
 }
 
 // After both blocks, a change of anything a block counts empties that block's result, the total
-// and the average, and turns that block's lamp red; the other block stays as it is.
+// and the average, and turns that block's lamp red; the other block stays as it is, and a change
+// that no block counts leaves all as it is.
 TEST_F(Commands, AChangeEmptiesTheResultsThatStandOnIt)
 {
     struct Fall {
@@ -247,7 +248,12 @@ TEST_F(Commands, AChangeEmptiesTheResultsThatStandOnIt)
         bool block2;
     };
     const Fall faelle[] = {
-        {"grade", [](AHRDaten& w) { tippe(w.N4(zeile(QStringLiteral("Phy"))), QStringLiteral("1")); }, true, false},
+        {"grade",
+         [](AHRDaten& w) {
+             leere(w.N4(zeile(QStringLiteral("Phy"))));
+             tippe(w.N4(zeile(QStringLiteral("Phy"))), QStringLiteral("1"));
+         },
+         true, false},
         {"hours", [](AHRDaten& w) { tippe(w.wost(zeile(QStringLiteral("Mat"))), QStringLiteral("4")); }, true, false},
         {"level", [](AHRDaten& w) { klick(w.Niv(zeile(QStringLiteral("Mat")))); }, true, true},
         {"examination subject", [](AHRDaten& w) { waehle(w.PFFach(3), QStringLiteral("PGW")); }, true, true},
@@ -255,7 +261,16 @@ TEST_F(Commands, AChangeEmptiesTheResultsThatStandOnIt)
         {"school form", [](AHRDaten& w) { klick(w.Abend()); }, true, false},
         {"second language", [](AHRDaten& w) { klick(w.CheckSpr()); }, true, false},
         {"written points", [](AHRDaten& w) { tippe(w.Ps(1), QStringLiteral("1")); }, false, true},
-        {"learning achievement", [](AHRDaten& w) { tippe(w.BLLPunkte(), QStringLiteral("12")); }, false, true},
+        {"oral points", [](AHRDaten& w) { tippe(w.Pm(3), QStringLiteral("1")); }, false, true},
+        {"marks", [](AHRDaten& w) { klick(w.N1(zeile(QStringLiteral("Phy")))); }, true, false},
+        // Counted in neither block: no result stands on it.
+        {"learning achievement", [](AHRDaten& w) { tippe(w.BLLPunkte(), QStringLiteral("12")); }, false, false},
+        {"learning achievement in Block 2",
+         [](AHRDaten& w) {
+             tippe(w.BLLPunkte(), QStringLiteral("12"));
+             klick(w.BLLBl2());
+         },
+         false, true},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.was);
@@ -276,8 +291,8 @@ TEST_F(Commands, AChangeEmptiesTheResultsThatStandOnIt)
         EXPECT_EQ(AHRDaten::lampe(w.CanvasPr()), f.block2 ? LampeRot : LampeGruen);
         EXPECT_EQ(w.AHRPruef().text(), f.block2 ? QString() : pruef);
         EXPECT_EQ(w.PG(0).text(), f.block2 ? QString() : pg);
-        EXPECT_EQ(w.AHRPunkte().text(), QString());
-        EXPECT_EQ(w.AHRErg().text(), QString());
+        EXPECT_EQ(w.AHRPunkte().text().isEmpty(), f.block1 || f.block2);
+        EXPECT_EQ(w.AHRErg().text().isEmpty(), f.block1 || f.block2);
         schliessen();
         recorder.clear();
     }
@@ -586,10 +601,13 @@ TEST_F(Commands, SavingWithoutANameWritesNothing)
     AHRDaten& w = oeffnen();
     tippe(w.N2(0), QStringLiteral("16"));
     klick(w.SchSpeichern());
-    // The rejected grade is reported, then the missing name; no folder is asked for.
-    EXPECT_EQ(recorder.messages(), (std::vector<QString>{QStringLiteral("Fehler:\nNote fehlerhaft in: Deutsch"),
-                                                         QStringLiteral("Schülername fehlt.")}));
-    EXPECT_EQ(recorder.calls.size(), 2u);
+    // The rejected grade is reported, and nothing is saved; no folder is asked for.
+    EXPECT_EQ(recorder.messages(), (std::vector<QString>{QStringLiteral("Fehler:\nNote fehlerhaft in: Deutsch")}));
+    EXPECT_EQ(recorder.calls.size(), 1u);
+    leere(w.N2(0));
+    recorder.clear();
+    klick(w.SchSpeichern());
+    EXPECT_EQ(recorder.messages(), (std::vector<QString>{QStringLiteral("Schülername fehlt.")}));
 }
 
 // ---- Window switch and help notes

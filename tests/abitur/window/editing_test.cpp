@@ -158,12 +158,8 @@ TEST_P(EditingSemester, AnEntryMovesTheSemesterChoiceUp)
 {
     AHRDaten& w = oeffnen();
     w.Seme().setListIndex(GetParam().vorher);
-    AHRDaten::setLampe(w.Canvas22(), LampeGruen);
-    AHRDaten::setLampe(w.CanvasPr(), LampeGruen);
     tippe(w.N(4, GetParam().feld), QString::fromUtf8(GetParam().text));
     EXPECT_EQ(w.Seme().listIndex(), GetParam().nachher);
-    EXPECT_EQ(AHRDaten::lampe(w.Canvas22()), LampeRot);
-    EXPECT_EQ(AHRDaten::lampe(w.CanvasPr()), LampeGruen);
 }
 
 INSTANTIATE_TEST_SUITE_P(Eintraege, EditingSemester,
@@ -185,8 +181,6 @@ TEST_F(Editing, AnEmptiedGradeTurnsTheLampRedAndLeavesTheSemesterChoice)
 TEST_F(Editing, ClicksStepTheSelectionMarkAndTheLevelMarker)
 {
     AHRDaten& w = oeffnen();
-    AHRDaten::setLampe(w.Canvas22(), LampeGruen);
-    AHRDaten::setLampe(w.CanvasPr(), LampeGruen);
     TextField& field = w.N2(3); // empty: marked like a filled one
     std::vector<ColorValue> marks;
     for (int i = 0; i < 3; ++i) {
@@ -198,42 +192,17 @@ TEST_F(Editing, ClicksStepTheSelectionMarkAndTheLevelMarker)
     field.setBackgroundColor(QColor(0xA8, 0xA8, 0xA9));
     klick(field);
     EXPECT_EQ(hinten(field), kWeiss);
-    // The marks are the user's own: the lamps stay.
-    EXPECT_EQ(AHRDaten::lampe(w.Canvas22()), LampeGruen);
-    EXPECT_EQ(AHRDaten::lampe(w.CanvasPr()), LampeGruen);
 
     Canvas& marker = w.Niv(12); // registered as "niv"
-    // Without a ball the marker stays as it is, and so do the lamps.
+    // Without a ball the marker stays as it is.
     marker.setBackdrop(nullptr);
     klick(marker);
     EXPECT_EQ(marker.backdrop(), nullptr);
-    EXPECT_EQ(AHRDaten::lampe(w.Canvas22()), LampeGruen);
     marker.setBackdrop(pictures::Kugelweiss1());
     klick(marker);
     EXPECT_TRUE(blau(marker));
     klick(marker);
     EXPECT_EQ(marker.backdrop(), pictures::Kugelweiss1());
-
-    // Both blocks count the raised levels: their results no longer hold.
-    EXPECT_EQ(AHRDaten::lampe(w.Canvas22()), LampeRot);
-    EXPECT_EQ(AHRDaten::lampe(w.CanvasPr()), LampeRot);
-}
-
-TEST_F(Editing, ExaminationEntriesTurnTheBlock2LampRed)
-{
-    AHRDaten& w = oeffnen();
-    for (TextField* f : {&w.Ps(0), &w.Pm(3), &w.prkt1(2), &w.prkt2(1), &w.BLLPunkte1()}) {
-        AHRDaten::setLampe(w.Canvas22(), LampeGruen);
-        AHRDaten::setLampe(w.CanvasPr(), LampeGruen);
-        f->show();
-        tippe(*f, QStringLiteral("9"));
-        EXPECT_EQ(AHRDaten::lampe(w.CanvasPr()), LampeRot) << f->objectName().toStdString();
-        EXPECT_EQ(AHRDaten::lampe(w.Canvas22()), LampeGruen);
-    }
-    // The result column has no handler.
-    AHRDaten::setLampe(w.CanvasPr(), LampeGruen);
-    tippe(w.PG(0), QStringLiteral("40"));
-    EXPECT_EQ(AHRDaten::lampe(w.CanvasPr()), LampeGruen);
 }
 
 } // namespace

@@ -145,6 +145,9 @@ TEST_F(Opening, AfterTheFhrWindowHandedOverShowsTheSharedStateWithoutAnAverage)
     g.daten(9, 2) = 4;
     g.AHRT1 = 312;
     g.AHRT2 = 250;
+    // Both blocks hold for these inputs.
+    ergebnisFesthalten(Ergebnis::Block1, false);
+    ergebnisFesthalten(Ergebnis::Block2, false);
     AHRDaten& w = oeffnen();
     EXPECT_EQ(w.SchName().text(), QStringLiteral("Ada"));
     EXPECT_EQ(w.PFFach(0).caption(), QStringLiteral("Deu:Deutsch"));

@@ -77,7 +77,7 @@ TEST_F(Transfer, ReadsEveryInputIntoTheSharedState)
     EXPECT_EQ(g.AHRT2, ZusatzNichtMoeglich);
 }
 
-TEST_F(Transfer, CollectsRejectedEntriesInOneMessageAndKeepsTheirEarlierValues)
+TEST_F(Transfer, CollectsRejectedEntriesInOneMessageAndTakesNoneOfThem)
 {
     GlobalsModule& g = globalsModule;
     AHRDaten& w = oeffnen();
@@ -107,10 +107,12 @@ TEST_F(Transfer, CollectsRejectedEntriesInOneMessageAndKeepsTheirEarlierValues)
                                                                         "Prüfungsnote fehlerhaft in: Spo\n"
                                                                         "Prüfungsnote fehlerhaft in: \n"
                                                                         "Besondere Lernleistung: Note fehlerhaft.")}));
-    EXPECT_EQ(g.daten(mat + 1, 2), 8);
-    EXPECT_EQ(g.Wertung(mat + 1, 2), WertungDoppelt);
-    EXPECT_EQ(g.PFm[1], 3);
-    EXPECT_EQ(g.BL, 9);
+    // A refused entry gives the field's value from before it was typed (here: empty), never a
+    // value of its own.
+    EXPECT_EQ(g.daten(mat + 1, 2), KeineNote);
+    EXPECT_EQ(g.Wertung(mat + 1, 2), WertungKeine);
+    EXPECT_EQ(g.PFm[1], KeinWert);
+    EXPECT_EQ(g.BL, KeinWert);
     EXPECT_TRUE(g.nFrSpr);
 }
 
@@ -132,8 +134,8 @@ TEST_P(TransferOral, OralFieldValuesPassWithoutMessage)
 
 INSTANTIATE_TEST_SUITE_P(Eintraege, TransferOral,
                          ::testing::Values(Muendlich{"", KeinWert}, Muendlich{"-", ZusatzVerzicht},
-                                           Muendlich{"--", ZusatzNichtMoeglich}, Muendlich{"-3", -3},
-                                           Muendlich{"ab", 0}, Muendlich{"15", 15}));
+                                           Muendlich{"--", ZusatzNichtMoeglich}, Muendlich{"-3", -3}, Muendlich{"7", 7},
+                                           Muendlich{"15", 15}));
 
 struct NeueSprache {
     int semester; // 0: no entry
@@ -215,6 +217,8 @@ TEST_F(Transfer, FillsTheWindowFromTheSharedState)
     g.daten(3, 11) = 1;
     g.daten(2, 7) = 3;
     g.daten(3, 7) = 0;
+    // The results hold for these inputs.
+    dateiErgebnisseFesthalten();
 
     w.schreibeDaten();
 

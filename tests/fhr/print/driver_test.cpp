@@ -16,10 +16,17 @@ using Driver = FhrDruckTest;
 const QString kBitteSeitenformat =
     QStringLiteral("Bitte Seitenformat und Zeichensatz wählen\nund die Einstellungen sichern.");
 
+// The sheet confirms a result the window shows; the drawing does not depend on its value.
+void zeigeErgebnis(FHRDaten& w)
+{
+    w.FHRErg().setText(QStringLiteral("2,0"));
+}
+
 TEST_F(Driver, WithoutAPageSetupNothingHappensButTheMessage)
 {
     globalsModule.gThePrintSettings.clear();
     FHRDaten& w = open();
+    zeigeErgebnis(w);
     click(w.AutoButton3());
     click(w.AutoButton2());
     EXPECT_EQ(ui.messages(), (std::vector<QString>{kBitteSeitenformat, kBitteSeitenformat}));
@@ -32,6 +39,7 @@ TEST_F(Driver, WithoutAPageSetupNothingHappensButTheMessage)
 TEST_F(Driver, GradesAbove15AreRefusedBeforeAnythingIsDrawn)
 {
     FHRDaten& w = open();
+    zeigeErgebnis(w);
     s12(w, Deu, {"12", rose}, {"8", grau});
     s12(w, Mat, {"16", grau}, {"9", grau});
     s12(w, Bio, {"10"}, {"17", rose});
@@ -56,6 +64,7 @@ TEST_F(Driver, GradesAbove15AreRefusedBeforeAnythingIsDrawn)
 TEST_F(Driver, AHiddenFirstPassGradeAbove15IsRefusedWhenTheSheetReadsIt)
 {
     FHRDaten& w = open();
+    zeigeErgebnis(w);
     s12(w, Deu, {"12", rose}, {"8", grau});
     clickBox(w.wiederholung());
     setze(w.SW1(Mat), w.SW2(Mat), {"16", grau}, {"9", grau});
@@ -79,6 +88,7 @@ TEST_F(Driver, AHiddenFirstPassGradeAbove15IsRefusedWhenTheSheetReadsIt)
 TEST_F(Driver, PreviewClosedPrintsNothing)
 {
     FHRDaten& w = open();
+    zeigeErgebnis(w);
     w.SchName1().setText(QStringLiteral("Anna"));
     dialogs.onModal = [](QWidget& window) { clickCloseButton(window); };
     click(w.AutoButton3());
@@ -103,6 +113,7 @@ TEST_F(Driver, PreviewClosedPrintsNothing)
 TEST_F(Driver, PrinterDialogCancelledAfterThePreviewPrintsNothing)
 {
     FHRDaten& w = open();
+    zeigeErgebnis(w);
     dialogs.onModal = [](QWidget& window) { clickPrintButton(window); };
     dialogs.printerAnswers.push_back(false);
     click(w.AutoButton3());
@@ -124,6 +135,7 @@ TEST_F(Driver, NoPreviewPageEndsTheRunAfterItsMessage)
                      QPageLayout::Portrait, QMarginsF());
     globalsModule.gThePrintSettings = PrinterSetup(huge).SetupString();
     FHRDaten& w = open();
+    zeigeErgebnis(w);
     click(w.AutoButton3());
     EXPECT_EQ(ui.messages(), std::vector<QString>{QStringLiteral("Es ist nicht genügend Speicher vorhanden.")});
     EXPECT_EQ(dialogs.count(QStringLiteral("beep")), 1);
@@ -134,6 +146,7 @@ TEST_F(Driver, NoPreviewPageEndsTheRunAfterItsMessage)
 TEST_F(Driver, AWindowClosedDuringThePreviewIsNotPrintedFrom)
 {
     FHRDaten& w = open();
+    zeigeErgebnis(w);
     dialogs.onModal = [&](QWidget& window) {
         w.close();
         clickPrintButton(window);
@@ -186,6 +199,7 @@ TEST_F(Driver, TheSheetOnPaper)
         ASSERT_TRUE(out.isValid());
         const QString pdf = out.filePath(QStringLiteral("fhr.pdf"));
         FHRDaten& w = open();
+        zeigeErgebnis(w);
         clickBox(w.Hansa());
         w.SchName1().setText(QStringLiteral("Jörg Müller"));
         s12(w, Deu, {"12", rose}, {"8", grau});

@@ -173,7 +173,8 @@ TEST_F(Buttons, GradesAbove15AreRefusedByTheCalculationAndTheSum)
         click(*button);
         EXPECT_EQ(ui.messages(),
                   std::vector<QString>{"Fehler:\nNote fehlerhaft in: Spanisch\nNote fehlerhaft in: Mathematik"});
-        EXPECT_EQ(results(w), (QStringList{"92", "102", "194", "2,2"}));
+        // A refused calculation leaves no result that is not its own.
+        EXPECT_EQ(results(w), (QStringList{"", "", "", ""}));
         EXPECT_EQ(marks(w), vorher);
     }
 
@@ -205,12 +206,12 @@ TEST_F(Buttons, HiddenFirstPassGradesAbove15AreRefusedWhereTheyAreRead)
     ASSERT_EQ(results(w), (QStringList{"92", "102", "194", "2,2"}));
     const QString vorher = marks(w);
 
-    // The first pass: refused, nothing changes.
+    // The first pass: refused, no mark changes and no result stays.
     clickBox(w.FHRSem(4));
     ASSERT_EQ(w.sem1, 5);
     click(w.BerFHR());
     EXPECT_EQ(ui.messages(), std::vector<QString>{"Fehler:\nNote fehlerhaft in: Spanisch"});
-    EXPECT_EQ(results(w), (QStringList{"92", "102", "194", "2,2"}));
+    EXPECT_EQ(results(w), (QStringList{"", "", "", ""}));
     EXPECT_EQ(marks(w), vorher);
     EXPECT_EQ(rgb(w.SW2(rowOf("Kun"))), QStringLiteral("ffffff"));
 
@@ -223,7 +224,7 @@ TEST_F(Buttons, HiddenFirstPassGradesAbove15AreRefusedWhereTheyAreRead)
     ui.clear();
     click(w.FHRSumme());
     EXPECT_EQ(ui.messages(), std::vector<QString>{"Fehler:\nNote fehlerhaft in: Spanisch"});
-    EXPECT_EQ(results(w), (QStringList{"92", "102", "194", "2,2"}));
+    EXPECT_EQ(results(w), (QStringList{"", "", "", ""}));
 }
 
 // Abendgymnasium: Teil 1 takes Biologie's two courses and the second course of the newly begun
@@ -263,7 +264,8 @@ TEST_P(AGySpracheImFenster, TheFreeCourseCompetesWithThePairs)
 INSTANTIATE_TEST_SUITE_P(Faelle, AGySpracheImFenster, ::testing::ValuesIn(agysprache::faelle()),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(Buttons, ClearingTheMarksKeepsPointsAndResults)
+// The marks are what the result was counted from: without them it holds no more.
+TEST_F(Buttons, ClearingTheMarksKeepsThePointsAndEmptiesTheResults)
 {
     FHRDaten& w = open();
     enter(w, kGrund);
@@ -275,7 +277,7 @@ TEST_F(Buttons, ClearingTheMarksKeepsPointsAndResults)
     EXPECT_TRUE(marks(w).isEmpty());
     EXPECT_EQ(markOf(w.NS4(25)), QStringLiteral("weiss"));
     EXPECT_EQ(rgb(w.SW2(7)), QStringLiteral("ffffff"));
-    EXPECT_EQ(results(w), (QStringList{"92", "102", "194", "2,2"}));
+    EXPECT_EQ(results(w), (QStringList{"", "", "", ""}));
     EXPECT_EQ(w.NS1(1).caption(), QStringLiteral("12"));
     EXPECT_EQ(ticked(w), QStringLiteral("01"));
 }

@@ -107,6 +107,8 @@ struct AndererSchueler : SchuelerFenster {
     void schuelerEintragen() override {}
     void schuelerAbgleichen(const QString&) override {}
     void schuelerZeigen(const QString&) override {}
+    void ergebnisseAnzeigen() override {}
+    QString abgewiesen() const override { return QString(); }
 };
 
 TEST_F(Opening, OpenedBesideTheAbiturWindowItShowsItsRepeater)

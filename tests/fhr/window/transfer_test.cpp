@@ -81,10 +81,9 @@ TEST_F(Transfer, NameAndResultsGoIntoTheModel)
     g.FHRT1 = 9;
     g.FHRErgebn = QStringLiteral("alt");
     w.LeseDatenFHR();
-    // Nothing calculated and nothing loaded: no result, as a new student holds it.
-    EXPECT_EQ(g.FHRT1, 0);
-    EXPECT_EQ(g.FHRT2, 0);
-    EXPECT_EQ(g.FHRErgebn, QString());
+    // Nothing calculated here: the student keeps the result he came with, as long as it holds.
+    EXPECT_EQ(g.FHRT1, 9);
+    EXPECT_EQ(g.FHRErgebn, QStringLiteral("alt"));
 
     w.SchName1().setText(QStringLiteral("Clara Beispiel"));
     w.Kurse1().setText(QStringLiteral("48"));

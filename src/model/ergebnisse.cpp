@@ -1,0 +1,198 @@
+#include "model/ergebnisse.h"
+
+#include "model/globals.h"
+#include "model/schueler_fenster.h"
+
+#include <QDataStream>
+#include <QIODevice>
+
+#include <cstdlib>
+
+namespace {
+
+// A semester cell as a window shows it and reads it back: no grade below -20, else its amount.
+qint64 zelle(Integer v)
+{
+    return v < -20 ? KeineNote : std::abs(v);
+}
+
+// An examination or entry field as a window shows it ("", "-", "--", a number) and reads it back.
+qint64 eintrag(Integer v)
+{
+    return note1(note2(v));
+}
+
+// The semester-1/2 level codes that the FHR window shows as a ball of their own.
+qint64 niveau12(Integer code)
+{
+    return code == 1 || code == 3 || code == 4 ? code : 0;
+}
+
+std::optional<ErgebnisStand>& stand(Ergebnis e)
+{
+    GlobalsModule& g = globalsModule;
+    switch (e) {
+    case Ergebnis::Block1:
+        return g.standBlock1;
+    case Ergebnis::Block2:
+        return g.standBlock2;
+    case Ergebnis::FHR:
+        break;
+    }
+    return g.standFhr;
+}
+
+// Whether the shared student holds anything of e.
+bool hatErgebnis(Ergebnis e)
+{
+    const GlobalsModule& g = globalsModule;
+    switch (e) {
+    case Ergebnis::Block1:
+        return g.AHRT1 >= 0;
+    case Ergebnis::Block2:
+        if (g.AHRT2 >= 0)
+            return true;
+        for (Integer k = 1; k <= 4; ++k)
+            if (g.PFErg[k] >= 0)
+                return true;
+        return false;
+    case Ergebnis::FHR:
+        break;
+    }
+    return !g.FHRErgebn.isEmpty() || g.FHRT1 != 0 || g.FHRT2 != 0;
+}
+
+void leere(Ergebnis e)
+{
+    GlobalsModule& g = globalsModule;
+    stand(e).reset();
+    switch (e) {
+    case Ergebnis::Block1:
+        g.AHRT1 = KeinWert;
+        g.AHRErgebn.clear();
+        return;
+    case Ergebnis::Block2:
+        g.AHRT2 = KeinWert;
+        for (Integer k = 1; k <= 4; ++k)
+            g.PFErg[k] = KeinWert;
+        g.AHRErgebn.clear();
+        return;
+    case Ergebnis::FHR:
+        break;
+    }
+    g.FHRT1 = 0;
+    g.FHRT2 = 0;
+    g.FHRErgebn.clear();
+}
+
+constexpr Ergebnis kAlle[] = {Ergebnis::Block1, Ergebnis::Block2, Ergebnis::FHR};
+
+// The refused entries that e would read: Block 2 reads the grid too (the levels), Block 1 and the
+// FHR read no examination.
+QStringList abgewieseneZeilen(Ergebnis e, bool bllInBlock1)
+{
+    QStringList zeilen = abgewieseneEingaben().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    if (e == Ergebnis::Block2)
+        return zeilen;
+    zeilen.removeIf([&](const QString& z) {
+        const bool bll = z.startsWith(QStringLiteral("Besondere Lernleistung"));
+        return !(z.startsWith(QStringLiteral("Note fehlerhaft")) || (bll && bllInBlock1 && e == Ergebnis::Block1));
+    });
+    return zeilen;
+}
+
+} // namespace
+
+QByteArray eingabenStand(Ergebnis e, bool mitWahl)
+{
+    const GlobalsModule& g = globalsModule;
+    QByteArray bytes;
+    QDataStream s(&bytes, QIODevice::WriteOnly);
+    const Integer n = faecherZeilen();
+    s << int(e) << mitWahl << abgewieseneZeilen(e, g.BLBlock == 1);
+    for (Integer i = 1; i <= n; ++i)
+        s << g.Faechernam[i];
+    switch (e) {
+    case Ergebnis::Block1:
+        s << effektiveSchulform() << g.bim << g.FrSpr2 << g.SpracheKernf.left(3);
+        for (Integer k = 1; k <= 4; ++k)
+            s << g.PF[k] << (g.PFPro[k] == QStringLiteral("P"));
+        s << (g.BLBlock == 1) << (g.BLBlock == 1 ? eintrag(g.BL) : 0);
+        for (Integer i = 1; i <= n; ++i) {
+            s << (g.daten(i, 11) == 1) << qint64(std::max<Integer>(g.daten(i, 7), 0));
+            for (Integer k = 1; k <= 4; ++k) {
+                s << zelle(g.daten(i, k));
+                if (mitWahl)
+                    s << qint64(g.abiturMarken(i, k));
+            }
+        }
+        break;
+    case Ergebnis::Block2:
+        s << (g.BLBlock == 2) << (g.BLBlock == 2 ? eintrag(g.BL) : 0);
+        for (Integer k = 1; k <= 4; ++k)
+            s << g.PF[k] << (g.PFPro[k] == QStringLiteral("P")) << eintrag(g.PFs[k]) << eintrag(g.PFm[k])
+              << eintrag(g.PFprkt1[k]) << eintrag(g.PFprkt2[k]);
+        for (Integer i = 1; i <= n; ++i)
+            s << (g.daten(i, 11) == 1);
+        break;
+    case Ergebnis::FHR:
+        s << effektiveSchulform() << g.whl;
+        for (Integer i = 1; i <= n; ++i) {
+            for (Integer c = 1; c <= 6; ++c)
+                s << zelle(g.daten(i, c));
+            s << niveau12(g.daten(i, 10)) << (g.daten(i, 11) == 1) << (g.daten(i, 12) == 1);
+            if (mitWahl)
+                for (Integer c = 1; c <= 6; ++c)
+                    s << qint64(g.fhrWertung(i, c));
+        }
+        if (mitWahl) {
+            for (const bool b : g.fhrPaar)
+                s << b;
+            s << qint64(g.fhrSem1);
+        }
+        break;
+    }
+    return bytes;
+}
+
+void ergebnisFesthalten(Ergebnis e, bool mitWahl)
+{
+    stand(e) = ErgebnisStand{eingabenStand(e, mitWahl), mitWahl};
+}
+
+void dateiErgebnisseFesthalten()
+{
+    for (const Ergebnis e : kAlle)
+        if (hatErgebnis(e))
+            ergebnisFesthalten(e, false);
+        else
+            stand(e).reset();
+}
+
+void ergebnisVerwerfen(Ergebnis e)
+{
+    leere(e);
+}
+
+bool ergebnisGilt(Ergebnis e)
+{
+    const std::optional<ErgebnisStand>& s = stand(e);
+    return s && s->eingaben == eingabenStand(e, s->mitWahl);
+}
+
+std::vector<Ergebnis> veralteteErgebnisse()
+{
+    std::vector<Ergebnis> veraltet;
+    for (const Ergebnis e : kAlle) {
+        // A result without the stand of its inputs is of no known inputs: it holds for none.
+        if (stand(e) ? !ergebnisGilt(e) : hatErgebnis(e))
+            veraltet.push_back(e);
+    }
+    return veraltet;
+}
+
+void ergebnisseAbgleichen()
+{
+    for (const Ergebnis e : veralteteErgebnisse())
+        leere(e);
+}

@@ -1,0 +1,46 @@
+#pragma once
+// When a result still holds. Every result of the student (the Block 1 points, the Block 2
+// points with the examination results, the FHR result) holds only while the inputs it was
+// computed from are the student's inputs now. So each result is kept together with the stand
+// of its inputs, a fingerprint of exactly what its calculation reads from the shared student;
+// whichever window, load or hand-over changed an input, the fingerprint differs and the result
+// is gone: from the shared student, and so from both windows, the sheets and the grade file.
+//
+// The fingerprint is taken from the shared student as the windows write it, normalised to what
+// a window shows and writes back, so that filling a window and reading it again changes nothing.
+// An entry that a window refuses (a grade above 15) changes every fingerprint while it stands:
+// nothing is computed from it, and nothing computed before it is shown as if it still held.
+
+#include <QByteArray>
+
+#include <optional>
+#include <vector>
+
+enum class Ergebnis { Block1, Block2, FHR };
+
+// The inputs a result was computed from. mitWahl: the user's own choices (course marks, the FHR
+// pair) belong to them; a result read from a grade file, which keeps no such choice, leaves
+// them out.
+struct ErgebnisStand {
+    QByteArray eingaben;
+    bool mitWahl = true;
+    bool operator==(const ErgebnisStand&) const = default;
+};
+
+// The fingerprint of the inputs of e as the shared student holds them now.
+QByteArray eingabenStand(Ergebnis e, bool mitWahl);
+
+// The result e now in the shared student (it may be a failed one) was computed from the
+// student's inputs as they stand: it holds until one of them changes.
+void ergebnisFesthalten(Ergebnis e, bool mitWahl = true);
+// Every result of a student just read from a grade file holds for the inputs the file brought.
+void dateiErgebnisseFesthalten();
+// The result e is gone (its calculation was refused): nothing of it stays in the shared student.
+void ergebnisVerwerfen(Ergebnis e);
+// Whether the shared student holds a result e (possibly a failed one) that still holds.
+bool ergebnisGilt(Ergebnis e);
+
+// The results of the shared student whose inputs changed since they were computed.
+std::vector<Ergebnis> veralteteErgebnisse();
+// Empties every result of the shared student whose inputs changed since it was computed.
+void ergebnisseAbgleichen();
