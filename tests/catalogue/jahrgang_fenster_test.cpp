@@ -219,29 +219,36 @@ TEST_F(JahrgangFenster, DeletingRemovesEveryEntryOfThatNameFromPopupMenuAndList)
     EXPECT_EQ(globalsModule.jg, (QStringList{"S2", "s1"}));
     EXPECT_EQ(popupZeilen(f.PopupJahrg()), (QStringList{"S2", "s1"}));
     EXPECT_EQ(jahrgangsMenue(), (QStringList{"S2", "s1"}));
-    // The chosen year group is gone: none is chosen, the area and the name field are empty.
-    EXPECT_EQ(f.PopupJahrg().listIndex(), -1);
-    EXPECT_EQ(f.Fachlist().text(), QString());
-    EXPECT_EQ(globalsModule.Jhrg, QStringLiteral("S1"));
-    EXPECT_EQ(globalsModule.Fachfolge, QStringLiteral("Deu"));
+    // The chosen year group was the current one: the one that took its row is current now,
+    // shown in the pop-up and the area.
+    EXPECT_EQ(f.PopupJahrg().listIndex(), 0);
+    EXPECT_EQ(f.Fachlist().text(), QStringLiteral("Deu, Mat"));
+    EXPECT_EQ(globalsModule.Jhrg, QStringLiteral("S2"));
+    EXPECT_EQ(globalsModule.Fachfolge, QStringLiteral("Deu, Mat"));
+    EXPECT_EQ(codes(), (QStringList{"Deu", "Mat"}));
+    EXPECT_EQ(dateiMenuTitel(), QStringLiteral("Jahrgang S2"));
 
-    // A typed name deletes that year group and keeps the chosen one chosen, without loading it again.
+    // A typed name deletes that year group and keeps the chosen one chosen; since the deleted one
+    // was current, the chosen one is current now.
     popupWaehlen(f.PopupJahrg(), 1);
-    rec.clear();
+    EXPECT_EQ(globalsModule.Jhrg, QStringLiteral("s1"));
     tippe(f.JgBezeichnung(), QStringLiteral("S2"));
+    rec.clear();
     rec.answers = {DialogButton::Action};
     klick(f.Speichern1());
     EXPECT_EQ(jahrgaenge(), QStringList{"3|s1|Mat"});
     EXPECT_EQ(popupZeilen(f.PopupJahrg()), QStringList{"s1"});
     EXPECT_EQ(f.PopupJahrg().text(), QStringLiteral("s1"));
-    EXPECT_EQ(globalsModule.Jhrg, QStringLiteral("S2"));
+    EXPECT_EQ(f.Fachlist().text(), QStringLiteral("Mat"));
+    EXPECT_EQ(globalsModule.Jhrg, QStringLiteral("s1"));
+    EXPECT_EQ(codes(), QStringList{"Mat"});
+    EXPECT_EQ(dateiMenuTitel(), QStringLiteral("Jahrgang s1"));
     EXPECT_EQ(f.JgBezeichnung().text(), QString());
     EXPECT_EQ(jahrgangsMenue(), QStringList{"s1"});
-    EXPECT_EQ(rec.calls.size(), 1u);
 
     // A refused deletion shows the database error and removes nothing.
     sql(QStringLiteral("CREATE TRIGGER halt BEFORE DELETE ON Jahrgaenge BEGIN SELECT RAISE(ABORT, 'nein'); END"));
-    tippe(f.Fachlist(), QStringLiteral("Mat, Deu"));
+    ersetze(f.Fachlist(), QStringLiteral("Mat, Deu"));
     rec.clear();
     rec.answers = {DialogButton::Action};
     klick(f.Speichern1());
@@ -264,6 +271,8 @@ TEST_F(JahrgangFenster, DeletingTheOnlyYearGroupBringsThePlaceholderBack)
     // As at a start without year groups: the placeholder leads to the catalogue window.
     EXPECT_EQ(jahrgangsMenue(), QStringList{"??"});
     EXPECT_EQ(f.PopupJahrg().listCount(), 0);
+    // No year group is left to be current.
+    EXPECT_EQ(globalsModule.Jhrg, QString());
     // The hint does not come back.
     EXPECT_TRUE(f.St(24).isHidden());
 
