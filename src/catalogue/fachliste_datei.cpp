@@ -103,21 +103,24 @@ bool istNotendatei(const QByteArray& bytes)
 }
 
 // Whether the bytes are no text in any of the encodings offered: an enciphered grade file, a
-// picture, a UTF-16 text. Such bytes hold zero bytes or control characters, text does not; one
-// stray control character in a list typed by hand, and the end mark of old DOS files, are let
-// through. Enciphered bytes hold one control character in about ten.
+// picture, a UTF-16 text. Such bytes hold zero bytes or control characters, text does not; a few
+// stray control characters in a list typed by hand, and the end mark of old DOS files, are let
+// through. Enciphered bytes hold one control character in about ten, dozens in a grade file.
+// A bound that does not grow with the file keeps a list the program exported from what it
+// imported readable: the export holds no control character that the imported file did not.
 bool istKeinText(const QByteArray& bytes)
 {
-    qsizetype steuerzeichen = 0;
+    constexpr int kHoechstens = 3;
+    int steuerzeichen = 0;
     for (const char c : bytes) {
         const auto b = static_cast<unsigned char>(c);
         if (b == 0)
             return true;
         const bool erlaubt = b == '\t' || b == '\n' || b == '\v' || b == '\f' || b == '\r' || b == 0x1A;
-        if ((b < 0x20 && !erlaubt) || b == 0x7F)
-            ++steuerzeichen;
+        if (((b < 0x20 && !erlaubt) || b == 0x7F) && ++steuerzeichen > kHoechstens)
+            return true;
     }
-    return steuerzeichen > 1 + bytes.size() / 100;
+    return false;
 }
 
 // A line as a message may quote it: without control characters and what no encoding could read,
