@@ -1,5 +1,5 @@
 // The import of a subject list file in its three encodings; the first byte chooses UTF-8,
-// Windows Latin-1 or Windows ANSI, the rest is the file. Either every non-empty line becomes one
+// Windows Latin-1 or Windows ANSI, the rest is the file. Either every line with a name becomes one
 // subject, numbered on from the highest number, with its fields as the line has them, or the
 // catalogue stays as it was. The export of what was imported, imported into an empty catalogue,
 // exports the same lines.
@@ -94,7 +94,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
 
-    // What must have been stored: the seed rows, then one row per non-empty line.
+    // What must have been stored: the seed rows, then one row per line with a name.
     std::vector<QStringList> expected = before;
     Integer number = 8;
     for (const QString& line : katalog::zeilen(katalog::dekodiere(bytes, kodierung))) {

@@ -115,11 +115,23 @@ void Startfenster::refillList()
         ~Refilling() { flag = false; }
     } refilling(m_refilling);
     Listbox1_Open(list);
-    for (int i = 0; row >= 0 && i < list.listCount(); ++i)
-        if (list.cell(i, 0) == chosen) {
-            list.setListIndex(i);
-            break;
-        }
+    if (row < 0)
+        return;
+    const auto zeileVon = [&list](const QString& name) {
+        for (int i = 0; i < list.listCount(); ++i)
+            if (list.cell(i, 0) == name)
+                return i;
+        return -1;
+    };
+    const int bleibt = zeileVon(chosen);
+    if (bleibt >= 0) {
+        list.setListIndex(bleibt);
+        return;
+    }
+    // The chosen year group was deleted: the list shows the current one, when there is one.
+    const int aktuell = globalsModule.Jhrg.isEmpty() ? -1 : zeileVon(globalsModule.Jhrg);
+    list.setListIndex(aktuell);
+    setCalculationButtons(aktuell >= 0 && globalsModule.ok_faecher);
 }
 
 void Startfenster::Listbox1_Change(ListBox& list)

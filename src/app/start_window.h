@@ -48,7 +48,7 @@ private:
     // Enables the three calculation buttons as far as their windows exist.
     void setCalculationButtons(bool on);
     // Fills the list again from the catalogue; the chosen year group stays chosen while it is
-    // listed, and nothing is made current on the way.
+    // listed, else the current one is chosen, and nothing is made current on the way.
     void refillList();
 
     bool m_refilling = false;

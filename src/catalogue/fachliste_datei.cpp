@@ -10,7 +10,6 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <algorithm>
 #include <array>
 #include <cerrno>
 
@@ -64,72 +63,103 @@ QString feld(const QStringList& felder, Integer i)
     return f;
 }
 
-// Whether a line reads as one subject: a name, a code of up to ten characters with a letter and
-// no blank (the catalogue's column holds ten), at most a note after it, and a task field that is
-// empty or 0 to 5. A closing ";" after the fourth field is allowed, as an editor may leave it.
-bool hatFachForm(const QString& zeile)
+// The labels of a grade file's fixed lines after its header, two lines apart: a grade file
+// whose header line was cut off still shows them.
+bool hatNotendateiKoerper(const QStringList& alleZeilen)
 {
-    QStringList felder = zeile.split(u';', Qt::KeepEmptyParts);
-    if (felder.size() == 5 && feld(felder, 5).isEmpty())
-        felder.removeLast();
-    if (felder.size() < 2 || felder.size() > 4)
-        return false;
-    const QString kuerzel = feld(felder, 2);
-    const QString aufgfeld = feld(felder, 4);
-    const auto istBuchstabe = [](QChar c) { return c.isLetter(); };
-    const auto istLeer = [](QChar c) { return c.isSpace(); };
-    return !feld(felder, 1).isEmpty() && !kuerzel.isEmpty() && kuerzel.size() <= 10 &&
-           std::any_of(kuerzel.begin(), kuerzel.end(), istBuchstabe) &&
-           std::none_of(kuerzel.begin(), kuerzel.end(), istLeer) &&
-           (aufgfeld.isEmpty() || (aufgfeld.size() == 1 && aufgfeld[0] >= u'0' && aufgfeld[0] <= u'5'));
-}
-
-// A grade file begins with its header line, whose first field is "Prüfungsfächer". The file's
-// own bytes are read as UTF-8 here whatever encoding was chosen: that is how the program writes
-// grade files.
-bool istNotendatei(const QByteArray& bytes)
-{
-    for (const QString& zeile : zeilen(dekodiere(bytes, Kodierung::Utf8))) {
-        if (text::trim(zeile).isEmpty())
-            continue;
-        const QString erstes = text::trim(zeile.section(u';', 0, 0)).normalized(QString::NormalizationForm_C);
-        return text::same(erstes, QStringLiteral("Prüfungsfächer"));
+    static const QStringList marken{QStringLiteral("Kernfach Fremdsprache"), QStringLiteral("Abitur"),
+                                    QStringLiteral("FHR"), QStringLiteral("besondere Lernleistung"),
+                                    QStringLiteral("Noten")};
+    const qsizetype n = alleZeilen.size();
+    for (qsizetype i = 0; i + 2 * (marken.size() - 1) < n; ++i) {
+        bool alle = true;
+        for (qsizetype k = 0; alle && k < marken.size(); ++k)
+            alle = text::trim(alleZeilen[i + 2 * k]) == marken[k];
+        if (alle)
+            return true;
     }
     return false;
 }
 
-// Why the file is no subject list, or nothing when it is one: a grade file, or a file most of
-// whose lines do not read as subjects. A few odd lines in a list of subjects are imported as
-// they stand.
-QString keineFachliste(const QString& pfad, const QByteArray& bytes, const QStringList& alleZeilen)
+// A grade file begins with its header line, whose first field is "Prüfungsfächer". The program
+// writes grade files in UTF-8; an editor may have saved one in Windows-1252, so both are tried,
+// whatever encoding was chosen.
+bool istNotendatei(const QByteArray& bytes)
 {
-    const QString datei = u'„' + QFileInfo(pfad).fileName() + u'“';
-    if (istNotendatei(bytes))
-        return QStringLiteral("Die Datei ") + datei +
-               QStringLiteral(" ist eine Notendatei, keine Fächerliste. Es wurde nichts importiert.");
-    qsizetype gute = 0;
-    qsizetype andere = 0;
-    qsizetype ersteAndere = -1;
-    for (qsizetype i = 0; i < alleZeilen.size(); ++i) {
-        if (text::trim(alleZeilen[i]).isEmpty())
-            continue;
-        if (hatFachForm(alleZeilen[i])) {
-            ++gute;
-        } else {
-            ++andere;
-            if (ersteAndere < 0)
-                ersteAndere = i;
+    for (const Kodierung k : {Kodierung::Utf8, Kodierung::WindowsLatin1}) {
+        const QStringList alleZeilen = zeilen(dekodiere(bytes, k));
+        if (hatNotendateiKoerper(alleZeilen))
+            return true;
+        for (const QString& zeile : alleZeilen) {
+            if (text::trim(zeile).isEmpty())
+                continue;
+            const QString erstes = text::trim(zeile.section(u';', 0, 0)).normalized(QString::NormalizationForm_C);
+            if (text::same(erstes, QStringLiteral("Prüfungsfächer")))
+                return true;
+            break;
         }
     }
-    if (andere <= gute)
-        return {};
-    QString beispiel = text::trim(alleZeilen[ersteAndere]);
-    if (beispiel.size() > 60)
-        beispiel = beispiel.left(60) + u'…';
-    return QStringLiteral("Die Datei ") + datei +
+    return false;
+}
+
+// Whether the bytes are no text in any of the encodings offered: an enciphered grade file, a
+// picture, a UTF-16 text. Such bytes hold zero bytes or control characters, text does not; a few
+// stray control characters in a list typed by hand, and the end mark of old DOS files, are let
+// through. Enciphered bytes hold one control character in about ten, dozens in a grade file.
+// A bound that does not grow with the file keeps a list the program exported from what it
+// imported readable: the export holds no control character that the imported file did not.
+bool istKeinText(const QByteArray& bytes)
+{
+    constexpr int kHoechstens = 3;
+    int steuerzeichen = 0;
+    for (const char c : bytes) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b == 0)
+            return true;
+        const bool erlaubt = b == '\t' || b == '\n' || b == '\v' || b == '\f' || b == '\r' || b == 0x1A;
+        if (((b < 0x20 && !erlaubt) || b == 0x7F) && ++steuerzeichen > kHoechstens)
+            return true;
+    }
+    return false;
+}
+
+// A line as a message may quote it: without control characters and what no encoding could read,
+// and not longer than 60 characters.
+QString alsZitat(const QString& zeile)
+{
+    QString zitat;
+    for (const QChar c : text::trim(zeile))
+        if (c.isPrint() && c != QChar::ReplacementCharacter)
+            zitat.append(c);
+    if (zitat.size() > 60)
+        zitat = zitat.left(60) + u'…';
+    return zitat;
+}
+
+// Why the file is no subject list, or nothing when it is one: a grade file, bytes that are no
+// text, or a file none of whose lines names a subject. Lines that do not look like subjects
+// in a file that has some are imported as they stand.
+QString keineFachliste(const QString& pfad, const QByteArray& bytes, const QStringList& alleZeilen)
+{
+    const QString datei = QStringLiteral("Die Datei „") + QFileInfo(pfad).fileName() + u'“';
+    if (istNotendatei(bytes))
+        return datei + QStringLiteral(" ist eine Notendatei, keine Fächerliste. Es wurde nichts importiert.");
+    if (istKeinText(bytes))
+        return datei + QStringLiteral(
+                           " ist verschlüsselt oder keine Textdatei, keine Fächerliste. Es wurde nichts importiert.");
+    qsizetype ersteZeile = -1;
+    for (qsizetype i = 0; i < alleZeilen.size(); ++i) {
+        if (zerlegeZeile(alleZeilen[i]))
+            return {};
+        if (ersteZeile < 0 && !text::trim(alleZeilen[i]).isEmpty())
+            ersteZeile = i;
+    }
+    if (ersteZeile < 0)
+        return datei + QStringLiteral(" ist leer, keine Fächerliste. Es wurde nichts importiert.");
+    return datei +
            QStringLiteral(" ist keine Fächerliste: Ihre Zeilen haben nicht die Form "
                           "„Fachname;Kürzel;Zusatz;Aufgabenfeld“ (Zeile ") +
-           QString::number(ersteAndere + 1) + QStringLiteral(": „") + beispiel +
+           QString::number(ersteZeile + 1) + QStringLiteral(": „") + alsZitat(alleZeilen[ersteZeile]) +
            QStringLiteral("“). Es wurde nichts importiert.");
 }
 
@@ -182,11 +212,8 @@ QStringList zeilen(const QString& text)
 std::optional<FachlistenZeile> zerlegeZeile(const QString& zeile)
 {
     const QStringList felder = zeile.split(u';', Qt::KeepEmptyParts);
-    Integer anzahl = felder.size();
-    // One empty last field is not counted, so an empty line or a line of blanks has none.
-    if (feld(felder, anzahl).isEmpty())
-        --anzahl;
-    if (anzahl <= 0)
+    // A line without a name, an empty line or a line of blanks among them, gives no subject.
+    if (feld(felder, 1).isEmpty())
         return std::nullopt;
     return FachlistenZeile{feld(felder, 1), feld(felder, 2), feld(felder, 3), feld(felder, 4)};
 }

@@ -37,15 +37,16 @@ struct FachlistenZeile {
     QString aufgfeld;
 };
 
-// Splits one line at ";". No value for an empty line or a line of blanks; a line with more
-// fields than four gives its first four.
+// Splits one line at ";". No value for a line without a name (an empty line, a line of blanks,
+// a line that begins with ";"); a line with more fields than four gives its first four.
 std::optional<FachlistenZeile> zerlegeZeile(const QString& zeile);
 
 enum class ImportErgebnis { Importiert, Datenbankfehler, KeineFachliste };
 
-// Reads the file and appends one subject per non-empty line. A file that is no subject list (a
-// grade file, or one most of whose lines do not read as name;code;note;task field) is refused
-// with a message before the catalogue is touched (KeineFachliste). Either every line is stored or,
+// Reads the file and appends one subject per line with a name. A file that is no subject list (a
+// grade file, plain or enciphered, bytes that are no text, or a file no line of which names a
+// subject) is refused with a message before the catalogue is touched (KeineFachliste); the
+// message quotes no byte that is no text. Either every line is stored or,
 // after a database error (which is shown; another program's lock on the catalogue included),
 // none. Raises IOException when the file cannot be read and NilObjectException when the highest
 // number cannot be queried for another reason; nothing is stored then.

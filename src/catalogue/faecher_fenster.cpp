@@ -343,15 +343,17 @@ void Faecher::Speichern1_Action(AutoButton&)
     if (!ConfirmDelete(QStringLiteral(" der Jahrgang")))
         return;
     const QString name = JgBezeichnung().text().isEmpty() ? PopupJahrg().text() : JgBezeichnung().text();
+    // The year group made current last, whose name the file menu bears, or the one chosen since.
+    const bool warAktuell =
+        !name.isEmpty() && (name == g().Jhrg || MenuBar1::text(FileMenu()) == QStringLiteral("Jahrgang ") + name);
     const auto entfernt = katalog::loescheJahrgang(name);
     if (!entfernt)
         return;
-    entferneJahrgangsZeilen(*entfernt);
-    Fachlist().setText(QString());
+    entferneJahrgangsZeilen(*entfernt, warAktuell);
     JgBezeichnung().setText(QString());
 }
 
-void Faecher::entferneJahrgangsZeilen(const std::vector<int>& positionen)
+void Faecher::entferneJahrgangsZeilen(const std::vector<int>& positionen, bool warAktuell)
 {
     PopupMenu& popup = PopupJahrg();
     const int gewaehlt = popup.listIndex();
@@ -361,13 +363,51 @@ void Faecher::entferneJahrgangsZeilen(const std::vector<int>& positionen)
         if (pos < popup.listCount())
             popup.removeItem(pos);
     }
-    // With the chosen year group gone, none is chosen: the emptied list area then belongs to no
-    // year group, and saving without a typed name asks for one.
-    if (gewaehltEntfernt)
+    if (warAktuell) {
+        // The current year group is gone: the one the pop-up shows becomes current. When the
+        // deleted one was shown, that is the one that took its row (the last one when it was
+        // the last); when none was shown, the first one.
+        if ((gewaehltEntfernt || popup.listIndex() < 0) && popup.listCount() > 0) {
+            const auto davor = std::count_if(positionen.begin(), positionen.end(), [&](int p) { return p < gewaehlt; });
+            popup.setListIndex(gewaehlt < 0 ? 0 : std::min(gewaehlt - static_cast<int>(davor), popup.listCount() - 1));
+        }
+    } else if (gewaehltEntfernt) {
+        // With the chosen year group gone and another one current, none is chosen: saving
+        // without a typed name then asks for one.
         popup.setListIndex(-1);
+    }
     m_programmWaehlt = false;
+    if (warAktuell)
+        macheGezeigtenAktuell();
+    // The area shows the list of the year group the pop-up shows.
+    Fachlist().setText(popup.listIndex() < 0 ? QString() : katalog::jahrgangsliste(popup.text()).value_or(QString()));
     // The year-group menu and the start window's list follow jg at once.
     yearGroupsChanged();
+}
+
+void Faecher::macheGezeigtenAktuell()
+{
+    PopupMenu& popup = PopupJahrg();
+    m_eigeneWahl.clear(); // leaving the window has nothing left to make current
+    const YearGroupResult r = popup.listIndex() < 0 ? YearGroupResult::NotFound : makeYearGroupCurrent(popup.text());
+    switch (r) {
+    case YearGroupResult::Loaded:
+        return;
+    case YearGroupResult::EmptyList:
+        // Its list is empty, so nothing can be calculated; still the menu names no deleted one.
+        setFileMenuTitle(g().Jhrg);
+        return;
+    case YearGroupResult::NotFound:
+    case YearGroupResult::Cancelled:
+    case YearGroupResult::InUse:
+        // No year group is left, or the open windows keep the deleted one's list: none is
+        // current, and the pop-up shows none.
+        g().Jhrg.clear();
+        m_programmWaehlt = true;
+        popup.setListIndex(-1);
+        m_programmWaehlt = false;
+        return;
+    }
 }
 
 // A year group chosen elsewhere (the menu, the start window) after this window's own choice

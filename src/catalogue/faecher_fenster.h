@@ -94,9 +94,14 @@ private:
     void BevelButton2_Action(BevelButton& button);
     void BevelButton3_Action(BevelButton& button);
 
-    // Removes the rows of the year-group pop-up at these positions (highest first), without
-    // choosing another year group; the year-group menu and the start window follow jg.
-    void entferneJahrgangsZeilen(const std::vector<int>& positionen);
+    // Removes the rows of the year-group pop-up at these positions (highest first); the
+    // year-group menu and the start window follow jg. When the deleted year group was current,
+    // the one the pop-up shows (another row when its own is gone) becomes current; otherwise
+    // no other year group is chosen. The list area shows the pop-up's year group.
+    void entferneJahrgangsZeilen(const std::vector<int>& positionen, bool warAktuell);
+    // Makes the year group the pop-up shows current; when that fails, or the pop-up shows none,
+    // no year group is current.
+    void macheGezeigtenAktuell();
 
     // Set while the program itself moves a pop-up's selection: that is no choice of the user,
     // and the change handlers leave the fields and the shared state alone.

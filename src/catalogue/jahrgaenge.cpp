@@ -172,11 +172,8 @@ void pruefeGespeicherteListe()
 
 std::optional<std::vector<int>> loescheJahrgang(const QString& name)
 {
-    const QString vorher = g().Jhrg;
-    g().Jhrg = name;
     if (!MarulDB().SQLExecute(QStringLiteral("DELETE FROM Jahrgaenge WHERE Jahrgang = ?"), {textWert(name)})) {
         DisplayDatabaseError();
-        g().Jhrg = vorher;
         return std::nullopt;
     }
     std::vector<int> entfernt;

@@ -59,8 +59,8 @@ void pruefeGespeicherteListe();
 
 // Deleting: the year group of that name is removed from the table and every entry of jg with
 // exactly that name from jg. Gives the removed positions of jg, highest first, so the window
-// can remove the same rows of its pop-up and menu; none after a database error (shown), and
-// then Jhrg is as it was.
+// can remove the same rows of its pop-up and menu; none after a database error (shown). Jhrg
+// stays as it is: when it named the deleted year group, the window makes another one current.
 std::optional<std::vector<int>> loescheJahrgang(const QString& name);
 
 } // namespace katalog

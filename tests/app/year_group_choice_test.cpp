@@ -339,6 +339,52 @@ TEST_F(YearGroupChoice, LeavingTheCatalogueKeepsAYearGroupChosenElsewhere)
     EXPECT_EQ(abitur.N1(2).text(), QStringLiteral("9"));
 }
 
+// A year group deleted by its typed name while another one is chosen in the catalogue: the one
+// chosen is current from then on, in the shared state, the file menu, the start window's list,
+// the messages and the catalogue opened again; the exit button keeps it so.
+TEST_F(YearGroupChoice, DeletingTheCurrentYearGroupByNameLeavesTheChosenOneCurrent)
+{
+    fakeTargets();
+    const QString s1Liste = QString(kDefaultList).replace(u',', QStringLiteral(", "));
+    Startfenster& w = startWith(
+        {{QStringLiteral("S1"), kDefaultList}, {QStringLiteral("S2"), kDefaultList}, {QStringLiteral("s1"), s1Liste}});
+    auto klick = [](QWidget& b) { QTest::mouseClick(&b, Qt::LeftButton, Qt::NoModifier, b.rect().center()); };
+    clickRow(w.Listbox1(), 1);
+    ASSERT_EQ(MenuBar1::text(FileMenu()), QStringLiteral("Jahrgang S2"));
+    ASSERT_TRUE(calculationButtons(w));
+
+    Faecher& f = oeffneFaecher();
+    ASSERT_EQ(f.PopupJahrg().text(), QStringLiteral("S2"));
+    f.PopupJahrg().setCurrentIndex(2);
+    emit f.PopupJahrg().activated(2);
+    ASSERT_EQ(f.Fachlist().text(), s1Liste);
+    f.JgBezeichnung().setText(QStringLiteral("S2"));
+    rec.clear();
+    rec.answers = {DialogButton::Action};
+    klick(f.Speichern1());
+    EXPECT_EQ(rec.calls.size(), 1u); // the question alone
+    klick(f.Ausg());
+    ASSERT_EQ(Faecher::existing(), nullptr);
+
+    const auto& g = globalsModule;
+    EXPECT_EQ(g.Jhrg, QStringLiteral("s1"));
+    EXPECT_EQ(g.Fachfolge, s1Liste);
+    EXPECT_TRUE(g.ok_faecher);
+    EXPECT_EQ(MenuBar1::text(FileMenu()), QStringLiteral("Jahrgang s1"));
+    EXPECT_EQ(texts(MenuBar1::instance().members(QStringLiteral("jahrgang"))),
+              (QStringList{QStringLiteral("S1"), QStringLiteral("s1")}));
+    ASSERT_EQ(w.Listbox1().listCount(), 2);
+    ASSERT_EQ(w.Listbox1().listIndex(), 1);
+    EXPECT_EQ(w.Listbox1().cell(1, 0), QStringLiteral("s1"));
+    EXPECT_TRUE(calculationButtons(w));
+    EXPECT_EQ(currentYearGroupStays(), QStringLiteral("Gewählt bleibt der Jahrgang „s1“."));
+
+    Faecher& wieder = oeffneFaecher();
+    EXPECT_EQ(wieder.PopupJahrg().listIndex(), 1);
+    EXPECT_EQ(wieder.PopupJahrg().text(), QStringLiteral("s1"));
+    EXPECT_EQ(wieder.Fachlist().text(), s1Liste);
+}
+
 QStringList zeilen(const ListBox& list)
 {
     QStringList out;
@@ -391,7 +437,10 @@ TEST_F(YearGroupChoice, YearGroupsSavedOrDeletedInTheCatalogueShowAtOnce)
     klick(g.Speichern1());
     EXPECT_EQ(zeilen(w.Listbox1()), QStringList{QStringLiteral("2027")});
     EXPECT_EQ(texts(MenuBar1::instance().members(QStringLiteral("jahrgang"))), QStringList{QStringLiteral("2027")});
-    EXPECT_EQ(w.Listbox1().listIndex(), -1);
+    // The chosen row went with it: the list shows the current year group.
+    EXPECT_EQ(w.Listbox1().listIndex(), 0);
+    EXPECT_EQ(globalsModule.Jhrg, QStringLiteral("2027"));
+    EXPECT_TRUE(calculationButtons(w));
 }
 
 } // namespace

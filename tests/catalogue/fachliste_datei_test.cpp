@@ -63,7 +63,9 @@ TEST(FachlistenZeilen, SplitsAtEveryLineEndAndIntoFourFields)
     const Fall faelle[] = {
         {"", false, {}},
         {"   \t", false, {}},
-        {";", true, {"", "", "", ""}},
+        {";", false, {}},
+        {" ;Deu;;1", false, {}},
+        {"\xEF\xBB\xBF;Deu", false, {}},
         {" Deutsch ; Deu ;", true, {"Deutsch", "Deu", "", ""}},
         {"Deutsch", true, {"Deutsch", "", "", ""}},
         {"Kunst;Kun; Zusatz ;1", true, {"Kunst", "Kun", "Zusatz", "1"}},
@@ -82,13 +84,13 @@ TEST(FachlistenZeilen, SplitsAtEveryLineEndAndIntoFourFields)
 
 using FachlisteImport = KatalogTest;
 
-TEST_F(FachlisteImport, NumbersNonEmptyLinesOnFromTheHighestAndStoresEmptyTexts)
+TEST_F(FachlisteImport, NumbersLinesWithANameOnFromTheHighestAndStoresEmptyTexts)
 {
     fach(40, QStringLiteral("Alt"), QStringLiteral("Alt"), QString(), QStringLiteral("1"));
     const QString pfad = schreibe(QStringLiteral("f.txt"), "Deutsch;Deu;;1\r\n\r\n   \n;\rKunst;Kun;\n"
                                                            "a;b;c;d;e;f;g;h;i;j;k;l\n");
     EXPECT_EQ(importiereFachliste(pfad, Kodierung::Utf8), ImportErgebnis::Importiert);
-    EXPECT_EQ(faecher(), (QStringList{"40|Alt|Alt||1", "41|Deutsch|Deu||1", "42||||", "43|Kunst|Kun||", "44|a|b|c|d"}));
+    EXPECT_EQ(faecher(), (QStringList{"40|Alt|Alt||1", "41|Deutsch|Deu||1", "42|Kunst|Kun||", "43|a|b|c|d"}));
     auto leer =
         MarulDB().SQLSelect(QStringLiteral("SELECT COUNT(*) FROM Faecher WHERE FachNummer > 40 AND (FachZusatz IS NULL "
                                            "OR FachAufgfeld IS NULL OR FachName IS NULL OR FachKuerzel IS NULL)"));

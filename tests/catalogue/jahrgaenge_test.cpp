@@ -116,11 +116,13 @@ TEST_F(Jahrgaenge, DeletingRemovesEveryEntryOfExactlyThatName)
 {
     sql(QStringLiteral("INSERT INTO Jahrgaenge VALUES (1, 'A''1', 'Deu'), (2, 'B', 'Deu'), (3, 'b', 'Deu')"));
     globalsModule.jg = QStringList{"A'1", "B", "B", "b", "B"};
+    globalsModule.Jhrg = QStringLiteral("b");
     const auto weg = loescheJahrgang(QStringLiteral("B"));
     ASSERT_TRUE(weg.has_value());
     EXPECT_EQ(*weg, (std::vector<int>{4, 2, 1}));
     EXPECT_EQ(globalsModule.jg, (QStringList{"A'1", "b"}));
-    EXPECT_EQ(globalsModule.Jhrg, QStringLiteral("B"));
+    // The name of the deletion does not become the current year group's.
+    EXPECT_EQ(globalsModule.Jhrg, QStringLiteral("b"));
     EXPECT_EQ(jahrgaenge(), (QStringList{"1|A'1|Deu", "3|b|Deu"}));
     ASSERT_TRUE(loescheJahrgang(QStringLiteral("A'1")).has_value());
     EXPECT_EQ(jahrgaenge(), QStringList{"3|b|Deu"});

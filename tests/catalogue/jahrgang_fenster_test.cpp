@@ -3,6 +3,7 @@
 
 #include "catalogue/jahrgaenge.h"
 #include "fenster_fixture.h"
+#include "model/blowfish.h"
 #include "shell/year_group.h"
 #include "support/file_size_limit.h"
 
@@ -218,29 +219,36 @@ TEST_F(JahrgangFenster, DeletingRemovesEveryEntryOfThatNameFromPopupMenuAndList)
     EXPECT_EQ(globalsModule.jg, (QStringList{"S2", "s1"}));
     EXPECT_EQ(popupZeilen(f.PopupJahrg()), (QStringList{"S2", "s1"}));
     EXPECT_EQ(jahrgangsMenue(), (QStringList{"S2", "s1"}));
-    // The chosen year group is gone: none is chosen, the area and the name field are empty.
-    EXPECT_EQ(f.PopupJahrg().listIndex(), -1);
-    EXPECT_EQ(f.Fachlist().text(), QString());
-    EXPECT_EQ(globalsModule.Jhrg, QStringLiteral("S1"));
-    EXPECT_EQ(globalsModule.Fachfolge, QStringLiteral("Deu"));
+    // The chosen year group was the current one: the one that took its row is current now,
+    // shown in the pop-up and the area.
+    EXPECT_EQ(f.PopupJahrg().listIndex(), 0);
+    EXPECT_EQ(f.Fachlist().text(), QStringLiteral("Deu, Mat"));
+    EXPECT_EQ(globalsModule.Jhrg, QStringLiteral("S2"));
+    EXPECT_EQ(globalsModule.Fachfolge, QStringLiteral("Deu, Mat"));
+    EXPECT_EQ(codes(), (QStringList{"Deu", "Mat"}));
+    EXPECT_EQ(dateiMenuTitel(), QStringLiteral("Jahrgang S2"));
 
-    // A typed name deletes that year group and keeps the chosen one chosen, without loading it again.
+    // A typed name deletes that year group and keeps the chosen one chosen; since the deleted one
+    // was current, the chosen one is current now.
     popupWaehlen(f.PopupJahrg(), 1);
-    rec.clear();
+    EXPECT_EQ(globalsModule.Jhrg, QStringLiteral("s1"));
     tippe(f.JgBezeichnung(), QStringLiteral("S2"));
+    rec.clear();
     rec.answers = {DialogButton::Action};
     klick(f.Speichern1());
     EXPECT_EQ(jahrgaenge(), QStringList{"3|s1|Mat"});
     EXPECT_EQ(popupZeilen(f.PopupJahrg()), QStringList{"s1"});
     EXPECT_EQ(f.PopupJahrg().text(), QStringLiteral("s1"));
-    EXPECT_EQ(globalsModule.Jhrg, QStringLiteral("S2"));
+    EXPECT_EQ(f.Fachlist().text(), QStringLiteral("Mat"));
+    EXPECT_EQ(globalsModule.Jhrg, QStringLiteral("s1"));
+    EXPECT_EQ(codes(), QStringList{"Mat"});
+    EXPECT_EQ(dateiMenuTitel(), QStringLiteral("Jahrgang s1"));
     EXPECT_EQ(f.JgBezeichnung().text(), QString());
     EXPECT_EQ(jahrgangsMenue(), QStringList{"s1"});
-    EXPECT_EQ(rec.calls.size(), 1u);
 
     // A refused deletion shows the database error and removes nothing.
     sql(QStringLiteral("CREATE TRIGGER halt BEFORE DELETE ON Jahrgaenge BEGIN SELECT RAISE(ABORT, 'nein'); END"));
-    tippe(f.Fachlist(), QStringLiteral("Mat, Deu"));
+    ersetze(f.Fachlist(), QStringLiteral("Mat, Deu"));
     rec.clear();
     rec.answers = {DialogButton::Action};
     klick(f.Speichern1());
@@ -263,6 +271,8 @@ TEST_F(JahrgangFenster, DeletingTheOnlyYearGroupBringsThePlaceholderBack)
     // As at a start without year groups: the placeholder leads to the catalogue window.
     EXPECT_EQ(jahrgangsMenue(), QStringList{"??"});
     EXPECT_EQ(f.PopupJahrg().listCount(), 0);
+    // No year group is left to be current.
+    EXPECT_EQ(globalsModule.Jhrg, QString());
     // The hint does not come back.
     EXPECT_TRUE(f.St(24).isHidden());
 
@@ -393,71 +403,139 @@ TEST_F(FachlisteFenster, AFailedImportKeepsTheCatalogueAsItWas)
     EXPECT_EQ(faecher(), (QStringList{"1|Alt|Alt||1", "2|a|b|c|d", "3|Kunst|Kun||1"}));
 }
 
-// A file that is no subject list is refused before the catalogue is touched: a grade file, plain
-// or read in a Windows encoding, an enciphered one, a file whose lines are no subjects.
+namespace {
+
+QByteArray bytesVon(const QString& pfad)
+{
+    QFile datei(pfad);
+    return datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray();
+}
+
+} // namespace
+
+// Lists as spreadsheets and editors leave them: every line with a name gives its subject from its
+// first four fields; empty lines and lines without a name give none; a header line is a line
+// like any other.
+TEST_F(FachlisteFenster, AListWithMoreFieldsOrOddLinesImportsItsSubjects)
+{
+    Faecher& f = oeffneFaecher();
+    struct Fall {
+        const char* datei;
+        QByteArray bytes;
+        int popCode;
+        QStringList faecher;
+    };
+    const Fall faelle[] = {
+        {"fünf Felder",
+         "Deutsch;Deu;;1;4\nEnglisch;Eng;;1;4\nMathematik;Mat;;3;4\n",
+         0,
+         {"1|Deutsch|Deu||1", "2|Englisch|Eng||1", "3|Mathematik|Mat||3"}},
+        {"zwölf Felder", "Kunst;Kun;F\xC3\xB6rderkurs;1;a;b;c;d;e;f;g;h\n", 0, {"1|Kunst|Kun|Förderkurs|1"}},
+        {"nur Name", "Deutsch\r\n", 0, {"1|Deutsch|||"}},
+        {"Zahlen", "Deutsch;Deu;;1\n1;2;3;4\n5;6;7;8\n", 0, {"1|Deutsch|Deu||1", "2|1|2|3|4", "3|5|6|7|8"}},
+        {"Windows mit Kopf",
+         "Fachname;K\xFCrzel;Zusatz;Aufgabenfeld\r\r\n;\r   \rP\xE4"
+         "dagogik;P\xE4"
+         "d;;2\r;Spa;;1\rFranz\xF6"
+         "sisch;Frz;\xDC"
+         "bung;1;;\r",
+         1,
+         {"1|Fachname|Kürzel|Zusatz|Aufgabenfeld", "2|Pädagogik|Päd||2", "3|Französisch|Frz|Übung|1"}},
+        {"mit Byte-Order-Mark",
+         "\xEF\xBB\xBF"
+         "Fachname;K\xC3\xBCrzel;Zusatz;Aufgabenfeld\nDeutsch;Deu;;1;;;\n",
+         0,
+         {"1|Fachname|Kürzel|Zusatz|Aufgabenfeld", "2|Deutsch|Deu||1"}},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.datei);
+        sql(QStringLiteral("DELETE FROM Faecher"));
+        rec.clear();
+        rec.answers = {DialogButton::Action};
+        rec.paths = {schreibe(QString::fromUtf8(fall.datei) + QStringLiteral(".txt"), fall.bytes)};
+        popupWaehlen(f.PopCode(), fall.popCode);
+        klick(f.BevelButton2());
+        EXPECT_TRUE(rec.messages().empty()) << (rec.messages().empty() ? "" : rec.messages()[0].toStdString());
+        EXPECT_EQ(faecher(), fall.faecher);
+        EXPECT_EQ(f.FaecherList().listCount(), fall.faecher.size());
+    }
+}
+
+// A file that is no subject list is refused before the catalogue is touched: a grade file of any
+// school form, plain, read in a Windows encoding, saved by an editor in Windows-1252, without its
+// header line or enciphered; bytes that are no text; a file no line of which names a subject. The
+// message quotes nothing that is no text.
 TEST_F(FachlisteFenster, AFileThatIsNoSubjectListIsRefusedAndTheCatalogueStaysByteForByte)
 {
     beispielKatalog();
     Faecher& f = oeffneFaecher();
     const QString katalog = dir.filePath(QStringLiteral("Quendora.sqlite"));
-    const auto bytesVon = [](const QString& pfad) {
-        QFile datei(pfad);
-        return datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray();
+    const auto beispiel = [](const char* name) {
+        return bytesVon(QStringLiteral(QUENDORA_SOURCE_DIR "/examples/") + QString::fromUtf8(name));
     };
-    QFile lena(QStringLiteral(QUENDORA_SOURCE_DIR "/examples/Lena Hoffmann.txt"));
-    ASSERT_TRUE(lena.open(QIODevice::ReadOnly));
-    const QByteArray notendatei = lena.readAll();
-    QByteArray ohneKopf = notendatei.mid(notendatei.indexOf('\n') + 1);
+    const QByteArray lena = beispiel("Lena Hoffmann.txt");
+    const QByteArray murat = beispiel("Murat Demir.txt");
+    const QByteArray jana = beispiel("Jana Petersen.txt");
+    ASSERT_TRUE(murat.startsWith("Pr\xC3\xBC"
+                                 "fungsf\xC3\xA4"
+                                 "cher;AGy"));
+    ASSERT_TRUE(jana.startsWith("Pr\xC3\xBC"
+                                "fungsf\xC3\xA4"
+                                "cher;HaK"));
+    QByteArray verschluesselt = lena;
+    Blowfish cipher;
+    cipher.setKey("geheim");
+    cipher.Encrypt(verschluesselt);
     QByteArray rauschen(512, '\0');
     for (qsizetype i = 0; i < rauschen.size(); ++i)
         rauschen[i] = static_cast<char>((i * 149 + 7) % 251 + 1);
-    const QString keine = QStringLiteral(" ist keine Fächerliste: Ihre Zeilen haben nicht die Form "
-                                         "„Fachname;Kürzel;Zusatz;Aufgabenfeld“ (Zeile ");
+
+    const auto notendatei = [](const QString& datei) {
+        return QStringLiteral("Die Datei „") + datei +
+               QStringLiteral("“ ist eine Notendatei, keine Fächerliste. Es wurde nichts importiert.");
+    };
+    const auto keinText = [](const QString& datei) {
+        return QStringLiteral("Die Datei „") + datei +
+               QStringLiteral("“ ist verschlüsselt oder keine Textdatei, keine Fächerliste. Es wurde nichts "
+                              "importiert.");
+    };
     struct Fall {
-        const char* datei;
+        QString datei;
         QByteArray bytes;
         int popCode;
         QString meldung;
     };
     const Fall faelle[] = {
-        {"Lena Hoffmann.txt", notendatei, 0,
-         QStringLiteral("Die Datei „Lena Hoffmann.txt“ ist eine Notendatei, keine Fächerliste. Es wurde nichts "
-                        "importiert.")},
-        {"Lena.txt", notendatei, 1,
-         QStringLiteral("Die Datei „Lena.txt“ ist eine Notendatei, keine Fächerliste. Es wurde nichts importiert.")},
-        {"ohne Kopf.txt", ohneKopf, 0,
-         QStringLiteral("Die Datei „ohne Kopf.txt“") + keine +
-             QStringLiteral("1: „Deu;11;-1;55;;-1;-1“). Es wurde "
-                            "nichts importiert.")},
-        {"Liste.csv", "Deutsch,Deu,,1\nKunst,Kun,,1\nMathematik,Mat,,3\n", 0,
-         QStringLiteral("Die Datei „Liste.csv“") + keine +
-             QStringLiteral("1: „Deutsch,Deu,,1“). Es wurde nichts importiert.")},
-        {"Zahlen.txt", "Deutsch;Deu;;1\n1;2;3;4\n5;6;7;8\n", 0,
-         QStringLiteral("Die Datei „Zahlen.txt“") + keine +
-             QStringLiteral("2: „1;2;3;4“). Es wurde nichts importiert.")},
+        {"Lena Hoffmann.txt", lena, 0, notendatei("Lena Hoffmann.txt")},
+        {"Murat Demir.txt", murat, 1, notendatei("Murat Demir.txt")},
+        {"Jana Petersen.txt", jana, 2, notendatei("Jana Petersen.txt")},
+        {"Lena Windows.txt", QString::fromUtf8(lena).toLatin1(), 0, notendatei("Lena Windows.txt")},
+        {"ohne Kopf.txt", lena.mid(lena.indexOf('\n') + 1), 0, notendatei("ohne Kopf.txt")},
+        {"Lena Hoffmann", verschluesselt, 0, keinText("Lena Hoffmann")},
+        {"Murat", verschluesselt, 1, keinText("Murat")},
+        {"Schulz, Mia", rauschen, 0, keinText("Schulz, Mia")},
+        {"ohne Namen.txt", "\n;Deu;;1\x01\r\n;\n", 0,
+         QStringLiteral("Die Datei „ohne Namen.txt“ ist keine Fächerliste: Ihre Zeilen haben nicht die Form "
+                        "„Fachname;Kürzel;Zusatz;Aufgabenfeld“ (Zeile 2: „;Deu;;1“). Es wurde nichts importiert.")},
+        {"leer.txt", "\n  \r\n", 0,
+         QStringLiteral("Die Datei „leer.txt“ ist leer, keine Fächerliste. Es wurde nichts importiert.")},
     };
     for (const Fall& fall : faelle) {
-        SCOPED_TRACE(fall.datei);
+        SCOPED_TRACE(fall.datei.toStdString());
         const QByteArray vorher = bytesVon(katalog);
         const QStringList liste = zeilen(f.FaecherList());
         rec.clear();
         rec.answers = {DialogButton::Action};
-        rec.paths = {schreibe(QString::fromUtf8(fall.datei), fall.bytes)};
+        rec.paths = {schreibe(fall.datei, fall.bytes)};
         popupWaehlen(f.PopCode(), fall.popCode);
         klick(f.BevelButton2());
         EXPECT_EQ(rec.messages(), std::vector<QString>{fall.meldung});
+        for (const QString& meldung : rec.messages())
+            for (const QChar c : meldung)
+                EXPECT_TRUE(c.isPrint() && c != QChar::ReplacementCharacter) << int(c.unicode());
         EXPECT_EQ(bytesVon(katalog), vorher);
         EXPECT_EQ(zeilen(f.FaecherList()), liste);
     }
-    // Bytes that are no text at all: refused, whatever the first line they give.
-    rec.clear();
-    rec.answers = {DialogButton::Action};
-    rec.paths = {schreibe(QStringLiteral("Schulz, Mia"), rauschen)};
-    const QByteArray vorher = bytesVon(katalog);
-    klick(f.BevelButton2());
-    ASSERT_EQ(rec.messages().size(), 1u);
-    EXPECT_TRUE(rec.messages()[0].startsWith(QStringLiteral("Die Datei „Schulz, Mia“") + keine));
-    EXPECT_EQ(bytesVon(katalog), vorher);
 }
 
 TEST_F(FachlisteFenster, ExportWritesTheCatalogueByteForByte)
