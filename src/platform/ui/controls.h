@@ -15,6 +15,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -44,8 +45,10 @@ public:
     // The input mask of the layouts: only digit places ("99") are known; "" removes it.
     void setValidationMask(const QString& mask);
     // Entering the field (by a key that moves the focus, Tab or a click) selects its whole text,
-    // so that what is typed next replaces it. A click into the field that has the focus already
-    // places the caret as usual.
+    // so that what is typed next replaces it. A click into a window that is not active enters the
+    // field too (right after a message or a dialog closed, say), whether the window is activated
+    // before the press or after it. A click into the field that has the focus already in the
+    // active window places the caret as usual.
     void setSelectOnEntry(bool on) { m_selectOnEntry = on; }
     bool selectOnEntry() const { return m_selectOnEntry; }
     // The text the field held before the user's current run of typing in it began: while "19"
@@ -56,12 +59,15 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
+    bool activatedJustNow() const;
+
     QColor m_background = Qt::white;
     QColor m_textColor = Qt::black;
     bool m_selectOnEntry = false;
@@ -70,6 +76,8 @@ private:
     QString m_vorEingabe;
     bool m_eingabeLaeuft = false;
     bool m_tippt = false;
+    // Since the window gave the focus back to the field; invalid when no press may follow.
+    QElapsedTimer m_activated;
 
 protected:
     // Its properties and events, made once.

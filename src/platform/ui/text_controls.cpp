@@ -5,10 +5,12 @@
 #include "platform/ui/controls_common.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QRegularExpressionValidator>
+#include <QStyleHints>
 
 #include <map>
 #include <utility>
@@ -143,8 +145,13 @@ void TextField::keyPressEvent(QKeyEvent* event)
 
 void TextField::mousePressEvent(QMouseEvent* event)
 {
-    // The press that brought the focus selects the text once the field has placed its caret.
-    const bool entered = std::exchange(m_enteredByClick, false);
+    // A press that brings the focus selects the text once the field has placed its caret. It
+    // does so in three ways: the focus came with it; the window is not active (without a window
+    // manager the window is activated only after the press has been handled, and the field gets
+    // the focus as the window's); or the press activated the window, which gave the focus back
+    // to this field just before.
+    const bool entered = std::exchange(m_enteredByClick, false) || !hasFocus() || activatedJustNow();
+    m_activated.invalidate();
     const QPoint p = event->position().toPoint();
     if (event->button() == Qt::LeftButton && raiseMouse(kMouseDown, p.x(), p.y())) {
         event->accept();
@@ -153,6 +160,21 @@ void TextField::mousePressEvent(QMouseEvent* event)
     QLineEdit::mousePressEvent(event);
     if (entered && m_selectOnEntry)
         selectAll();
+}
+
+void TextField::mouseReleaseEvent(QMouseEvent* event)
+{
+    // The click is over: an activation while the button was down was its own, and the next press
+    // does not belong to it.
+    m_activated.invalidate();
+    QLineEdit::mouseReleaseEvent(event);
+}
+
+bool TextField::activatedJustNow() const
+{
+    // A press this soon after the activation belongs to it, as the second press of a double
+    // click belongs to the first.
+    return m_activated.isValid() && m_activated.elapsed() < QGuiApplication::styleHints()->mouseDoubleClickInterval();
 }
 
 void TextField::mouseDoubleClickEvent(QMouseEvent* event)
@@ -176,8 +198,12 @@ void TextField::focusInEvent(QFocusEvent* event)
             m_enteredByClick = true;
             break;
         case Qt::ActiveWindowFocusReason:
+            // The window gives the focus back: the caret stays where the user left it, unless
+            // the press that activated the window follows (see mousePressEvent).
+            m_activated.start();
+            break;
         case Qt::PopupFocusReason:
-            // The window or a menu gives the focus back: the caret stays where the user left it.
+            // A menu gives the focus back: the caret stays where the user left it.
             break;
         default:
             selectAll();
@@ -190,6 +216,7 @@ void TextField::focusInEvent(QFocusEvent* event)
 void TextField::focusOutEvent(QFocusEvent* event)
 {
     m_enteredByClick = false;
+    m_activated.invalidate();
     QLineEdit::focusOutEvent(event);
     raiseAction(QStringLiteral("LostFocus"));
 }

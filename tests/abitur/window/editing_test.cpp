@@ -4,6 +4,9 @@
 #include "ahr_fixture.h"
 
 #include "platform/ui/key_state.h"
+#include "support/click_orders.h"
+
+#include <QStyleHints>
 
 namespace {
 
@@ -115,6 +118,53 @@ TEST_F(Editing, EnteringAFieldSelectsItsTextSoTypingReplacesIt)
     TextField& feld = w.N1(7);
     feld.setText(QStringLiteral("1"));
     klick(feld);
+    QTest::mouseClick(&feld, Qt::LeftButton, Qt::NoModifier, QPoint(feld.width() - 2, feld.height() / 2));
+    EXPECT_FALSE(feld.hasSelectedText());
+}
+
+// A click into a field of a window that is not active selects the field's text as well, however
+// it comes: right after a message, a question or the message window closed, or with another
+// window in front; the window activated before the press, after it or not at all. "12" typed then
+// replaces "10" instead of being refused by the two-digit limit.
+TEST_F(Editing, AClickIntoAFieldOfAnInactiveWindowSelectsIt)
+{
+    listeMit(10);
+    AHRDaten& w = oeffnen();
+    const std::pair<TextField*, const char*> felder[] = {
+        {&w.N2(zeile(QStringLiteral("Eng"))), "10"},
+        {&w.N1(zeile(QStringLiteral("Deu"))), "9"},
+        {&w.wost(2), "5"},
+        {&w.Pm(0), "10"},
+        {&w.BLLPunkte(), "15"},
+        {&w.Ps(1), "1"},
+        {&w.N4(6), "11"},
+    };
+    const std::vector<ClickOrder> orders = clickOrders();
+    for (std::size_t i = 0; i < orders.size(); ++i) {
+        TextField& feld = *felder[i % std::size(felder)].first;
+        TextField& anderes = *felder[(i + 1) % std::size(felder)].first;
+        SCOPED_TRACE(feld.objectName().toStdString() + ": " + orders[i].name());
+        feld.setText(QString::fromLatin1(felder[i % std::size(felder)].second));
+        clickInactive(w, feld, anderes, orders[i]);
+        tippe(feld, QStringLiteral("12"));
+        EXPECT_EQ(feld.text(), QStringLiteral("12"));
+    }
+
+    // The window given back without a click keeps the caret where the user left it.
+    TextField& feld = w.N3(4);
+    QApplication::setActiveWindow(&w);
+    feld.setFocus();
+    feld.setText(QStringLiteral("1"));
+    feld.deselect();
+    QApplication::setActiveWindow(nullptr);
+    QApplication::setActiveWindow(&w);
+    ASSERT_EQ(QApplication::focusWidget(), &feld);
+    tippe(feld, QStringLiteral("2"));
+    EXPECT_EQ(feld.text(), QStringLiteral("12"));
+    // A click a while later into the field that has the focus places the caret.
+    QApplication::setActiveWindow(nullptr);
+    QApplication::setActiveWindow(&w);
+    QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 100);
     QTest::mouseClick(&feld, Qt::LeftButton, Qt::NoModifier, QPoint(feld.width() - 2, feld.height() / 2));
     EXPECT_FALSE(feld.hasSelectedText());
 }

@@ -2,6 +2,8 @@
 
 #include "fhr_window_fixture.h"
 
+#include "support/click_orders.h"
+
 namespace fhrwin {
 namespace {
 
@@ -61,6 +63,26 @@ TEST_F(Marks, AClickOnAFirstPassFieldMovesItsColourOnAndFocusesIt)
     f.clear();
     QTest::keyClicks(&f, QStringLiteral("1a-23"));
     EXPECT_EQ(f.text(), QStringLiteral("12"));
+}
+
+// A click into a first-pass field of the window when it is not active selects its text however
+// the click comes (see click_orders.h): the digits typed replace it.
+TEST_F(Marks, AClickIntoAFirstPassFieldOfAnInactiveWindowSelectsIt)
+{
+    FHRDaten& w = open();
+    clickBox(w.wiederholung());
+    TextField* const fields[] = {&w.SW1(0), &w.SW2(4), &w.SW1(3), &w.SW2(1)};
+    for (TextField* f : fields)
+        ASSERT_TRUE(shown(*f)) << f->objectName().toStdString();
+    const std::vector<ClickOrder> orders = clickOrders();
+    for (std::size_t i = 0; i < orders.size(); ++i) {
+        TextField& f = *fields[i % std::size(fields)];
+        SCOPED_TRACE(f.objectName().toStdString() + ": " + orders[i].name());
+        f.setText(i % 2 ? QStringLiteral("10") : QStringLiteral("5"));
+        clickInactive(w, f, *fields[(i + 1) % std::size(fields)], orders[i]);
+        QTest::keyClicks(&f, QStringLiteral("12"));
+        EXPECT_EQ(f.text(), QStringLiteral("12"));
+    }
 }
 
 struct PairCase {
