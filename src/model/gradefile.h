@@ -8,8 +8,10 @@
 // is split in two, so that a window clears its inputs only once a file was chosen: choose the
 // file (a cancelled dialog changes nothing), then read it. A file that is not a grade file, or
 // that the key does not open, is refused with a message and leaves the shared state unchanged;
-// so is a cut copy, whose text ends inside a line ("… ist unvollständig"). A file chosen without a
-// key that looks enciphered is named so ("… ist verschlüsselt"). Subject lines whose subject the
+// so is a cut copy, whose text ends inside a line ("… ist unvollständig"). A plain file is read as
+// UTF-8 or, when it is not valid UTF-8, as code page 1252 ("ANSI" of Windows editors); bytes
+// that read as text are judged as a grade file, and only a file chosen without a key that reads
+// as no text and looks enciphered is named so ("… ist verschlüsselt"). Subject lines whose subject the
 // year group does not have are named in a message after the load, and a save over that file
 // asks before it drops them.
 // Every message and dialog goes through the UI service; nothing here throws to the caller.
