@@ -125,6 +125,14 @@ QString gradeFileFolder()
     return pfad.isEmpty() ? ersterDateiOrdner() : QFileInfo(pfad).absolutePath();
 }
 
+// Where the open dialog starts: after a refused load in the folder of the refused file, where
+// the user looks for it again (with the key typed, say); else where the grade files are.
+QString openFolder()
+{
+    const QString& abgewiesen = globalsModule.abgewieseneNotendatei;
+    return abgewiesen.isEmpty() ? gradeFileFolder() : QFileInfo(abgewiesen).absolutePath();
+}
+
 // Where the save's folder dialog starts: the folder of the student's own file (the one he was
 // loaded from or last saved to in this run), so that saving a loaded student back is one Return;
 // else where the open dialog starts.
@@ -240,6 +248,7 @@ SaveResult save(const QString& fileName, const std::optional<QString>& key)
 
     globalsModule.f = path;
     globalsModule.pfad = globalsModule.f;
+    globalsModule.abgewieseneNotendatei.clear();
 
     QByteArray bytes;
     try {
@@ -275,7 +284,7 @@ QString choose(const QString& filter)
 {
     FileDialogRequest request;
     request.title = QStringLiteral("Wählen Sie Ihre Notendatei");
-    request.folder = gradeFileFolder();
+    request.folder = openFolder();
     request.filter = filter;
     const QString path = ui().openFile(request);
     globalsModule.f = path;
@@ -468,6 +477,7 @@ GradeFileLoad apply(const QString& path, const QString& name, const QStringList&
     const QStringList fremde = NotendateiUebernehmen(lines);
     g.f = path;
     g.pfad = path;
+    g.abgewieseneNotendatei.clear();
     g.Name = name;
     g.notendateien = QStringList{path};
     // The file does not say whether its Block 1 points passed: Block 2 waits for a passed Block 1.
@@ -615,7 +625,9 @@ QString waehleNotendatei1()
     return choose(QString());
 }
 
-GradeFileLoad leseNotendatei(const QString& path)
+namespace {
+
+GradeFileLoad readPlain(const QString& path)
 {
     GradeFileLoad failure;
     const std::optional<QByteArray> bytes = readBytes(path, kNotAGradeFile, failure);
@@ -640,7 +652,7 @@ GradeFileLoad leseNotendatei(const QString& path)
     return apply(path, name, lines);
 }
 
-GradeFileLoad leseNotendatei1(const QString& path, const QString& key)
+GradeFileLoad readEnciphered(const QString& path, const QString& key)
 {
     GradeFileLoad failure;
     std::optional<QByteArray> bytes = readBytes(path, kWrongKey, failure);
@@ -669,6 +681,26 @@ GradeFileLoad leseNotendatei1(const QString& path, const QString& key)
     if (!isGradeFile(lines))
         return keyFails();
     return apply(path, QFileInfo(path).fileName(), lines);
+}
+
+// A file that was not loaded is looked for again where it lies.
+GradeFileLoad remember(const QString& path, const GradeFileLoad& load)
+{
+    if (!load.ok())
+        globalsModule.abgewieseneNotendatei = path;
+    return load;
+}
+
+} // namespace
+
+GradeFileLoad leseNotendatei(const QString& path)
+{
+    return remember(path, readPlain(path));
+}
+
+GradeFileLoad leseNotendatei1(const QString& path, const QString& key)
+{
+    return remember(path, readEnciphered(path, key));
 }
 
 bool Datenladen()

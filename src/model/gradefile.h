@@ -57,7 +57,8 @@ SaveResult SchSpeichere();
 // Enciphered form: "<Name>" in a folder the user picks, under the UTF-8 bytes of key.
 SaveResult SchSpeichere1(const QString& key);
 
-// The open dialogs ("Wählen Sie Ihre Notendatei"), starting in the folder of the grade file last
+// The open dialogs ("Wählen Sie Ihre Notendatei"), starting in the folder of the file whose load
+// was refused, when no load or save succeeded since; else in the folder of the grade file last
 // saved or loaded, else in the first folder beside the program (ersterDateiOrdner). Both list
 // every file, plain and enciphered grade files alike. The chosen path, or empty when cancelled.
 QString waehleNotendatei();  // to be read plain
@@ -77,7 +78,7 @@ struct GradeFileLoad {
 // Reads a chosen grade file into the shared state, which starts from nothing (vergissSchueler,
 // every cell of the grade matrix KeineNote), and sets Name, f, pfad and notendateien from its
 // path; the Block 1 points it brings count as not passed until Block 1 runs. On refusal or read
-// failure shows the message and changes nothing.
+// failure shows the message and changes nothing but the file the next open dialog starts beside.
 GradeFileLoad leseNotendatei(const QString& path);
 GradeFileLoad leseNotendatei1(const QString& path, const QString& key);
 

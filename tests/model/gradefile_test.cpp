@@ -440,6 +440,57 @@ TEST_F(GradeFiles, FilesThatAreNoGradeFilesOrNeedAnotherKeyAreRefused)
     EXPECT_EQ(NotendateiText(), before);
 }
 
+// After a refused load the user looks for the file again, with the key typed, say: the next open
+// dialog starts where it lies, until a load or save succeeds.
+TEST_F(GradeFiles, AfterARefusedLoadTheNextOpenDialogStartsBesideTheRefusedFile)
+{
+    const QByteArray record(kRecordText);
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        bool withKey;
+    } cases[] = {
+        {"enciphered, read without a key", encipher(record, QStringLiteral("k")), false},
+        {"enciphered, read with a wrong key", encipher(record, QStringLiteral("k")), true},
+        {"plain, read with a key", record, true},
+        {"no grade file", "Hallo\nWelt\n", false},
+        {"cut off", record.left(100), false},
+    };
+    ASSERT_TRUE(QDir(files.path()).mkpath(QStringLiteral("vorher")));
+    ASSERT_TRUE(QDir(files.path()).mkpath(QStringLiteral("post")));
+    const QString vorher = path("vorher/Anna Beispiel.txt");
+    writeFile(vorher, record);
+    const QString file = path("post/Kandidat");
+    const auto dialogFolder = [&] { return QDir(rec.calls.back().request.folder); };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(leseNotendatei(vorher).ok());
+        writeFile(file, c.bytes);
+        rec.clear();
+        EXPECT_EQ(c.withKey ? leseNotendatei1(file, QStringLiteral("anders")).status : leseNotendatei(file).status,
+                  GradeFileLoad::Status::Refused);
+        EXPECT_EQ(globalsModule.pfad, vorher);
+        // Cancelled dialogs, in both forms, keep starting there.
+        for (const auto& choose : {waehleNotendatei, waehleNotendatei1, waehleNotendatei}) {
+            EXPECT_TRUE(choose().isEmpty());
+            EXPECT_EQ(dialogFolder(), QDir(path("post")));
+        }
+        // The folder dialog of a save does not follow it.
+        rec.paths = {path("vorher")};
+        EXPECT_EQ(SchSpeichere(), SaveResult::Saved);
+        EXPECT_EQ(dialogFolder(), QDir(path("vorher")));
+        EXPECT_TRUE(waehleNotendatei().isEmpty());
+        EXPECT_EQ(dialogFolder(), QDir(path("vorher"))) << "a save since";
+    }
+
+    // A load that succeeds since: the dialog starts beside it.
+    writeFile(file, encipher(record, QStringLiteral("k")));
+    EXPECT_FALSE(leseNotendatei(file).ok());
+    ASSERT_TRUE(leseNotendatei(vorher).ok());
+    EXPECT_TRUE(waehleNotendatei1().isEmpty());
+    EXPECT_EQ(dialogFolder(), QDir(path("vorher")));
+}
+
 // A broken copy whose text ends inside a line is refused as a whole, plain or enciphered, and
 // nothing changes. (A cut that falls right after a line end leaves a text of whole lines, which
 // no reader can tell from a file of fewer subjects.)

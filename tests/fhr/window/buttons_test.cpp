@@ -463,6 +463,32 @@ TEST_F(GradeFile, ALoadedStudentIsSavedBackIntoHisFolderWithOneReturn)
     }
 }
 
+// The message of an enciphered file chosen without a key says to type the key and load again:
+// the dialog then starts where the file lies, not where the last load was.
+TEST_F(GradeFile, TheRetryAfterAnEncipheredFileStartsInItsFolder)
+{
+    const QString saved = saveRecord(QStringLiteral("geheim"));
+    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("post")));
+    const QString file = dir.filePath(QStringLiteral("post/Anna"));
+    ASSERT_TRUE(QFile::rename(saved, file));
+    FHRDaten& w = open();
+    w.Schluessel().setText(QString());
+    ui.calls.clear();
+    ui.paths = {file};
+    click(w.LadeDaten());
+    ASSERT_EQ(ui.messages().size(), 1u);
+    EXPECT_TRUE(ui.messages()[0].contains(QStringLiteral("ist verschlüsselt")));
+    EXPECT_EQ(QDir(ui.calls.front().request.folder), QDir(dir.path())) << "where the last save was";
+
+    w.Schluessel().setText(QStringLiteral("geheim"));
+    ui.calls.clear();
+    ui.paths = {file};
+    click(w.LadeDaten());
+    ASSERT_EQ(ui.calls.size(), 1u) << "loaded without a message";
+    EXPECT_EQ(QDir(ui.calls[0].request.folder), QDir(dir.filePath(QStringLiteral("post"))));
+    EXPECT_EQ(w.NS3(1).caption(), QStringLiteral("14"));
+}
+
 TEST_F(GradeFile, AFailedOrCancelledLoadLosesNothing)
 {
     const QString file = saveRecord(QStringLiteral("geheim"));
