@@ -146,8 +146,11 @@ public:
 private:
     void markiere(Integer zeile, Integer spalte, Marke marke);
     void meldung(const QString& text) { Meldungen << text; }
-    // After a refusal: names the chosen semesters when none of their subjects has the raised level.
+    // After a refusal without a subject raised in both semesters of the pair: names what is missing.
     void nenneFehlendesNiveau();
+    // Whether row zeile's level marker shows the raised level in a semester: 1 to 4, or 5 and 6,
+    // the two semesters of the first pass, which share one marker.
+    bool erhoehtIm(Integer zeile, Integer semester) const;
     // Counts both semesters of a row as two Teil 2 courses, grey-marked with markieren.
     void nimmPaar(Integer zeile, Integer& punkte, Integer& kurse, bool markieren, Integer& unterkurse,
                   const FHRTabelle& tabelle);

@@ -194,17 +194,49 @@ void FHRRechnung::BerFHR_Action()
         nenneFehlendesNiveau();
 }
 
-// A student typed by hand often has no raised level for the first semesters at all: a refusal
-// then says so, since no sum of Teil 1 can be reached without one.
+bool FHRRechnung::erhoehtIm(Integer zeile, Integer semester) const
+{
+    switch (semester) {
+    case 1:
+        return niv[zeile] == Kugel::Blau1 || niv[zeile] == Kugel::Blauweis;
+    case 2:
+        return niv[zeile] == Kugel::Blau1 || niv[zeile] == Kugel::Weissblau;
+    case 3:
+    case 4:
+        return niv[zeile + 30] == Kugel::Blau1;
+    default:
+        return nivW[zeile] == Kugel::Blau1;
+    }
+}
+
+// Teil 1 takes only subjects raised in both semesters of the pair, and a student typed by hand
+// often has no raised level for the first semesters at all. A refusal without such a subject
+// says what is missing: any raised level in the two semesters, a raised level in the one
+// semester that has none, or one subject raised in both.
 void FHRRechnung::nenneFehlendesNiveau()
 {
-    for (Integer r = 0; r < fhr::zeilen(); ++r)
-        if (noten(r, 0) == 1)
+    const Integer erstes = sem1;
+    const Integer zweites = sem1 + 1;
+    bool imErsten = false;
+    bool imZweiten = false;
+    for (Integer r = 0; r < fhr::zeilen(); ++r) {
+        if (erhoehtIm(r, erstes) && erhoehtIm(r, zweites))
             return;
-    const QString paar = sem1 == 5 ? QStringLiteral("Für die Semester des 1. Durchgangs")
-                                   : QStringLiteral("Für das ") + text::str(sem1) + QStringLiteral(". und ") +
-                                         text::str(sem1 + 1) + QStringLiteral(". Semester");
-    const QString satz = paar + QStringLiteral(" ist kein Fach auf erhöhtem Niveau gesetzt.");
+        imErsten = imErsten || erhoehtIm(r, erstes);
+        imZweiten = imZweiten || erhoehtIm(r, zweites);
+    }
+    QString satz;
+    if (imErsten && imZweiten)
+        satz = QStringLiteral("Kein Fach ist im ") + text::str(erstes) + QStringLiteral(". und im ") +
+               text::str(zweites) + QStringLiteral(". Semester zugleich auf erhöhtem Niveau gesetzt.");
+    else if (imErsten || imZweiten)
+        satz = QStringLiteral("Im ") + text::str(imErsten ? zweites : erstes) +
+               QStringLiteral(". Semester ist kein Fach auf erhöhtem Niveau gesetzt.");
+    else if (sem1 == 5)
+        satz = QStringLiteral("Für die Semester des 1. Durchgangs ist kein Fach auf erhöhtem Niveau gesetzt.");
+    else
+        satz = QStringLiteral("Für das ") + text::str(erstes) + QStringLiteral(". und ") + text::str(zweites) +
+               QStringLiteral(". Semester ist kein Fach auf erhöhtem Niveau gesetzt.");
     const QString schluss = QStringLiteral("Keine Fachhochschulreife möglich.");
     for (QString& m : Meldungen)
         if (m.endsWith(schluss)) {

@@ -121,6 +121,10 @@ struct GlobalsModule {
     bool zurueck = false;
     QString f;
     QString pfad;
+    // The grade file whose load was refused last (no grade file, cut off, enciphered without the
+    // key, a wrong key) or could not be read, until a load or save succeeds: the next open
+    // dialog starts in its folder, where the user looks for it again.
+    QString abgewieseneNotendatei;
 
     // Printing and preview
     QString gThePrintSettings;

@@ -125,6 +125,14 @@ QString gradeFileFolder()
     return pfad.isEmpty() ? ersterDateiOrdner() : QFileInfo(pfad).absolutePath();
 }
 
+// Where the open dialog starts: after a refused load in the folder of the refused file, where
+// the user looks for it again (with the key typed, say); else where the grade files are.
+QString openFolder()
+{
+    const QString& abgewiesen = globalsModule.abgewieseneNotendatei;
+    return abgewiesen.isEmpty() ? gradeFileFolder() : QFileInfo(abgewiesen).absolutePath();
+}
+
 // Where the save's folder dialog starts: the folder of the student's own file (the one he was
 // loaded from or last saved to in this run), so that saving a loaded student back is one Return;
 // else where the open dialog starts.
@@ -240,6 +248,7 @@ SaveResult save(const QString& fileName, const std::optional<QString>& key)
 
     globalsModule.f = path;
     globalsModule.pfad = globalsModule.f;
+    globalsModule.abgewieseneNotendatei.clear();
 
     QByteArray bytes;
     try {
@@ -275,7 +284,7 @@ QString choose(const QString& filter)
 {
     FileDialogRequest request;
     request.title = QStringLiteral("Wählen Sie Ihre Notendatei");
-    request.folder = gradeFileFolder();
+    request.folder = openFolder();
     request.filter = filter;
     const QString path = ui().openFile(request);
     globalsModule.f = path;
@@ -319,6 +328,30 @@ std::optional<QString> decodeUtf8(const QByteArray& bytes)
     return s;
 }
 
+// The bytes as the text they hold: UTF-8 when they are valid UTF-8, else code page 1252, in which
+// editors save "ANSI" text. Nothing when they read as no text in either: more than one character
+// in a hundred neither printable nor a tab, form feed or line end. Zero bytes after the text are
+// filling and do not count.
+std::optional<QString> decodeText(const QByteArray& bytes)
+{
+    std::optional<QString> s = decodeUtf8(bytes);
+    if (!s)
+        s = text::fromWindows1252(bytes);
+    qsizetype end = s->size();
+    while (end > 0 && s->at(end - 1) == QChar(0))
+        --end;
+    qsizetype noText = 0;
+    for (qsizetype i = 0; i < end; ++i) {
+        const char16_t c = s->at(i).unicode();
+        if ((c < 0x20 && c != u'\t' && c != u'\n' && c != u'\r' && c != u'\f') || (c >= 0x7F && c < 0xA0) ||
+            c >= 0xFFFE)
+            ++noText;
+    }
+    if (noText * 100 > end)
+        return std::nullopt;
+    return s;
+}
+
 // The text's lines at LF; the empty piece after a final LF is no line.
 QStringList splitLines(const QString& s)
 {
@@ -352,23 +385,28 @@ bool cutShort(const QByteArray& bytes)
     if (end == 0 || bytes[end - 1] == '\n' || bytes[end - 1] == '\r')
         return false;
     const qsizetype lineEnd = bytes.indexOf('\n');
-    QString first = QString::fromUtf8(bytes.first(lineEnd < 0 || lineEnd > end ? end : lineEnd));
-    if (first.startsWith(QChar(0xFEFF)))
-        first.remove(0, 1);
-    if (isHeaderLine(first))
-        return true;
-    // Cut inside the header word itself: the whole text is a beginning of it, perhaps ending in
-    // half a character.
-    if (first.endsWith(QChar::ReplacementCharacter))
-        first.chop(1);
-    const QString start = first.normalized(QString::NormalizationForm_C);
-    return lineEnd < 0 && start.size() >= 3 && kHeaderWord.startsWith(start, Qt::CaseInsensitive);
+    const QByteArray firstLine = bytes.first(lineEnd < 0 || lineEnd > end ? end : lineEnd);
+    // The header word reads as itself in UTF-8 or in code page 1252, whichever the file is in.
+    for (QString first : {QString::fromUtf8(firstLine), text::fromWindows1252(firstLine)}) {
+        if (first.startsWith(QChar(0xFEFF)))
+            first.remove(0, 1);
+        if (isHeaderLine(first))
+            return true;
+        // Cut inside the header word itself: the whole text is a beginning of it, perhaps ending
+        // in half a character.
+        if (first.endsWith(QChar::ReplacementCharacter))
+            first.chop(1);
+        const QString start = first.normalized(QString::NormalizationForm_C);
+        if (lineEnd < 0 && start.size() >= 3 && kHeaderWord.startsWith(start, Qt::CaseInsensitive))
+            return true;
+    }
+    return false;
 }
 
 // Whether the bytes read as a plain grade file, with any of the line ends the plain reader takes.
 bool isPlainGradeFile(const QByteArray& bytes)
 {
-    std::optional<QString> s = decodeUtf8(bytes);
+    std::optional<QString> s = decodeText(bytes);
     if (!s)
         return false;
     s->replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
@@ -388,11 +426,10 @@ QString enciphered(const QString& path)
                           "sie noch einmal.");
 }
 
-// Whether bytes that are no plain grade file look like the enciphered form: whole 8-byte blocks,
-// no more than a grade file of 30 subjects holds, and no text. Enciphered blocks look like noise:
-// noise is next to never UTF-8 without control characters, and holds a zero byte in about one
-// place of 256. A file of a common binary format begins with its signature and often holds many
-// zero bytes; it stays "keine Notendatei".
+// Whether bytes that read as no text look like the enciphered form: whole 8-byte blocks, no more
+// than a grade file of 30 subjects holds. Enciphered blocks look like noise, which holds a zero
+// byte in about one place of 256. A file of a common binary format begins with its signature and
+// often holds many zero bytes; it stays "keine Notendatei".
 bool looksEnciphered(const QByteArray& bytes)
 {
     constexpr qsizetype kMinBytes = 64;        // the fixed lines alone take more
@@ -427,15 +464,7 @@ bool looksEnciphered(const QByteArray& bytes)
     for (const std::string_view sig : signatures)
         if (bytes.startsWith(QByteArrayView(sig.data(), static_cast<qsizetype>(sig.size()))))
             return false;
-    if (bytes.count('\0') > bytes.size() / 32 + 2)
-        return false;
-    const std::optional<QString> text = decodeUtf8(bytes);
-    if (!text)
-        return true;
-    for (const QChar c : *text)
-        if ((c.unicode() < 0x20 && c != u'\t' && c != u'\n' && c != u'\r') || c.unicode() == 0x7F)
-            return true;
-    return false;
+    return bytes.count('\0') <= bytes.size() / 32 + 2;
 }
 
 // A load starts from nothing: what the file does not hold is what a new program run holds, and a
@@ -448,6 +477,7 @@ GradeFileLoad apply(const QString& path, const QString& name, const QStringList&
     const QStringList fremde = NotendateiUebernehmen(lines);
     g.f = path;
     g.pfad = path;
+    g.abgewieseneNotendatei.clear();
     g.Name = name;
     g.notendateien = QStringList{path};
     // The file does not say whether its Block 1 points passed: Block 2 waits for a passed Block 1.
@@ -595,7 +625,9 @@ QString waehleNotendatei1()
     return choose(QString());
 }
 
-GradeFileLoad leseNotendatei(const QString& path)
+namespace {
+
+GradeFileLoad readPlain(const QString& path)
 {
     GradeFileLoad failure;
     const std::optional<QByteArray> bytes = readBytes(path, kNotAGradeFile, failure);
@@ -603,14 +635,16 @@ GradeFileLoad leseNotendatei(const QString& path)
         return failure;
     if (cutShort(*bytes))
         return refuse(incomplete(path));
-    std::optional<QString> s = decodeUtf8(*bytes);
+    // A text is judged as a grade file, whatever the size of the file: only bytes that read as no
+    // text may be enciphered.
+    std::optional<QString> s = decodeText(*bytes);
     if (!s)
         return refuse(looksEnciphered(*bytes) ? enciphered(path) : kNotAGradeFile);
     // Files edited elsewhere may end their lines with CR LF or CR alone.
     s->replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
     const QStringList lines = splitLines(*s);
     if (!isGradeFile(lines))
-        return refuse(looksEnciphered(*bytes) ? enciphered(path) : kNotAGradeFile);
+        return refuse(kNotAGradeFile);
 
     QString name = QFileInfo(path).fileName();
     if (name.endsWith(QStringLiteral(".txt")))
@@ -618,7 +652,7 @@ GradeFileLoad leseNotendatei(const QString& path)
     return apply(path, name, lines);
 }
 
-GradeFileLoad leseNotendatei1(const QString& path, const QString& key)
+GradeFileLoad readEnciphered(const QString& path, const QString& key)
 {
     GradeFileLoad failure;
     std::optional<QByteArray> bytes = readBytes(path, kWrongKey, failure);
@@ -647,6 +681,26 @@ GradeFileLoad leseNotendatei1(const QString& path, const QString& key)
     if (!isGradeFile(lines))
         return keyFails();
     return apply(path, QFileInfo(path).fileName(), lines);
+}
+
+// A file that was not loaded is looked for again where it lies.
+GradeFileLoad remember(const QString& path, const GradeFileLoad& load)
+{
+    if (!load.ok())
+        globalsModule.abgewieseneNotendatei = path;
+    return load;
+}
+
+} // namespace
+
+GradeFileLoad leseNotendatei(const QString& path)
+{
+    return remember(path, readPlain(path));
+}
+
+GradeFileLoad leseNotendatei1(const QString& path, const QString& key)
+{
+    return remember(path, readEnciphered(path, key));
 }
 
 bool Datenladen()

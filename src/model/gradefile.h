@@ -8,8 +8,10 @@
 // is split in two, so that a window clears its inputs only once a file was chosen: choose the
 // file (a cancelled dialog changes nothing), then read it. A file that is not a grade file, or
 // that the key does not open, is refused with a message and leaves the shared state unchanged;
-// so is a cut copy, whose text ends inside a line ("… ist unvollständig"). A file chosen without a
-// key that looks enciphered is named so ("… ist verschlüsselt"). Subject lines whose subject the
+// so is a cut copy, whose text ends inside a line ("… ist unvollständig"). A plain file is read as
+// UTF-8 or, when it is not valid UTF-8, as code page 1252 ("ANSI" of Windows editors); bytes
+// that read as text are judged as a grade file, and only a file chosen without a key that reads
+// as no text and looks enciphered is named so ("… ist verschlüsselt"). Subject lines whose subject the
 // year group does not have are named in a message after the load, and a save over that file
 // asks before it drops them.
 // Every message and dialog goes through the UI service; nothing here throws to the caller.
@@ -55,7 +57,8 @@ SaveResult SchSpeichere();
 // Enciphered form: "<Name>" in a folder the user picks, under the UTF-8 bytes of key.
 SaveResult SchSpeichere1(const QString& key);
 
-// The open dialogs ("Wählen Sie Ihre Notendatei"), starting in the folder of the grade file last
+// The open dialogs ("Wählen Sie Ihre Notendatei"), starting in the folder of the file whose load
+// was refused, when no load or save succeeded since; else in the folder of the grade file last
 // saved or loaded, else in the first folder beside the program (ersterDateiOrdner). Both list
 // every file, plain and enciphered grade files alike. The chosen path, or empty when cancelled.
 QString waehleNotendatei();  // to be read plain
@@ -75,7 +78,7 @@ struct GradeFileLoad {
 // Reads a chosen grade file into the shared state, which starts from nothing (vergissSchueler,
 // every cell of the grade matrix KeineNote), and sets Name, f, pfad and notendateien from its
 // path; the Block 1 points it brings count as not passed until Block 1 runs. On refusal or read
-// failure shows the message and changes nothing.
+// failure shows the message and changes nothing but the file the next open dialog starts beside.
 GradeFileLoad leseNotendatei(const QString& path);
 GradeFileLoad leseNotendatei1(const QString& path, const QString& key);
 

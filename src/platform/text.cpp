@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -145,6 +146,23 @@ Integer inStr(const QString& s, const QString& needle)
     if (needle.isEmpty())
         return s.isEmpty() ? 0 : 1;
     return s.indexOf(needle, 0, Qt::CaseInsensitive) + 1;
+}
+
+QString fromWindows1252(const QByteArray& bytes)
+{
+    // Bytes 0x80 to 0x9F; from 0xA0 on the code page equals Latin-1.
+    static constexpr std::array<char16_t, 32> typographic = {
+        0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+        0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+        0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+    };
+    QString s;
+    s.reserve(bytes.size());
+    for (const char c : bytes) {
+        const auto b = static_cast<unsigned char>(c);
+        s.append(QChar(b >= 0x80 && b < 0xA0 ? typographic[b - 0x80] : char16_t(b)));
+    }
+    return s;
 }
 
 } // namespace text

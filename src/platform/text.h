@@ -4,6 +4,7 @@
 // whole numbers cut fractions toward zero, Round goes half away from zero, fields are
 // counted between separators, and text equality ignores letter case.
 
+#include <QByteArray>
 #include <QString>
 #include <cstdint>
 
@@ -56,5 +57,9 @@ bool same(const QString& a, const QString& b);
 
 // 1-based position of the first occurrence of needle ignoring case, 0 when not found.
 Integer inStr(const QString& s, const QString& needle);
+
+// Bytes in code page 1252 ("ANSI" of Windows editors) as text: every byte one character. The
+// five bytes the code page leaves undefined become the C1 control of the same number.
+QString fromWindows1252(const QByteArray& bytes);
 
 } // namespace text

@@ -72,6 +72,29 @@ QString cutMessage(const char* fileName)
                           "beschädigte Kopie. Sie wurde nicht geladen.");
 }
 
+// A UTF-8 text as an editor saves it in code page 1252 ("ANSI"); the text holds only characters
+// of Latin-1, which the code page shares.
+QByteArray ansi(const QByteArray& utf8)
+{
+    const QString text = QString::fromUtf8(utf8);
+    const QByteArray bytes = text.toLatin1();
+    EXPECT_EQ(QString::fromLatin1(bytes), text);
+    return bytes;
+}
+
+// The bytes with blank lines added, or blanks before the last line end, until their size is
+// (or is not) a whole number of 8-byte blocks.
+QByteArray padded(QByteArray bytes, bool wholeBlocks, bool blankLines = true)
+{
+    while ((bytes.size() % 8 == 0) != wholeBlocks) {
+        if (blankLines)
+            bytes.append('\n');
+        else
+            bytes.insert(bytes.size() - 1, ' ');
+    }
+    return bytes;
+}
+
 QByteArray encipher(QByteArray bytes, const QString& key)
 {
     Blowfish bf;
@@ -361,6 +384,13 @@ TEST_F(GradeFiles, FilesThatAreNoGradeFilesOrNeedAnotherKeyAreRefused)
         {"too few lines", twelveLines, false, notGrade},
         {"empty", QByteArray(), false, notGrade},
         {"not UTF-8", QByteArray(kRecordText).replace("Wende", "W\xe9nde"), false, notGrade},
+        // A text in code page 1252 is judged as text, whatever its size.
+        {"code page 1252 text of whole blocks",
+         padded(ansi(QByteArray("Grüße aus Köln\nÄrger über Öl\n").repeated(3)), true), false, notGrade},
+        {"code page 1252 grade file cut off", ansi(kRecordText).chopped(5), false, incomplete},
+        {"code page 1252 grade file read with a key", padded(ansi(kRecordText), true), true, notEnciphered},
+        {"code page 1252 grade file of another size read with a key", padded(ansi(kRecordText), false), true,
+         notEnciphered},
         {"UTF-8 cut off at the end", record + "\xc3", false, incomplete},
         {"enciphered file read as plain", encipher(record, QStringLiteral("k")), false, enciphered},
         {"enciphered header alone read as plain", encipher(twelveLines.left(64), QStringLiteral("Schlüssel")), false,
@@ -408,6 +438,57 @@ TEST_F(GradeFiles, FilesThatAreNoGradeFilesOrNeedAnotherKeyAreRefused)
     EXPECT_EQ(missing.status, GradeFileLoad::Status::ReadFailed);
     EXPECT_EQ(messagesOf(rec), QStringList{QStringLiteral("IOException in Hauptprogramm")});
     EXPECT_EQ(NotendateiText(), before);
+}
+
+// After a refused load the user looks for the file again, with the key typed, say: the next open
+// dialog starts where it lies, until a load or save succeeds.
+TEST_F(GradeFiles, AfterARefusedLoadTheNextOpenDialogStartsBesideTheRefusedFile)
+{
+    const QByteArray record(kRecordText);
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        bool withKey;
+    } cases[] = {
+        {"enciphered, read without a key", encipher(record, QStringLiteral("k")), false},
+        {"enciphered, read with a wrong key", encipher(record, QStringLiteral("k")), true},
+        {"plain, read with a key", record, true},
+        {"no grade file", "Hallo\nWelt\n", false},
+        {"cut off", record.left(100), false},
+    };
+    ASSERT_TRUE(QDir(files.path()).mkpath(QStringLiteral("vorher")));
+    ASSERT_TRUE(QDir(files.path()).mkpath(QStringLiteral("post")));
+    const QString vorher = path("vorher/Anna Beispiel.txt");
+    writeFile(vorher, record);
+    const QString file = path("post/Kandidat");
+    const auto dialogFolder = [&] { return QDir(rec.calls.back().request.folder); };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(leseNotendatei(vorher).ok());
+        writeFile(file, c.bytes);
+        rec.clear();
+        EXPECT_EQ(c.withKey ? leseNotendatei1(file, QStringLiteral("anders")).status : leseNotendatei(file).status,
+                  GradeFileLoad::Status::Refused);
+        EXPECT_EQ(globalsModule.pfad, vorher);
+        // Cancelled dialogs, in both forms, keep starting there.
+        for (const auto& choose : {waehleNotendatei, waehleNotendatei1, waehleNotendatei}) {
+            EXPECT_TRUE(choose().isEmpty());
+            EXPECT_EQ(dialogFolder(), QDir(path("post")));
+        }
+        // The folder dialog of a save does not follow it.
+        rec.paths = {path("vorher")};
+        EXPECT_EQ(SchSpeichere(), SaveResult::Saved);
+        EXPECT_EQ(dialogFolder(), QDir(path("vorher")));
+        EXPECT_TRUE(waehleNotendatei().isEmpty());
+        EXPECT_EQ(dialogFolder(), QDir(path("vorher"))) << "a save since";
+    }
+
+    // A load that succeeds since: the dialog starts beside it.
+    writeFile(file, encipher(record, QStringLiteral("k")));
+    EXPECT_FALSE(leseNotendatei(file).ok());
+    ASSERT_TRUE(leseNotendatei(vorher).ok());
+    EXPECT_TRUE(waehleNotendatei1().isEmpty());
+    EXPECT_EQ(dialogFolder(), QDir(path("vorher")));
 }
 
 // A broken copy whose text ends inside a line is refused as a whole, plain or enciphered, and
@@ -490,6 +571,54 @@ TEST_F(GradeFiles, WholeFilesInEveryFormStillLoad)
         ASSERT_TRUE(r.ok()) << r.message.toStdString();
         expectRecordLoaded();
         EXPECT_TRUE(rec.messages().empty());
+    }
+}
+
+// An editor's "ANSI" copy of a grade file (code page 1252) loads with its umlauts, whether its
+// size is a whole number of 8-byte blocks, like an enciphered file's, or not; the next save
+// writes UTF-8.
+TEST_F(GradeFiles, AGradeFileInCodePage1252LoadsWithItsUmlauts)
+{
+    // The year group of the example students.
+    const SubjectRow geographie[] = {{"Gph", "Geographie", "2", ""}};
+    ASSERT_TRUE(insertSubjects(geographie, 100));
+    setList("Deu, Eng, Frz, Spa, Spn, Kun, Mus, The, Mpr, PGW, Gph, Ges, Wir, Rel, Phi, Päd, Mat, Bio, Che, Phy, Inf, "
+            "Spo, Sem");
+    const QString lena = QStringLiteral(QUENDORA_SOURCE_DIR "/examples/Lena Hoffmann.txt");
+    const QByteArray utf8 = readAll(lena);
+    ASSERT_TRUE(utf8.contains("Französisch;8;7;8;9;"));
+    ASSERT_TRUE(leseNotendatei(lena).ok());
+    ASSERT_TRUE(rec.messages().empty()) << rec.messages().front().toStdString();
+    const QString expected = NotendateiText();
+    ASSERT_EQ(globalsModule.daten(3, 1), 8); // Französisch
+
+    const QByteArray cp1252 = ansi(utf8);
+    ASSERT_TRUE(cp1252.contains("Franz\xf6sisch;8;7;8;9;"));
+    const struct {
+        const char* what;
+        QByteArray bytes;
+    } cases[] = {
+        {"whole blocks, blank lines at the end", padded(cp1252, true)},
+        {"whole blocks, blanks at the end of the last line", padded(cp1252, true, false)},
+        {"another size", padded(cp1252, false)},
+        {"CR LF, whole blocks", padded(QByteArray(cp1252).replace("\n", "\r\n"), true)},
+        {"CR LF, another size", padded(QByteArray(cp1252).replace("\n", "\r\n"), false)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_FALSE(QString::fromUtf8(c.bytes).toUtf8() == c.bytes) << "not UTF-8";
+        writeFile(path("Lena Hoffmann.txt"), c.bytes);
+        fillRecord();
+        rec.clear();
+        const GradeFileLoad r = leseNotendatei(path("Lena Hoffmann.txt"));
+        ASSERT_TRUE(r.ok()) << r.message.toStdString();
+        EXPECT_TRUE(rec.messages().empty());
+        EXPECT_EQ(globalsModule.Name, QStringLiteral("Lena Hoffmann"));
+        EXPECT_EQ(NotendateiText(), expected);
+
+        rec.paths = {files.path()};
+        ASSERT_EQ(SchSpeichere(), SaveResult::Saved);
+        EXPECT_EQ(readAll(path("Lena Hoffmann.txt")), expected.toUtf8());
     }
 }
 

@@ -203,4 +203,33 @@ TEST_F(VerschluesselteDatei, IsListedAndChosenWithoutAKeyNamedEnciphered)
     EXPECT_EQ(w.SchName().text(), QStringLiteral("Schulz, Mia"));
 }
 
+// As the message says, the key is typed and "laden" pressed again: the dialog starts where the
+// enciphered file lies, not in the folder of the last load.
+TEST_F(VerschluesselteDatei, TheRetryStartsInItsFolder)
+{
+    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("noten")));
+    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("post")));
+    const QString vorher = dir.filePath(QStringLiteral("noten/Anna.txt"));
+    const QString pfad = dir.filePath(QStringLiteral("post/Schulz, Mia"));
+    ASSERT_TRUE(writeGradeFile(vorher, kText, QString()));
+    ASSERT_TRUE(writeGradeFile(pfad, kText, QStringLiteral("geheim")));
+    AHRDaten& w = oeffnen();
+    recorder.paths = {vorher};
+    klick(w.LadeDaten());
+    ASSERT_EQ(w.SchName().text(), QStringLiteral("Anna"));
+
+    recorder.paths = {pfad};
+    klick(w.LadeDaten());
+    ASSERT_EQ(recorder.messages().size(), 1u);
+    EXPECT_TRUE(recorder.messages()[0].contains(QStringLiteral("ist verschlüsselt")));
+
+    recorder.clear();
+    tippe(w.Schluessel(), QStringLiteral("geheim"));
+    recorder.paths = {pfad};
+    klick(w.LadeDaten());
+    ASSERT_EQ(recorder.calls.size(), 1u) << "loaded without a message";
+    EXPECT_EQ(QDir(recorder.calls[0].request.folder), QDir(dir.filePath(QStringLiteral("post"))));
+    EXPECT_EQ(w.SchName().text(), QStringLiteral("Schulz, Mia"));
+}
+
 } // namespace

@@ -132,6 +132,90 @@ TEST_F(Buttons, TheRefusalNamesTheMissingRaisedLevelsOfTheChosenSemesters)
     EXPECT_TRUE(ui.messages().front().endsWith(QStringLiteral("Keine Fachhochschulreife möglich.")));
 }
 
+// Teil 1 needs a subject raised in both semesters of the pair: a refusal without one names what
+// is missing, a raised level in the one semester that has none, or one subject raised in both.
+TEST_F(Buttons, TheRefusalNamesWhatThePairLacks)
+{
+    using Ball = Picture* (*)();
+    const Ball weiss = pictures::Kugelweiss1, blau = pictures::Kugelblau1, nurS1 = pictures::Kugelblauweis,
+               nurS2 = pictures::Kugelweissblau;
+    struct Level {
+        const char* code;
+        Ball s12;
+        bool s34 = false;
+    };
+    const struct {
+        const char* what;
+        int box; // the clicked box: 0 S1+S2, 1 S2+S3, 2 S3+S4, 4 first pass
+        std::vector<Level> levels;
+        const char* sentence; // none when a subject is raised in both
+    } cases[] = {
+        {"S2+S3, raised in S3 only",
+         1,
+         {{"Deu", weiss, true}, {"Mat", weiss, true}, {"Bio", weiss, true}},
+         "Im 2. Semester ist kein Fach auf erhöhtem Niveau gesetzt."},
+        {"S2+S3, raised in S1 and S3",
+         1,
+         {{"Eng", nurS1}, {"Bio", weiss, true}},
+         "Im 2. Semester ist kein Fach auf erhöhtem Niveau gesetzt."},
+        {"S2+S3, raised in S1 and S2", 1, {{"Eng", blau}}, "Im 3. Semester ist kein Fach auf erhöhtem Niveau gesetzt."},
+        {"S2+S3, raised in S2 and S3 in other subjects",
+         1,
+         {{"Eng", nurS2}, {"Bio", weiss, true}},
+         "Kein Fach ist im 2. und im 3. Semester zugleich auf erhöhtem Niveau gesetzt."},
+        {"S2+S3, nothing raised", 1, {}, "Für das 2. und 3. Semester ist kein Fach auf erhöhtem Niveau gesetzt."},
+        {"S2+S3, one subject raised in both", 1, {{"Eng", nurS2, true}}, nullptr},
+        {"S1+S2, raised in S1 only",
+         0,
+         {{"Eng", nurS1}, {"Bio", nurS1, true}},
+         "Im 2. Semester ist kein Fach auf erhöhtem Niveau gesetzt."},
+        {"S1+S2, raised in S2 only", 0, {{"Eng", nurS2}}, "Im 1. Semester ist kein Fach auf erhöhtem Niveau gesetzt."},
+        {"S1+S2, raised in S1 and S2 in other subjects",
+         0,
+         {{"Eng", nurS1}, {"Bio", nurS2}},
+         "Kein Fach ist im 1. und im 2. Semester zugleich auf erhöhtem Niveau gesetzt."},
+        {"S3+S4, raised in S1 and S2",
+         2,
+         {{"Eng", blau}, {"Bio", blau}},
+         "Für das 3. und 4. Semester ist kein Fach auf erhöhtem Niveau gesetzt."},
+        {"first pass, raised in the later semesters",
+         4,
+         {{"Eng", blau, true}},
+         "Für die Semester des 1. Durchgangs ist kein Fach auf erhöhtem Niveau gesetzt."},
+    };
+    FHRDaten& w = open();
+    enter(w, kGrund);
+    for (const Note& n : kGrund) {
+        w.NS3(rowOf(n.code)).setCaption(QString::number(n.p1));
+        w.NS4(rowOf(n.code)).setCaption(QString::number(n.p2));
+    }
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (int r = 0; r < 30; ++r) {
+            w.niv(r).setBackdrop(weiss());
+            w.niv(r + 30).setBackdrop(weiss());
+            w.nivW(r).setBackdrop(weiss());
+        }
+        for (const Level& l : c.levels) {
+            w.niv(rowOf(l.code)).setBackdrop(l.s12());
+            w.niv(rowOf(l.code) + 30).setBackdrop(l.s34 ? blau() : weiss());
+        }
+        clickBox(w.FHRSem(c.box));
+        ui.clear();
+        click(w.BerFHR());
+        const std::vector<QString> messages = ui.messages();
+        const QString said = QStringList(messages.begin(), messages.end()).join(u'|');
+        if (!c.sentence) {
+            EXPECT_FALSE(said.contains(QStringLiteral("erhöhtem Niveau gesetzt"))) << said.toStdString();
+            continue;
+        }
+        EXPECT_EQ(w.FHRErg().text(), QStringLiteral("---"));
+        EXPECT_TRUE(said.contains(QString::fromUtf8(c.sentence) + QStringLiteral(" Keine Fachhochschulreife möglich.")))
+            << said.toStdString();
+        EXPECT_EQ(said.count(QStringLiteral("erhöhtem Niveau gesetzt")), 1) << said.toStdString();
+    }
+}
+
 TEST_F(Buttons, TheOwnSelectionSumCountsTheMarksTheUserSet)
 {
     FHRDaten& w = open();
@@ -379,6 +463,32 @@ TEST_F(GradeFile, ALoadedStudentIsSavedBackIntoHisFolderWithOneReturn)
         EXPECT_GT(QFileInfo(file).lastModified(), frueher.addDays(1));
         closeWindows();
     }
+}
+
+// The message of an enciphered file chosen without a key says to type the key and load again:
+// the dialog then starts where the file lies, not where the last load was.
+TEST_F(GradeFile, TheRetryAfterAnEncipheredFileStartsInItsFolder)
+{
+    const QString saved = saveRecord(QStringLiteral("geheim"));
+    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("post")));
+    const QString file = dir.filePath(QStringLiteral("post/Anna"));
+    ASSERT_TRUE(QFile::rename(saved, file));
+    FHRDaten& w = open();
+    w.Schluessel().setText(QString());
+    ui.calls.clear();
+    ui.paths = {file};
+    click(w.LadeDaten());
+    ASSERT_EQ(ui.messages().size(), 1u);
+    EXPECT_TRUE(ui.messages()[0].contains(QStringLiteral("ist verschlüsselt")));
+    EXPECT_EQ(QDir(ui.calls.front().request.folder), QDir(dir.path())) << "where the last save was";
+
+    w.Schluessel().setText(QStringLiteral("geheim"));
+    ui.calls.clear();
+    ui.paths = {file};
+    click(w.LadeDaten());
+    ASSERT_EQ(ui.calls.size(), 1u) << "loaded without a message";
+    EXPECT_EQ(QDir(ui.calls[0].request.folder), QDir(dir.filePath(QStringLiteral("post"))));
+    EXPECT_EQ(w.NS3(1).caption(), QStringLiteral("14"));
 }
 
 TEST_F(GradeFile, AFailedOrCancelledLoadLosesNothing)
