@@ -382,6 +382,88 @@ protected:
                     return z;
                 }};
     }
+    // Only "Block 1 : Kurse", or only "Block 2 : Prüfungen".
+    Schritt nurBlock(int block)
+    {
+        return {Wo::Abitur, QStringLiteral("nur Block %1").arg(block), [this, block] {
+                    AHRDaten& w = abitur();
+                    if (block == 1) {
+                        klicke(w.BerMax());
+                        abiturArt = frisch::Herkunft::Auto;
+                    } else {
+                        klicke(w.BerPruef());
+                    }
+                    return QStringList{QStringLiteral("Ergebnis %1 | %2 | %3 | %4 | %5 %6")
+                                           .arg(w.AHRGk().text(), w.AHRPruef().text(), w.AHRPunkte().text(),
+                                                w.AHRErg().text())
+                                           .arg(int(AHRDaten::lampe(w.Canvas22())))
+                                           .arg(int(AHRDaten::lampe(w.CanvasPr())))};
+                }};
+    }
+    // A click on a semester-pair box (0 to 5) without "FHR-Abschluss".
+    static Schritt paarKaestchen(int box)
+    {
+        return {Wo::FHR, QStringLiteral("Semester-Kästchen %1").arg(box), [box] {
+                    kreuze(fhr().FHRSem(box));
+                    return QStringList{};
+                }};
+    }
+    // Keys typed one by one over the whole content of a field, as a user types them; a key the
+    // field refuses does not appear.
+    static void tippeTasten(QLineEdit& feld, const QString& tasten)
+    {
+        feld.selectAll();
+        if (tasten.isEmpty())
+            feld.del();
+        for (const QChar c : tasten)
+            QTest::keyClick(&feld, c.toLatin1());
+    }
+    // Keys over a grade field (k 1 to 4) or, with k = 0, over an examination's written mark
+    // (j = fach index 0 to 2) — in the Abitur window; over a first-pass field in the FHR window.
+    static Schritt tasten(const QString& fach, int k, const QString& keys)
+    {
+        return {Wo::Abitur, QStringLiteral("Tasten %1 S%2 \"%3\"").arg(fach).arg(k).arg(keys), [fach, k, keys] {
+                    tippeTasten(abitur().N(zeile(fach), k), keys);
+                    return QStringList{abitur().N(zeile(fach), k).text()};
+                }};
+    }
+    static Schritt tastenPruefung(int j, bool muendlich, const QString& keys)
+    {
+        return {Wo::Abitur, QStringLiteral("Tasten %1 %2 \"%3\"").arg(muendlich ? "mündlich" : "Prüfung").arg(j + 1).arg(keys),
+                [j, muendlich, keys] {
+                    TextField& feld = muendlich ? abitur().Pm(j) : abitur().Ps(j);
+                    tippeTasten(feld, keys);
+                    return QStringList{feld.text()};
+                }};
+    }
+    static Schritt tastenErstdurchgang(const QString& fach, int spalte, const QString& keys)
+    {
+        return {Wo::FHR, QStringLiteral("Tasten 1. Durchgang %1 %2 \"%3\"").arg(fach).arg(spalte).arg(keys),
+                [fach, spalte, keys] {
+                    TextField& feld = spalte == 1 ? fhr().SW1(zeile(fach)) : fhr().SW2(zeile(fach));
+                    if (feld.isHidden())
+                        return QStringList{};
+                    tippeTasten(feld, keys);
+                    return QStringList{feld.text()};
+                }};
+    }
+    // A message shown, the window no longer active (as after the message box), then a click into
+    // a grade field and "12" typed: the click selects the content, the keys replace it.
+    Schritt klickNachMeldung(const QString& fach, int k)
+    {
+        return {Wo::Abitur, QStringLiteral("Meldung, Klick in %1 S%2, \"12\"").arg(fach).arg(k), [this, fach, k] {
+                    ::ui().message(QStringLiteral("Hinweis"));
+                    ui.clear();
+                    QApplication::setActiveWindow(nullptr);
+                    TextField& feld = abitur().N(zeile(fach), k);
+                    // A click on a field changes its mark: two more bring the mark back.
+                    klicke(feld);
+                    QTest::keyClicks(&feld, QStringLiteral("12"));
+                    klicke(feld);
+                    klicke(feld);
+                    return QStringList{feld.text()};
+                }};
+    }
     // The pair from semester paar (1 to 3), "FHR-Abschluss"; with the sheet previewed.
     Schritt rechneFhr(int paar, bool blatt = false)
     {
@@ -508,11 +590,71 @@ protected:
         auto fach = [&] { return faecher[zahl(0, int(faecher.size()) - 1)]; };
         auto punkte = [&] { return zahl(0, 9) == 0 ? QString() : QString::number(zahl(0, 15)); };
         auto wo = [&] { return zahl(0, 1) == 0 ? Wo::Abitur : Wo::FHR; };
+        // What people type that a field or a calculation refuses: too many points, a letter, a
+        // second digit too many, nothing.
+        auto falsch = [&] {
+            static const QStringList f = {"19", "16", "17", "a", "1a", ""};
+            return f[zahl(0, int(f.size()) - 1)];
+        };
+        // What follows a refused entry: a save, a calculation or a print, in either window.
+        auto danach = [&]() -> Schritt {
+            switch (zahl(0, 5)) {
+            case 0:
+                return speichern(Wo::Abitur);
+            case 1:
+                return speichern(Wo::FHR);
+            case 2:
+                return rechneAbitur();
+            case 3:
+                return nurBlock(2);
+            case 4:
+                return rechneFhr(zahl(1, 3));
+            default:
+                return blattFhr();
+            }
+        };
         Strecke weg;
         if (zahl(0, 2) > 0)
             weg.push_back(laden(wo(), dateien[zahl(0, 2)]));
         while (int(weg.size()) < laenge) {
-            switch (zahl(0, 31)) {
+            switch (zahl(0, 37)) {
+            case 32:
+                weg.push_back(paarKaestchen(zahl(0, 3)));
+                weg.push_back(zahl(0, 1) == 0 ? blattFhr() : speichern(wo()));
+                break;
+            case 33:
+                weg.push_back(nurBlock(zahl(1, 2)));
+                break;
+            case 34: {
+                const QString f = fach();
+                const int k = zahl(1, 4);
+                weg.push_back(tasten(f, k, falsch()));
+                weg.push_back(danach());
+                if (zahl(0, 1) == 0)
+                    weg.push_back(tasten(f, k, QString::number(zahl(0, 15))));
+                break;
+            }
+            case 35: {
+                const int j = zahl(0, 2);
+                const bool muendlich = zahl(0, 3) == 0;
+                weg.push_back(tastenPruefung(j, muendlich, falsch()));
+                weg.push_back(danach());
+                if (zahl(0, 1) == 0)
+                    weg.push_back(tastenPruefung(j, muendlich, QString::number(zahl(0, 15))));
+                break;
+            }
+            case 36: {
+                const QString f = fach();
+                const int spalte = zahl(1, 2);
+                weg.push_back(tastenErstdurchgang(f, spalte, falsch()));
+                weg.push_back(danach());
+                if (zahl(0, 1) == 0)
+                    weg.push_back(tastenErstdurchgang(f, spalte, QString::number(zahl(0, 15))));
+                break;
+            }
+            case 37:
+                weg.push_back(klickNachMeldung(fach(), zahl(1, 4)));
+                break;
             case 31:
                 weg.push_back(wechsel(wo()));
                 break;

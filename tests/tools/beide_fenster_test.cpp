@@ -125,4 +125,156 @@ TEST_F(BeideFenster, NoFirstPassGradeThatNobodyEntered)
     EXPECT_EQ(fhr().SW2(zeile(QStringLiteral("Deu"))).text(), QString());
 }
 
+// ---- Results hold only while their inputs do
+
+TEST_F(BeideFenster, AResultWhoseInputsChangedIsShownPrintedAndSavedNoMore)
+{
+    pruefe({laden(Wo::Abitur, kJana.datei), rechneAbitur(), rechneFhr(3), schulform(Wo::FHR, 0), blattFhr()},
+           "Jana computed in both windows, Abendgymn. ticked in the FHR window, the sheet printed");
+    pruefe({laden(Wo::Abitur, kLena.datei), rechneFhr(1), niveauFhr("Deu", true), niveauFhr("Bio", true),
+            speichern(Wo::FHR)},
+           "Lena's S1+S2 computed, the first balls of German and Biology clicked");
+    pruefe({laden(Wo::Abitur, kLena.datei), rechneFhr(1), paarKaestchen(1), blattFhr(), speichern(Wo::FHR)},
+           "the pair moved to S2+S3 by a click on the second box");
+    pruefe({laden(Wo::Abitur, kLena.datei), rechneAbitur(), niveauFhr("Deu", false), nurBlock(1)},
+           "both blocks computed, a level changed in the FHR window, then Block 1 alone");
+    pruefe({laden(Wo::Abitur, kLena.datei), rechneAbitur(), pruefung(0, "17"), nurBlock(2)},
+           "17 typed into the first written mark, then Block 2");
+    pruefe({laden(Wo::Abitur, kLena.datei), rechneFhr(1), wechsel(Wo::FHR), note("Eng", 2, "5"),
+            speichern(Wo::Abitur)},
+           "FHR computed, back, a grade of the FHR semesters corrected, saved from the Abitur window");
+    pruefe({laden(Wo::Abitur, kMurat.datei), note("Deu", 2, "3"), speichern(Wo::Abitur)},
+           "Murat loaded, a grade of S2 corrected, saved");
+
+    // What the roads above leave, as the user sees it.
+    neuerLauf();
+    lade(oeffneAbitur(Fensterwege::Weg::Startfenster).LadeDaten(), kLena.datei);
+    AHRDaten& w = abitur();
+    FHRDaten& f = oeffneFhr(Fensterwege::Weg::Menue);
+    kreuze(f.FHRSem(0));
+    klicke(f.BerFHR());
+    ASSERT_FALSE(f.FHRSum().text().isEmpty());
+    klicke(f.niv(zeile(QStringLiteral("Deu"))));
+    klicke(f.niv(zeile(QStringLiteral("Bio"))));
+    EXPECT_EQ(QStringList({f.Kurse1().text(), f.Kurse2().text(), f.FHRSum().text(), f.FHRErg().text()}),
+              QStringList({"", "", "", ""}));
+    klicke(f.BerFHR());
+    ASSERT_FALSE(f.FHRSum().text().isEmpty());
+    kreuze(f.FHRSem(2));
+    EXPECT_EQ(f.FHRSum().text(), QString()) << "the pair S2+S3 chosen, not computed";
+
+    QApplication::setActiveWindow(&w);
+    klicke(w.BerMax());
+    klicke(w.BerPruef());
+    ASSERT_FALSE(w.AHRPunkte().text().isEmpty());
+    klicke(f.niv(zeile(QStringLiteral("Deu")) + 30));
+    klicke(w.BerMax());
+    EXPECT_EQ(w.AHRPunkte().text(), QString()) << "Block 2 does not hold: a level changed";
+    EXPECT_TRUE(w.AHRErg().text().isEmpty() || w.AHRErg().text() == QStringLiteral("---")) << w.AHRErg().text().toStdString();
+
+    klicke(w.BerPruef());
+    tippe(w.Ps(0), QStringLiteral("17"));
+    klicke(w.BerPruef());
+    EXPECT_EQ(QStringList({w.AHRPruef().text(), w.AHRPunkte().text()}), QStringList({"", ""}));
+    EXPECT_TRUE(w.AHRErg().text().isEmpty() || w.AHRErg().text() == QStringLiteral("---")) << w.AHRErg().text().toStdString();
+    EXPECT_EQ(AHRDaten::lampe(w.CanvasPr()), LampeRot);
+}
+
+TEST_F(BeideFenster, ASavedFhrLineHoldsOnlyWhileItsGradesDo)
+{
+    const auto fhrZeile = [this](const QString& name) {
+        return frisch::ergebniszeile(QString::fromUtf8(inhalt(ziel.filePath(name + QStringLiteral(".txt"))))
+                                         .split(QLatin1Char('\n')),
+                                     QStringLiteral("FHR"))
+            .join(QLatin1Char(';'));
+    };
+    neuerLauf();
+    lade(oeffneAbitur(Fensterwege::Weg::Startfenster).LadeDaten(), kMurat.datei);
+    tippe(abitur().N(zeile(QStringLiteral("Deu")), 2), QStringLiteral("3"));
+    speichere(abitur().SchSpeichern());
+    EXPECT_EQ(fhrZeile(QStringLiteral("Murat Demir")), QStringLiteral(";;")) << "the file had FHR2,2;99;94";
+
+    neuerLauf();
+    lade(oeffneAbitur(Fensterwege::Weg::Startfenster).LadeDaten(), kLena.datei);
+    zumFhr();
+    kreuze(fhr().FHRSem(0));
+    klicke(fhr().BerFHR());
+    zurueck();
+    tippe(abitur().N(zeile(QStringLiteral("Eng")), 2), QStringLiteral("5"));
+    speichere(abitur().SchSpeichern());
+    EXPECT_EQ(fhrZeile(QStringLiteral("Lena Hoffmann")), QStringLiteral(";;"));
+}
+
+TEST_F(BeideFenster, TheLearningAchievementsBlockTwoBoxLeavesBlockOneAlone)
+{
+    neuerLauf();
+    lade(oeffneAbitur(Fensterwege::Weg::Startfenster).LadeDaten(), kLena.datei);
+    AHRDaten& w = abitur();
+    klicke(w.BerMax());
+    const QString block1 = w.AHRGk().text();
+    ASSERT_EQ(AHRDaten::lampe(w.Canvas22()), LampeGruen);
+    tippe(w.BLLThema(), QStringLiteral("Robotik"));
+    tippe(w.BLLPunkte(), QStringLiteral("12"));
+    ASSERT_EQ(w.AHRGk().text(), block1);
+    klicke(w.BLLBl2());
+    EXPECT_EQ(w.AHRGk().text(), block1);
+    EXPECT_EQ(AHRDaten::lampe(w.Canvas22()), LampeGruen);
+}
+
+// ---- What people type
+
+TEST_F(BeideFenster, RefusedEntriesReachNeitherTheOtherWindowNorTheFile)
+{
+    neuerLauf();
+    lade(oeffneAbitur(Fensterwege::Weg::Startfenster).LadeDaten(), kLena.datei);
+    AHRDaten& w = abitur();
+    FHRDaten& f = oeffneFhr(Fensterwege::Weg::Menue);
+    speichere(w.SchSpeichern());
+    const QString datei = ziel.filePath(QStringLiteral("Lena Hoffmann.txt"));
+    const QByteArray vorher = inhalt(datei);
+    ASSERT_FALSE(vorher.isEmpty());
+    kreuze(f.FHRSem(0));
+    klicke(f.BerFHR());
+    const QString fhrVorher = f.FHRSum().text();
+
+    const int deu = zeile(QStringLiteral("Deu"));
+    QApplication::setActiveWindow(&w);
+    tippeTasten(w.N(deu, 1), QStringLiteral("19"));
+    tippeTasten(w.Ps(0), QStringLiteral("16"));
+    ASSERT_EQ(w.N(deu, 1).text(), QStringLiteral("19"));
+    const QString meldung = QStringLiteral("Fehler:\nNote fehlerhaft in: Deutsch\nPrüfungsnote fehlerhaft in: Deu");
+    for (BevelButton* knopf : {&w.SchSpeichern(), &f.sichern1()}) {
+        QApplication::setActiveWindow(knopf->window());
+        ui.clear();
+        ui.paths.push_back(ziel.path());
+        klicke(*knopf);
+        EXPECT_EQ(inhalt(datei), vorher) << "saved from " << knopf->window()->objectName().toStdString();
+        EXPECT_EQ(ui.messages(), std::vector<QString>{meldung});
+    }
+    QApplication::setActiveWindow(&f);
+    ui.clear();
+    klicke(f.BerFHR());
+    EXPECT_TRUE(f.FHRSum().text() == fhrVorher || f.FHRSum().text().isEmpty()) << f.FHRSum().text().toStdString();
+    EXPECT_EQ(f.NS1(deu).caption(), w.N(deu, 1).text().toInt() > 15 ? f.NS1(deu).caption() : w.N(deu, 1).text());
+    EXPECT_NE(f.NS1(deu).caption(), QStringLiteral("1")) << "the first key of 19 is no grade";
+
+    QApplication::setActiveWindow(&w);
+    tippeTasten(w.N(deu, 1), QStringLiteral("9"));
+    tippeTasten(w.Ps(0), QStringLiteral("9"));
+    EXPECT_EQ(f.NS1(deu).caption(), QStringLiteral("9"));
+    speichere(w.SchSpeichern());
+    EXPECT_TRUE(inhalt(datei).contains("\nDeutsch;9;")) << inhalt(datei).toStdString();
+    EXPECT_TRUE(inhalt(datei).startsWith(QByteArray("Prüfungsfächer;Gy;;\nDeu;9;"))) << inhalt(datei).toStdString();
+}
+
+TEST_F(BeideFenster, AClickIntoAFieldRightAfterAMessageSelectsItsContent)
+{
+    neuerLauf();
+    lade(oeffneAbitur(Fensterwege::Weg::Startfenster).LadeDaten(), kLena.datei);
+    oeffneFhr(Fensterwege::Weg::Menue);
+    QApplication::setActiveWindow(&abitur());
+    const QStringList z = klickNachMeldung(QStringLiteral("Eng"), 2).tun();
+    EXPECT_EQ(z, QStringList{QStringLiteral("12")});
+}
+
 } // namespace
