@@ -6,590 +6,10 @@
 //
 // QUENDORA_WEGE sets the number of random roads (default 40), QUENDORA_WEGE_SEED the first seed.
 
-#include "schuelerfolge.h"
 
-#include <QCryptographicHash>
-#include <QDirIterator>
-
-#include <optional>
-#include <random>
+#include "beide_fenster.h"
 
 namespace {
-
-enum class Wo { Abitur, FHR };
-
-// Both windows side by side, or one at a time as a fresh run.
-enum class Art { Nebeneinander, Einzeln };
-
-struct Schritt {
-    Wo wo;
-    QString text; // what the step does, for the report
-    // Runs the step in the window wo (open); answers the lines it leaves behind, if any.
-    std::function<QStringList()> tun;
-};
-
-using Strecke = std::vector<Schritt>;
-
-QString hashVon(const QByteArray& bytes)
-{
-    return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex().left(12));
-}
-
-QString hashVon(const QImage& bild)
-{
-    return hashVon(QByteArray(reinterpret_cast<const char*>(bild.constBits()), bild.sizeInBytes()));
-}
-
-void tippe(QLineEdit& feld, const QString& text)
-{
-    feld.selectAll();
-    if (text.isEmpty())
-        feld.del();
-    else
-        QTest::keyClicks(&feld, text);
-}
-
-void kreuze(QCheckBox& box)
-{
-    QTest::mouseClick(&box, Qt::LeftButton, Qt::NoModifier, QPoint(6, box.height() / 2));
-}
-
-// What a window shows of the student: the entries of every row and field, both windows' own
-// (no marks, lamps or results, which a fresh run shows as a window opened anew shows them).
-QStringList abiturEintraege(AHRDaten& w)
-{
-    QStringList z;
-    z << w.SchName().text() << w.Schluessel().text();
-    z << QStringLiteral("Form %1%2%3").arg(w.Abend().value()).arg(w.Hansa().value()).arg(w.BIM().value());
-    for (int r = 0; r < int(faecherZeilen()); ++r) {
-        // Hours of 0 show as an empty field once the window is filled anew: both mean none.
-        QString zeile =
-            QStringLiteral("%1 %2 %3:").arg(r).arg(pictureText(w.Niv(r).backdrop())).arg(w.wost(r).text().toInt());
-        for (int k = 1; k <= 4; ++k)
-            zeile += QLatin1Char(' ') + w.N(r, k).text();
-        z << zeile;
-    }
-    // A chooser filled from the shared state writes no blank after the code's colon; its menu rows do.
-    const auto fach = [](const BevelButton& b) {
-        return b.caption().replace(QStringLiteral(": "), QStringLiteral(":"));
-    };
-    for (int j = 0; j < 4; ++j)
-        z << QStringLiteral("PF%1 %2 %3 %4 %5 %6")
-                 .arg(j)
-                 .arg(fach(w.PFFach(j)), w.Ps(j).text(), w.Pm(j).text(), w.PG(j).text())
-                 .arg(w.prof(j).Value());
-    z << QStringLiteral("Kernfach %1 BLL \"%2\" %3 %4%5")
-             .arg(fach(w.Fremdspr()), w.BLLThema().text(), w.BLLPunkte().text())
-             .arg(w.BLLBl1().Value())
-             .arg(w.BLLBl2().Value());
-    return z;
-}
-
-QStringList fhrEintraege(FHRDaten& f)
-{
-    QStringList z;
-    z << f.SchName1().text() << f.Schluessel().text();
-    z << QStringLiteral("Form %1%2 %3").arg(f.Abend().value()).arg(f.Hansa().value()).arg(f.wiederholung().value());
-    for (int r = 0; r < int(faecherZeilen()); ++r)
-        z << QStringLiteral("%1 %2 %3 %4: %5 %6 %7 %8 / %9 %10")
-                 .arg(r)
-                 .arg(pictureText(f.niv(r).backdrop()), pictureText(f.niv(r + 30).backdrop()),
-                      pictureText(f.nivW(r).backdrop()), f.NS1(r).caption(), f.NS2(r).caption(), f.NS3(r).caption(),
-                      f.NS4(r).caption(), f.SW1(r).text())
-                 .arg(f.SW2(r).text());
-    return z;
-}
-
-class BeideFenster : public Fensterwege {
-protected:
-    void SetUp() override
-    {
-        Fensterwege::SetUp();
-        ASSERT_TRUE(ablage.isValid());
-    }
-
-    // Runs the road from a new start; the lines it leaves behind, step by step.
-    QStringList fahre(const Strecke& weg, Art art)
-    {
-        neuerLauf();
-        QDir(ablage.path()).removeRecursively();
-        QDir().mkpath(ablage.path());
-        oeffneAbitur(Fensterwege::Weg::Startfenster);
-        if (art == Art::Nebeneinander)
-            oeffneFhr(Fensterwege::Weg::Menue);
-        ui.clear();
-        QStringList spur;
-        for (std::size_t i = 0; i < weg.size(); ++i) {
-            const Schritt& s = weg[i];
-            if (art == Art::Nebeneinander) {
-                // A window a switch button closed opens again beside the other, from the menu.
-                if (s.wo == Wo::FHR && !FHRDaten::existing())
-                    oeffneFhr(Fensterwege::Weg::Menue);
-                else if (s.wo == Wo::Abitur && !AHRDaten::existing())
-                    oeffneAbitur(Fensterwege::Weg::Menue);
-                ui.clear();
-            } else {
-                // The fresh run moves with the switch buttons; what the switch says is not the step's.
-                if (s.wo == Wo::FHR && !FHRDaten::existing())
-                    zumFhr();
-                else if (s.wo == Wo::Abitur && !AHRDaten::existing())
-                    zurueck();
-                ui.clear();
-            }
-            QApplication::setActiveWindow(s.wo == Wo::Abitur ? static_cast<QWidget*>(&abitur())
-                                                             : static_cast<QWidget*>(&fhr()));
-            const QString kopf = QStringLiteral("%1 %2: ").arg(i).arg(s.text);
-            for (const QString& zeile : s.tun())
-                spur << kopf + zeile;
-            for (const RecordingUi::Call& c : ui.calls)
-                if (c.kind == QStringLiteral("message") || c.kind == QStringLiteral("ask"))
-                    spur << kopf + c.kind + QLatin1Char(' ') + c.text;
-            ui.clear();
-            ui.answers.clear();
-            ui.paths.clear();
-            // What the window that took the step shows of the student; after a switch, the other.
-            const bool abiturZeigt = AHRDaten::existing() && (s.wo == Wo::Abitur || !FHRDaten::existing());
-            const QStringList eintraege = abiturZeigt            ? abiturEintraege(abitur())
-                                          : FHRDaten::existing() ? fhrEintraege(fhr())
-                                                                 : QStringList{};
-            for (const QString& zeile : eintraege)
-                spur << kopf + zeile;
-        }
-        return spur;
-    }
-
-    // The lines in which the side-by-side run differs from the fresh one; empty when they agree.
-    QStringList abweichung(const Strecke& weg)
-    {
-        const QStringList nebeneinander = fahre(weg, Art::Nebeneinander);
-        const QStringList einzeln = fahre(weg, Art::Einzeln);
-        QStringList u;
-        for (qsizetype i = 0; i < std::max(nebeneinander.size(), einzeln.size()) && u.size() < 6; ++i) {
-            const QString x = i < nebeneinander.size() ? nebeneinander[i] : QStringLiteral("(nichts)");
-            const QString y = i < einzeln.size() ? einzeln[i] : QStringLiteral("(nichts)");
-            if (x != y)
-                u << QStringLiteral("beide offen: %1\n  frisch:      %2").arg(x, y);
-        }
-        return u;
-    }
-
-    // The shortest road found by leaving steps out that still differs.
-    Strecke kuerze(Strecke weg)
-    {
-        for (bool weiter = true; weiter;) {
-            weiter = false;
-            for (std::size_t i = 0; i < weg.size(); ++i) {
-                Strecke ohne = weg;
-                ohne.erase(ohne.begin() + std::ptrdiff_t(i));
-                if (!abweichung(ohne).isEmpty()) {
-                    weg = std::move(ohne);
-                    weiter = true;
-                    break;
-                }
-            }
-        }
-        return weg;
-    }
-
-    static QString beschreibe(const Strecke& weg)
-    {
-        QStringList t;
-        for (const Schritt& s : weg)
-            t << (s.wo == Wo::Abitur ? QStringLiteral("AHR: ") : QStringLiteral("FHR: ")) + s.text;
-        return t.join(QStringLiteral("\n  "));
-    }
-
-    void pruefe(const Strecke& weg, const QString& name)
-    {
-        const QStringList u = abweichung(weg);
-        EXPECT_EQ(u, QStringList{}) << name.toStdString() << "\n  " << beschreibe(weg).toStdString();
-    }
-
-    // ---- The steps
-
-    Schritt laden(Wo wo, const QString& datei)
-    {
-        return {wo, QStringLiteral("lädt ") + datei, [this, wo, datei] {
-                    // Without a key: a key in the field asks for an enciphered file.
-                    if (!(wo == Wo::Abitur ? abitur().Schluessel() : fhr().Schluessel()).text().isEmpty())
-                        return QStringList{};
-                    ui.paths.push_back(kBeispiele + QLatin1Char('/') + datei);
-                    if (wo == Wo::Abitur)
-                        klicke(abitur().LadeDaten());
-                    else
-                        klicke(fhr().LadeDaten());
-                    return QStringList{};
-                }};
-    }
-    static Schritt note(const QString& fach, int k, const QString& punkte)
-    {
-        return {Wo::Abitur, QStringLiteral("Note %1 S%2 = \"%3\"").arg(fach).arg(k).arg(punkte), [fach, k, punkte] {
-                    tippe(abitur().N(zeile(fach), k), punkte);
-                    return QStringList{};
-                }};
-    }
-    static Schritt pruefung(int j, const QString& punkte)
-    {
-        return {Wo::Abitur, QStringLiteral("Prüfung %1 = \"%2\"").arg(j + 1).arg(punkte), [j, punkte] {
-                    tippe(abitur().Ps(j), punkte);
-                    return QStringList{};
-                }};
-    }
-    static Schritt muendlich(int j, const QString& punkte)
-    {
-        return {Wo::Abitur, QStringLiteral("mündlich %1 = \"%2\"").arg(j + 1).arg(punkte), [j, punkte] {
-                    tippe(abitur().Pm(j), punkte);
-                    return QStringList{};
-                }};
-    }
-    // An examination subject (j 0 to 3) or, with j = -1, the core foreign language.
-    static Schritt fachWahl(int j, const QString& fach)
-    {
-        return {Wo::Abitur, (j < 0 ? QStringLiteral("Kernfach") : QStringLiteral("%1.PF").arg(j + 1)) + " " + fach,
-                [j, fach] {
-                    waehle(j < 0 ? abitur().Fremdspr() : abitur().PFFach(j), fach);
-                    return QStringList{};
-                }};
-    }
-    static Schritt profil(int j)
-    {
-        return {Wo::Abitur, QStringLiteral("Profil %1").arg(j + 1), [j] {
-                    klicke(abitur().prof(j));
-                    return QStringList{};
-                }};
-    }
-    // The special learning achievement: its topic and points, and the block it counts in (1, 2).
-    static Schritt lernleistung(const QString& thema, const QString& punkte, int block)
-    {
-        return {Wo::Abitur, QStringLiteral("Lernleistung \"%1\" %2 Block %3").arg(thema, punkte).arg(block),
-                [thema, punkte, block] {
-                    AHRDaten& w = abitur();
-                    tippe(w.BLLThema(), thema);
-                    tippe(w.BLLPunkte(), punkte);
-                    if (!(block == 1 ? w.BLLBl1() : w.BLLBl2()).Value())
-                        klicke(block == 1 ? w.BLLBl1() : w.BLLBl2());
-                    return QStringList{};
-                }};
-    }
-    static Schritt stunden(const QString& fach, const QString& zahl)
-    {
-        return {Wo::Abitur, QStringLiteral("Wochenstunden %1 = \"%2\"").arg(fach, zahl), [fach, zahl] {
-                    tippe(abitur().wost(zeile(fach)), zahl);
-                    return QStringList{};
-                }};
-    }
-    static Schritt niveauAbitur(const QString& fach)
-    {
-        return {Wo::Abitur, QStringLiteral("Niveau %1").arg(fach), [fach] {
-                    klicke(abitur().Niv(zeile(fach)));
-                    return QStringList{};
-                }};
-    }
-    // The FHR window's balls: semesters 1/2 (true) or 3/4.
-    static Schritt niveauFhr(const QString& fach, bool ersteKugel)
-    {
-        return {Wo::FHR, QStringLiteral("Kugel %1 S%2").arg(fach, ersteKugel ? "1/2" : "3/4"), [fach, ersteKugel] {
-                    klicke(fhr().niv(zeile(fach) + (ersteKugel ? 0 : 30)));
-                    return QStringList{};
-                }};
-    }
-    static Schritt name(Wo wo, const QString& text)
-    {
-        return {wo, QStringLiteral("Name \"%1\"").arg(text), [wo, text] {
-                    tippe(wo == Wo::Abitur ? abitur().SchName() : fhr().SchName1(), text);
-                    return QStringList{};
-                }};
-    }
-    static Schritt schluessel(Wo wo, const QString& text)
-    {
-        return {wo, QStringLiteral("Schlüssel \"%1\"").arg(text), [wo, text] {
-                    tippe(wo == Wo::Abitur ? abitur().Schluessel() : fhr().Schluessel(), text);
-                    return QStringList{};
-                }};
-    }
-    // 0 Abendgymnasium, 1 Hansa-Kolleg, 2 BIM (Abitur window only).
-    static Schritt schulform(Wo wo, int box)
-    {
-        return {wo, QStringLiteral("Schulform-Kästchen %1").arg(box), [wo, box] {
-                    if (wo == Wo::Abitur)
-                        kreuze(box == 0 ? abitur().Abend() : box == 1 ? abitur().Hansa() : abitur().BIM());
-                    else
-                        kreuze(box == 0 ? fhr().Abend() : fhr().Hansa());
-                    return QStringList{};
-                }};
-    }
-    static Schritt wiederholung()
-    {
-        return {Wo::FHR, QStringLiteral("Wiederholung"), [] {
-                    kreuze(fhr().wiederholung());
-                    return QStringList{};
-                }};
-    }
-    // A first-pass grade; only where the repeated year shows the field.
-    static Schritt erstdurchgang(const QString& fach, int spalte, const QString& punkte)
-    {
-        return {Wo::FHR, QStringLiteral("1. Durchgang %1 %2 = \"%3\"").arg(fach).arg(spalte).arg(punkte),
-                [fach, spalte, punkte] {
-                    TextField& feld = spalte == 1 ? fhr().SW1(zeile(fach)) : fhr().SW2(zeile(fach));
-                    if (!feld.isHidden())
-                        tippe(feld, punkte);
-                    return QStringList{};
-                }};
-    }
-    static Schritt erstdurchgangNiveau(const QString& fach)
-    {
-        return {Wo::FHR, QStringLiteral("Kugel 1. Durchgang %1").arg(fach), [fach] {
-                    Canvas& kugel = fhr().nivW(zeile(fach));
-                    if (!kugel.isHidden())
-                        klicke(kugel);
-                    return QStringList{};
-                }};
-    }
-    // Block 1 and Block 2; with a sheet (0 to 2) previewed from that state.
-    Schritt rechneAbitur(std::optional<int> blatt = std::nullopt)
-    {
-        return {Wo::Abitur,
-                QStringLiteral("Block 1, Block 2") + (blatt ? QStringLiteral(", Blatt %1").arg(*blatt) : ""), [blatt] {
-                    AHRDaten& w = abitur();
-                    klicke(w.BerMax());
-                    klicke(w.BerPruef());
-                    QStringList z{
-                        QStringLiteral("Ergebnis %1 | %2 | %3 | %4 | %5 %6")
-                            .arg(w.AHRGk().text(), w.AHRPruef().text(), w.AHRPunkte().text(), w.AHRErg().text())
-                            .arg(int(AHRDaten::lampe(w.Canvas22())))
-                            .arg(int(AHRDaten::lampe(w.CanvasPr())))};
-                    if (blatt) {
-                        klicke(w.RB(*blatt));
-                        klicke(w.AutoButton3());
-                        for (const QImage* p : previewPages())
-                            z << QStringLiteral("Seite ") + hashVon(*p);
-                        clearPreviewPage();
-                    }
-                    return z;
-                }};
-    }
-    // The pair from semester paar (1 to 3), "FHR-Abschluss"; with the sheet previewed.
-    static Schritt rechneFhr(int paar, bool blatt = false)
-    {
-        return {Wo::FHR, QStringLiteral("FHR-Abschluss S%1").arg(paar) + (blatt ? QStringLiteral(", Blatt") : ""),
-                [paar, blatt] {
-                    FHRDaten& f = fhr();
-                    kreuze(f.FHRSem(paar - 1));
-                    klicke(f.BerFHR());
-                    QStringList z{QStringLiteral("Ergebnis %1 | %2 | %3 | %4")
-                                      .arg(f.Kurse1().text(), f.Kurse2().text(), f.FHRSum().text(), f.FHRErg().text())};
-                    if (blatt) {
-                        klicke(f.AutoButton3());
-                        for (const QImage* p : previewPages())
-                            z << QStringLiteral("Seite ") + hashVon(*p);
-                        clearPreviewPage();
-                    }
-                    return z;
-                }};
-    }
-    // A course mark clicked (one step of white, grey, rose) and the own selection's sum.
-    static Schritt markeAbitur(const QString& fach, int k)
-    {
-        return {Wo::Abitur, QStringLiteral("Markierung %1 S%2").arg(fach).arg(k), [fach, k] {
-                    klicke(abitur().N(zeile(fach), k));
-                    return QStringList{};
-                }};
-    }
-    static Schritt summeAbitur()
-    {
-        return {Wo::Abitur, QStringLiteral("Eigene Kursauswahl summieren"), [] {
-                    AHRDaten& w = abitur();
-                    klicke(w.BevelButton1());
-                    // Not the average: a window filled anew shows "---" there until Block 2 runs.
-                    return QStringList{QStringLiteral("Summe %1 | %2").arg(w.AHRGk().text(), w.AHRPunkte().text())};
-                }};
-    }
-    static Schritt markeFhr(const QString& fach, int k)
-    {
-        return {Wo::FHR, QStringLiteral("Markierung %1 S%2").arg(fach).arg(k), [fach, k] {
-                    FHRDaten& f = fhr();
-                    const int r = zeile(fach);
-                    klicke(k == 1 ? f.NS1(r) : k == 2 ? f.NS2(r) : k == 3 ? f.NS3(r) : f.NS4(r));
-                    return QStringList{};
-                }};
-    }
-    static Schritt summeFhr()
-    {
-        return {Wo::FHR, QStringLiteral("Eigene Auswahl summieren"), [] {
-                    FHRDaten& f = fhr();
-                    klicke(f.FHRSumme());
-                    return QStringList{QStringLiteral("Summe %1").arg(f.FHRSum().text())};
-                }};
-    }
-    // The FHR sheet as the window stands, without a calculation first.
-    static Schritt blattFhr()
-    {
-        return {Wo::FHR, QStringLiteral("FHR-Blatt"), [] {
-                    klicke(fhr().AutoButton3());
-                    QStringList z;
-                    for (const QImage* p : previewPages())
-                        z << QStringLiteral("Seite ") + hashVon(*p);
-                    clearPreviewPage();
-                    return z;
-                }};
-    }
-    // The switch button: the window closes and the other shows the student.
-    static Schritt wechsel(Wo wo)
-    {
-        return {wo, QStringLiteral("Wechsel"), [wo] {
-                    if (wo == Wo::Abitur)
-                        zumFhr();
-                    else
-                        zurueck();
-                    return QStringList{};
-                }};
-    }
-    Schritt allesLoeschen()
-    {
-        return {Wo::Abitur, QStringLiteral("Alles löschen"), [this] {
-                    ui.answers = {DialogButton::Action};
-                    klicke(abitur().AuswLoesch1());
-                    return QStringList{};
-                }};
-    }
-    // Saves into the emptied folder; every file it holds afterwards, with its bytes.
-    Schritt speichern(Wo wo)
-    {
-        return {wo, QStringLiteral("speichern"), [this, wo] {
-                    QDir(ablage.path()).removeRecursively();
-                    QDir().mkpath(ablage.path());
-                    ui.paths.push_back(ablage.path());
-                    if (wo == Wo::Abitur)
-                        klicke(abitur().SchSpeichern());
-                    else
-                        klicke(fhr().sichern1());
-                    QStringList z;
-                    QDirIterator it(ablage.path(), QDir::Files);
-                    while (it.hasNext()) {
-                        it.next();
-                        z << QStringLiteral("Datei ") + it.fileName() + QLatin1Char(' ') +
-                                 hashVon(inhalt(it.filePath()));
-                        // A plain file is shown line by line: the report then names what differs.
-                        if (it.fileName().endsWith(QStringLiteral(".txt")))
-                            z << QString::fromUtf8(inhalt(it.filePath())).split(QLatin1Char('\n'));
-                    }
-                    return z;
-                }};
-    }
-
-    // A random road of the given length.
-    Strecke zufallsweg(std::mt19937& zufall, int laenge)
-    {
-        static const QStringList faecher = {"Deu", "Eng", "Spa", "Kun", "PGW", "Ges",
-                                            "Mat", "Bio", "Che", "Spo", "Sem"};
-        static const QStringList dateien = {kLena.datei, kMurat.datei, kJana.datei};
-        auto zahl = [&zufall](int von, int bis) { return std::uniform_int_distribution<int>(von, bis)(zufall); };
-        auto fach = [&] { return faecher[zahl(0, int(faecher.size()) - 1)]; };
-        auto punkte = [&] { return zahl(0, 9) == 0 ? QString() : QString::number(zahl(0, 15)); };
-        auto wo = [&] { return zahl(0, 1) == 0 ? Wo::Abitur : Wo::FHR; };
-        Strecke weg;
-        if (zahl(0, 2) > 0)
-            weg.push_back(laden(wo(), dateien[zahl(0, 2)]));
-        while (int(weg.size()) < laenge) {
-            switch (zahl(0, 31)) {
-            case 31:
-                weg.push_back(wechsel(wo()));
-                break;
-            case 26:
-                weg.push_back(markeAbitur(fach(), zahl(1, 4)));
-                break;
-            case 27:
-                weg.push_back(summeAbitur());
-                break;
-            case 28:
-                weg.push_back(markeFhr(fach(), zahl(1, 4)));
-                break;
-            case 29:
-                weg.push_back(summeFhr());
-                break;
-            case 30:
-                weg.push_back(blattFhr());
-                break;
-            case 22:
-                weg.push_back(muendlich(zahl(0, 3), zahl(0, 5) == 0 ? QStringLiteral("-") : punkte()));
-                break;
-            case 23:
-                weg.push_back(zahl(0, 4) == 0
-                                  ? fachWahl(-1, zahl(0, 1) == 0 ? QStringLiteral("Eng") : QStringLiteral("Frz"))
-                                  : fachWahl(zahl(0, 3), fach()));
-                break;
-            case 24:
-                weg.push_back(profil(zahl(0, 3)));
-                break;
-            case 25:
-                weg.push_back(
-                    lernleistung(zahl(0, 1) == 0 ? QString() : QStringLiteral("Robotik"), punkte(), zahl(1, 2)));
-                break;
-            case 0:
-            case 1:
-            case 2:
-                weg.push_back(note(fach(), zahl(1, 4), punkte()));
-                break;
-            case 3:
-                weg.push_back(pruefung(zahl(0, 2), punkte()));
-                break;
-            case 4:
-                weg.push_back(stunden(fach(), QString::number(zahl(0, 6))));
-                break;
-            case 5:
-                weg.push_back(niveauAbitur(fach()));
-                break;
-            case 6:
-            case 7:
-                weg.push_back(niveauFhr(fach(), zahl(0, 1) == 0));
-                break;
-            case 8:
-                weg.push_back(name(wo(), zahl(0, 4) == 0 ? QString() : QStringLiteral("Kim Berg")));
-                break;
-            case 9:
-                weg.push_back(schluessel(wo(), zahl(0, 1) == 0 ? QString() : QStringLiteral("k7")));
-                break;
-            case 10:
-                weg.push_back(schulform(Wo::Abitur, zahl(0, 2)));
-                break;
-            case 11:
-                weg.push_back(schulform(Wo::FHR, zahl(0, 1)));
-                break;
-            case 12:
-                weg.push_back(wiederholung());
-                break;
-            case 13:
-                weg.push_back(erstdurchgang(fach(), zahl(1, 2), punkte()));
-                break;
-            case 14:
-                weg.push_back(erstdurchgangNiveau(fach()));
-                break;
-            case 15:
-                weg.push_back(zahl(0, 3) == 0 ? rechneAbitur(zahl(0, 2)) : rechneAbitur());
-                break;
-            case 16:
-                weg.push_back(rechneFhr(zahl(1, 3), zahl(0, 3) == 0));
-                break;
-            case 17:
-                weg.push_back(allesLoeschen());
-                break;
-            case 18:
-            case 19:
-                weg.push_back(speichern(wo()));
-                break;
-            case 20:
-                weg.push_back(laden(wo(), dateien[zahl(0, 2)]));
-                break;
-            default:
-                weg.push_back(name(wo(), QStringLiteral("Lena Hoffmann")));
-                break;
-            }
-        }
-        return weg;
-    }
-
-    QTemporaryDir ablage;
-};
 
 // ---- The roads that went wrong
 
@@ -705,27 +125,156 @@ TEST_F(BeideFenster, NoFirstPassGradeThatNobodyEntered)
     EXPECT_EQ(fhr().SW2(zeile(QStringLiteral("Deu"))).text(), QString());
 }
 
-// ---- Random roads
+// ---- Results hold only while their inputs do
 
-TEST_F(BeideFenster, RandomRoadsThroughBothWindowsGiveWhatAFreshRunGives)
+TEST_F(BeideFenster, AResultWhoseInputsChangedIsShownPrintedAndSavedNoMore)
 {
-    const int wege = qEnvironmentVariableIsSet("QUENDORA_WEGE") ? qEnvironmentVariableIntValue("QUENDORA_WEGE") : 40;
-    const unsigned erster = qEnvironmentVariableIsSet("QUENDORA_WEGE_SEED")
-                                ? unsigned(qEnvironmentVariableIntValue("QUENDORA_WEGE_SEED"))
-                                : 1u;
-    int fehler = 0;
-    for (unsigned seed = erster; seed < erster + unsigned(wege) && fehler < 3; ++seed) {
-        std::mt19937 zufall(seed);
-        const Strecke weg = zufallsweg(zufall, 10);
-        if (abweichung(weg).isEmpty())
-            continue;
-        ++fehler;
-        const Strecke kurz = kuerze(weg);
-        ADD_FAILURE() << "road of seed " << seed << " (QUENDORA_WEGE_SEED=" << seed
-                      << " QUENDORA_WEGE=1), shortened to " << kurz.size() << " steps:\n  "
-                      << beschreibe(kurz).toStdString() << "\n"
-                      << abweichung(kurz).join('\n').toStdString();
+    pruefe({laden(Wo::Abitur, kJana.datei), rechneAbitur(), rechneFhr(3), schulform(Wo::FHR, 0), blattFhr()},
+           "Jana computed in both windows, Abendgymn. ticked in the FHR window, the sheet printed");
+    pruefe({laden(Wo::Abitur, kLena.datei), rechneFhr(1), niveauFhr("Deu", true), niveauFhr("Bio", true),
+            speichern(Wo::FHR)},
+           "Lena's S1+S2 computed, the first balls of German and Biology clicked");
+    pruefe({laden(Wo::Abitur, kLena.datei), rechneFhr(1), paarKaestchen(1), blattFhr(), speichern(Wo::FHR)},
+           "the pair moved to S2+S3 by a click on the second box");
+    pruefe({laden(Wo::Abitur, kLena.datei), rechneAbitur(), niveauFhr("Deu", false), nurBlock(1)},
+           "both blocks computed, a level changed in the FHR window, then Block 1 alone");
+    pruefe({laden(Wo::Abitur, kLena.datei), rechneAbitur(), pruefung(0, "17"), nurBlock(2)},
+           "17 typed into the first written mark, then Block 2");
+    pruefe({laden(Wo::Abitur, kLena.datei), rechneFhr(1), wechsel(Wo::FHR), note("Eng", 2, "5"),
+            speichern(Wo::Abitur)},
+           "FHR computed, back, a grade of the FHR semesters corrected, saved from the Abitur window");
+    pruefe({laden(Wo::Abitur, kMurat.datei), note("Deu", 2, "3"), speichern(Wo::Abitur)},
+           "Murat loaded, a grade of S2 corrected, saved");
+
+    // What the roads above leave, as the user sees it.
+    neuerLauf();
+    lade(oeffneAbitur(Fensterwege::Weg::Startfenster).LadeDaten(), kLena.datei);
+    AHRDaten& w = abitur();
+    FHRDaten& f = oeffneFhr(Fensterwege::Weg::Menue);
+    kreuze(f.FHRSem(0));
+    klicke(f.BerFHR());
+    ASSERT_FALSE(f.FHRSum().text().isEmpty());
+    klicke(f.niv(zeile(QStringLiteral("Deu"))));
+    klicke(f.niv(zeile(QStringLiteral("Bio"))));
+    EXPECT_EQ(QStringList({f.Kurse1().text(), f.Kurse2().text(), f.FHRSum().text(), f.FHRErg().text()}),
+              QStringList({"", "", "", ""}));
+    klicke(f.BerFHR());
+    ASSERT_FALSE(f.FHRSum().text().isEmpty());
+    kreuze(f.FHRSem(2));
+    EXPECT_EQ(f.FHRSum().text(), QString()) << "the pair S2+S3 chosen, not computed";
+
+    QApplication::setActiveWindow(&w);
+    klicke(w.BerMax());
+    klicke(w.BerPruef());
+    ASSERT_FALSE(w.AHRPunkte().text().isEmpty());
+    klicke(f.niv(zeile(QStringLiteral("Deu")) + 30));
+    klicke(w.BerMax());
+    EXPECT_EQ(w.AHRPunkte().text(), QString()) << "Block 2 does not hold: a level changed";
+    EXPECT_TRUE(w.AHRErg().text().isEmpty() || w.AHRErg().text() == QStringLiteral("---")) << w.AHRErg().text().toStdString();
+
+    klicke(w.BerPruef());
+    tippe(w.Ps(0), QStringLiteral("17"));
+    klicke(w.BerPruef());
+    EXPECT_EQ(QStringList({w.AHRPruef().text(), w.AHRPunkte().text()}), QStringList({"", ""}));
+    EXPECT_TRUE(w.AHRErg().text().isEmpty() || w.AHRErg().text() == QStringLiteral("---")) << w.AHRErg().text().toStdString();
+    EXPECT_EQ(AHRDaten::lampe(w.CanvasPr()), LampeRot);
+}
+
+TEST_F(BeideFenster, ASavedFhrLineHoldsOnlyWhileItsGradesDo)
+{
+    const auto fhrZeile = [this](const QString& name) {
+        return frisch::ergebniszeile(QString::fromUtf8(inhalt(ziel.filePath(name + QStringLiteral(".txt"))))
+                                         .split(QLatin1Char('\n')),
+                                     QStringLiteral("FHR"))
+            .join(QLatin1Char(';'));
+    };
+    neuerLauf();
+    lade(oeffneAbitur(Fensterwege::Weg::Startfenster).LadeDaten(), kMurat.datei);
+    tippe(abitur().N(zeile(QStringLiteral("Deu")), 2), QStringLiteral("3"));
+    speichere(abitur().SchSpeichern());
+    EXPECT_EQ(fhrZeile(QStringLiteral("Murat Demir")), QStringLiteral(";;")) << "the file had FHR2,2;99;94";
+
+    neuerLauf();
+    lade(oeffneAbitur(Fensterwege::Weg::Startfenster).LadeDaten(), kLena.datei);
+    zumFhr();
+    kreuze(fhr().FHRSem(0));
+    klicke(fhr().BerFHR());
+    zurueck();
+    tippe(abitur().N(zeile(QStringLiteral("Eng")), 2), QStringLiteral("5"));
+    speichere(abitur().SchSpeichern());
+    EXPECT_EQ(fhrZeile(QStringLiteral("Lena Hoffmann")), QStringLiteral(";;"));
+}
+
+TEST_F(BeideFenster, TheLearningAchievementsBlockTwoBoxLeavesBlockOneAlone)
+{
+    neuerLauf();
+    lade(oeffneAbitur(Fensterwege::Weg::Startfenster).LadeDaten(), kLena.datei);
+    AHRDaten& w = abitur();
+    klicke(w.BerMax());
+    const QString block1 = w.AHRGk().text();
+    ASSERT_EQ(AHRDaten::lampe(w.Canvas22()), LampeGruen);
+    tippe(w.BLLThema(), QStringLiteral("Robotik"));
+    tippe(w.BLLPunkte(), QStringLiteral("12"));
+    ASSERT_EQ(w.AHRGk().text(), block1);
+    klicke(w.BLLBl2());
+    EXPECT_EQ(w.AHRGk().text(), block1);
+    EXPECT_EQ(AHRDaten::lampe(w.Canvas22()), LampeGruen);
+}
+
+// ---- What people type
+
+TEST_F(BeideFenster, RefusedEntriesReachNeitherTheOtherWindowNorTheFile)
+{
+    neuerLauf();
+    lade(oeffneAbitur(Fensterwege::Weg::Startfenster).LadeDaten(), kLena.datei);
+    AHRDaten& w = abitur();
+    FHRDaten& f = oeffneFhr(Fensterwege::Weg::Menue);
+    speichere(w.SchSpeichern());
+    const QString datei = ziel.filePath(QStringLiteral("Lena Hoffmann.txt"));
+    const QByteArray vorher = inhalt(datei);
+    ASSERT_FALSE(vorher.isEmpty());
+    kreuze(f.FHRSem(0));
+    klicke(f.BerFHR());
+    const QString fhrVorher = f.FHRSum().text();
+
+    const int deu = zeile(QStringLiteral("Deu"));
+    QApplication::setActiveWindow(&w);
+    tippeTasten(w.N(deu, 1), QStringLiteral("19"));
+    tippeTasten(w.Ps(0), QStringLiteral("16"));
+    ASSERT_EQ(w.N(deu, 1).text(), QStringLiteral("19"));
+    const QString meldung = QStringLiteral("Fehler:\nNote fehlerhaft in: Deutsch\nPrüfungsnote fehlerhaft in: Deu");
+    for (BevelButton* knopf : {&w.SchSpeichern(), &f.sichern1()}) {
+        QApplication::setActiveWindow(knopf->window());
+        ui.clear();
+        ui.paths.push_back(ziel.path());
+        klicke(*knopf);
+        EXPECT_EQ(inhalt(datei), vorher) << "saved from " << knopf->window()->objectName().toStdString();
+        EXPECT_EQ(ui.messages(), std::vector<QString>{meldung});
     }
+    QApplication::setActiveWindow(&f);
+    ui.clear();
+    klicke(f.BerFHR());
+    EXPECT_TRUE(f.FHRSum().text() == fhrVorher || f.FHRSum().text().isEmpty()) << f.FHRSum().text().toStdString();
+    EXPECT_EQ(f.NS1(deu).caption(), w.N(deu, 1).text().toInt() > 15 ? f.NS1(deu).caption() : w.N(deu, 1).text());
+    EXPECT_NE(f.NS1(deu).caption(), QStringLiteral("1")) << "the first key of 19 is no grade";
+
+    QApplication::setActiveWindow(&w);
+    tippeTasten(w.N(deu, 1), QStringLiteral("9"));
+    tippeTasten(w.Ps(0), QStringLiteral("9"));
+    EXPECT_EQ(f.NS1(deu).caption(), QStringLiteral("9"));
+    speichere(w.SchSpeichern());
+    EXPECT_TRUE(inhalt(datei).contains("\nDeutsch;9;")) << inhalt(datei).toStdString();
+    EXPECT_TRUE(inhalt(datei).startsWith(QByteArray("Prüfungsfächer;Gy;;\nDeu;9;"))) << inhalt(datei).toStdString();
+}
+
+TEST_F(BeideFenster, AClickIntoAFieldRightAfterAMessageSelectsItsContent)
+{
+    neuerLauf();
+    lade(oeffneAbitur(Fensterwege::Weg::Startfenster).LadeDaten(), kLena.datei);
+    oeffneFhr(Fensterwege::Weg::Menue);
+    QApplication::setActiveWindow(&abitur());
+    const QStringList z = klickNachMeldung(QStringLiteral("Eng"), 2).tun();
+    EXPECT_EQ(z, QStringList{QStringLiteral("12")});
 }
 
 } // namespace

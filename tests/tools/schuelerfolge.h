@@ -50,9 +50,15 @@ void klicke(QWidget& w)
     QTest::mouseClick(&w, Qt::LeftButton, Qt::NoModifier, w.rect().center());
 }
 
+// Deletes the closed windows, then delivers what is still posted to the live ones. A closed
+// window's widgets leave their pending events (polish, update, layout) behind as dead entries of
+// the posted-event queue, and only a delivery of every event type, outside any delivery, drops
+// them: without it the queue grows with every window built, each widget deleted scans it, and a
+// road slows from a fraction of a second to seconds within a hundred roads.
 void aufraeumen()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::sendPostedEvents();
 }
 
 enum class Fenster { Abitur, FHR };

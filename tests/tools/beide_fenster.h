@@ -1,0 +1,764 @@
+#pragma once
+// Both calculation windows open at once show one live student: the fixture that drives a road of
+// steps through them, side by side or one at a time as a fresh run, and checks after every step
+// that each result a window shows is what a fresh calculation of the inputs it shows gives.
+
+#include "frische_rechnung.h"
+#include "schuelerfolge.h"
+
+#include <QCryptographicHash>
+#include <QDirIterator>
+
+#include <optional>
+#include <random>
+
+namespace {
+
+enum class Wo { Abitur, FHR };
+
+// Both windows side by side, or one at a time as a fresh run.
+enum class Art { Nebeneinander, Einzeln };
+
+struct Schritt {
+    Wo wo;
+    QString text; // what the step does, for the report
+    // Runs the step in the window wo (open); answers the lines it leaves behind, if any.
+    std::function<QStringList()> tun;
+};
+
+using Strecke = std::vector<Schritt>;
+
+QString hashVon(const QByteArray& bytes)
+{
+    return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex().left(12));
+}
+
+QString hashVon(const QImage& bild)
+{
+    return hashVon(QByteArray(reinterpret_cast<const char*>(bild.constBits()), bild.sizeInBytes()));
+}
+
+void tippe(QLineEdit& feld, const QString& text)
+{
+    feld.selectAll();
+    if (text.isEmpty())
+        feld.del();
+    else
+        QTest::keyClicks(&feld, text);
+}
+
+void kreuze(QCheckBox& box)
+{
+    QTest::mouseClick(&box, Qt::LeftButton, Qt::NoModifier, QPoint(6, box.height() / 2));
+}
+
+// What a window shows of the student: the entries of every row and field, both windows' own
+// (no marks, lamps or results, which a fresh run shows as a window opened anew shows them).
+QStringList abiturEintraege(AHRDaten& w)
+{
+    QStringList z;
+    z << w.SchName().text() << w.Schluessel().text();
+    z << QStringLiteral("Form %1%2%3").arg(w.Abend().value()).arg(w.Hansa().value()).arg(w.BIM().value());
+    for (int r = 0; r < int(faecherZeilen()); ++r) {
+        // Hours of 0 show as an empty field once the window is filled anew: both mean none.
+        QString zeile =
+            QStringLiteral("%1 %2 %3:").arg(r).arg(pictureText(w.Niv(r).backdrop())).arg(w.wost(r).text().toInt());
+        for (int k = 1; k <= 4; ++k)
+            zeile += QLatin1Char(' ') + w.N(r, k).text();
+        z << zeile;
+    }
+    // A chooser filled from the shared state writes no blank after the code's colon; its menu rows do.
+    const auto fach = [](const BevelButton& b) {
+        return b.caption().replace(QStringLiteral(": "), QStringLiteral(":"));
+    };
+    for (int j = 0; j < 4; ++j)
+        z << QStringLiteral("PF%1 %2 %3 %4 %5 %6")
+                 .arg(j)
+                 .arg(fach(w.PFFach(j)), w.Ps(j).text(), w.Pm(j).text(), w.PG(j).text())
+                 .arg(w.prof(j).Value());
+    z << QStringLiteral("Kernfach %1 BLL \"%2\" %3 %4%5")
+             .arg(fach(w.Fremdspr()), w.BLLThema().text(), w.BLLPunkte().text())
+             .arg(w.BLLBl1().Value())
+             .arg(w.BLLBl2().Value());
+    return z;
+}
+
+QStringList fhrEintraege(FHRDaten& f)
+{
+    QStringList z;
+    z << f.SchName1().text() << f.Schluessel().text();
+    z << QStringLiteral("Form %1%2 %3").arg(f.Abend().value()).arg(f.Hansa().value()).arg(f.wiederholung().value());
+    for (int r = 0; r < int(faecherZeilen()); ++r)
+        z << QStringLiteral("%1 %2 %3 %4: %5 %6 %7 %8 / %9 %10")
+                 .arg(r)
+                 .arg(pictureText(f.niv(r).backdrop()), pictureText(f.niv(r + 30).backdrop()),
+                      pictureText(f.nivW(r).backdrop()), f.NS1(r).caption(), f.NS2(r).caption(), f.NS3(r).caption(),
+                      f.NS4(r).caption(), f.SW1(r).text())
+                 .arg(f.SW2(r).text());
+    return z;
+}
+
+class BeideFenster : public Fensterwege {
+protected:
+    void SetUp() override
+    {
+        Fensterwege::SetUp();
+        ASSERT_TRUE(ablage.isValid());
+    }
+
+    // Runs the road from a new start; the lines it leaves behind, step by step.
+    QStringList fahre(const Strecke& weg, Art art)
+    {
+        neuerLauf();
+        QDir(ablage.path()).removeRecursively();
+        QDir().mkpath(ablage.path());
+        oeffneAbitur(Fensterwege::Weg::Startfenster);
+        if (art == Art::Nebeneinander)
+            oeffneFhr(Fensterwege::Weg::Menue);
+        ui.clear();
+        abiturArt = fhrArt = frisch::Herkunft::Offen;
+        ausDatei = {};
+        QStringList spur;
+        for (std::size_t i = 0; i < weg.size(); ++i) {
+            const Schritt& s = weg[i];
+            if (art == Art::Nebeneinander) {
+                // A window a switch button closed opens again beside the other, from the menu.
+                if (s.wo == Wo::FHR && !FHRDaten::existing())
+                    oeffneFhr(Fensterwege::Weg::Menue);
+                else if (s.wo == Wo::Abitur && !AHRDaten::existing())
+                    oeffneAbitur(Fensterwege::Weg::Menue);
+                ui.clear();
+            } else {
+                // The fresh run moves with the switch buttons; what the switch says is not the step's.
+                if (s.wo == Wo::FHR && !FHRDaten::existing())
+                    zumFhr();
+                else if (s.wo == Wo::Abitur && !AHRDaten::existing())
+                    zurueck();
+                ui.clear();
+            }
+            QApplication::setActiveWindow(s.wo == Wo::Abitur ? static_cast<QWidget*>(&abitur())
+                                                             : static_cast<QWidget*>(&fhr()));
+            const QString kopf = QStringLiteral("%1 %2: ").arg(i).arg(s.text);
+            for (const QString& zeile : s.tun())
+                spur << kopf + zeile;
+            for (const RecordingUi::Call& c : ui.calls)
+                if (c.kind == QStringLiteral("message") || c.kind == QStringLiteral("ask"))
+                    spur << kopf + c.kind + QLatin1Char(' ') + c.text;
+            ui.clear();
+            ui.answers.clear();
+            ui.paths.clear();
+            // What the window that took the step shows of the student; after a switch, the other.
+            const bool abiturZeigt = AHRDaten::existing() && (s.wo == Wo::Abitur || !FHRDaten::existing());
+            const QStringList eintraege = abiturZeigt            ? abiturEintraege(abitur())
+                                          : FHRDaten::existing() ? fhrEintraege(fhr())
+                                                                 : QStringList{};
+            for (const QString& zeile : eintraege)
+                spur << kopf + zeile;
+            // Every result either window shows holds for the inputs it shows.
+            const QString lauf = art == Art::Nebeneinander ? QStringLiteral("beide offen, ") : QStringLiteral("frisch, ");
+            if (AHRDaten* w = AHRDaten::existing())
+                for (const QString& f : frisch::abiturFehler(*w, abiturArt))
+                    verletzungen << lauf + kopf + QStringLiteral("Abitur-Fenster: ") + f;
+            if (FHRDaten* f = FHRDaten::existing())
+                for (const QString& fehler : frisch::fhrFehler(*f, fhrArt))
+                    verletzungen << lauf + kopf + QStringLiteral("FHR-Fenster: ") + fehler;
+        }
+        return spur;
+    }
+
+    // The lines in which the side-by-side run differs from the fresh one; empty when they agree.
+    // Also the results either run showed that a fresh calculation does not give.
+    QStringList abweichung(const Strecke& weg)
+    {
+        verletzungen.clear();
+        const QStringList nebeneinander = fahre(weg, Art::Nebeneinander);
+        const QStringList einzeln = fahre(weg, Art::Einzeln);
+        QStringList u = verletzungen.mid(0, 6);
+        for (qsizetype i = 0; i < std::max(nebeneinander.size(), einzeln.size()) && u.size() < 6; ++i) {
+            const QString x = i < nebeneinander.size() ? nebeneinander[i] : QStringLiteral("(nichts)");
+            const QString y = i < einzeln.size() ? einzeln[i] : QStringLiteral("(nichts)");
+            if (x != y)
+                u << QStringLiteral("beide offen: %1\n  frisch:      %2").arg(x, y);
+        }
+        return u;
+    }
+
+    // The shortest road found by leaving steps out that still differs.
+    Strecke kuerze(Strecke weg)
+    {
+        for (bool weiter = true; weiter;) {
+            weiter = false;
+            for (std::size_t i = 0; i < weg.size(); ++i) {
+                Strecke ohne = weg;
+                ohne.erase(ohne.begin() + std::ptrdiff_t(i));
+                if (!abweichung(ohne).isEmpty()) {
+                    weg = std::move(ohne);
+                    weiter = true;
+                    break;
+                }
+            }
+        }
+        return weg;
+    }
+
+    static QString beschreibe(const Strecke& weg)
+    {
+        QStringList t;
+        for (const Schritt& s : weg)
+            t << (s.wo == Wo::Abitur ? QStringLiteral("AHR: ") : QStringLiteral("FHR: ")) + s.text;
+        return t.join(QStringLiteral("\n  "));
+    }
+
+    void pruefe(const Strecke& weg, const QString& name)
+    {
+        const QStringList u = abweichung(weg);
+        EXPECT_EQ(u, QStringList{}) << name.toStdString() << "\n  " << beschreibe(weg).toStdString();
+    }
+
+    // ---- The steps
+
+    Schritt laden(Wo wo, const QString& datei)
+    {
+        return {wo, QStringLiteral("lädt ") + datei, [this, wo, datei] {
+                    // Without a key: a key in the field asks for an enciphered file.
+                    if (!(wo == Wo::Abitur ? abitur().Schluessel() : fhr().Schluessel()).text().isEmpty())
+                        return QStringList{};
+                    ui.paths.push_back(kBeispiele + QLatin1Char('/') + datei);
+                    if (wo == Wo::Abitur)
+                        klicke(abitur().LadeDaten());
+                    else
+                        klicke(fhr().LadeDaten());
+                    abiturArt = fhrArt = frisch::Herkunft::Offen;
+                    ausDatei = frisch::geladen();
+                    return QStringList{};
+                }};
+    }
+    static Schritt note(const QString& fach, int k, const QString& punkte)
+    {
+        return {Wo::Abitur, QStringLiteral("Note %1 S%2 = \"%3\"").arg(fach).arg(k).arg(punkte), [fach, k, punkte] {
+                    tippe(abitur().N(zeile(fach), k), punkte);
+                    return QStringList{};
+                }};
+    }
+    static Schritt pruefung(int j, const QString& punkte)
+    {
+        return {Wo::Abitur, QStringLiteral("Prüfung %1 = \"%2\"").arg(j + 1).arg(punkte), [j, punkte] {
+                    tippe(abitur().Ps(j), punkte);
+                    return QStringList{};
+                }};
+    }
+    static Schritt muendlich(int j, const QString& punkte)
+    {
+        return {Wo::Abitur, QStringLiteral("mündlich %1 = \"%2\"").arg(j + 1).arg(punkte), [j, punkte] {
+                    tippe(abitur().Pm(j), punkte);
+                    return QStringList{};
+                }};
+    }
+    // An examination subject (j 0 to 3) or, with j = -1, the core foreign language.
+    static Schritt fachWahl(int j, const QString& fach)
+    {
+        return {Wo::Abitur, (j < 0 ? QStringLiteral("Kernfach") : QStringLiteral("%1.PF").arg(j + 1)) + " " + fach,
+                [j, fach] {
+                    waehle(j < 0 ? abitur().Fremdspr() : abitur().PFFach(j), fach);
+                    return QStringList{};
+                }};
+    }
+    static Schritt profil(int j)
+    {
+        return {Wo::Abitur, QStringLiteral("Profil %1").arg(j + 1), [j] {
+                    klicke(abitur().prof(j));
+                    return QStringList{};
+                }};
+    }
+    // The special learning achievement: its topic and points, and the block it counts in (1, 2).
+    static Schritt lernleistung(const QString& thema, const QString& punkte, int block)
+    {
+        return {Wo::Abitur, QStringLiteral("Lernleistung \"%1\" %2 Block %3").arg(thema, punkte).arg(block),
+                [thema, punkte, block] {
+                    AHRDaten& w = abitur();
+                    tippe(w.BLLThema(), thema);
+                    tippe(w.BLLPunkte(), punkte);
+                    if (!(block == 1 ? w.BLLBl1() : w.BLLBl2()).Value())
+                        klicke(block == 1 ? w.BLLBl1() : w.BLLBl2());
+                    return QStringList{};
+                }};
+    }
+    static Schritt stunden(const QString& fach, const QString& zahl)
+    {
+        return {Wo::Abitur, QStringLiteral("Wochenstunden %1 = \"%2\"").arg(fach, zahl), [fach, zahl] {
+                    tippe(abitur().wost(zeile(fach)), zahl);
+                    return QStringList{};
+                }};
+    }
+    static Schritt niveauAbitur(const QString& fach)
+    {
+        return {Wo::Abitur, QStringLiteral("Niveau %1").arg(fach), [fach] {
+                    klicke(abitur().Niv(zeile(fach)));
+                    return QStringList{};
+                }};
+    }
+    // The FHR window's balls: semesters 1/2 (true) or 3/4.
+    static Schritt niveauFhr(const QString& fach, bool ersteKugel)
+    {
+        return {Wo::FHR, QStringLiteral("Kugel %1 S%2").arg(fach, ersteKugel ? "1/2" : "3/4"), [fach, ersteKugel] {
+                    klicke(fhr().niv(zeile(fach) + (ersteKugel ? 0 : 30)));
+                    return QStringList{};
+                }};
+    }
+    static Schritt name(Wo wo, const QString& text)
+    {
+        return {wo, QStringLiteral("Name \"%1\"").arg(text), [wo, text] {
+                    tippe(wo == Wo::Abitur ? abitur().SchName() : fhr().SchName1(), text);
+                    return QStringList{};
+                }};
+    }
+    static Schritt schluessel(Wo wo, const QString& text)
+    {
+        return {wo, QStringLiteral("Schlüssel \"%1\"").arg(text), [wo, text] {
+                    tippe(wo == Wo::Abitur ? abitur().Schluessel() : fhr().Schluessel(), text);
+                    return QStringList{};
+                }};
+    }
+    // 0 Abendgymnasium, 1 Hansa-Kolleg, 2 BIM (Abitur window only).
+    static Schritt schulform(Wo wo, int box)
+    {
+        return {wo, QStringLiteral("Schulform-Kästchen %1").arg(box), [wo, box] {
+                    if (wo == Wo::Abitur)
+                        kreuze(box == 0 ? abitur().Abend() : box == 1 ? abitur().Hansa() : abitur().BIM());
+                    else
+                        kreuze(box == 0 ? fhr().Abend() : fhr().Hansa());
+                    return QStringList{};
+                }};
+    }
+    static Schritt wiederholung()
+    {
+        return {Wo::FHR, QStringLiteral("Wiederholung"), [] {
+                    kreuze(fhr().wiederholung());
+                    return QStringList{};
+                }};
+    }
+    // A first-pass grade; only where the repeated year shows the field.
+    static Schritt erstdurchgang(const QString& fach, int spalte, const QString& punkte)
+    {
+        return {Wo::FHR, QStringLiteral("1. Durchgang %1 %2 = \"%3\"").arg(fach).arg(spalte).arg(punkte),
+                [fach, spalte, punkte] {
+                    TextField& feld = spalte == 1 ? fhr().SW1(zeile(fach)) : fhr().SW2(zeile(fach));
+                    if (!feld.isHidden())
+                        tippe(feld, punkte);
+                    return QStringList{};
+                }};
+    }
+    static Schritt erstdurchgangNiveau(const QString& fach)
+    {
+        return {Wo::FHR, QStringLiteral("Kugel 1. Durchgang %1").arg(fach), [fach] {
+                    Canvas& kugel = fhr().nivW(zeile(fach));
+                    if (!kugel.isHidden())
+                        klicke(kugel);
+                    return QStringList{};
+                }};
+    }
+    // Block 1 and Block 2; with a sheet (0 to 2) previewed from that state.
+    Schritt rechneAbitur(std::optional<int> blatt = std::nullopt)
+    {
+        return {Wo::Abitur,
+                QStringLiteral("Block 1, Block 2") + (blatt ? QStringLiteral(", Blatt %1").arg(*blatt) : ""),
+                [this, blatt] {
+                    AHRDaten& w = abitur();
+                    klicke(w.BerMax());
+                    abiturArt = frisch::Herkunft::Auto;
+                    klicke(w.BerPruef());
+                    QStringList z{
+                        QStringLiteral("Ergebnis %1 | %2 | %3 | %4 | %5 %6")
+                            .arg(w.AHRGk().text(), w.AHRPruef().text(), w.AHRPunkte().text(), w.AHRErg().text())
+                            .arg(int(AHRDaten::lampe(w.Canvas22())))
+                            .arg(int(AHRDaten::lampe(w.CanvasPr())))};
+                    if (blatt) {
+                        klicke(w.RB(*blatt));
+                        klicke(w.AutoButton3());
+                        for (const QImage* p : previewPages())
+                            z << QStringLiteral("Seite ") + hashVon(*p);
+                        clearPreviewPage();
+                    }
+                    return z;
+                }};
+    }
+    // Only "Block 1 : Kurse", or only "Block 2 : Prüfungen".
+    Schritt nurBlock(int block)
+    {
+        return {Wo::Abitur, QStringLiteral("nur Block %1").arg(block), [this, block] {
+                    AHRDaten& w = abitur();
+                    if (block == 1) {
+                        klicke(w.BerMax());
+                        abiturArt = frisch::Herkunft::Auto;
+                    } else {
+                        klicke(w.BerPruef());
+                    }
+                    return QStringList{QStringLiteral("Ergebnis %1 | %2 | %3 | %4 | %5 %6")
+                                           .arg(w.AHRGk().text(), w.AHRPruef().text(), w.AHRPunkte().text(),
+                                                w.AHRErg().text())
+                                           .arg(int(AHRDaten::lampe(w.Canvas22())))
+                                           .arg(int(AHRDaten::lampe(w.CanvasPr())))};
+                }};
+    }
+    // A click on a semester-pair box (0 to 5) without "FHR-Abschluss".
+    static Schritt paarKaestchen(int box)
+    {
+        return {Wo::FHR, QStringLiteral("Semester-Kästchen %1").arg(box), [box] {
+                    kreuze(fhr().FHRSem(box));
+                    return QStringList{};
+                }};
+    }
+    // Keys typed one by one over the whole content of a field, as a user types them; a key the
+    // field refuses does not appear.
+    static void tippeTasten(QLineEdit& feld, const QString& tasten)
+    {
+        feld.selectAll();
+        if (tasten.isEmpty())
+            feld.del();
+        for (const QChar c : tasten)
+            QTest::keyClick(&feld, c.toLatin1());
+    }
+    // Keys over a grade field (k 1 to 4) or, with k = 0, over an examination's written mark
+    // (j = fach index 0 to 2) — in the Abitur window; over a first-pass field in the FHR window.
+    static Schritt tasten(const QString& fach, int k, const QString& keys)
+    {
+        return {Wo::Abitur, QStringLiteral("Tasten %1 S%2 \"%3\"").arg(fach).arg(k).arg(keys), [fach, k, keys] {
+                    tippeTasten(abitur().N(zeile(fach), k), keys);
+                    return QStringList{abitur().N(zeile(fach), k).text()};
+                }};
+    }
+    static Schritt tastenPruefung(int j, bool muendlich, const QString& keys)
+    {
+        return {Wo::Abitur, QStringLiteral("Tasten %1 %2 \"%3\"").arg(muendlich ? "mündlich" : "Prüfung").arg(j + 1).arg(keys),
+                [j, muendlich, keys] {
+                    TextField& feld = muendlich ? abitur().Pm(j) : abitur().Ps(j);
+                    tippeTasten(feld, keys);
+                    return QStringList{feld.text()};
+                }};
+    }
+    static Schritt tastenErstdurchgang(const QString& fach, int spalte, const QString& keys)
+    {
+        return {Wo::FHR, QStringLiteral("Tasten 1. Durchgang %1 %2 \"%3\"").arg(fach).arg(spalte).arg(keys),
+                [fach, spalte, keys] {
+                    TextField& feld = spalte == 1 ? fhr().SW1(zeile(fach)) : fhr().SW2(zeile(fach));
+                    if (feld.isHidden())
+                        return QStringList{};
+                    tippeTasten(feld, keys);
+                    return QStringList{feld.text()};
+                }};
+    }
+    // A message shown, the window no longer active (as after the message box), then a click into
+    // a grade field and "12" typed: the click selects the content, the keys replace it.
+    Schritt klickNachMeldung(const QString& fach, int k)
+    {
+        return {Wo::Abitur, QStringLiteral("Meldung, Klick in %1 S%2, \"12\"").arg(fach).arg(k), [this, fach, k] {
+                    ::ui().message(QStringLiteral("Hinweis"));
+                    ui.clear();
+                    QApplication::setActiveWindow(nullptr);
+                    TextField& feld = abitur().N(zeile(fach), k);
+                    // A click on a field changes its mark: two more bring the mark back.
+                    klicke(feld);
+                    QTest::keyClicks(&feld, QStringLiteral("12"));
+                    klicke(feld);
+                    klicke(feld);
+                    return QStringList{feld.text()};
+                }};
+    }
+    // The pair from semester paar (1 to 3), "FHR-Abschluss"; with the sheet previewed.
+    Schritt rechneFhr(int paar, bool blatt = false)
+    {
+        return {Wo::FHR, QStringLiteral("FHR-Abschluss S%1").arg(paar) + (blatt ? QStringLiteral(", Blatt") : ""),
+                [this, paar, blatt] {
+                    FHRDaten& f = fhr();
+                    kreuze(f.FHRSem(paar - 1));
+                    klicke(f.BerFHR());
+                    fhrArt = frisch::Herkunft::Auto;
+                    QStringList z{QStringLiteral("Ergebnis %1 | %2 | %3 | %4")
+                                      .arg(f.Kurse1().text(), f.Kurse2().text(), f.FHRSum().text(), f.FHRErg().text())};
+                    if (blatt) {
+                        verletzungen << frisch::fhrBlattFehler(f, fhrArt);
+                        klicke(f.AutoButton3());
+                        for (const QImage* p : previewPages())
+                            z << QStringLiteral("Seite ") + hashVon(*p);
+                        clearPreviewPage();
+                    }
+                    return z;
+                }};
+    }
+    // A course mark clicked (one step of white, grey, rose) and the own selection's sum.
+    static Schritt markeAbitur(const QString& fach, int k)
+    {
+        return {Wo::Abitur, QStringLiteral("Markierung %1 S%2").arg(fach).arg(k), [fach, k] {
+                    klicke(abitur().N(zeile(fach), k));
+                    return QStringList{};
+                }};
+    }
+    Schritt summeAbitur()
+    {
+        return {Wo::Abitur, QStringLiteral("Eigene Kursauswahl summieren"), [this] {
+                    AHRDaten& w = abitur();
+                    klicke(w.BevelButton1());
+                    abiturArt = frisch::Herkunft::Summe;
+                    // Not the average: a window filled anew shows "---" there until Block 2 runs.
+                    return QStringList{QStringLiteral("Summe %1 | %2").arg(w.AHRGk().text(), w.AHRPunkte().text())};
+                }};
+    }
+    static Schritt markeFhr(const QString& fach, int k)
+    {
+        return {Wo::FHR, QStringLiteral("Markierung %1 S%2").arg(fach).arg(k), [fach, k] {
+                    FHRDaten& f = fhr();
+                    const int r = zeile(fach);
+                    klicke(k == 1 ? f.NS1(r) : k == 2 ? f.NS2(r) : k == 3 ? f.NS3(r) : f.NS4(r));
+                    return QStringList{};
+                }};
+    }
+    Schritt summeFhr()
+    {
+        return {Wo::FHR, QStringLiteral("Eigene Auswahl summieren"), [this] {
+                    FHRDaten& f = fhr();
+                    klicke(f.FHRSumme());
+                    fhrArt = frisch::Herkunft::Summe;
+                    return QStringList{QStringLiteral("Summe %1").arg(f.FHRSum().text())};
+                }};
+    }
+    // The FHR sheet as the window stands, without a calculation first.
+    Schritt blattFhr()
+    {
+        return {Wo::FHR, QStringLiteral("FHR-Blatt"), [this] {
+                    verletzungen << frisch::fhrBlattFehler(fhr(), fhrArt);
+                    klicke(fhr().AutoButton3());
+                    QStringList z;
+                    for (const QImage* p : previewPages())
+                        z << QStringLiteral("Seite ") + hashVon(*p);
+                    clearPreviewPage();
+                    return z;
+                }};
+    }
+    // The switch button: the window closes and the other shows the student.
+    static Schritt wechsel(Wo wo)
+    {
+        return {wo, QStringLiteral("Wechsel"), [wo] {
+                    if (wo == Wo::Abitur)
+                        zumFhr();
+                    else
+                        zurueck();
+                    return QStringList{};
+                }};
+    }
+    Schritt allesLoeschen()
+    {
+        return {Wo::Abitur, QStringLiteral("Alles löschen"), [this] {
+                    ui.answers = {DialogButton::Action};
+                    klicke(abitur().AuswLoesch1());
+                    return QStringList{};
+                }};
+    }
+    // Saves into the emptied folder; every file it holds afterwards, with its bytes.
+    Schritt speichern(Wo wo)
+    {
+        return {wo, QStringLiteral("speichern"), [this, wo] {
+                    QDir(ablage.path()).removeRecursively();
+                    QDir().mkpath(ablage.path());
+                    ui.paths.push_back(ablage.path());
+                    if (wo == Wo::Abitur)
+                        klicke(abitur().SchSpeichern());
+                    else
+                        klicke(fhr().sichern1());
+                    QStringList z;
+                    QDirIterator it(ablage.path(), QDir::Files);
+                    while (it.hasNext()) {
+                        it.next();
+                        z << QStringLiteral("Datei ") + it.fileName() + QLatin1Char(' ') +
+                                 hashVon(inhalt(it.filePath()));
+                        // A plain file is shown line by line: the report then names what differs.
+                        if (it.fileName().endsWith(QStringLiteral(".txt"))) {
+                            z << QString::fromUtf8(inhalt(it.filePath())).split(QLatin1Char('\n'));
+                            verletzungen << frisch::dateiFehler(inhalt(it.filePath()), abiturArt, fhrArt, ausDatei);
+                        }
+                    }
+                    return z;
+                }};
+    }
+
+    // A random road of the given length.
+    Strecke zufallsweg(std::mt19937& zufall, int laenge)
+    {
+        static const QStringList faecher = {"Deu", "Eng", "Spa", "Kun", "PGW", "Ges",
+                                            "Mat", "Bio", "Che", "Spo", "Sem"};
+        static const QStringList dateien = {kLena.datei, kMurat.datei, kJana.datei};
+        auto zahl = [&zufall](int von, int bis) { return std::uniform_int_distribution<int>(von, bis)(zufall); };
+        auto fach = [&] { return faecher[zahl(0, int(faecher.size()) - 1)]; };
+        auto punkte = [&] { return zahl(0, 9) == 0 ? QString() : QString::number(zahl(0, 15)); };
+        auto wo = [&] { return zahl(0, 1) == 0 ? Wo::Abitur : Wo::FHR; };
+        // What people type that a field or a calculation refuses: too many points, a letter, a
+        // second digit too many, nothing.
+        auto falsch = [&] {
+            static const QStringList f = {"19", "16", "17", "a", "1a", ""};
+            return f[zahl(0, int(f.size()) - 1)];
+        };
+        // What follows a refused entry: a save, a calculation or a print, in either window.
+        auto danach = [&]() -> Schritt {
+            switch (zahl(0, 5)) {
+            case 0:
+                return speichern(Wo::Abitur);
+            case 1:
+                return speichern(Wo::FHR);
+            case 2:
+                return rechneAbitur();
+            case 3:
+                return nurBlock(2);
+            case 4:
+                return rechneFhr(zahl(1, 3));
+            default:
+                return blattFhr();
+            }
+        };
+        Strecke weg;
+        if (zahl(0, 2) > 0)
+            weg.push_back(laden(wo(), dateien[zahl(0, 2)]));
+        while (int(weg.size()) < laenge) {
+            switch (zahl(0, 37)) {
+            case 32:
+                weg.push_back(paarKaestchen(zahl(0, 3)));
+                weg.push_back(zahl(0, 1) == 0 ? blattFhr() : speichern(wo()));
+                break;
+            case 33:
+                weg.push_back(nurBlock(zahl(1, 2)));
+                break;
+            case 34: {
+                const QString f = fach();
+                const int k = zahl(1, 4);
+                weg.push_back(tasten(f, k, falsch()));
+                weg.push_back(danach());
+                if (zahl(0, 1) == 0)
+                    weg.push_back(tasten(f, k, QString::number(zahl(0, 15))));
+                break;
+            }
+            case 35: {
+                const int j = zahl(0, 2);
+                const bool muendlich = zahl(0, 3) == 0;
+                weg.push_back(tastenPruefung(j, muendlich, falsch()));
+                weg.push_back(danach());
+                if (zahl(0, 1) == 0)
+                    weg.push_back(tastenPruefung(j, muendlich, QString::number(zahl(0, 15))));
+                break;
+            }
+            case 36: {
+                const QString f = fach();
+                const int spalte = zahl(1, 2);
+                weg.push_back(tastenErstdurchgang(f, spalte, falsch()));
+                weg.push_back(danach());
+                if (zahl(0, 1) == 0)
+                    weg.push_back(tastenErstdurchgang(f, spalte, QString::number(zahl(0, 15))));
+                break;
+            }
+            case 37:
+                weg.push_back(klickNachMeldung(fach(), zahl(1, 4)));
+                break;
+            case 31:
+                weg.push_back(wechsel(wo()));
+                break;
+            case 26:
+                weg.push_back(markeAbitur(fach(), zahl(1, 4)));
+                break;
+            case 27:
+                weg.push_back(summeAbitur());
+                break;
+            case 28:
+                weg.push_back(markeFhr(fach(), zahl(1, 4)));
+                break;
+            case 29:
+                weg.push_back(summeFhr());
+                break;
+            case 30:
+                weg.push_back(blattFhr());
+                break;
+            case 22:
+                weg.push_back(muendlich(zahl(0, 3), zahl(0, 5) == 0 ? QStringLiteral("-") : punkte()));
+                break;
+            case 23:
+                weg.push_back(zahl(0, 4) == 0
+                                  ? fachWahl(-1, zahl(0, 1) == 0 ? QStringLiteral("Eng") : QStringLiteral("Frz"))
+                                  : fachWahl(zahl(0, 3), fach()));
+                break;
+            case 24:
+                weg.push_back(profil(zahl(0, 3)));
+                break;
+            case 25:
+                weg.push_back(
+                    lernleistung(zahl(0, 1) == 0 ? QString() : QStringLiteral("Robotik"), punkte(), zahl(1, 2)));
+                break;
+            case 0:
+            case 1:
+            case 2:
+                weg.push_back(note(fach(), zahl(1, 4), punkte()));
+                break;
+            case 3:
+                weg.push_back(pruefung(zahl(0, 2), punkte()));
+                break;
+            case 4:
+                weg.push_back(stunden(fach(), QString::number(zahl(0, 6))));
+                break;
+            case 5:
+                weg.push_back(niveauAbitur(fach()));
+                break;
+            case 6:
+            case 7:
+                weg.push_back(niveauFhr(fach(), zahl(0, 1) == 0));
+                break;
+            case 8:
+                weg.push_back(name(wo(), zahl(0, 4) == 0 ? QString() : QStringLiteral("Kim Berg")));
+                break;
+            case 9:
+                weg.push_back(schluessel(wo(), zahl(0, 1) == 0 ? QString() : QStringLiteral("k7")));
+                break;
+            case 10:
+                weg.push_back(schulform(Wo::Abitur, zahl(0, 2)));
+                break;
+            case 11:
+                weg.push_back(schulform(Wo::FHR, zahl(0, 1)));
+                break;
+            case 12:
+                weg.push_back(wiederholung());
+                break;
+            case 13:
+                weg.push_back(erstdurchgang(fach(), zahl(1, 2), punkte()));
+                break;
+            case 14:
+                weg.push_back(erstdurchgangNiveau(fach()));
+                break;
+            case 15:
+                weg.push_back(zahl(0, 3) == 0 ? rechneAbitur(zahl(0, 2)) : rechneAbitur());
+                break;
+            case 16:
+                weg.push_back(rechneFhr(zahl(1, 3), zahl(0, 3) == 0));
+                break;
+            case 17:
+                weg.push_back(allesLoeschen());
+                break;
+            case 18:
+            case 19:
+                weg.push_back(speichern(wo()));
+                break;
+            case 20:
+                weg.push_back(laden(wo(), dateien[zahl(0, 2)]));
+                break;
+            default:
+                weg.push_back(name(wo(), QStringLiteral("Lena Hoffmann")));
+                break;
+            }
+        }
+        return weg;
+    }
+
+    QTemporaryDir ablage;
+    // Which calculation produced the Block 1 points and the FHR results shown.
+    frisch::Herkunft abiturArt = frisch::Herkunft::Offen;
+    frisch::Herkunft fhrArt = frisch::Herkunft::Offen;
+    // The FHR result the last file loaded brought.
+    frisch::Geladen ausDatei;
+    // Results shown that a fresh calculation does not give, with run and step.
+    QStringList verletzungen;
+};
+
+} // namespace

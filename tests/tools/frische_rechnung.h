@@ -1,0 +1,379 @@
+#pragma once
+// What a fresh calculation of the inputs a window shows gives, worked out on copies with the
+// window-independent calculations, and the results a window, the FHR sheet or a saved file shows
+// that are neither empty nor that. The windows and the shared state are left as they were.
+//
+// A result may come from the automatic calculation or from the sum of the courses the user
+// marked; each holds only while the inputs of its own kind do. Results loaded from a file (or
+// whose kind nobody knows) may be either.
+
+#include "abitur/block1.h"
+#include "abitur/block2.h"
+#include "abitur/durchschnitt.h"
+#include "abitur/window/ahr_daten.h"
+#include "fhr/fhr_rechnung.h"
+#include "fhr/print/fhr_druck.h"
+#include "fhr/window/fhr_daten.h"
+#include "model/globals.h"
+#include "printing/draw_target.h"
+#include "support/subject_rows.h"
+
+#include <QRegularExpression>
+
+#include <vector>
+
+namespace frisch {
+
+enum class Herkunft { Offen, Auto, Summe };
+
+// The shared state as it was, back when the calculation on it is done.
+class GeteilterStandBleibt {
+public:
+    GeteilterStandBleibt() = default;
+    GeteilterStandBleibt(const GeteilterStandBleibt&) = delete;
+    GeteilterStandBleibt& operator=(const GeteilterStandBleibt&) = delete;
+    ~GeteilterStandBleibt() { globalsModule = m_vorher; }
+
+private:
+    GlobalsModule m_vorher = globalsModule;
+};
+
+inline bool ueber15(const QString& t)
+{
+    return !t.isEmpty() && text::val(t) > 15;
+}
+
+// ---- The Abitur window
+
+// What each result field of the Abitur window may show besides nothing.
+struct AbiturGueltig {
+    QStringList block1, block1Text, block2;
+    std::array<QStringList, 4> pg;
+    bool block1Gruen = false; // the automatic Block 1 passes
+    bool block2Bestanden = false;
+};
+
+inline AbiturGueltig abiturGueltig(AHRDaten& w, Herkunft block1)
+{
+    AbiturGueltig g;
+    // A grade above 15 refuses both blocks, an examination entry above 15 Block 2.
+    bool block1Verweigert = false;
+    for (int r = 0; r < int(faecherZeilen()); ++r)
+        for (int k = 1; k <= 4; ++k)
+            block1Verweigert = block1Verweigert || (!w.N(r, k).isHidden() && ueber15(w.N(r, k).text()));
+    bool block2Verweigert = block1Verweigert;
+    for (int j = 0; j < 4; ++j)
+        for (const TextField* feld : {&w.Ps(j), &w.Pm(j), &w.prkt1(j), &w.prkt2(j)})
+            block2Verweigert = block2Verweigert || ueber15(feld->text());
+
+    const GeteilterStandBleibt bleibt;
+    const bool eASport = w.eASport;
+    // What Block 2 reads from the shared state, as its button copies it there.
+    w.LeseDaten(false);
+    GlobalsModule& gm = globalsModule;
+    gm.Schulform = w.Abend().value()                        ? QStringLiteral("AGy")
+                   : w.Hansa().value() || w.BIM().value() ? QStringLiteral("HaK")
+                                                            : QStringLiteral("Gy");
+    gm.bim = w.BIM().value();
+    gm.hansa = w.Hansa().value();
+    const AbiturEingabe ein = w.eingabe();
+    if (!block1Verweigert) {
+        if (block1 != Herkunft::Summe) {
+            const Block1Ergebnis auto1 = ::Block1(ein);
+            g.block1 << auto1.fenster.AHRGk.value_or(QString());
+            g.block1Text << auto1.fenster.Block1Text.value_or(QString());
+        }
+        if (block1 != Herkunft::Auto) {
+            const AbiturAusgabe summe = ::BevelButton1_Action(ein);
+            if (summe.AHRGk && !summe.AHRGk->isEmpty())
+                g.block1 << *summe.AHRGk;
+            if (summe.Block1Text)
+                g.block1Text << *summe.Block1Text;
+        }
+        g.block1Gruen = ::Block1(ein).fenster.Canvas22 == LampeGruen;
+    }
+    if (!block2Verweigert) {
+        const Block2Ergebnis b2 = ::BerechnePruefSch(ein, w.eASport, false);
+        g.block2 << b2.AHRPruef;
+        for (std::size_t j = 0; j < 4; ++j)
+            g.pg[j] << b2.PG[j];
+        g.block2Bestanden = b2.bestanden;
+    }
+    w.eASport = eASport;
+    // The fields show no negative points.
+    for (QStringList* l : {&g.block1, &g.block2})
+        for (QString& t : *l)
+            if (text::val(t) < 0)
+                t = QStringLiteral("0");
+    return g;
+}
+
+inline QString erwartet(const QStringList& gueltig)
+{
+    return gueltig.isEmpty() ? QStringLiteral("nichts") : QLatin1Char('"') + gueltig.join("\" oder \"") + '"';
+}
+
+// The result fields of the Abitur window that show what no fresh calculation gives.
+inline QStringList abiturFehler(AHRDaten& w, Herkunft block1)
+{
+    const AbiturGueltig g = abiturGueltig(w, block1);
+    QStringList u;
+    auto feld = [&u](const QString& name, const QString& gezeigt, const QStringList& gueltig) {
+        if (!gezeigt.isEmpty() && !gueltig.contains(gezeigt))
+            u << QStringLiteral("%1 zeigt \"%2\", frisch %3").arg(name, gezeigt, erwartet(gueltig));
+    };
+    const QString b1 = w.AHRGk().text();
+    const QString b2 = w.AHRPruef().text();
+    feld(QStringLiteral("Block 1"), b1, g.block1);
+    // The label names a course count only as a calculation wrote it.
+    if (w.Block1Text().text().contains(QRegularExpression(QStringLiteral("\\(\\d+ Kurse\\)"))))
+        feld(QStringLiteral("Block1Text"), w.Block1Text().text(), g.block1Text);
+    feld(QStringLiteral("Block 2"), b2, g.block2);
+    for (int j = 0; j < 4; ++j)
+        feld(QStringLiteral("PG(%1)").arg(j), w.PG(j).text(), g.pg[std::size_t(j)]);
+
+    const QString gesamt = w.AHRPunkte().text();
+    const bool gesamtGueltig = !b1.isEmpty() && !b2.isEmpty() && g.block1.contains(b1) && g.block2.contains(b2) &&
+                               g.block2Bestanden && (block1 != Herkunft::Auto || g.block1Gruen) &&
+                               gesamt == text::str(text::intVal(b1) + text::intVal(b2));
+    if (!gesamt.isEmpty() && !gesamtGueltig)
+        u << QStringLiteral("Gesamt zeigt \"%1\" zu Block 1 \"%2\", Block 2 \"%3\"").arg(gesamt, b1, b2);
+    const QString schnitt = w.AHRErg().text();
+    // "---" says that a block failed or that no average stands here yet.
+    if (!schnitt.isEmpty() && schnitt != QStringLiteral("---") &&
+        (gesamt.isEmpty() || !gesamtGueltig || schnitt != BerechneAHR(text::intVal(gesamt))))
+        u << QStringLiteral("Durchschnitt zeigt \"%1\" zum Gesamt \"%2\"").arg(schnitt, gesamt);
+    if (AHRDaten::lampe(w.Canvas22()) == LampeGruen && !g.block1Gruen)
+        u << QStringLiteral("Lampe Block 1 grün, frisch nicht bestanden");
+    if (AHRDaten::lampe(w.CanvasPr()) == LampeGruen && !g.block2Bestanden)
+        u << QStringLiteral("Lampe Block 2 grün, frisch nicht bestanden");
+    return u;
+}
+
+// ---- The FHR window
+
+inline QString fhrSchulform(const FHRDaten& f)
+{
+    return f.Abend().value() ? QStringLiteral("AGy") : f.Hansa().value() ? QStringLiteral("HaK") : QStringLiteral("Gy");
+}
+
+// The FHR window's student as the shared state holds it, for a window that is closed.
+inline FHRRechnung fhrAusGeteiltem()
+{
+    const GlobalsModule& g = globalsModule;
+    FHRRechnung f;
+    auto marke = [](Integer w) {
+        return w == WertungDoppelt ? Marke::Rose : w == WertungEinfach ? Marke::Grau : Marke::Weiss;
+    };
+    auto kugel = [](Integer c) {
+        return c == 1 ? Kugel::Blau1 : c == 3 ? Kugel::Blauweis : c == 4 ? Kugel::Weissblau : Kugel::Weiss1;
+    };
+    for (int i = 1; i <= int(faecherZeilen()); ++i) {
+        const int r = i - 1;
+        f.NS1[r] = Kursfeld{note5(g.daten(i, 1)), marke(g.fhrWertung(i, 1))};
+        f.NS2[r] = Kursfeld{note5(g.daten(i, 2)), marke(g.fhrWertung(i, 2))};
+        f.NS3[r] = Kursfeld{note5(g.daten(i, 3)), marke(g.fhrWertung(i, 3))};
+        f.NS4[r] = Kursfeld{note5(g.daten(i, 4)), marke(g.fhrWertung(i, 4))};
+        f.SW1[r] = Kursfeld{note5(g.daten(i, 5)), marke(g.fhrWertung(i, 5))};
+        f.SW2[r] = Kursfeld{note5(g.daten(i, 6)), marke(g.fhrWertung(i, 6))};
+        f.niv[r] = kugel(g.daten(i, 10));
+        f.niv[r + 30] = g.daten(i, 11) == 1 ? Kugel::Blau1 : Kugel::Weiss1;
+        f.nivW[r] = g.daten(i, 12) == 1 ? Kugel::Blau1 : Kugel::Weiss1;
+    }
+    for (int b = 0; b <= 5; ++b)
+        f.FHRSem[b] = g.fhrPaar[std::size_t(b)];
+    f.sem1 = g.fhrSem1;
+    return f;
+}
+
+// Whether the calculation (or, with summe, the own selection's sum) refuses the grades: one
+// above 15 that is shown, or read though the repeated year's columns are hidden.
+inline bool fhrVerweigert(const FHRRechnung& f, bool erstdurchgangGezeigt, bool summe)
+{
+    for (int r = 0; r < int(faecherZeilen()); ++r) {
+        for (const Kursfeld* k : {&f.NS1[r], &f.NS2[r], &f.NS3[r], &f.NS4[r]})
+            if (ueber15(k->Text))
+                return true;
+        for (const Kursfeld* k : {&f.SW1[r], &f.SW2[r]}) {
+            const bool gelesen = erstdurchgangGezeigt ||
+                                 (summe ? k->Auswahl == Marke::Grau || k->Auswahl == Marke::Rose
+                                        : f.FHRSem[4] && f.FHRSem[5]);
+            if (gelesen && ueber15(k->Text))
+                return true;
+        }
+    }
+    return false;
+}
+
+inline FHRRechnung fhrRechne(FHRRechnung f, const QString& schulform, bool summe)
+{
+    const GeteilterStandBleibt bleibt;
+    globalsModule.Schulform = schulform;
+    f.Kurse1.clear();
+    f.Kurse2.clear();
+    f.FHRSum.clear();
+    f.FHRErg.clear();
+    if (summe)
+        f.FHRSumme_Action();
+    else
+        f.BerFHR_Action();
+    // The window's fields show no negative sum.
+    for (QString* t : {&f.Kurse1, &f.Kurse2, &f.FHRSum})
+        if (text::val(*t) < 0)
+            *t = QStringLiteral("0");
+    return f;
+}
+
+// The fresh results of the kinds art allows; with alleePaare an unknown result's automatic
+// calculation for every regular pair, since a file does not say which pair it was.
+inline std::vector<FHRRechnung> fhrGueltig(const FHRRechnung& ein, bool erstdurchgangGezeigt, const QString& schulform,
+                                           Herkunft art, bool allePaare = false)
+{
+    std::vector<FHRRechnung> g;
+    if (art != Herkunft::Summe && !fhrVerweigert(ein, erstdurchgangGezeigt, false)) {
+        if (allePaare && art == Herkunft::Offen) {
+            for (int p = 0; p < 3; ++p) {
+                FHRRechnung paar = ein;
+                for (int b = 0; b <= 5; ++b)
+                    paar.FHRSem[b] = b == p || b == p + 1;
+                g.push_back(fhrRechne(paar, schulform, false));
+            }
+        } else {
+            g.push_back(fhrRechne(ein, schulform, false));
+        }
+    }
+    if (art != Herkunft::Auto && !fhrVerweigert(ein, erstdurchgangGezeigt, true))
+        g.push_back(fhrRechne(ein, schulform, true));
+    return g;
+}
+
+inline QStringList fhrFehler(FHRDaten& f, Herkunft art)
+{
+    const std::vector<FHRRechnung> gueltig =
+        fhrGueltig(f.rechnung(), f.wiederholung().value(), fhrSchulform(f), art);
+    const QStringList gezeigt{f.Kurse1().text(), f.Kurse2().text(), f.FHRSum().text(), f.FHRErg().text()};
+    auto passt = [&gezeigt](const QStringList& e) {
+        for (int i = 0; i < 4; ++i)
+            if (!gezeigt[i].isEmpty() && gezeigt[i] != e[i])
+                return false;
+        return true;
+    };
+    QStringList frisch;
+    bool ok = passt({QString(), QString(), QString(), QString()});
+    for (const FHRRechnung& r : gueltig) {
+        const QStringList e{r.Kurse1, r.Kurse2, r.FHRSum, r.FHRErg};
+        ok = ok || passt(e);
+        frisch << e.join(QStringLiteral(" | "));
+    }
+    if (ok)
+        return {};
+    return {QStringLiteral("FHR-Ergebnis zeigt %1, frisch %2").arg(gezeigt.join(QStringLiteral(" | ")), erwartet(frisch))};
+}
+
+// The FHR sheet as the window would print it now: its total must be nothing counted ("0") or
+// the total of a fresh calculation.
+inline QStringList fhrBlattFehler(FHRDaten& f, Herkunft art)
+{
+    if (fhrVerweigert(f.rechnung(), f.wiederholung().value(), false))
+        return {}; // the print is refused
+    RecordingTarget rec;
+    {
+        const FHRTabelle noten = f.noten;
+        const bool okay = globalsModule.gPrintOkay;
+        globalsModule.gPrintOkay = true;
+        FHRBestaetig(f, &rec, 595, 842);
+        globalsModule.gPrintOkay = okay;
+        f.noten = noten;
+    }
+    const std::vector<RecordingTarget::Op> texte = rec.texts();
+    QString gesamt;
+    for (std::size_t i = 0; i + 1 < texte.size(); ++i)
+        if (texte[i].text == QStringLiteral("Gesamtergebnis: "))
+            gesamt = texte[i + 1].text.section(QLatin1Char(' '), 0, 0);
+    QStringList frisch{QStringLiteral("0")};
+    for (const FHRRechnung& r : fhrGueltig(f.rechnung(), f.wiederholung().value(), fhrSchulform(f), art))
+        frisch << r.FHRSum;
+    if (gesamt.isEmpty() || frisch.contains(gesamt))
+        return {};
+    return {QStringLiteral("FHR-Blatt druckt Gesamtergebnis %1, frisch %2").arg(gesamt, erwartet(frisch))};
+}
+
+// ---- The grade file
+
+// What the FHR results are calculated from, marks and semester pair aside.
+inline QStringList fhrEingaben(const FHRRechnung& f, const QString& schulform)
+{
+    QStringList z{schulform};
+    for (int r = 0; r < 30; ++r) {
+        z << QStringLiteral("%1 %2 %3 %4 %5 %6").arg(f.NS1[r].Text, f.NS2[r].Text, f.NS3[r].Text, f.NS4[r].Text,
+                                                     f.SW1[r].Text, f.SW2[r].Text);
+        z << QStringLiteral("%1 %2 %3").arg(int(f.niv[r])).arg(int(f.niv[r + 30])).arg(int(f.nivW[r]));
+    }
+    return z;
+}
+
+// The FHR result line a file brought, with the inputs it brought: while they hold, so does the line.
+struct Geladen {
+    QString fhrZeile;
+    QStringList fhrEingaben;
+};
+
+// What the shared state holds right after a load.
+inline Geladen geladen()
+{
+    const GlobalsModule& g = globalsModule;
+    return {QStringList{g.FHRErgebn, note2(g.FHRT1), note2(g.FHRT2)}.join(QLatin1Char(';')),
+            fhrEingaben(fhrAusGeteiltem(), effektiveSchulform())};
+}
+
+// The result line under the line titel ("Abitur", "FHR"): result text, Teil 1, Teil 2.
+inline QStringList ergebniszeile(const QStringList& zeilen, const QString& titel)
+{
+    const qsizetype i = zeilen.indexOf(titel);
+    if (i < 0 || i + 1 >= zeilen.size())
+        return {};
+    QStringList z = zeilen[i + 1].split(QLatin1Char(';'));
+    while (z.size() < 3)
+        z << QString();
+    return z;
+}
+
+// The result lines of a saved plain file that hold neither nothing nor a fresh calculation's
+// results. The Abitur line is checked against an open Abitur window; the FHR line against the
+// open FHR window or, while it is closed, the student as the shared state holds it.
+inline QStringList dateiFehler(const QByteArray& datei, Herkunft abiturArt, Herkunft fhrArt, const Geladen& geladen)
+{
+    const QStringList zeilen = QString::fromUtf8(datei).split(QLatin1Char('\n'));
+    QStringList u;
+    if (AHRDaten* w = AHRDaten::existing()) {
+        const QStringList z = ergebniszeile(zeilen, QStringLiteral("Abitur"));
+        const AbiturGueltig g = abiturGueltig(*w, abiturArt);
+        if (z.size() >= 3 && !z[1].isEmpty() && !g.block1.contains(z[1]))
+            u << QStringLiteral("Datei: Block 1 \"%1\", frisch %2").arg(z[1], erwartet(g.block1));
+        if (z.size() >= 3 && !z[2].isEmpty() && !g.block2.contains(z[2]))
+            u << QStringLiteral("Datei: Block 2 \"%1\", frisch %2").arg(z[2], erwartet(g.block2));
+    }
+    const QStringList z = ergebniszeile(zeilen, QStringLiteral("FHR"));
+    if (z.size() < 3)
+        return u;
+    auto leer = [](const QString& t) { return t.isEmpty() || t == QStringLiteral("0"); };
+    if ((z[0].isEmpty() || z[0] == QStringLiteral("FHR")) && leer(z[1]) && leer(z[2]))
+        return u;
+    FHRDaten* f = FHRDaten::existing();
+    const FHRRechnung ein = f ? f->rechnung() : fhrAusGeteiltem();
+    const bool whl = f ? f->wiederholung().value() : globalsModule.whl;
+    const QString form = f ? fhrSchulform(*f) : effektiveSchulform();
+    QStringList frisch;
+    for (const FHRRechnung& r : fhrGueltig(ein, whl, form, fhrArt, true))
+        frisch << QStringList{QStringLiteral("FHR") + text::trim(r.FHRErg), text::str(text::intVal(r.Kurse1)),
+                              text::str(text::intVal(r.Kurse2))}
+                      .join(QLatin1Char(';'));
+    const QString zeile = z.mid(0, 3).join(QLatin1Char(';'));
+    if (fhrArt == Herkunft::Offen && zeile == geladen.fhrZeile && fhrEingaben(ein, form) == geladen.fhrEingaben)
+        return u;
+    if (!frisch.contains(zeile))
+        u << QStringLiteral("Datei: FHR \"%1\", frisch %2").arg(zeile, erwartet(frisch));
+    return u;
+}
+
+} // namespace frisch
