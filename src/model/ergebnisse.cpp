@@ -73,6 +73,7 @@ void leere(Ergebnis e)
         return;
     case Ergebnis::Block2:
         g.AHRT2 = KeinWert;
+        g.block2NichtBestanden = false;
         for (Integer k = 1; k <= 4; ++k)
             g.PFErg[k] = KeinWert;
         g.AHRErgebn.clear();
@@ -83,6 +84,7 @@ void leere(Ergebnis e)
     g.FHRT1 = 0;
     g.FHRT2 = 0;
     g.FHRErgebn.clear();
+    g.fhrFelder.clear();
 }
 
 constexpr Ergebnis kAlle[] = {Ergebnis::Block1, Ergebnis::Block2, Ergebnis::FHR};

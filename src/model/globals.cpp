@@ -39,6 +39,8 @@ void kopiereAkte(GlobalsModule& ziel, const GlobalsModule& quelle)
     ziel.whl = quelle.whl;
     ziel.nFrSpr = quelle.nFrSpr;
     ziel.block1NichtBestanden = quelle.block1NichtBestanden;
+    ziel.block2NichtBestanden = quelle.block2NichtBestanden;
+    ziel.fhrFelder = quelle.fhrFelder;
     ziel.notendateien = quelle.notendateien;
     ziel.fremdeZeilen = quelle.fremdeZeilen;
     ziel.fremdeZeilenDatei = quelle.fremdeZeilenDatei;

@@ -84,6 +84,9 @@ struct GlobalsModule {
     // The inputs each result was computed from (model/ergebnisse.h); none while there is no
     // result that holds.
     std::optional<ErgebnisStand> standBlock1, standBlock2, standFhr;
+    // The FHR result as the FHR window shows it (Teil 1, Teil 2, sum, grade), while it holds: a
+    // window that shows the student next shows it again.
+    QStringList fhrFelder;
     QString BLThema;
     Integer BL = 0;
     Integer BLBlock = 0;
@@ -106,6 +109,8 @@ struct GlobalsModule {
     // and no average until Block 1 has passed. It travels with the student from one calculation
     // window to the other; the grade file does not carry it.
     bool block1NichtBestanden = false;
+    // The Block 2 points in AHRT2 come from a Block 2 calculation that failed: they make no total.
+    bool block2NichtBestanden = false;
 
     // The grade files that this program run loaded or saved for the student now in the windows;
     // none for a student typed anew. Saving onto any other existing file asks first, so that one

@@ -121,6 +121,13 @@ protected:
         QStringList spur;
         for (std::size_t i = 0; i < weg.size(); ++i) {
             const Schritt& s = weg[i];
+            // A step taken in one window while the other refuses an entry: with both open, the
+            // refusal stands and refuses the step's save, calculation or print; the fresh run has
+            // closed that window on its way and knows no refusal. The road corrects the entry in
+            // its window next, and from there the runs agree again; this step is not compared.
+            SchuelerFenster* verlassen = s.wo == Wo::FHR ? static_cast<SchuelerFenster*>(AHRDaten::existing())
+                                                         : static_cast<SchuelerFenster*>(FHRDaten::existing());
+            const bool vergleichbar = !verlassen || verlassen->abgewiesen().isEmpty();
             if (art == Art::Nebeneinander) {
                 // A window a switch button closed opens again beside the other, from the menu.
                 if (s.wo == Wo::FHR && !FHRDaten::existing())
@@ -138,7 +145,8 @@ protected:
             }
             QApplication::setActiveWindow(s.wo == Wo::Abitur ? static_cast<QWidget*>(&abitur())
                                                              : static_cast<QWidget*>(&fhr()));
-            const QString kopf = QStringLiteral("%1 %2: ").arg(i).arg(s.text);
+            const QString kopf =
+                (vergleichbar ? QString() : QStringLiteral("~")) + QStringLiteral("%1 %2: ").arg(i).arg(s.text);
             for (const QString& zeile : s.tun())
                 spur << kopf + zeile;
             for (const RecordingUi::Call& c : ui.calls)
@@ -155,7 +163,8 @@ protected:
             for (const QString& zeile : eintraege)
                 spur << kopf + zeile;
             // Every result either window shows holds for the inputs it shows.
-            const QString lauf = art == Art::Nebeneinander ? QStringLiteral("beide offen, ") : QStringLiteral("frisch, ");
+            const QString lauf =
+                art == Art::Nebeneinander ? QStringLiteral("beide offen, ") : QStringLiteral("frisch, ");
             if (AHRDaten* w = AHRDaten::existing())
                 for (const QString& f : frisch::abiturFehler(*w, abiturArt))
                     verletzungen << lauf + kopf + QStringLiteral("Abitur-Fenster: ") + f;
@@ -171,8 +180,12 @@ protected:
     QStringList abweichung(const Strecke& weg)
     {
         verletzungen.clear();
-        const QStringList nebeneinander = fahre(weg, Art::Nebeneinander);
-        const QStringList einzeln = fahre(weg, Art::Einzeln);
+        const auto verglichen = [](QStringList spur) {
+            spur.removeIf([](const QString& zeile) { return zeile.startsWith(QLatin1Char('~')); });
+            return spur;
+        };
+        const QStringList nebeneinander = verglichen(fahre(weg, Art::Nebeneinander));
+        const QStringList einzeln = verglichen(fahre(weg, Art::Einzeln));
         QStringList u = verletzungen.mid(0, 6);
         for (qsizetype i = 0; i < std::max(nebeneinander.size(), einzeln.size()) && u.size() < 6; ++i) {
             const QString x = i < nebeneinander.size() ? nebeneinander[i] : QStringLiteral("(nichts)");
@@ -360,27 +373,26 @@ protected:
     // Block 1 and Block 2; with a sheet (0 to 2) previewed from that state.
     Schritt rechneAbitur(std::optional<int> blatt = std::nullopt)
     {
-        return {Wo::Abitur,
-                QStringLiteral("Block 1, Block 2") + (blatt ? QStringLiteral(", Blatt %1").arg(*blatt) : ""),
-                [this, blatt] {
-                    AHRDaten& w = abitur();
-                    klicke(w.BerMax());
-                    abiturArt = frisch::Herkunft::Auto;
-                    klicke(w.BerPruef());
-                    QStringList z{
-                        QStringLiteral("Ergebnis %1 | %2 | %3 | %4 | %5 %6")
-                            .arg(w.AHRGk().text(), w.AHRPruef().text(), w.AHRPunkte().text(), w.AHRErg().text())
-                            .arg(int(AHRDaten::lampe(w.Canvas22())))
-                            .arg(int(AHRDaten::lampe(w.CanvasPr())))};
-                    if (blatt) {
-                        klicke(w.RB(*blatt));
-                        klicke(w.AutoButton3());
-                        for (const QImage* p : previewPages())
-                            z << QStringLiteral("Seite ") + hashVon(*p);
-                        clearPreviewPage();
-                    }
-                    return z;
-                }};
+        return {
+            Wo::Abitur, QStringLiteral("Block 1, Block 2") + (blatt ? QStringLiteral(", Blatt %1").arg(*blatt) : ""),
+            [this, blatt] {
+                AHRDaten& w = abitur();
+                klicke(w.BerMax());
+                abiturArt = frisch::Herkunft::Auto;
+                klicke(w.BerPruef());
+                QStringList z{QStringLiteral("Ergebnis %1 | %2 | %3 | %4 | %5 %6")
+                                  .arg(w.AHRGk().text(), w.AHRPruef().text(), w.AHRPunkte().text(), w.AHRErg().text())
+                                  .arg(int(AHRDaten::lampe(w.Canvas22())))
+                                  .arg(int(AHRDaten::lampe(w.CanvasPr())))};
+                if (blatt) {
+                    klicke(w.RB(*blatt));
+                    klicke(w.AutoButton3());
+                    for (const QImage* p : previewPages())
+                        z << QStringLiteral("Seite ") + hashVon(*p);
+                    clearPreviewPage();
+                }
+                return z;
+            }};
     }
     // Only "Block 1 : Kurse", or only "Block 2 : Prüfungen".
     Schritt nurBlock(int block)
@@ -393,11 +405,11 @@ protected:
                     } else {
                         klicke(w.BerPruef());
                     }
-                    return QStringList{QStringLiteral("Ergebnis %1 | %2 | %3 | %4 | %5 %6")
-                                           .arg(w.AHRGk().text(), w.AHRPruef().text(), w.AHRPunkte().text(),
-                                                w.AHRErg().text())
-                                           .arg(int(AHRDaten::lampe(w.Canvas22())))
-                                           .arg(int(AHRDaten::lampe(w.CanvasPr())))};
+                    return QStringList{
+                        QStringLiteral("Ergebnis %1 | %2 | %3 | %4 | %5 %6")
+                            .arg(w.AHRGk().text(), w.AHRPruef().text(), w.AHRPunkte().text(), w.AHRErg().text())
+                            .arg(int(AHRDaten::lampe(w.Canvas22())))
+                            .arg(int(AHRDaten::lampe(w.CanvasPr())))};
                 }};
     }
     // A click on a semester-pair box (0 to 5) without "FHR-Abschluss".
@@ -429,7 +441,8 @@ protected:
     }
     static Schritt tastenPruefung(int j, bool muendlich, const QString& keys)
     {
-        return {Wo::Abitur, QStringLiteral("Tasten %1 %2 \"%3\"").arg(muendlich ? "mündlich" : "Prüfung").arg(j + 1).arg(keys),
+        return {Wo::Abitur,
+                QStringLiteral("Tasten %1 %2 \"%3\"").arg(muendlich ? "mündlich" : "Prüfung").arg(j + 1).arg(keys),
                 [j, muendlich, keys] {
                     TextField& feld = muendlich ? abitur().Pm(j) : abitur().Ps(j);
                     tippeTasten(feld, keys);
@@ -596,7 +609,8 @@ protected:
             static const QStringList f = {"19", "16", "17", "a", "1a", ""};
             return f[zahl(0, int(f.size()) - 1)];
         };
-        // What follows a refused entry: a save, a calculation or a print, in either window.
+        // What follows a refused entry: a save, a calculation or a print, in either window, and
+        // then its correction.
         auto danach = [&]() -> Schritt {
             switch (zahl(0, 5)) {
             case 0:
@@ -630,8 +644,7 @@ protected:
                 const int k = zahl(1, 4);
                 weg.push_back(tasten(f, k, falsch()));
                 weg.push_back(danach());
-                if (zahl(0, 1) == 0)
-                    weg.push_back(tasten(f, k, QString::number(zahl(0, 15))));
+                weg.push_back(tasten(f, k, QString::number(zahl(0, 15))));
                 break;
             }
             case 35: {
@@ -639,8 +652,7 @@ protected:
                 const bool muendlich = zahl(0, 3) == 0;
                 weg.push_back(tastenPruefung(j, muendlich, falsch()));
                 weg.push_back(danach());
-                if (zahl(0, 1) == 0)
-                    weg.push_back(tastenPruefung(j, muendlich, QString::number(zahl(0, 15))));
+                weg.push_back(tastenPruefung(j, muendlich, QString::number(zahl(0, 15))));
                 break;
             }
             case 36: {
@@ -648,8 +660,7 @@ protected:
                 const int spalte = zahl(1, 2);
                 weg.push_back(tastenErstdurchgang(f, spalte, falsch()));
                 weg.push_back(danach());
-                if (zahl(0, 1) == 0)
-                    weg.push_back(tastenErstdurchgang(f, spalte, QString::number(zahl(0, 15))));
+                weg.push_back(tastenErstdurchgang(f, spalte, QString::number(zahl(0, 15))));
                 break;
             }
             case 37:

@@ -6,7 +6,6 @@
 //
 // QUENDORA_WEGE sets the number of random roads (default 40), QUENDORA_WEGE_SEED the first seed.
 
-
 #include "beide_fenster.h"
 
 namespace {
@@ -140,8 +139,7 @@ TEST_F(BeideFenster, AResultWhoseInputsChangedIsShownPrintedAndSavedNoMore)
            "both blocks computed, a level changed in the FHR window, then Block 1 alone");
     pruefe({laden(Wo::Abitur, kLena.datei), rechneAbitur(), pruefung(0, "17"), nurBlock(2)},
            "17 typed into the first written mark, then Block 2");
-    pruefe({laden(Wo::Abitur, kLena.datei), rechneFhr(1), wechsel(Wo::FHR), note("Eng", 2, "5"),
-            speichern(Wo::Abitur)},
+    pruefe({laden(Wo::Abitur, kLena.datei), rechneFhr(1), wechsel(Wo::FHR), note("Eng", 2, "5"), speichern(Wo::Abitur)},
            "FHR computed, back, a grade of the FHR semesters corrected, saved from the Abitur window");
     pruefe({laden(Wo::Abitur, kMurat.datei), note("Deu", 2, "3"), speichern(Wo::Abitur)},
            "Murat loaded, a grade of S2 corrected, saved");
@@ -170,29 +168,31 @@ TEST_F(BeideFenster, AResultWhoseInputsChangedIsShownPrintedAndSavedNoMore)
     klicke(f.niv(zeile(QStringLiteral("Deu")) + 30));
     klicke(w.BerMax());
     EXPECT_EQ(w.AHRPunkte().text(), QString()) << "Block 2 does not hold: a level changed";
-    EXPECT_TRUE(w.AHRErg().text().isEmpty() || w.AHRErg().text() == QStringLiteral("---")) << w.AHRErg().text().toStdString();
+    EXPECT_TRUE(w.AHRErg().text().isEmpty() || w.AHRErg().text() == QStringLiteral("---"))
+        << w.AHRErg().text().toStdString();
 
     klicke(w.BerPruef());
     tippe(w.Ps(0), QStringLiteral("17"));
     klicke(w.BerPruef());
     EXPECT_EQ(QStringList({w.AHRPruef().text(), w.AHRPunkte().text()}), QStringList({"", ""}));
-    EXPECT_TRUE(w.AHRErg().text().isEmpty() || w.AHRErg().text() == QStringLiteral("---")) << w.AHRErg().text().toStdString();
+    EXPECT_TRUE(w.AHRErg().text().isEmpty() || w.AHRErg().text() == QStringLiteral("---"))
+        << w.AHRErg().text().toStdString();
     EXPECT_EQ(AHRDaten::lampe(w.CanvasPr()), LampeRot);
 }
 
 TEST_F(BeideFenster, ASavedFhrLineHoldsOnlyWhileItsGradesDo)
 {
     const auto fhrZeile = [this](const QString& name) {
-        return frisch::ergebniszeile(QString::fromUtf8(inhalt(ziel.filePath(name + QStringLiteral(".txt"))))
-                                         .split(QLatin1Char('\n')),
-                                     QStringLiteral("FHR"))
+        return frisch::ergebniszeile(
+                   QString::fromUtf8(inhalt(ziel.filePath(name + QStringLiteral(".txt")))).split(QLatin1Char('\n')),
+                   QStringLiteral("FHR"))
             .join(QLatin1Char(';'));
     };
     neuerLauf();
     lade(oeffneAbitur(Fensterwege::Weg::Startfenster).LadeDaten(), kMurat.datei);
     tippe(abitur().N(zeile(QStringLiteral("Deu")), 2), QStringLiteral("3"));
     speichere(abitur().SchSpeichern());
-    EXPECT_EQ(fhrZeile(QStringLiteral("Murat Demir")), QStringLiteral(";;")) << "the file had FHR2,2;99;94";
+    EXPECT_EQ(fhrZeile(QStringLiteral("Murat Demir")), QStringLiteral(";0;0")) << "the file had FHR2,2;99;94";
 
     neuerLauf();
     lade(oeffneAbitur(Fensterwege::Weg::Startfenster).LadeDaten(), kLena.datei);
@@ -202,7 +202,7 @@ TEST_F(BeideFenster, ASavedFhrLineHoldsOnlyWhileItsGradesDo)
     zurueck();
     tippe(abitur().N(zeile(QStringLiteral("Eng")), 2), QStringLiteral("5"));
     speichere(abitur().SchSpeichern());
-    EXPECT_EQ(fhrZeile(QStringLiteral("Lena Hoffmann")), QStringLiteral(";;"));
+    EXPECT_EQ(fhrZeile(QStringLiteral("Lena Hoffmann")), QStringLiteral(";0;0"));
 }
 
 TEST_F(BeideFenster, TheLearningAchievementsBlockTwoBoxLeavesBlockOneAlone)

@@ -71,9 +71,9 @@ inline AbiturGueltig abiturGueltig(AHRDaten& w, Herkunft block1)
     // What Block 2 reads from the shared state, as its button copies it there.
     w.LeseDaten(false);
     GlobalsModule& gm = globalsModule;
-    gm.Schulform = w.Abend().value()                        ? QStringLiteral("AGy")
+    gm.Schulform = w.Abend().value()                      ? QStringLiteral("AGy")
                    : w.Hansa().value() || w.BIM().value() ? QStringLiteral("HaK")
-                                                            : QStringLiteral("Gy");
+                                                          : QStringLiteral("Gy");
     gm.bim = w.BIM().value();
     gm.hansa = w.Hansa().value();
     const AbiturEingabe ein = w.eingabe();
@@ -195,9 +195,8 @@ inline bool fhrVerweigert(const FHRRechnung& f, bool erstdurchgangGezeigt, bool 
             if (ueber15(k->Text))
                 return true;
         for (const Kursfeld* k : {&f.SW1[r], &f.SW2[r]}) {
-            const bool gelesen = erstdurchgangGezeigt ||
-                                 (summe ? k->Auswahl == Marke::Grau || k->Auswahl == Marke::Rose
-                                        : f.FHRSem[4] && f.FHRSem[5]);
+            const bool gelesen = erstdurchgangGezeigt || (summe ? k->Auswahl == Marke::Grau || k->Auswahl == Marke::Rose
+                                                                : f.FHRSem[4] && f.FHRSem[5]);
             if (gelesen && ueber15(k->Text))
                 return true;
         }
@@ -249,8 +248,7 @@ inline std::vector<FHRRechnung> fhrGueltig(const FHRRechnung& ein, bool erstdurc
 
 inline QStringList fhrFehler(FHRDaten& f, Herkunft art)
 {
-    const std::vector<FHRRechnung> gueltig =
-        fhrGueltig(f.rechnung(), f.wiederholung().value(), fhrSchulform(f), art);
+    const std::vector<FHRRechnung> gueltig = fhrGueltig(f.rechnung(), f.wiederholung().value(), fhrSchulform(f), art);
     const QStringList gezeigt{f.Kurse1().text(), f.Kurse2().text(), f.FHRSum().text(), f.FHRErg().text()};
     auto passt = [&gezeigt](const QStringList& e) {
         for (int i = 0; i < 4; ++i)
@@ -267,7 +265,8 @@ inline QStringList fhrFehler(FHRDaten& f, Herkunft art)
     }
     if (ok)
         return {};
-    return {QStringLiteral("FHR-Ergebnis zeigt %1, frisch %2").arg(gezeigt.join(QStringLiteral(" | ")), erwartet(frisch))};
+    return {
+        QStringLiteral("FHR-Ergebnis zeigt %1, frisch %2").arg(gezeigt.join(QStringLiteral(" | ")), erwartet(frisch))};
 }
 
 // The FHR sheet as the window would print it now: its total must be nothing counted ("0") or
@@ -276,6 +275,9 @@ inline QStringList fhrBlattFehler(FHRDaten& f, Herkunft art)
 {
     if (fhrVerweigert(f.rechnung(), f.wiederholung().value(), false))
         return {}; // the print is refused
+    // Without a result shown the sheet is refused too: it confirms only a result that holds.
+    if (f.Kurse1().text().isEmpty() && f.Kurse2().text().isEmpty() && f.FHRErg().text().isEmpty())
+        return {};
     RecordingTarget rec;
     {
         const FHRTabelle noten = f.noten;
@@ -305,8 +307,8 @@ inline QStringList fhrEingaben(const FHRRechnung& f, const QString& schulform)
 {
     QStringList z{schulform};
     for (int r = 0; r < 30; ++r) {
-        z << QStringLiteral("%1 %2 %3 %4 %5 %6").arg(f.NS1[r].Text, f.NS2[r].Text, f.NS3[r].Text, f.NS4[r].Text,
-                                                     f.SW1[r].Text, f.SW2[r].Text);
+        z << QStringLiteral("%1 %2 %3 %4 %5 %6")
+                 .arg(f.NS1[r].Text, f.NS2[r].Text, f.NS3[r].Text, f.NS4[r].Text, f.SW1[r].Text, f.SW2[r].Text);
         z << QStringLiteral("%1 %2 %3").arg(int(f.niv[r])).arg(int(f.niv[r + 30])).arg(int(f.nivW[r]));
     }
     return z;

@@ -52,10 +52,10 @@ void AHRDaten::Block1()
     AbiturAusgabe aus = erg.fenster;
     // A total and an average need a passed Block 1 and Block 2 points that did not fail;
     // "---" stays the sign of a failed block.
-    if (aus.Canvas22 != LampeGruen || AHRPruef().text().isEmpty() || m_block2Gescheitert) {
+    if (aus.Canvas22 != LampeGruen || AHRPruef().text().isEmpty() || globalsModule.block2NichtBestanden) {
         aus.AHRPunkte = QString();
         if (aus.Canvas22 == LampeGruen)
-            aus.AHRErg = m_block2Gescheitert ? QStringLiteral("---") : QString();
+            aus.AHRErg = globalsModule.block2NichtBestanden ? QStringLiteral("---") : QString();
     }
     anwenden(aus);
     block1Festhalten();
@@ -95,7 +95,7 @@ void AHRDaten::BerechnePruefSch()
         setLampe(CanvasPr(), *erg.CanvasPr);
     // A total is shown only as this calculation forms it.
     AHRPunkte().setText(erg.AHRPunkte.value_or(QString()));
-    m_block2Gescheitert = !erg.bestanden;
+    globalsModule.block2NichtBestanden = !erg.bestanden;
     if (erg.AHRErg)
         AHRErg().setText(*erg.AHRErg);
     schuelerEintragen();
@@ -131,7 +131,7 @@ void AHRDaten::BevelButton1_Action(BevelButton&)
     if (aus.AHRErg)
         globalsModule.block1NichtBestanden = false;
     // Points of a failed Block 2 make no total.
-    if (aus.AHRErg && m_block2Gescheitert) {
+    if (aus.AHRErg && globalsModule.block2NichtBestanden) {
         aus.AHRPunkte = QString();
         aus.AHRErg = QStringLiteral("---");
     }

@@ -325,7 +325,6 @@ void AHRDaten::leeren(bool eingabenBehalten)
     Seme().setListIndex(0);
     eASport = false;
     drucke = false;
-    m_block2Gescheitert = false;
     m_block1Da = false;
     m_block2Da = false;
     m_abgewiesen.clear();

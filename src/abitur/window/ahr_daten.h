@@ -317,8 +317,6 @@ private:
     bool m_geschlossen = false;
     // Opened: events from now on are the user's.
     bool m_offen = false;
-    // The Block 2 points shown come from a Block 2 calculation that failed: they make no total.
-    bool m_block2Gescheitert = false;
     // The window shows a result of Block 1 or Block 2 (a failed one too) that the shared state
     // held when it was shown.
     bool m_block1Da = false;

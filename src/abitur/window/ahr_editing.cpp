@@ -35,7 +35,7 @@ void AHRDaten::block2Veraltet()
 {
     setLampe(CanvasPr(), LampeRot);
     AHRPruef().setText(QString());
-    m_block2Gescheitert = false;
+    globalsModule.block2NichtBestanden = false;
     for (int j = 0; j < 4; ++j)
         PG(j).setText(QString());
     BLLPunkte1().setText(QString());
@@ -48,7 +48,8 @@ void AHRDaten::block2Veraltet()
 void AHRDaten::gesamtVeraltet()
 {
     AHRPunkte().setText(QString());
-    const bool gescheitert = (m_block1Da && globalsModule.block1NichtBestanden) || (m_block2Da && m_block2Gescheitert);
+    const bool gescheitert =
+        (m_block1Da && globalsModule.block1NichtBestanden) || (m_block2Da && globalsModule.block2NichtBestanden);
     AHRErg().setText(gescheitert ? QStringLiteral("---") : QString());
 }
 

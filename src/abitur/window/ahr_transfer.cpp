@@ -309,8 +309,9 @@ void AHRDaten::schreibeDaten()
 
     AHRGk().setText(note2(g.AHRT1));
     AHRPruef().setText(note2(g.AHRT2));
-    // A total only of both blocks: the points of one block alone are no total the student has.
-    if (g.AHRT1 >= 0 && g.AHRT2 >= 0)
+    // A total only of both blocks: the points of one block alone, or of a failed Block 2, are no
+    // total the student has.
+    if (g.AHRT1 >= 0 && g.AHRT2 >= 0 && !g.block2NichtBestanden)
         AHRPunkte().setText(text::str(g.AHRT1 + g.AHRT2));
     else
         AHRPunkte().setText(QString());

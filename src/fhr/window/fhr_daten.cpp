@@ -518,6 +518,7 @@ void FHRDaten::LeseDatenFHR()
         // The grade file keeps no blanks at the ends of a field: taken as it is read back, the
         // result is saved the same way the next time.
         g.FHRErgebn = QStringLiteral("FHR") + text::trim(FHRErg().text());
+        g.fhrFelder = QStringList{Kurse1().text(), Kurse2().text(), FHRSum().text(), FHRErg().text()};
     }
     g.Name = SchName1().text();
 }
@@ -577,6 +578,14 @@ void FHRDaten::schreibeDaten()
     for (int b = 0; b <= 5; ++b)
         FHRSem(b).setValue(g.fhrPaar[std::size_t(b)]);
     sem1 = g.fhrSem1;
+    // A result calculated with the pair and the marks the student has, while it holds; a grade
+    // file's result, which came without them, is kept but not shown.
+    if (g.standFhr && g.standFhr->mitWahl && g.fhrFelder.size() == 4) {
+        int f = 0;
+        for (TextField* feld : {&Kurse1(), &Kurse2(), &FHRSum(), &FHRErg()})
+            feld->setText(g.fhrFelder[f++]);
+        m_fhrDa = true;
+    }
 }
 
 // ---------------------------------------------------------------- the calculation's view
