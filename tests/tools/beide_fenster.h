@@ -9,7 +9,9 @@
 #include <QCryptographicHash>
 #include <QDirIterator>
 
+#include <array>
 #include <optional>
+#include <set>
 #include <random>
 
 namespace {
@@ -123,11 +125,25 @@ protected:
             const Schritt& s = weg[i];
             // A step taken in one window while the other refuses an entry: with both open, the
             // refusal stands and refuses the step's save, calculation or print; the fresh run has
-            // closed that window on its way and knows no refusal. The road corrects the entry in
-            // its window next, and from there the runs agree again; this step is not compared.
-            SchuelerFenster* verlassen = s.wo == Wo::FHR ? static_cast<SchuelerFenster*>(AHRDaten::existing())
-                                                         : static_cast<SchuelerFenster*>(FHRDaten::existing());
-            const bool vergleichbar = !verlassen || verlassen->abgewiesen().isEmpty();
+            // closed that window on its way and knows no refusal, and shows the value from before
+            // the refused entry when it comes back. Such steps, and the steps in that window until
+            // the entry is corrected, are not compared; the both-open run tells which they are.
+            if (art == Art::Nebeneinander) {
+                SchuelerFenster* abitur = AHRDaten::existing();
+                SchuelerFenster* fhrFenster = FHRDaten::existing();
+                const bool abiturAbgewiesen = abitur && !abitur->abgewiesen().isEmpty();
+                const bool fhrAbgewiesen = fhrFenster && !fhrFenster->abgewiesen().isEmpty();
+                if (!abiturAbgewiesen)
+                    verlassenMitAbweisung[0] = false;
+                if (!fhrAbgewiesen)
+                    verlassenMitAbweisung[1] = false;
+                const bool andererAbgewiesen = s.wo == Wo::Abitur ? fhrAbgewiesen : abiturAbgewiesen;
+                if (andererAbgewiesen)
+                    verlassenMitAbweisung[s.wo == Wo::Abitur ? 1 : 0] = true;
+                if (andererAbgewiesen || verlassenMitAbweisung[s.wo == Wo::Abitur ? 0 : 1])
+                    unvergleichbar.insert(i);
+            }
+            const bool vergleichbar = !unvergleichbar.count(i);
             if (art == Art::Nebeneinander) {
                 // A window a switch button closed opens again beside the other, from the menu.
                 if (s.wo == Wo::FHR && !FHRDaten::existing())
@@ -180,6 +196,8 @@ protected:
     QStringList abweichung(const Strecke& weg)
     {
         verletzungen.clear();
+        unvergleichbar.clear();
+        verlassenMitAbweisung = {false, false};
         const auto verglichen = [](QStringList spur) {
             spur.removeIf([](const QString& zeile) { return zeile.startsWith(QLatin1Char('~')); });
             return spur;
@@ -763,6 +781,10 @@ protected:
     }
 
     QTemporaryDir ablage;
+    // The steps the both-open run found taken beside a refused entry (see fahre), and whether
+    // a window (0 Abitur, 1 FHR) was left while it refused one.
+    std::set<std::size_t> unvergleichbar;
+    std::array<bool, 2> verlassenMitAbweisung{};
     // Which calculation produced the Block 1 points and the FHR results shown.
     frisch::Herkunft abiturArt = frisch::Herkunft::Offen;
     frisch::Herkunft fhrArt = frisch::Herkunft::Offen;

@@ -401,7 +401,12 @@ void AHRDaten::schuelerAnzeigen()
 
 void AHRDaten::keinDurchschnitt()
 {
-    if (!AHRGk().text().isEmpty() || !AHRPruef().text().isEmpty())
+    // "---" while a block shows a failure, or while both show points: a window that calculated
+    // them would show the average. One block's points alone make no average at all.
+    const GlobalsModule& g = globalsModule;
+    const bool block1 = !AHRGk().text().isEmpty();
+    const bool block2 = !AHRPruef().text().isEmpty();
+    if ((block1 && g.block1NichtBestanden) || (block2 && g.block2NichtBestanden) || (block1 && block2))
         AHRErg().setText(QStringLiteral("---"));
 }
 

@@ -60,10 +60,10 @@ public:
     // The window as after a switch from the FHR window: emptied, filled from the shared state,
     // no average ("---"), the key field holding schluessel.
     void schuelerZeigen(const QString& schluessel) override;
-    // schreibeDaten, and "---" for the average while the window shows Block points.
+    // schreibeDaten, and keinDurchschnitt.
     void schuelerAnzeigen();
-    // "---" for the average while the window shows Block points: they came from elsewhere, and
-    // no average stands until the calculations run again here.
+    // "---" for the average while the window shows a failed block, or both blocks' points: they
+    // came from elsewhere, and no average stands until the calculations run again here.
     void keinDurchschnitt();
     // A block whose result the shared state no longer holds shows none: its points, its course
     // count and lamp, and with it the total and the average ("---" stays while the other block
