@@ -627,19 +627,25 @@ protected:
             static const QStringList f = {"19", "16", "17", "a", "1a", ""};
             return f[zahl(0, int(f.size()) - 1)];
         };
-        // What follows a refused entry: a save, a calculation or a print, in either window, and
-        // then its correction.
-        auto danach = [&]() -> Schritt {
-            switch (zahl(0, 5)) {
+        // What follows a refused entry in its window: a save, a calculation or a print, then its
+        // correction. (A save, calculation or print in the other window while the entry stands
+        // is refused there; a fresh run, which closes the window on its way, cannot make that
+        // step: the fixed roads try it.)
+        auto danach = [&](Wo wo) -> Schritt {
+            if (wo == Wo::Abitur) {
+                switch (zahl(0, 2)) {
+                case 0:
+                    return speichern(Wo::Abitur);
+                case 1:
+                    return rechneAbitur(zahl(0, 2));
+                default:
+                    return nurBlock(zahl(1, 2));
+                }
+            }
+            switch (zahl(0, 2)) {
             case 0:
-                return speichern(Wo::Abitur);
-            case 1:
                 return speichern(Wo::FHR);
-            case 2:
-                return rechneAbitur();
-            case 3:
-                return nurBlock(2);
-            case 4:
+            case 1:
                 return rechneFhr(zahl(1, 3));
             default:
                 return blattFhr();
@@ -661,7 +667,7 @@ protected:
                 const QString f = fach();
                 const int k = zahl(1, 4);
                 weg.push_back(tasten(f, k, falsch()));
-                weg.push_back(danach());
+                weg.push_back(danach(Wo::Abitur));
                 weg.push_back(tasten(f, k, QString::number(zahl(0, 15))));
                 break;
             }
@@ -669,7 +675,7 @@ protected:
                 const int j = zahl(0, 2);
                 const bool muendlich = zahl(0, 3) == 0;
                 weg.push_back(tastenPruefung(j, muendlich, falsch()));
-                weg.push_back(danach());
+                weg.push_back(danach(Wo::Abitur));
                 weg.push_back(tastenPruefung(j, muendlich, QString::number(zahl(0, 15))));
                 break;
             }
@@ -677,7 +683,7 @@ protected:
                 const QString f = fach();
                 const int spalte = zahl(1, 2);
                 weg.push_back(tastenErstdurchgang(f, spalte, falsch()));
-                weg.push_back(danach());
+                weg.push_back(danach(Wo::FHR));
                 weg.push_back(tastenErstdurchgang(f, spalte, QString::number(zahl(0, 15))));
                 break;
             }

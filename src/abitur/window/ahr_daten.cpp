@@ -105,12 +105,6 @@ void AHRDaten::closeEvent(QCloseEvent* event)
     }
 }
 
-void AHRDaten::controlEventDone()
-{
-    if (m_offen && !m_geschlossen && !m_fuellt)
-        eingabeGemacht(*this);
-}
-
 void AHRDaten::registerHandlers()
 {
     HandlerTable& h = handlers();

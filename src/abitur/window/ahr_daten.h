@@ -24,12 +24,13 @@
 #include "model/schueler_fenster.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
+#include "shell/schueler_form.h"
 
 #include <array>
 
 class QCloseEvent;
 
-class AHRDaten : public Form, public SchuelerFenster {
+class AHRDaten : public SchuelerForm {
     Q_OBJECT
 public:
     // The open Abitur window, or a new one, built and opened (not yet shown).
@@ -212,8 +213,6 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    // Every entry goes to an open FHR window at once.
-    void controlEventDone() override;
 
 private:
     AHRDaten();
@@ -314,16 +313,11 @@ private:
         std::array<bool, 4> prkt2Sichtbar{};
     };
     Entwurf m_entwurf;
-    bool m_geschlossen = false;
-    // Opened: events from now on are the user's.
-    bool m_offen = false;
     // The window shows a result of Block 1 or Block 2 (a failed one too) that the shared state
     // held when it was shown.
     bool m_block1Da = false;
     bool m_block2Da = false;
     QString m_abgewiesen;
-    // schreibeDaten is filling the window.
-    bool m_fuellt = false;
 };
 
 // What the menu item "AHR-Abschluss" and the start window's buttons call: the open Abitur

@@ -309,9 +309,11 @@ void AHRDaten::schreibeDaten()
 
     AHRGk().setText(note2(g.AHRT1));
     AHRPruef().setText(note2(g.AHRT2));
-    // A total only of both blocks: the points of one block alone, or of a failed Block 2, are no
-    // total the student has.
-    if (g.AHRT1 >= 0 && g.AHRT2 >= 0 && !g.block2NichtBestanden)
+    // A total only of both blocks: the points of one block alone, or of a block whose
+    // calculation failed, are no total the student has. (Points from a grade file, which does not
+    // say whether they passed, show their total; the average waits.)
+    const bool block1Gescheitert = g.block1NichtBestanden && g.standBlock1 && g.standBlock1->mitWahl;
+    if (g.AHRT1 >= 0 && g.AHRT2 >= 0 && !g.block2NichtBestanden && !block1Gescheitert)
         AHRPunkte().setText(text::str(g.AHRT1 + g.AHRT2));
     else
         AHRPunkte().setText(QString());

@@ -115,6 +115,22 @@ Integer zelle(const QString& s)
     return s.isEmpty() ? KeineNote : text::intVal(s);
 }
 
+// The semester-1/2 level code of a ball, the inverse of kugel12.
+Integer code12(Kugel kugel)
+{
+    switch (kugel) {
+    case Kugel::Blau1:
+        return 1;
+    case Kugel::Blauweis:
+        return 3;
+    case Kugel::Weissblau:
+        return 4;
+    case Kugel::Weiss1:
+        break;
+    }
+    return 0;
+}
+
 } // namespace
 
 FHRDatenHooks& fhrDatenHooks()
@@ -126,14 +142,14 @@ FHRDatenHooks& fhrDatenHooks()
 FHRDaten& FHRDaten::instance()
 {
     // A closed window is deleted only later; it is never handed out again.
-    if (!g_window || g_window->m_closed)
+    if (!g_window || g_window->m_geschlossen)
         g_window = new FHRDaten();
     return *g_window;
 }
 
 FHRDaten* FHRDaten::existing()
 {
-    return g_window && !g_window->m_closed ? g_window.data() : nullptr;
+    return g_window && !g_window->m_geschlossen ? g_window.data() : nullptr;
 }
 
 void FHRDaten::showWindow()
@@ -216,16 +232,10 @@ void FHRDaten::closeEvent(QCloseEvent* event)
 {
     Form::closeEvent(event);
     if (event->isAccepted()) {
-        m_closed = true;
+        m_geschlossen = true;
         meldeAb(*this);
         Event_Close();
     }
-}
-
-void FHRDaten::controlEventDone()
-{
-    if (m_offen && !m_closed && !m_fuellt)
-        eingabeGemacht(*this);
 }
 
 // ---------------------------------------------------------------- opening and clearing
@@ -471,15 +481,7 @@ void FHRDaten::LeseDatenFHR()
     const int n = rowsInUse();
     for (int i = 1; i <= n; ++i) {
         const int r = i - 1;
-        const Picture* s12 = niv(r).backdrop();
-        Integer code10 = 0;
-        if (s12 == pictures::Kugelblau1())
-            code10 = 1;
-        else if (s12 == pictures::Kugelblauweis())
-            code10 = 3;
-        else if (s12 == pictures::Kugelweissblau())
-            code10 = 4;
-        g.daten(i, 10) = code10;
+        g.daten(i, 10) = code12(kugelOf(niv(r).backdrop()));
         g.daten(i, 11) = niv(r + 30).backdrop() == pictures::Kugelblau1() ? 1 : 0;
         g.daten(i, 12) = nivW(r).backdrop() == pictures::Kugelblau1() ? 1 : 0;
         g.daten(i, 1) = zelle(NS1(r).caption());
@@ -532,23 +534,15 @@ void FHRDaten::schreibeDaten()
     m_gefuellt = true;
     if (SchName1().text() != g.Name)
         SchName1().setText(g.Name);
-    // Setting a box runs its change handler, which brings Schulform, the minimum labels and the
-    // first-pass columns in line, as the user's click would. The Abitur window's boxes for the
-    // Hansa-Kolleg stay as the student has them.
-    const bool bim = g.bim;
-    const bool hansa = g.hansa;
-    if (text::same(g.Schulform, QStringLiteral("AGy"))) {
-        Abend().setValue(true);
-        Hansa().setValue(false);
-    } else if (text::same(g.Schulform, QStringLiteral("HaK"))) {
-        Abend().setValue(false);
-        Hansa().setValue(true);
-    } else {
-        Abend().setValue(false);
-        Hansa().setValue(false);
+    // Setting a box runs its change handler, which brings the minimum labels and the first-pass
+    // columns in line, as the user's click would; the student keeps his school form with the
+    // Abitur window's boxes for the Hansa-Kolleg.
+    {
+        const SchulformBleibt bleibt;
+        const QString form = effektiveSchulform();
+        Abend().setValue(form == QStringLiteral("AGy"));
+        Hansa().setValue(form == QStringLiteral("HaK"));
     }
-    globalsModule.bim = bim;
-    globalsModule.hansa = hansa;
     wiederholung().setValue(globalsModule.whl);
     const int n = rowsInUse();
     for (int i = 1; i <= n; ++i) {

@@ -29,6 +29,7 @@
 #include "model/schueler_fenster.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
+#include "shell/schueler_form.h"
 
 #include <functional>
 #include <optional>
@@ -52,7 +53,7 @@ struct FHRDatenHooks {
 
 FHRDatenHooks& fhrDatenHooks();
 
-class FHRDaten : public Form, public SchuelerFenster {
+class FHRDaten : public SchuelerForm {
     Q_OBJECT
 public:
     // The open FHR window, or a new one whose opening logic has run. Never a closed window.
@@ -230,8 +231,6 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    // Every entry goes to an open Abitur window at once.
-    void controlEventDone() override;
 
 private:
     FHRDaten();
@@ -252,14 +251,9 @@ private:
     // as they are.
     void rechne(void (FHRRechnung::*lauf)());
 
-    bool m_closed = false;
-    // Opened: events from now on are the user's.
-    bool m_offen = false;
     // Filled from the shared state since the window was last emptied.
     bool m_gefuellt = false;
     // The window shows a result it calculated, held by the shared state when it was calculated.
     bool m_fhrDa = false;
     QString m_abgewiesen;
-    // schreibeDaten is filling the window.
-    bool m_fuellt = false;
 };
