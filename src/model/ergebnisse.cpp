@@ -69,11 +69,13 @@ void leere(Ergebnis e)
     switch (e) {
     case Ergebnis::Block1:
         g.AHRT1 = KeinWert;
+        g.lampe1Gruen = false;
         g.AHRErgebn.clear();
         return;
     case Ergebnis::Block2:
         g.AHRT2 = KeinWert;
         g.block2NichtBestanden = false;
+        g.lampe2Gruen = false;
         for (Integer k = 1; k <= 4; ++k)
             g.PFErg[k] = KeinWert;
         g.AHRErgebn.clear();

@@ -40,6 +40,8 @@ void kopiereAkte(GlobalsModule& ziel, const GlobalsModule& quelle)
     ziel.nFrSpr = quelle.nFrSpr;
     ziel.block1NichtBestanden = quelle.block1NichtBestanden;
     ziel.block2NichtBestanden = quelle.block2NichtBestanden;
+    ziel.lampe1Gruen = quelle.lampe1Gruen;
+    ziel.lampe2Gruen = quelle.lampe2Gruen;
     ziel.fhrFelder = quelle.fhrFelder;
     ziel.notendateien = quelle.notendateien;
     ziel.fremdeZeilen = quelle.fremdeZeilen;

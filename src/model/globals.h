@@ -111,6 +111,10 @@ struct GlobalsModule {
     bool block1NichtBestanden = false;
     // The Block 2 points in AHRT2 come from a Block 2 calculation that failed: they make no total.
     bool block2NichtBestanden = false;
+    // The Abitur window's lamps of Block 1 and Block 2 (green: the block passed); they go with
+    // the student from one window to the other, as long as the block's result holds.
+    bool lampe1Gruen = false;
+    bool lampe2Gruen = false;
 
     // The grade files that this program run loaded or saved for the student now in the windows;
     // none for a student typed anew. Saving onto any other existing file asks first, so that one

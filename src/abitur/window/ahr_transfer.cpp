@@ -266,6 +266,8 @@ void AHRDaten::LeseDaten(bool melden)
 
     g.AHRT1 = note1(AHRGk().text());
     g.AHRT2 = note1(AHRPruef().text());
+    g.lampe1Gruen = lampe(Canvas22()) == LampeGruen;
+    g.lampe2Gruen = lampe(CanvasPr()) == LampeGruen;
     g.Name = SchName().text();
 }
 
@@ -313,6 +315,9 @@ void AHRDaten::schreibeDaten()
     // calculation failed, are no total the student has. (Points from a grade file, which does not
     // say whether they passed, show their total; the average waits.)
     const bool block1Gescheitert = g.block1NichtBestanden && g.standBlock1 && g.standBlock1->mitWahl;
+    // A block that passed keeps its green lamp while its result holds.
+    setLampe(Canvas22(), g.standBlock1 && g.lampe1Gruen ? LampeGruen : LampeRot);
+    setLampe(CanvasPr(), g.standBlock2 && g.lampe2Gruen ? LampeGruen : LampeRot);
     if (g.AHRT1 >= 0 && g.AHRT2 >= 0 && !g.block2NichtBestanden && !block1Gescheitert)
         AHRPunkte().setText(text::str(g.AHRT1 + g.AHRT2));
     else

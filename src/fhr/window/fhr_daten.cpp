@@ -537,11 +537,17 @@ void FHRDaten::schreibeDaten()
     // Setting a box runs its change handler, which brings the minimum labels and the first-pass
     // columns in line, as the user's click would; the student keeps his school form with the
     // Abitur window's boxes for the Hansa-Kolleg.
-    {
-        const SchulformBleibt bleibt;
-        const QString form = effektiveSchulform();
-        Abend().setValue(form == QStringLiteral("AGy"));
-        Hansa().setValue(form == QStringLiteral("HaK"));
+    const QString form = effektiveSchulform();
+    const bool abend = form == QStringLiteral("AGy");
+    const bool hansa = form == QStringLiteral("HaK");
+    if (Abend().value() != abend || Hansa().value() != hansa) {
+        {
+            const SchulformBleibt bleibt;
+            Abend().setValue(abend);
+            Hansa().setValue(hansa);
+        }
+        // As a click on the boxes writes it.
+        globalsModule.Schulform = form;
     }
     wiederholung().setValue(globalsModule.whl);
     const int n = rowsInUse();
