@@ -6,17 +6,9 @@
 #include "model/globals.h"
 #include "platform/ui/key_state.h"
 #include "platform/ui/pictures.h"
+#include "shell/kursmarken.h"
 
 namespace {
-
-const QColor kGrau(0xA8, 0xA8, 0xA8);
-const QColor kRose(0xFF, 0xCB, 0xCB);
-const QColor kWeiss(0xFF, 0xFF, 0xFF);
-
-bool same(const QColor& a, const QColor& b)
-{
-    return fromQColor(a) == fromQColor(b);
-}
 
 } // namespace
 
@@ -142,13 +134,7 @@ void AHRDaten::N4_TextChange(TextField& field)
 // White, grey, rose, white: the course's selection mark; any other colour becomes white.
 bool AHRDaten::N_MouseDown(TextField& field, int, int)
 {
-    const QColor now = field.backgroundColor();
-    if (same(now, kWeiss))
-        field.setBackgroundColor(kGrau);
-    else if (same(now, kGrau))
-        field.setBackgroundColor(kRose);
-    else
-        field.setBackgroundColor(kWeiss);
+    field.setBackgroundColor(kursmarken::naechste(field.backgroundColor()));
     return false;
 }
 

@@ -7,45 +7,19 @@
 #include "model/subjects.h"
 #include "platform/ui/pictures.h"
 #include "platform/ui_service.h"
+#include "shell/kursmarken.h"
 
 #include <QScopedValueRollback>
 
 namespace {
 
-const QColor kGrau(0xA8, 0xA8, 0xA8);
-const QColor kRose(0xFF, 0xCB, 0xCB);
-const QColor kWeiss(0xFF, 0xFF, 0xFF);
 const QColor kRot(255, 0, 0);
 
-// The selection mark a background colour stands for: exactly the grey or rose mark, else none.
+// The selection mark a background colour stands for, as the calculations read it.
 Markierung markierung(const QColor& c)
 {
-    const ColorValue v = fromQColor(c);
-    if (v == fromQColor(kRose))
-        return Markierung::Rose;
-    if (v == fromQColor(kGrau))
-        return Markierung::Grau;
-    return Markierung::Weiss;
-}
-
-QColor farbe(Markierung m)
-{
-    switch (m) {
-    case Markierung::Grau:
-        return kGrau;
-    case Markierung::Rose:
-        return kRose;
-    case Markierung::Weiss:
-        break;
-    }
-    return kWeiss;
-}
-
-Markierung markierungAus(Integer wertung)
-{
-    return wertung == WertungDoppelt   ? Markierung::Rose
-           : wertung == WertungEinfach ? Markierung::Grau
-                                       : Markierung::Weiss;
+    const Integer w = kursmarken::wertung(c);
+    return w == WertungDoppelt ? Markierung::Rose : w == WertungEinfach ? Markierung::Grau : Markierung::Weiss;
 }
 
 // A grade as the window shows it: under 5 points in red.
@@ -54,19 +28,6 @@ void zeigeNote(TextField& field, Integer v)
     if (v > -99 && std::abs(v) < 5)
         field.setTextColor(kRot);
     field.setText(note5(v));
-}
-
-Integer wertung(Markierung m)
-{
-    switch (m) {
-    case Markierung::Rose:
-        return WertungDoppelt;
-    case Markierung::Grau:
-        return WertungEinfach;
-    case Markierung::Weiss:
-        break;
-    }
-    return WertungKeine;
 }
 
 // The code of a chooser's caption: its first three characters, the empty code for a caption
@@ -140,7 +101,9 @@ void AHRDaten::anwenden(const AbiturAusgabe& aus)
     if (aus.Auswahl)
         for (int r = 0; r < 30; ++r)
             for (int k = 1; k <= 4; ++k)
-                N(r, k).setBackgroundColor(farbe((*aus.Auswahl)(r, k)));
+                N(r, k).setBackgroundColor((*aus.Auswahl)(r, k) == Markierung::Rose   ? kursmarken::kRose
+                                           : (*aus.Auswahl)(r, k) == Markierung::Grau ? kursmarken::kGrau
+                                                                                      : kursmarken::kWeiss);
     if (aus.AHRGk)
         AHRGk().setText(*aus.AHRGk);
     if (aus.Block1Text)
@@ -221,7 +184,7 @@ void AHRDaten::LeseDaten(bool melden)
         for (int k = 1; k <= 4; ++k) {
             const TextField& field = N(r, k);
             const QString t = field.text();
-            const Integer marke = wertung(markierung(field.backgroundColor()));
+            const Integer marke = kursmarken::wertung(field.backgroundColor());
             g.abiturMarken(i, k) = marke;
             // In semesters 3 and 4 any entry of a new language counts, a refused one too.
             if (!t.isEmpty() && ((k >= 3 && neueSprache) || (k <= 2 && neueSprache && text::val(t) <= 15)))
@@ -346,7 +309,7 @@ void AHRDaten::schreibeDaten()
             TextField& field = N(r, k);
             zeigeNote(field, g.daten(i, k));
             // The course marks the student had when this window or the other last read them.
-            field.setBackgroundColor(farbe(markierungAus(g.abiturMarken(i, k))));
+            field.setBackgroundColor(kursmarken::farbe(g.abiturMarken(i, k)));
         }
     }
 }

@@ -10,6 +10,7 @@
 #include "model/subjects.h"
 #include "platform/ui/pictures.h"
 #include "platform/ui_service.h"
+#include "shell/kursmarken.h"
 #include "shell/menubar.h"
 
 #include <QCloseEvent>
@@ -28,9 +29,7 @@ int rowsInUse()
     return int(faecherZeilen());
 }
 
-const QColor kWhiteMark(0xFF, 0xFF, 0xFF);
-const QColor kGreyMark(0xA8, 0xA8, 0xA8);
-const QColor kRoseMark(0xFF, 0xCB, 0xCB);
+const QColor& kWhiteMark = kursmarken::kWeiss;
 
 Marke markeOfIcon(const Picture* icon)
 {
@@ -70,11 +69,6 @@ Picture* iconOfMarke(Marke m)
         break;
     }
     return nullptr;
-}
-
-QColor colourOfMarke(Marke m)
-{
-    return m == Marke::Grau ? kGreyMark : m == Marke::Rose ? kRoseMark : kWhiteMark;
 }
 
 // A mark as the shared student keeps it: grey counts once, rose twice, anything else not at all.
@@ -505,8 +499,8 @@ void FHRDaten::LeseDatenFHR()
         int k = 1;
         for (const BevelButton* b : {&NS1(r), &NS2(r), &NS3(r), &NS4(r)})
             g.fhrWertung(i, k++) = wertungOf(markeOfIcon(b->icon()));
-        g.fhrWertung(i, 5) = wertungOf(markeOfColour(SW1(r).backgroundColor()));
-        g.fhrWertung(i, 6) = wertungOf(markeOfColour(SW2(r).backgroundColor()));
+        g.fhrWertung(i, 5) = kursmarken::wertung(SW1(r).backgroundColor());
+        g.fhrWertung(i, 6) = kursmarken::wertung(SW2(r).backgroundColor());
     }
     for (int b = 0; b <= 5; ++b)
         g.fhrPaar[std::size_t(b)] = FHRSem(b).value();
@@ -571,8 +565,8 @@ void FHRDaten::schreibeDaten()
         int k = 1;
         for (BevelButton* b : {&NS1(r), &NS2(r), &NS3(r), &NS4(r)})
             b->setIcon(iconOfMarke(markeOfWertung(g.fhrWertung(i, k++))));
-        SW1(r).setBackgroundColor(colourOfMarke(markeOfWertung(g.fhrWertung(i, 5))));
-        SW2(r).setBackgroundColor(colourOfMarke(markeOfWertung(g.fhrWertung(i, 6))));
+        SW1(r).setBackgroundColor(kursmarken::farbe(g.fhrWertung(i, 5)));
+        SW2(r).setBackgroundColor(kursmarken::farbe(g.fhrWertung(i, 6)));
     }
     // The semester pair and the marks chosen for the student stay chosen.
     for (int b = 0; b <= 5; ++b)
@@ -631,7 +625,7 @@ void FHRDaten::uebernimm(const FHRRechnung& vorher, const FHRRechnung& nachher)
     };
     auto field = [](TextField& t, const Kursfeld& alt, const Kursfeld& neu) {
         if (neu.Auswahl != alt.Auswahl && neu.Auswahl != Marke::Keine)
-            t.setBackgroundColor(colourOfMarke(neu.Auswahl));
+            t.setBackgroundColor(kursmarken::farbe(wertungOf(neu.Auswahl)));
     };
     for (int r = 0; r < kRows; ++r) {
         button(NS1(r), vorher.NS1[r], nachher.NS1[r]);

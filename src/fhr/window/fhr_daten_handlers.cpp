@@ -10,6 +10,7 @@
 #include "model/gradefile.h"
 #include "platform/ui/pictures.h"
 #include "platform/ui_service.h"
+#include "shell/kursmarken.h"
 
 #include <QPainter>
 
@@ -36,13 +37,7 @@ bool FHRDaten::markCycle(BevelButton& button)
 
 bool FHRDaten::colourCycle(TextField& field)
 {
-    const std::uint32_t rgb = fromQColor(field.backgroundColor()).rgb;
-    if (rgb == 0xFFFFFF)
-        field.setBackgroundColor(QColor(0xA8, 0xA8, 0xA8));
-    else if (rgb == 0xA8A8A8)
-        field.setBackgroundColor(QColor(0xFF, 0xCB, 0xCB));
-    else
-        field.setBackgroundColor(QColor(0xFF, 0xFF, 0xFF));
+    field.setBackgroundColor(kursmarken::naechste(field.backgroundColor()));
     return false;
 }
 
@@ -245,8 +240,7 @@ bool FHRDaten::notenFehlerhaft(Leser leser)
             return true;
         if (leser != Leser::Summe)
             return ersterDurchgang;
-        const std::uint32_t rgb = fromQColor(field.backgroundColor()).rgb;
-        return rgb == 0xA8A8A8 || rgb == 0xFFCBCB;
+        return kursmarken::wertung(field.backgroundColor()) != WertungKeine;
     };
     QString fehler;
     const int n = int(faecherZeilen());
