@@ -81,6 +81,16 @@ TEST_F(BeideFenster, ClearingAllLeavesBothWindowsShowingTheSameClearedStudent)
     EXPECT_EQ(abitur().SchName().text(), QStringLiteral("Murat Demir"));
 }
 
+// Lena's oral Sport examination made a profile subject: the result sheet prints the same
+// practical parts whether the window was filled again by a switch or not.
+TEST_F(BeideFenster, TheSportExaminationsPracticalPartsShowTheSameAfterASwitch)
+{
+    pruefe({laden(Wo::Abitur, kLena.datei), profil(3), niveauFhr("Kun", false), rechneAbitur(2)},
+           "the profile toggle of the sport examination, then the result sheet");
+    pruefe({laden(Wo::Abitur, kLena.datei), niveauFhr("Kun", false), rechneAbitur(2)},
+           "the oral sport examination, then the result sheet");
+}
+
 TEST_F(BeideFenster, TheSemesterOneTwoLevelStaysInItsSemesters)
 {
     // Lena's English is on the standard level throughout; the first ball raises semesters 1 and 2.

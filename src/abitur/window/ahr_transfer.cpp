@@ -254,11 +254,9 @@ void AHRDaten::schreibeDaten()
             // No subject chosen: the practical parts as a new window shows them.
             prkt1(j).setVisible(m_entwurf.prkt1Sichtbar[std::size_t(j)]);
             prkt2(j).setVisible(m_entwurf.prkt2Sichtbar[std::size_t(j)]);
-        } else if (n1 == 4 && text::same(g.PF[4], QStringLiteral("Spo")) && g.PFPro[4] != QStringLiteral("P")) {
-            // An oral sport examination has only its second practical part.
-            prkt1(3).hide();
-            prkt2(3).show();
         } else {
+            // A sport examination shows both practical parts, as choosing it does: an oral one
+            // counts both too, and the result sheet prints the parts that are shown.
             prkt1(j).setVisible(sport(g.PF[n1]));
             prkt2(j).setVisible(sport(g.PF[n1]));
         }

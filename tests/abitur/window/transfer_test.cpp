@@ -226,12 +226,13 @@ TEST_F(Transfer, FillsTheWindowFromTheSharedState)
     EXPECT_EQ(w.Fremdspr().caption(), QStringLiteral("Eng:Englisch"));
     EXPECT_TRUE(w.CheckSpr().Value());
     EXPECT_EQ(w.PFFach(1).caption(), QStringLiteral("Mat:Mathematik"));
-    // Practical parts: shown for STh, hidden for others, only the second for an oral sport exam.
+    // Practical parts: shown for STh and for an oral sport exam, as choosing them shows them
+    // (both count), hidden for others.
     EXPECT_FALSE(w.prkt1(0).isHidden());
     EXPECT_FALSE(w.prkt2(0).isHidden());
     EXPECT_TRUE(w.prkt1(1).isHidden());
     EXPECT_TRUE(w.prkt2(2).isHidden());
-    EXPECT_TRUE(w.prkt1(3).isHidden());
+    EXPECT_FALSE(w.prkt1(3).isHidden());
     EXPECT_FALSE(w.prkt2(3).isHidden());
     EXPECT_EQ(w.prkt2(3).text(), QStringLiteral("11"));
     EXPECT_EQ(w.Ps(0).text(), QStringLiteral("0"));
@@ -305,8 +306,8 @@ TEST_F(Transfer, WhatIsReadComesBackThroughTheHandOver)
     EXPECT_TRUE(blau(neu.Niv(0)));
     EXPECT_EQ(neu.wost(0).text(), QStringLiteral("4"));
     EXPECT_EQ(neu.PFFach(3).caption(), QStringLiteral("Spo:Sport"));
-    // An oral sport examination keeps only its second practical part in sight.
-    EXPECT_TRUE(neu.prkt1(3).isHidden());
+    // An oral sport examination shows both practical parts after the switch as before it.
+    EXPECT_FALSE(neu.prkt1(3).isHidden());
     EXPECT_EQ(neu.prkt1(3).text(), QStringLiteral("8"));
     EXPECT_EQ(neu.Pm(3).text(), QStringLiteral("-"));
     EXPECT_EQ(neu.Fremdspr().caption(), QStringLiteral("Frz:Französisch"));
