@@ -37,15 +37,19 @@ bool AHRDaten::eingabenAbgewiesen()
     return eingabeAbgewiesen(*this);
 }
 
-// A calculation refused for an entry the window refuses writes nothing, and what it would have
-// written is gone: a result shown beside the refused entry would not be its result.
+bool AHRDaten::rechnungAbgewiesen(Ergebnis e)
+{
+    if (!eingabenAbgewiesen())
+        return false;
+    ergebnisVerwerfen(e);
+    ergebnisseAnzeigen();
+    return true;
+}
+
 void AHRDaten::Block1()
 {
-    if (eingabenAbgewiesen()) {
-        ergebnisVerwerfen(Ergebnis::Block1);
-        ergebnisseAnzeigen();
+    if (rechnungAbgewiesen(Ergebnis::Block1))
         return;
-    }
     PFAbgleichen();
     const Block1Ergebnis erg = ::Block1(eingabe());
     globalsModule.block1NichtBestanden = erg.fenster.Canvas22 != LampeGruen;
@@ -77,11 +81,8 @@ void AHRDaten::Auswahlloesch()
 
 void AHRDaten::BerechnePruefSch()
 {
-    if (eingabenAbgewiesen()) {
-        ergebnisVerwerfen(Ergebnis::Block2);
-        ergebnisseAnzeigen();
+    if (rechnungAbgewiesen(Ergebnis::Block2))
         return;
-    }
     LeseDaten();
     const Block2Ergebnis erg = ::BerechnePruefSch(eingabe(), eASport, globalsModule.block1NichtBestanden);
     for (const QString& meldung : erg.Meldungen)
@@ -121,11 +122,8 @@ void AHRDaten::BerPruef_Action(PushButton&)
 // The user's own choice of courses: once it writes the average, Block 2 may add its total.
 void AHRDaten::BevelButton1_Action(BevelButton&)
 {
-    if (eingabenAbgewiesen()) {
-        ergebnisVerwerfen(Ergebnis::Block1);
-        ergebnisseAnzeigen();
+    if (rechnungAbgewiesen(Ergebnis::Block1))
         return;
-    }
     PFAbgleichen();
     AbiturAusgabe aus = ::BevelButton1_Action(eingabe());
     if (aus.AHRErg)

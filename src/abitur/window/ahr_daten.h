@@ -21,6 +21,7 @@
 #include "abitur/notenfeld.h"
 #include "controls/auto_button.h"
 #include "controls/ios_button.h"
+#include "model/ergebnisse.h"
 #include "model/schueler_fenster.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
@@ -240,6 +241,9 @@ private:
     void gesamtVeraltet();
     // The Block 1 result just shown holds for the window's inputs as they are.
     void block1Festhalten();
+    // eingabenAbgewiesen before a calculation of e: a refused calculation writes nothing, and what
+    // it would have written is gone, since a result beside the refused entry would not be its own.
+    bool rechnungAbgewiesen(Ergebnis e);
 
     bool gradeKeyDown(TextField& field, int k);
     void gradeTextChange(TextField& field, int k);

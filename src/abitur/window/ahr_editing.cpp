@@ -8,10 +8,6 @@
 #include "platform/ui/pictures.h"
 #include "shell/kursmarken.h"
 
-namespace {
-
-} // namespace
-
 void AHRDaten::block1Veraltet()
 {
     setLampe(Canvas22(), LampeRot);
