@@ -100,6 +100,14 @@ struct AbiturEingabe {
 };
 
 // What a calculation writes into the window. An empty optional leaves the control unchanged.
+// The figures behind the Block 1 points a calculation wrote: E = (P * 40) / S over kurse courses
+// (the special learning achievement not among them).
+struct Block1Zahlen {
+    Integer kurse = 0;
+    Integer P = 0;
+    Integer S = 0;
+};
+
 struct AbiturAusgabe {
     std::optional<MarkenRaster> Auswahl; // new selection marks of all grade fields
     std::optional<QString> AHRGk;
@@ -110,5 +118,6 @@ struct AbiturAusgabe {
     std::optional<QString> inclBL;      // new text of the label beside the Block 1 result
     std::optional<bool> inclBLSichtbar; // new visibility of that label
     std::optional<bool> eASport;        // the window property: Sport on the raised level, as the grade matrix saw it
+    std::optional<Block1Zahlen> formel; // with AHRGk, when it holds points: the formula behind them
     std::vector<QString> Meldungen;     // message boxes, in order
 };

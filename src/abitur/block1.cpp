@@ -534,6 +534,7 @@ Block1Ergebnis Block1(const AbiturEingabe& ein)
     aus.AHRGk = text::str(E);
     const Integer kurse = w.S - 8;
     aus.Block1Text = QStringLiteral("Block 1 (") + text::str(kurse) + QStringLiteral(" Kurse)");
+    aus.formel = Block1Zahlen{ein.BLLBl1 ? kurse - 1 : kurse, w.P, w.S};
     // The total keeps a fraction typed into the Block 2 field ("300.5" and 437 give "737.5");
     // the average grade takes it cut to a whole number.
     const double summe = text::val(ein.AHRPruef) + static_cast<double>(E);
@@ -615,6 +616,7 @@ AbiturAusgabe BevelButton1_Action(const AbiturEingabe& ein)
     const Integer P = punkteDoppelt + punkteEinfach;
     const Integer E = RundeE(P, S);
     aus.AHRGk = text::str(E);
+    aus.formel = Block1Zahlen{ein.BLLBl1 ? kurse - 1 : kurse, P, S};
     if (!ein.AHRPruef.isEmpty()) {
         const Integer T = text::toInteger(text::val(ein.AHRPruef) + static_cast<double>(E));
         aus.AHRPunkte = text::str(T);

@@ -261,6 +261,8 @@ void Faecher::FachSpeichern_Action(AutoButton&)
         break;
     case katalog::Speicherergebnis::Gespeichert:
         FachlistUpdate();
+        // A result read the subject's row: it holds no more.
+        katalogGeaendert();
         break;
     case katalog::Speicherergebnis::Abgewiesen:
     case katalog::Speicherergebnis::NichtGefunden:
@@ -279,6 +281,7 @@ void Faecher::Fachloeschen_Action(AutoButton&)
         return;
     if (!katalog::loescheFach(FaecherList().cell(row, 0)))
         return;
+    katalogGeaendert();
     FachlistUpdate();
     ClearFach();
 }
@@ -468,6 +471,7 @@ void Faecher::BevelButton2_Action(BevelButton&)
     }
     if (ergebnis != katalog::ImportErgebnis::Importiert)
         return;
+    katalogGeaendert();
     FachlistUpdate();
     ClearFach();
 }

@@ -2,6 +2,7 @@
 
 #include "model/globals.h"
 #include "model/schueler_fenster.h"
+#include "model/subjects.h"
 
 #include <QDataStream>
 #include <QIODevice>
@@ -71,6 +72,9 @@ void leere(Ergebnis e)
         g.AHRT1 = KeinWert;
         g.lampe1Gruen = false;
         g.AHRErgebn.clear();
+        g.satz.block1.reset();
+        g.satz.gesamt.clear();
+        g.satz.durchschnitt.clear();
         return;
     case Ergebnis::Block2:
         g.AHRT2 = KeinWert;
@@ -79,6 +83,8 @@ void leere(Ergebnis e)
         for (Integer k = 1; k <= 4; ++k)
             g.PFErg[k] = KeinWert;
         g.AHRErgebn.clear();
+        g.satz.gesamt.clear();
+        g.satz.durchschnitt.clear();
         return;
     case Ergebnis::FHR:
         break;
@@ -87,6 +93,8 @@ void leere(Ergebnis e)
     g.FHRT2 = 0;
     g.FHRErgebn.clear();
     g.fhrFelder.clear();
+    g.satz.fhrWertung = {};
+    g.satz.fhrSem1 = 0;
 }
 
 constexpr Ergebnis kAlle[] = {Ergebnis::Block1, Ergebnis::Block2, Ergebnis::FHR};
@@ -116,6 +124,9 @@ QByteArray eingabenStand(Ergebnis e, bool mitWahl)
     s << int(e) << mitWahl << abgewieseneZeilen(e, g.BLBlock == 1);
     for (Integer i = 1; i <= n; ++i)
         s << g.Faechernam[i];
+    // The catalogue's rows of the list's subjects: the calculations read their notes and task
+    // fields, the sheets their names.
+    s << katalogStand(n);
     switch (e) {
     case Ergebnis::Block1:
         s << effektiveSchulform() << g.bim << g.FrSpr2 << g.SpracheKernf.left(3);

@@ -43,6 +43,7 @@ void kopiereAkte(GlobalsModule& ziel, const GlobalsModule& quelle)
     ziel.lampe1Gruen = quelle.lampe1Gruen;
     ziel.lampe2Gruen = quelle.lampe2Gruen;
     ziel.fhrFelder = quelle.fhrFelder;
+    ziel.satz = quelle.satz;
     ziel.notendateien = quelle.notendateien;
     ziel.fremdeZeilen = quelle.fremdeZeilen;
     ziel.fremdeZeilenDatei = quelle.fremdeZeilenDatei;

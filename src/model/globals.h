@@ -38,6 +38,34 @@ struct directiveClass {
     QString text;
 };
 
+// ---- What a calculation gave, beside its points
+// The Block 1 formula E = (P * 40) / S as the calculation formed it, and how it counted each
+// course: the result sheet prints this, never a sum of its own over the marks as they stand.
+struct Block1Formel {
+    Integer kurse = 0;                     // the courses counted, the special learning achievement not among them
+    bool mitBL = false;                    // the special learning achievement counted in Block 1
+    Integer P = 0;                         // the point sum, doubled courses twice
+    Integer S = 0;                         // the divisor
+    BoundedMatrix<Integer, 30, 4> wertung; // per subject and semester: WertungKeine, WertungEinfach, WertungDoppelt
+};
+
+// The record of the student's results beyond their points (AHRT1, AHRT2, PFErg, FHRT1, FHRT2,
+// FHRErgebn, fhrFelder): only a calculation writes it, and it is emptied with the result it
+// belongs to (model/ergebnisse.h). The windows show it; the sheets and the grade file take it
+// from here, never from a window's field.
+struct ErgebnisSatz {
+    // The formula behind the Block 1 points; none for points from a grade file, which keeps none.
+    std::optional<Block1Formel> block1;
+    // The total of both blocks and its average as the last calculation showed them ("---" for a
+    // failed block); empty while there is none.
+    QString gesamt;
+    QString durchschnitt;
+    // The courses the FHR result counted (columns 1-4 semesters, 5-6 first pass, in the codes of
+    // Wertung), and the first semester of the pair the calculation took (0: none).
+    BoundedMatrix<Integer, 30, 6> fhrWertung;
+    Integer fhrSem1 = 0;
+};
+
 struct GlobalsModule {
     // Year group and subject list
     QString Jhrg;
@@ -87,6 +115,10 @@ struct GlobalsModule {
     // The FHR result as the FHR window shows it (Teil 1, Teil 2, sum, grade), while it holds: a
     // window that shows the student next shows it again.
     QStringList fhrFelder;
+
+    // ---- The calculations' record (only a calculation or a grade file writes it)
+    ErgebnisSatz satz;
+
     QString BLThema;
     Integer BL = 0;
     Integer BLBlock = 0;

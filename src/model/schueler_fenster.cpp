@@ -91,6 +91,14 @@ void eingabeGemacht(SchuelerFenster& quelle)
         andere->schuelerAbgleichen(quelle.schluessel());
 }
 
+void katalogGeaendert()
+{
+    if (SchuelerFenster* f = anderesSchuelerFenster(nullptr))
+        eingabeGemacht(*f);
+    else
+        ergebnisseAbgleichen();
+}
+
 QString abgewieseneEingaben()
 {
     QString alle;

@@ -69,6 +69,10 @@ SchuelerFenster* anderesSchuelerFenster(const SchuelerFenster* ausser);
 // the shared state and the other window takes it, with quelle's key.
 void eingabeGemacht(SchuelerFenster& quelle);
 
+// The subject catalogue changed (a subject saved or deleted): every result that read it is
+// emptied, in the shared state and in every registered window, as after an entry.
+void katalogGeaendert();
+
 // The refused entries of every registered window, as their messages say them; empty when none.
 QString abgewieseneEingaben();
 // While a window refuses an entry, no save, calculation or print may use the student: shows

@@ -140,6 +140,44 @@ QStringList Fachnamen(Integer n)
     return result;
 }
 
+QByteArray katalogStand(Integer n)
+{
+    const GlobalsModule& g = globalsModule;
+    QVariantList codes;
+    for (Integer i = 1; i <= n; ++i)
+        codes << g.Faechernam[i];
+    if (codes.isEmpty())
+        return {};
+    // Read once for each change of the catalogue: every entry in a window takes the stand.
+    struct Kept {
+        QString path;
+        Database::ChangeMark mark;
+        QVariantList codes;
+        QByteArray stand;
+    };
+    static Kept kept;
+    Database& db = MarulDB();
+    const std::optional<Database::ChangeMark> mark = db.changeMark();
+    if (mark && kept.path == db.path() && kept.mark == *mark && kept.codes == codes)
+        return kept.stand;
+    QString sql =
+        QStringLiteral("SELECT FachKuerzel, FachName, FachZusatz, FachAufgfeld FROM Faecher WHERE FachKuerzel IN (?");
+    sql += QStringLiteral(",?").repeated(codes.size() - 1) + QLatin1Char(')');
+    const std::optional<RecordSet> rs = db.SQLSelect(sql, codes);
+    if (!rs)
+        return {};
+    QHash<QString, QStringList> zeilen;
+    for (const QStringList& z : rs->rows())
+        if (!z.isEmpty() && !zeilen.contains(z[0]))
+            zeilen.insert(z[0], z);
+    QByteArray stand;
+    for (const QVariant& code : codes)
+        stand += zeilen.value(code.toString()).join(QChar(0x1f)).toUtf8() + '\x1e';
+    if (mark)
+        kept = Kept{db.path(), *mark, codes, stand};
+    return stand;
+}
+
 Integer AufgFeld(Integer i)
 {
     const std::optional<RecordSet> rs = lookup("FachAufgfeld", globalsModule.Faechernam[i]);

@@ -10,6 +10,7 @@
 
 #include "platform/text.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -30,6 +31,11 @@ Integer AufgFeld(Integer i);
 
 // The stored note FachZusatz of a code, untrimmed; the empty text when the code has no row.
 QString HoleZusatz(const QString& code);
+
+// What the catalogue holds for the codes Faechernam(1..n), in list order: each code's first row
+// (name, code, note, task field), as the lookups above read it, or none. A result reads these
+// rows, so they belong to the inputs it was computed from. Empty when the catalogue cannot be read.
+QByteArray katalogStand(Integer n);
 
 // Sets FSP, NFS, KUM, GSW, NTW and SPO from Faechernam(1..fachanzahl) and shows one message
 // box per problem of the list: missing arts, PGW or mathematics, German not first, a task

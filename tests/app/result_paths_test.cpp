@@ -363,8 +363,9 @@ TEST_F(ResultSheetPaths, WithoutMarkedCoursesTheSheetAsksForBlock1First)
     }
 }
 
-// With the courses marked the sheet prints, and a Block 1 sum of the user's own is its E.
-TEST_F(ResultSheetPaths, WithMarkedCoursesTheSheetPrintsTheBlock1SumOfTheField)
+// With Block 1 calculated the sheet prints its formula; a figure typed over the Block 1 points
+// never gets there: the field takes none.
+TEST_F(ResultSheetPaths, WithMarkedCoursesTheSheetPrintsTheBlock1FormulaOfTheCalculation)
 {
     hauptweg(oeffnen());
     ladeImAbitur(speichern());
@@ -372,12 +373,13 @@ TEST_F(ResultSheetPaths, WithMarkedCoursesTheSheetPrintsTheBlock1SumOfTheField)
     ASSERT_EQ(abitur().AHRGk().text(), QStringLiteral("398"));
     leere(abitur().AHRGk());
     tippe(abitur().AHRGk(), QStringLiteral("401"));
+    EXPECT_EQ(abitur().AHRGk().text(), QStringLiteral("398"));
     beideKnoepfe();
     EXPECT_TRUE(recorder.messages().empty());
     EXPECT_NE(previewPage(), nullptr);
     const QString seite = pdfText();
     EXPECT_TRUE(seite.contains(QStringLiteral("36 Kurse sind in die Wertung eingegangen"))) << seite.toStdString();
-    EXPECT_TRUE(seite.contains(QStringLiteral("/ 44 = 401."))) << seite.toStdString();
+    EXPECT_TRUE(seite.contains(QStringLiteral("/ 44 = 398."))) << seite.toStdString();
 }
 
 // The marks go with the student to the FHR window and back: the sheet is the one before.

@@ -6,13 +6,16 @@
 #include "frische_rechnung.h"
 #include "schuelerfolge.h"
 
+#include "model/subjects.h"
+
 #include <QCryptographicHash>
 #include <QDirIterator>
+#include <QHash>
 
 #include <array>
 #include <optional>
-#include <set>
 #include <random>
+#include <set>
 
 namespace {
 
@@ -112,6 +115,7 @@ protected:
     QStringList fahre(const Strecke& weg, Art art)
     {
         neuerLauf();
+        katalogZurueck();
         QDir(ablage.path()).removeRecursively();
         QDir().mkpath(ablage.path());
         oeffneAbitur(Fensterwege::Weg::Startfenster);
@@ -403,6 +407,8 @@ protected:
                                   .arg(int(AHRDaten::lampe(w.Canvas22())))
                                   .arg(int(AHRDaten::lampe(w.CanvasPr())))};
                 if (blatt) {
+                    if (*blatt == 2)
+                        verletzungen << frisch::kladdeFehler(w);
                     klicke(w.RB(*blatt));
                     klicke(w.AutoButton3());
                     for (const QImage* p : previewPages())
@@ -509,6 +515,7 @@ protected:
                     if (blatt) {
                         verletzungen << frisch::fhrBlattFehler(f, fhrArt);
                         klicke(f.AutoButton3());
+                        verletzungen << frisch::fhrBlattDruckFehler(f, !previewPages().empty());
                         for (const QImage* p : previewPages())
                             z << QStringLiteral("Seite ") + hashVon(*p);
                         clearPreviewPage();
@@ -558,6 +565,7 @@ protected:
         return {Wo::FHR, QStringLiteral("FHR-Blatt"), [this] {
                     verletzungen << frisch::fhrBlattFehler(fhr(), fhrArt);
                     klicke(fhr().AutoButton3());
+                    verletzungen << frisch::fhrBlattDruckFehler(fhr(), !previewPages().empty());
                     QStringList z;
                     for (const QImage* p : previewPages())
                         z << QStringLiteral("Seite ") + hashVon(*p);
@@ -611,6 +619,87 @@ protected:
                 }};
     }
 
+    // ---- Steps on the results themselves
+
+    // Keys typed into a result field (Abitur: 0 Block 1, 1 Block 2, 2 total, 3 average, 4 to 7 an
+    // examination's result; FHR: 0 Teil 1, 1 Teil 2, 2 sum, 3 grade): the field shows what it shows.
+    static Schritt tippeErgebnis(Wo wo, int feld, const QString& text)
+    {
+        return {wo, QStringLiteral("tippt \"%1\" in Ergebnisfeld %2").arg(text).arg(feld), [wo, feld, text] {
+                    TextField* f = nullptr;
+                    if (wo == Wo::Abitur) {
+                        AHRDaten& w = abitur();
+                        f = feld == 0   ? &w.AHRGk()
+                            : feld == 1 ? &w.AHRPruef()
+                            : feld == 2 ? &w.AHRPunkte()
+                            : feld == 3 ? &w.AHRErg()
+                                        : &w.PG(feld - 4);
+                    } else {
+                        FHRDaten& h = fhr();
+                        f = feld == 0 ? &h.Kurse1() : feld == 1 ? &h.Kurse2() : feld == 2 ? &h.FHRSum() : &h.FHRErg();
+                    }
+                    tippe(*f, text);
+                    return QStringList{f->text()};
+                }};
+    }
+    // Zero points in three courses of semester 1, then a calculation that fails on them and a
+    // sheet printed after it: each Abitur sheet in turn, or the FHR sheet.
+    void gescheitertMitBlatt(Strecke& weg, Wo wo, int blatt)
+    {
+        for (const char* fach : {"Deu", "Mat", "Bio"})
+            weg.push_back(note(QString::fromLatin1(fach), 1, QStringLiteral("0")));
+        if (wo == Wo::Abitur)
+            weg.push_back(rechneAbitur(blatt));
+        else
+            weg.push_back(rechneFhr(1, true));
+    }
+    // A subject's note changed in the catalogue and saved, while the windows show the student.
+    Schritt katalogNotiz(const QString& code, const QString& zusatz)
+    {
+        return {Wo::Abitur, QStringLiteral("Katalog: Zusatz von %1 \"%2\"").arg(code, zusatz), [this, code, zusatz] {
+                    if (!katalogVorher.contains(code))
+                        katalogVorher.insert(code, HoleZusatz(code));
+                    Faecher& k = oeffneFaecher();
+                    ListBox& liste = k.FaecherList();
+                    for (int r = 0; r < liste.listCount(); ++r)
+                        if (liste.cell(r, 0) == code)
+                            QTest::mouseClick(liste.viewport(), Qt::LeftButton, Qt::NoModifier,
+                                              liste.visualRect(liste.model()->index(r, 1)).center());
+                    tippe(k.FachZusatz(), zusatz);
+                    klicke(k.FachSpeichern());
+                    schliesse(k);
+                    return QStringList{};
+                }};
+    }
+    // Every run starts from the catalogue as it was.
+    void katalogZurueck()
+    {
+        for (auto it = katalogVorher.cbegin(); it != katalogVorher.cend(); ++it)
+            MarulDB().SQLExecute(QStringLiteral("UPDATE Faecher SET FachZusatz = ? WHERE FachKuerzel = ?"),
+                                 {it.value(), it.key()});
+    }
+    // One of the steps above, at random.
+    void ergebnisSchritt(Strecke& weg, const std::function<int(int, int)>& zahl)
+    {
+        switch (zahl(0, 3)) {
+        case 0: {
+            const Wo wo = zahl(0, 1) == 0 ? Wo::Abitur : Wo::FHR;
+            weg.push_back(tippeErgebnis(wo, zahl(0, wo == Wo::Abitur ? 7 : 3), QString::number(zahl(0, 900))));
+            break;
+        }
+        case 1:
+            gescheitertMitBlatt(weg, zahl(0, 1) == 0 ? Wo::Abitur : Wo::FHR, zahl(0, 2));
+            break;
+        case 2:
+            weg.push_back(katalogNotiz(zahl(0, 1) == 0 ? QStringLiteral("Eng") : QStringLiteral("Bio"),
+                                       zahl(0, 1) == 0 ? QStringLiteral("---") : QString()));
+            break;
+        default:
+            weg.push_back(zahl(0, 1) == 0 ? summeFhr() : summeAbitur());
+            break;
+        }
+    }
+
     // A random road of the given length.
     Strecke zufallsweg(std::mt19937& zufall, int laenge)
     {
@@ -655,7 +744,13 @@ protected:
         if (zahl(0, 2) > 0)
             weg.push_back(laden(wo(), dateien[zahl(0, 2)]));
         while (int(weg.size()) < laenge) {
-            switch (zahl(0, 37)) {
+            switch (zahl(0, 41)) {
+            case 38:
+            case 39:
+            case 40:
+            case 41:
+                ergebnisSchritt(weg, zahl);
+                break;
             case 32:
                 weg.push_back(paarKaestchen(zahl(0, 3)));
                 weg.push_back(zahl(0, 1) == 0 ? blattFhr() : speichern(wo()));
@@ -787,6 +882,8 @@ protected:
     }
 
     QTemporaryDir ablage;
+    // The catalogue notes the roads changed, as they were before.
+    QHash<QString, QString> katalogVorher;
     // The steps the both-open run found taken beside a refused entry (see fahre), and whether
     // a window (0 Abitur, 1 FHR) was left while it refused one.
     std::set<std::size_t> unvergleichbar;

@@ -10,6 +10,7 @@
 #include "abitur/block1.h"
 #include "abitur/block2.h"
 #include "abitur/durchschnitt.h"
+#include "abitur/print/abitur_druck.h"
 #include "abitur/window/ahr_daten.h"
 #include "fhr/fhr_rechnung.h"
 #include "fhr/print/fhr_druck.h"
@@ -18,7 +19,10 @@
 #include "printing/draw_target.h"
 #include "support/subject_rows.h"
 
+#include <QDate>
 #include <QRegularExpression>
+
+#include <cmath>
 
 #include <vector>
 
@@ -269,14 +273,15 @@ inline QStringList fhrFehler(FHRDaten& f, Herkunft art)
         QStringLiteral("FHR-Ergebnis zeigt %1, frisch %2").arg(gezeigt.join(QStringLiteral(" | ")), erwartet(frisch))};
 }
 
-// The FHR sheet as the window would print it now: its total must be nothing counted ("0") or
-// the total of a fresh calculation.
+// The FHR sheet as the window would print it now: its total is the one the window shows and one
+// a fresh calculation gives; a printed "0" or an empty total where the window shows none is
+// wrong. Without a passed result shown the print is refused (fhrBlattDruckFehler).
 inline QStringList fhrBlattFehler(FHRDaten& f, Herkunft art)
 {
     if (fhrVerweigert(f.rechnung(), f.wiederholung().value(), false))
         return {}; // the print is refused
-    // Without a result shown the sheet is refused too: it confirms only a result that holds.
-    if (f.Kurse1().text().isEmpty() && f.Kurse2().text().isEmpty() && f.FHRErg().text().isEmpty())
+    const QString gezeigt = f.FHRSum().text();
+    if (f.FHRErg().text().isEmpty() || f.FHRErg().text() == QStringLiteral("---"))
         return {};
     RecordingTarget rec;
     {
@@ -288,16 +293,77 @@ inline QStringList fhrBlattFehler(FHRDaten& f, Herkunft art)
         f.noten = noten;
     }
     const std::vector<RecordingTarget::Op> texte = rec.texts();
-    QString gesamt;
-    for (std::size_t i = 0; i + 1 < texte.size(); ++i)
+    QString gesamt, note;
+    for (std::size_t i = 0; i + 1 < texte.size(); ++i) {
         if (texte[i].text == QStringLiteral("Gesamtergebnis: "))
             gesamt = texte[i + 1].text.section(QLatin1Char(' '), 0, 0);
-    QStringList frisch{QStringLiteral("0")};
+        if (texte[i].text == QStringLiteral("Durchschnittsnote:"))
+            note = texte[i + 1].text;
+    }
+    QStringList frisch;
     for (const FHRRechnung& r : fhrGueltig(f.rechnung(), f.wiederholung().value(), fhrSchulform(f), art))
         frisch << r.FHRSum;
-    if (gesamt.isEmpty() || frisch.contains(gesamt))
+    QStringList fehler;
+    if (gesamt != gezeigt || note != f.FHRErg().text())
+        fehler << QStringLiteral("FHR-Blatt druckt %1 / %2, das Fenster zeigt %3 / %4")
+                      .arg(gesamt, note, gezeigt, f.FHRErg().text());
+    if (!frisch.contains(gesamt))
+        fehler << QStringLiteral("FHR-Blatt druckt Gesamtergebnis %1, frisch %2").arg(gesamt, erwartet(frisch));
+    return fehler;
+}
+
+// Whether the FHR sheet was printed (gedruckt) only beside a passed result the window shows.
+inline QStringList fhrBlattDruckFehler(FHRDaten& f, bool gedruckt)
+{
+    const QString note = f.FHRErg().text();
+    if (!gedruckt || (!note.isEmpty() && note != QStringLiteral("---")))
         return {};
-    return {QStringLiteral("FHR-Blatt druckt Gesamtergebnis %1, frisch %2").arg(gesamt, erwartet(frisch))};
+    return {QStringLiteral("FHR-Blatt gedruckt, das Fenster zeigt kein bestandenes Ergebnis (\"%1\")").arg(note)};
+}
+
+// The result sheet ("Gesamtergebnis") as the window would print it now: its Block 1 formula
+// holds, its E, total and average are the window's, and it prints no total where the window shows
+// none.
+inline QStringList kladdeFehler(AHRDaten& w)
+{
+    const std::optional<Block1Formel>& satz = globalsModule.satz.block1;
+    if (!satz || w.AHRGk().text().isEmpty() || satz->S <= 0 || RundeE(satz->P, satz->S) != globalsModule.AHRT1)
+        return {}; // the print is refused
+    RecordingTarget rec;
+    {
+        const bool okay = globalsModule.gPrintOkay;
+        globalsModule.gPrintOkay = true;
+        AbiKladde(w, &rec, QDate(2026, 1, 1), 595, 842);
+        globalsModule.gPrintOkay = okay;
+    }
+    QStringList t;
+    for (const RecordingTarget::Op& op : rec.texts())
+        t << op.text;
+    // The value drawn on the label's line, right of it; empty when none is.
+    const auto nach = [&rec](const QString& text) {
+        const std::vector<RecordingTarget::Op> ops = rec.texts();
+        for (const RecordingTarget::Op& label : ops)
+            if (label.text == text) {
+                for (const RecordingTarget::Op& op : ops)
+                    if (op.y == label.y && op.x > label.x)
+                        return op.text;
+                return QString();
+            }
+        return QStringLiteral("(nichts)");
+    };
+    QStringList fehler;
+    const QString formel = t.filter(QStringLiteral("ergibt sich nach der Formel")).value(0);
+    const QRegularExpressionMatch m =
+        QRegularExpression(QStringLiteral("E = \\((\\d+) \\* 40\\) / (\\d+) = (\\d+)\\.")).match(formel);
+    if (!m.hasMatch() || m.captured(3) != w.AHRGk().text() ||
+        m.captured(3).toLongLong() != std::llround(m.captured(1).toDouble() * 40 / m.captured(2).toDouble()))
+        fehler << QStringLiteral("Gesamtergebnis: \"%1\" bei Block 1 %2").arg(formel, w.AHRGk().text());
+    if (nach(QStringLiteral("Punktzahl der Gesamtqualifikation")) != w.AHRPunkte().text() ||
+        nach(QStringLiteral("Durchschnittsnote")) != w.AHRErg().text())
+        fehler << QStringLiteral("Gesamtergebnis druckt %1 / %2, das Fenster zeigt %3 / %4")
+                      .arg(nach(QStringLiteral("Punktzahl der Gesamtqualifikation")),
+                           nach(QStringLiteral("Durchschnittsnote")), w.AHRPunkte().text(), w.AHRErg().text());
+    return fehler;
 }
 
 // ---- The grade file

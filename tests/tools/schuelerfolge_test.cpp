@@ -165,11 +165,12 @@ TEST_F(Ersetzen, BlanksAroundTheTopicAndTheResultDoNotChangeAResave)
     klicke(w.zumAbschl());
     aufraeumen();
     FHRDaten& f = fhr();
+    // The result field takes no typing: the file keeps the result it brought.
     QTest::keyClicks(&f.FHRErg(), QStringLiteral(" 2,0 "));
     speichere(f.sichern1());
     const QByteArray gespeichert = inhalt(datei(QStringLiteral("Lena Hoffmann")));
     EXPECT_TRUE(gespeichert.contains("\nRobotik;-1;0\n")) << gespeichert.toStdString();
-    EXPECT_TRUE(gespeichert.contains("\nFHR2,0;0;0\n")) << gespeichert.toStdString();
+    EXPECT_TRUE(gespeichert.contains("\nFHR2,0;88;120\n")) << gespeichert.toStdString();
 
     // Loaded and saved again from either window: the same bytes.
     for (const bool imFhr : {false, true}) {

@@ -2,7 +2,9 @@
 
 #include "abitur/print/abitur_druck.h"
 
+#include "abitur/durchschnitt.h"
 #include "abitur/window/ahr_daten.h"
+#include "model/ergebnisse.h"
 #include "model/globals.h"
 #include "platform/ui_service.h"
 #include "printing/printing.h"
@@ -38,16 +40,13 @@ Integer lastSem()
 
 namespace {
 
-// Whether a semester grade of the current subjects counts in Block 1, as the window marks it.
-bool kurseMarkiert()
+// Whether the student holds Block 1 points with the formula its calculation formed them by, for
+// the inputs as they stand, and the formula gives them (no course with points, say, gives none).
+bool block1MitFormel()
 {
     const GlobalsModule& g = globalsModule;
-    const Integer n = faecherZeilen();
-    for (Integer i = 1; i <= n; ++i)
-        for (Integer s = 1; s <= 4; ++s)
-            if (g.Wertung(i, s) != WertungKeine)
-                return true;
-    return false;
+    return ergebnisGilt(Ergebnis::Block1) && g.satz.block1 && g.AHRT1 >= 0 && g.satz.block1->S > 0 &&
+           RundeE(g.satz.block1->P, g.satz.block1->S) == g.AHRT1;
 }
 
 } // namespace
@@ -74,6 +73,9 @@ void Druck(AHRDaten& fenster, bool vorschau)
     if (fenster.eingabenAbgewiesen())
         return;
     fenster.LeseDaten();
+    // A result whose inputs changed is no result to print.
+    ergebnisseAbgleichen();
+    fenster.ergebnisseAnzeigen();
     std::optional<PrinterSetup> ps;
     printsettings(ps);
     if (!ps)
@@ -86,11 +88,9 @@ void Druck(AHRDaten& fenster, bool vorschau)
     } else if (fenster.RB(1).Value()) {
         blatt = [&fenster](DrawTarget* g, Integer w, Integer h) { AbiProblem(fenster, g, w, h, true); };
     } else if (fenster.RB(2).Value()) {
-        // The result sheet counts the marked courses for its Block 1 formula and takes E from the
-        // Block 1 field: without a marked course (after a load, after the other window, before
-        // Block 1) or with the Block 1 points emptied by a change it would print a formula that
-        // does not hold.
-        if (!kurseMarkiert() || fenster.AHRGk().text().isEmpty()) {
+        // The result sheet prints the Block 1 formula its calculation formed: without one (before
+        // Block 1, points from a grade file, points emptied by a change) there is none to print.
+        if (!block1MitFormel()) {
             ui().message(QStringLiteral("Bitte zuerst Block 1 berechnen (Knopf „Block 1 : Kurse“)."));
             return;
         }

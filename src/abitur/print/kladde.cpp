@@ -213,8 +213,9 @@ void Kladde::block1(const QDate& d)
     gridTop = top + 117;
 
     g.setTextSize(11);
-    Integer courseCount = 0;
-    Integer pointSum = 0;
+    // The courses, the sums and the divisor are those of the calculation behind the Block 1
+    // points (the print refuses without one); the grid shows how it counted each course.
+    const Block1Formel formel = gm.satz.block1.value_or(Block1Formel{});
     text(20, top + 95,
          bll1 ? QStringLiteral("Block 1: Ergebnisse in den Kursen und in der Besonderen Lernleistung:")
               : QStringLiteral("Block 1: Ergebnisse in den Kursen: "));
@@ -227,17 +228,13 @@ void Kladde::block1(const QDate& d)
         g.setTextSize(rasterGroesse);
         for (Integer i = 1; i <= n; ++i) {
             QString t = note3(str(gm.daten(i, j)));
-            switch (gm.Wertung(i, j)) {
+            switch (formel.wertung(i, j)) {
             case WertungDoppelt:
-                ++courseCount;
-                pointSum += 2 * text::intVal(t);
                 t = QLatin1Char('*') + t;
                 g.setBold(true);
                 g.setTextColor(kDoppelt);
                 break;
             case WertungEinfach:
-                ++courseCount;
-                pointSum += text::intVal(t);
                 g.setBold(true);
                 g.setTextColor(kEinfach);
                 break;
@@ -287,7 +284,6 @@ void Kladde::block1(const QDate& d)
         rechtsAb(22, punkte, punkteY, str(gm.BL));
         g.setBold(false);
         g.setTextColor(kSchwarz);
-        pointSum += gm.BL;
         ++line;
         linie(20, boxUnten, boxRechts, boxUnten);
         linie(20, gridBottom, 20, boxUnten);
@@ -298,17 +294,14 @@ void Kladde::block1(const QDate& d)
     g.setBold(false);
     g.setTextSize(9);
     textBis(20, rand, zeileY(),
-            str(courseCount) + QStringLiteral(" Kurse") +
+            str(formel.kurse) + QStringLiteral(" Kurse") +
                 (bll1 ? QStringLiteral(" und die Besondere Lernleistung") : QString()) +
-                QStringLiteral(" sind in die Wertung eingegangen, ") + str(pointSum) +
+                QStringLiteral(" sind in die Wertung eingegangen, ") + str(formel.P) +
                 QStringLiteral(" Punkte wurden erreicht, (*-Kurse zählen doppelt)."));
-    if (bll1)
-        ++courseCount;
     ++line;
-    // S counts the eight courses that count twice as a fixed 8.
-    const QString S = str(courseCount + 8);
+    const QString S = str(formel.S);
     textBis(20, rand, zeileY(),
-            QStringLiteral("Die Punktsumme für den Block 1 ergibt sich nach der Formel: E = (") + str(pointSum) +
+            QStringLiteral("Die Punktsumme für den Block 1 ergibt sich nach der Formel: E = (") + str(formel.P) +
                 QStringLiteral(" * 40) / ") + S + QStringLiteral(" = ") + str(gm.AHRT1) + QLatin1Char('.'));
     ++line;
     textBis(20, rand, zeileY(),
@@ -479,8 +472,8 @@ void Kladde::sportHinweis()
 void Kladde::summen()
 {
     const bool block2Da = gm.AHRT2 >= 0;
-    const QString gesamtText = fenster.AHRPunkte().text();
-    const QString noteText = fenster.AHRErg().text();
+    const QString gesamtText = gm.satz.gesamt;
+    const QString noteText = gm.satz.durchschnitt;
 
     line += 4;
     Integer y = zeileY();

@@ -62,12 +62,30 @@ void AHRDaten::Block1()
             aus.AHRErg = globalsModule.block2NichtBestanden ? QStringLiteral("---") : QString();
     }
     anwenden(aus);
-    block1Festhalten();
+    block1Festhalten(aus.formel);
 }
 
-void AHRDaten::block1Festhalten()
+void AHRDaten::gesamtFesthalten()
+{
+    // The result fields take no typing: what they show is what the calculation just wrote.
+    globalsModule.satz.gesamt = AHRPunkte().text();
+    globalsModule.satz.durchschnitt = AHRErg().text();
+}
+
+void AHRDaten::block1Festhalten(const std::optional<Block1Zahlen>& formel)
 {
     schuelerEintragen();
+    GlobalsModule& g = globalsModule;
+    g.AHRT1 = note1(AHRGk().text());
+    gesamtFesthalten();
+    g.satz.block1.reset();
+    if (formel && g.AHRT1 >= 0) {
+        Block1Formel f{formel->kurse, BLLBl1().Value(), formel->P, formel->S, {}};
+        for (Integer i = 1; i <= faecherZeilen(); ++i)
+            for (Integer k = 1; k <= 4; ++k)
+                f.wertung(i, k) = g.Wertung(i, k);
+        g.satz.block1 = f;
+    }
     ergebnisFesthalten(Ergebnis::Block1);
     m_block1Da = true;
 }
@@ -100,6 +118,11 @@ void AHRDaten::BerechnePruefSch()
     if (erg.AHRErg)
         AHRErg().setText(*erg.AHRErg);
     schuelerEintragen();
+    GlobalsModule& g = globalsModule;
+    g.AHRT2 = note1(AHRPruef().text());
+    for (int j = 0; j < 4; ++j)
+        g.PFErg[j + 1] = PG(j).text().isEmpty() ? KeinWert : text::intVal(PG(j).text());
+    gesamtFesthalten();
     ergebnisFesthalten(Ergebnis::Block2);
     m_block2Da = true;
 }
@@ -134,7 +157,7 @@ void AHRDaten::BevelButton1_Action(BevelButton&)
         aus.AHRErg = QStringLiteral("---");
     }
     anwenden(aus);
-    block1Festhalten();
+    block1Festhalten(aus.formel);
 }
 
 void AHRDaten::AutoButton5_Action(AutoButton&)

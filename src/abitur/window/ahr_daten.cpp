@@ -84,6 +84,12 @@ AHRDaten::AHRDaten()
         for (const int i : feld->indices())
             (*feld)(i).setSelectOnEntry(true);
     BLLPunkte().setSelectOnEntry(true);
+    // The result fields show what the calculations gave: they can be selected and copied, not
+    // typed into, so that no typed figure passes for a result.
+    for (TextField* feld : {&AHRGk(), &AHRPruef(), &AHRPunkte(), &AHRErg(), &BLLPunkte1()})
+        feld->setReadOnly(true);
+    for (const int j : PG.indices())
+        PG(j).setReadOnly(true);
     // On Linux a window carries the program's menus itself.
     showMenuBarIn(*this);
     meldeAn(*this);
@@ -398,6 +404,11 @@ void AHRDaten::keinDurchschnitt()
     // "---" while a block shows a failure, or while both show points: a window that calculated
     // them would show the average. One block's points alone make no average at all.
     const GlobalsModule& g = globalsModule;
+    // The average the calculations gave stays with the student while both blocks hold.
+    if (!g.satz.durchschnitt.isEmpty()) {
+        AHRErg().setText(g.satz.durchschnitt);
+        return;
+    }
     const bool block1 = !AHRGk().text().isEmpty();
     const bool block2 = !AHRPruef().text().isEmpty();
     if ((block1 && g.block1NichtBestanden) || (block2 && g.block2NichtBestanden) || (block1 && block2))

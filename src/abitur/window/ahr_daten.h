@@ -239,8 +239,11 @@ private:
     void block1Veraltet();
     void block2Veraltet();
     void gesamtVeraltet();
-    // The Block 1 result just shown holds for the window's inputs as they are.
-    void block1Festhalten();
+    // The Block 1 result just shown holds for the window's inputs as they are: it becomes the
+    // student's record, with the formula behind its points.
+    void block1Festhalten(const std::optional<Block1Zahlen>& formel);
+    // The total and the average just shown go into the student's record.
+    void gesamtFesthalten();
     // eingabenAbgewiesen before a calculation of e: a refused calculation writes nothing, and what
     // it would have written is gone, since a result beside the refused entry would not be its own.
     bool rechnungAbgewiesen(Ergebnis e);

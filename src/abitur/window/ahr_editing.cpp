@@ -39,6 +39,9 @@ void AHRDaten::gesamtVeraltet()
     const bool gescheitert =
         (m_block1Da && globalsModule.block1NichtBestanden) || (m_block2Da && globalsModule.block2NichtBestanden);
     AHRErg().setText(gescheitert ? QStringLiteral("---") : QString());
+    // What the window shows of the total, the student's record holds: the sheet prints it.
+    globalsModule.satz.gesamt.clear();
+    globalsModule.satz.durchschnitt = AHRErg().text();
 }
 
 // Whatever the window shows of a block without a result that holds goes, however it got there;

@@ -210,8 +210,6 @@ void AHRDaten::LeseDaten(bool melden)
         nimm(prkt1(j), g.PFprkt1[n1], KeinWert, praktisch + g.PF[n1], false);
         nimm(prkt2(j), g.PFprkt2[n1], KeinWert, praktisch + g.PF[n1], false);
         nimm(Pm(j), g.PFm[n1], KeinWert, pruefungsnote + g.PF[n1], true);
-        const QString ergebnis = PG(j).text();
-        g.PFErg[n1] = ergebnis.isEmpty() ? KeinWert : text::intVal(ergebnis);
     }
 
     // The grade file keeps no blanks at the ends of a field: taken as it is read back, the text
@@ -227,8 +225,7 @@ void AHRDaten::LeseDaten(bool melden)
     if (melden && !meldung.isEmpty())
         ui().message(QStringLiteral("Fehler:") + meldung);
 
-    g.AHRT1 = note1(AHRGk().text());
-    g.AHRT2 = note1(AHRPruef().text());
+    // The results are no entries: only a calculation writes them into the shared student.
     g.lampe1Gruen = lampe(Canvas22()) == LampeGruen;
     g.lampe2Gruen = lampe(CanvasPr()) == LampeGruen;
     g.Name = SchName().text();
@@ -279,7 +276,9 @@ void AHRDaten::schreibeDaten()
     // A block that passed keeps its green lamp while its result holds.
     setLampe(Canvas22(), g.standBlock1 && g.lampe1Gruen ? LampeGruen : LampeRot);
     setLampe(CanvasPr(), g.standBlock2 && g.lampe2Gruen ? LampeGruen : LampeRot);
-    if (g.AHRT1 >= 0 && g.AHRT2 >= 0 && !g.block2NichtBestanden && !block1Gescheitert)
+    if (!g.satz.gesamt.isEmpty())
+        AHRPunkte().setText(g.satz.gesamt);
+    else if (g.AHRT1 >= 0 && g.AHRT2 >= 0 && !g.block2NichtBestanden && !block1Gescheitert)
         AHRPunkte().setText(text::str(g.AHRT1 + g.AHRT2));
     else
         AHRPunkte().setText(QString());

@@ -6,6 +6,7 @@
 #include "fhr/print/fhr_druck.h"
 
 #include "fhr/window/fhr_daten.h"
+#include "model/ergebnisse.h"
 #include "model/globals.h"
 #include "platform/ui_service.h"
 #include "printing/printing.h"
@@ -112,6 +113,11 @@ void FHRBestaetig(FHRDaten& window, DrawTarget* g, Integer width, Integer height
     NotenlesenFHR(window);
 
     const GlobalsModule& gm = globalsModule;
+    // A figure of the result the sheet confirms (0 Teil 1, 1 Teil 2, 2 total); the rows' own sum
+    // only where there is none, as when the sheet is drawn without the print's checks.
+    const auto teil = [&gm](int k, Integer eigene) {
+        return gm.fhrFelder.size() == 4 ? gm.fhrFelder[k] : text::str(eigene);
+    };
     const Wertung w = wertung();
     const Integer n = faecherZeilen();
     FHRTabelle& noten = window.noten;
@@ -192,7 +198,8 @@ void FHRBestaetig(FHRDaten& window, DrawTarget* g, Integer width, Integer height
     b.at(323, effektiveSchulform() == QStringLiteral("AGy") ? y + 13 : y + 12, w.zeile2);
     g->setTextSize(10);
     sII *= w.gewicht2;
-    b.centred(470, 530, y, text::str(sII));
+    // The sums, the total and the grade are the calculation's, as the window shows them.
+    b.centred(470, 530, y, teil(1, sII));
     b.line(320, 530, y + 17);
     for (Integer x : {320, 410, 530})
         b.vertical(x, top, y + 17);
@@ -209,7 +216,7 @@ void FHRBestaetig(FHRDaten& window, DrawTarget* g, Integer width, Integer height
     b.at(62, y - 2, QStringLiteral("Summe aus ") + text::str(nI) + QStringLiteral(" Fach-"));
     b.at(62, y + 8, w.zeile1);
     sI *= w.gewicht1;
-    b.centred(250, 310, y, text::str(sI));
+    b.centred(250, 310, y, teil(0, sI));
     y += 14;
     b.line(47, 310, y);
     for (Integer x : {47, 190, 310})
@@ -223,9 +230,9 @@ void FHRBestaetig(FHRDaten& window, DrawTarget* g, Integer width, Integer height
     b.line(147, 430, y);
     y += 18;
     b.at(158, y, QStringLiteral("Gesamtergebnis: "));
-    b.at(242, y, text::str(sI + sII) + QStringLiteral(" Punkte"));
+    b.at(242, y, teil(2, sI + sII) + QStringLiteral(" Punkte"));
     b.at(313, y, QStringLiteral("Durchschnittsnote:"));
-    b.at(408, y, FHRRechnung::FHRBerSchnitt(sI + sII));
+    b.at(408, y, gm.fhrFelder.size() == 4 ? gm.fhrFelder[3] : FHRRechnung::FHRBerSchnitt(sI + sII));
     y += 6;
     b.line(147, 430, y);
     for (Integer x : {300, 430, 147})
@@ -282,6 +289,37 @@ void FHRBestaetig(FHRDaten& window, DrawTarget* g, Integer width, Integer height
         b.vertical(x, head, y);
 }
 
+QString fhrBlattVerweigert(Integer paar, Integer zeilenPaar)
+{
+    // A result whose inputs changed is none.
+    ergebnisseAbgleichen();
+    if (FHRDaten* offen = FHRDaten::existing())
+        offen->ergebnisseAnzeigen();
+    const GlobalsModule& g = globalsModule;
+    // A grade file's result came without the pair and the marks the sheet lists: it asks for the
+    // calculation too.
+    if (!ergebnisGilt(Ergebnis::FHR) || !g.standFhr->mitWahl || g.fhrFelder.size() != 4)
+        return QStringLiteral("Bitte zuerst die FHR berechnen (Knopf „FHR-Abschluss“).");
+    const QString note = g.fhrFelder[3];
+    if (note.isEmpty() || note.startsWith(QStringLiteral("---")) || !text::isNumeric(text::trim(g.fhrFelder[2])))
+        return QStringLiteral("Keine Fachhochschulreife zu bestätigen: die Berechnung hat keine Fachhochschulreife "
+                              "ergeben.");
+    // The sheet lists the courses of one pair of semesters: a result that counted others, or was
+    // reached with another pair, is not the one it would confirm.
+    const Integer s1 = g.satz.fhrSem1;
+    const bool paarGilt = (s1 == 1 || s1 == 2 || s1 == 3 || s1 == 5) && s1 == paar && s1 == zeilenPaar;
+    bool ausserhalb = !paarGilt;
+    for (Integer i = 1; i <= faecherZeilen() && !ausserhalb; ++i)
+        for (Integer c = 1; c <= 6; ++c)
+            if (g.satz.fhrWertung(i, c) != WertungKeine && c != s1 && c != s1 + 1)
+                ausserhalb = true;
+    if (ausserhalb)
+        return QStringLiteral("Das Blatt bestätigt die Kurse zweier aufeinander folgender Semester; die angezeigte "
+                              "Berechnung zählt Kurse außerhalb des gewählten Semesterpaars. Bitte das Semesterpaar "
+                              "wählen und „FHR-Abschluss“ drücken.");
+    return {};
+}
+
 // The sheet sums the grades of the pair: while a grade button or first-pass field holds more
 // than 15 points, or the other window refuses an entry, the print is refused with that message,
 // and nothing is drawn; a hidden first-pass field counts when the sheet's pair is the first pass.
@@ -294,8 +332,8 @@ void Druck(FHRDaten& window, bool preview)
     window.LeseDatenFHR();
     if (window.notenFehlerhaft(FHRDaten::Leser::Bogen) || eingabeAbgewiesen(window))
         return;
-    if (window.FHRErg().text().isEmpty() && window.Kurse1().text().isEmpty() && window.Kurse2().text().isEmpty()) {
-        ui().message(QStringLiteral("Bitte zuerst die FHR berechnen (Knopf „FHR-Abschluss“)."));
+    if (const QString grund = fhrBlattVerweigert(semesterpaar(window), window.sem1); !grund.isEmpty()) {
+        ui().message(grund);
         return;
     }
     std::optional<PrinterSetup> ps;

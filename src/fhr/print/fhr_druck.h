@@ -7,9 +7,10 @@
 //
 // The sheet reads the FHR window as it stands: the points and selection marks of the chosen pair
 // (sem1) in the grade buttons or first-pass fields, the ticked semester-pair boxes, the name
-// field; from the shared model the school form, the subject list and the print margins. It forms
-// its sums from the marks itself and never reads the window's result fields; it copies nothing
-// into the shared model and changes no control.
+// field; from the shared model the school form, the subject list and the print margins, and the
+// result it confirms: its two sums, total and grade are the calculation's record (fhrFelder),
+// never a sum of the sheet's own nor a window's field. It copies nothing into the shared model
+// and changes no control.
 //
 // Every drawing pass first copies the pair into the window's table noten (NotenlesenFHR, print
 // layout below); the row drawers then take results out of it, writing -1 over what they print,
@@ -36,6 +37,12 @@ class FHRDaten;
 // there; with false it goes to the printer dialog at once. Ends after the message of the
 // printing support when no page setup is saved.
 void Druck(FHRDaten& window, bool preview);
+
+// Why the sheet cannot be printed now, as the message says it; empty when it can. paar is the
+// pair the ticked boxes give the heading, zeilenPaar the window's sem1 its rows come from. The
+// sheet confirms only an FHR calculated for the inputs as they stand, one that passed, over the
+// courses of that one pair.
+QString fhrBlattVerweigert(Integer paar, Integer zeilenPaar);
 
 // Draws the sheet once. g is the printer's page, or nullptr on the preview pass (the sheet then
 // draws into a new preview page of width by height points). Draws nothing when there is no page.

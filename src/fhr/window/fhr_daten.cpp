@@ -174,6 +174,10 @@ FHRDaten::FHRDaten()
     for (const ControlArray<TextField>* feld : {&SW1, &SW2})
         for (const int i : feld->indices())
             (*feld)(i).setSelectOnEntry(true);
+    // The result fields show what the calculation gave: they can be selected and copied, not
+    // typed into, so that no typed figure passes for a result.
+    for (TextField* feld : {&Kurse1(), &Kurse2(), &FHRSum(), &FHRErg()})
+        feld->setReadOnly(true);
     // The application's menus stay at hand while the window is in front.
     showMenuBarIn(*this);
     meldeAn(*this);
@@ -506,16 +510,7 @@ void FHRDaten::LeseDatenFHR()
         g.fhrPaar[std::size_t(b)] = FHRSem(b).value();
     g.fhrSem1 = sem1;
     m_abgewiesen = abgewiesen.isEmpty() ? QString() : QStringLiteral("Fehler:") + abgewiesen;
-    // A result calculated here; while the window shows none, the student keeps the one he came
-    // with (a grade file's, or the other window's), as long as it holds.
-    if (!Kurse1().text().isEmpty() || !Kurse2().text().isEmpty() || !FHRErg().text().isEmpty()) {
-        g.FHRT1 = text::intVal(Kurse1().text());
-        g.FHRT2 = text::intVal(Kurse2().text());
-        // The grade file keeps no blanks at the ends of a field: taken as it is read back, the
-        // result is saved the same way the next time.
-        g.FHRErgebn = QStringLiteral("FHR") + text::trim(FHRErg().text());
-        g.fhrFelder = QStringList{Kurse1().text(), Kurse2().text(), FHRSum().text(), FHRErg().text()};
-    }
+    // The result is no entry: only the calculation writes it into the shared student (rechne).
     g.Name = SchName1().text();
 }
 

@@ -283,10 +283,23 @@ void FHRDaten::rechne(void (FHRRechnung::*lauf)())
     (f.*lauf)();
     uebernimm(vorher, f);
     LeseDatenFHR();
-    if (FHRErg().text().isEmpty() && Kurse1().text().isEmpty() && Kurse2().text().isEmpty()) {
+    if (f.FHRErg.isEmpty() && f.Kurse1.isEmpty() && f.Kurse2.isEmpty()) {
         ergebnisVerwerfen(Ergebnis::FHR);
         m_fhrDa = false;
     } else {
+        // The calculation's record: its sums and grade, the courses it counted and its pair.
+        GlobalsModule& g = globalsModule;
+        g.FHRT1 = text::intVal(f.Kurse1);
+        g.FHRT2 = text::intVal(f.Kurse2);
+        // The grade file keeps no blanks at the ends of a field: taken as it is read back, the
+        // result is saved the same way the next time.
+        g.FHRErgebn = QStringLiteral("FHR") + text::trim(f.FHRErg);
+        g.fhrFelder = QStringList{f.Kurse1, f.Kurse2, f.FHRSum, f.FHRErg};
+        g.satz.fhrWertung = {};
+        for (Integer i = 1; i <= faecherZeilen(); ++i)
+            for (Integer c = 1; c <= 6; ++c)
+                g.satz.fhrWertung(i, c) = g.fhrWertung(i, c);
+        g.satz.fhrSem1 = f.sem1;
         ergebnisFesthalten(Ergebnis::FHR);
         m_fhrDa = true;
     }

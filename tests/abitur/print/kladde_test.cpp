@@ -292,12 +292,14 @@ TEST_F(Kladde, NoTotalAndNoAverageWithoutAPassedBlock1)
     }
 }
 
-// Cells as the shared state holds them: the marks decide the look and what counts.
+// Cells as the Block 1 calculation's record holds them: how it counted each course decides the
+// look; its course count, point sum and divisor stand in the formula.
 TEST_F(Kladde, CellsByTheirMarks)
 {
     AHRDaten& w = oeffnen();
     w.LeseDaten();
     GlobalsModule& g = globalsModule;
+    Block1Formel formel{5, false, 24, 13, {}};
     const struct {
         Integer i, j, punkte, wertung;
         const char* text; // "" nothing drawn
@@ -311,8 +313,9 @@ TEST_F(Kladde, CellsByTheirMarks)
     };
     for (const auto& z : zellen) {
         g.daten(z.i, z.j) = z.punkte;
-        g.Wertung(z.i, z.j) = z.wertung;
+        formel.wertung(z.i, z.j) = z.wertung;
     }
+    g.satz.block1 = formel;
     blatt(w, false);
     for (const auto& z : zellen) {
         SCOPED_TRACE(z.text);
@@ -343,7 +346,12 @@ TEST_F(Kladde, LearningAchievementInBlock1)
     tippe(w.BLLThema(), QStringLiteral("Stadtklima"));
     tippe(w.BLLPunkte(), QStringLiteral("13"));
     klick(w.BLLBl1());
-    blatt(w);
+    // The record a calculation over this one course and the learning achievement leaves.
+    w.LeseDaten();
+    Block1Formel formel{1, true, 23, 10, {}};
+    formel.wertung(1, 1) = WertungEinfach;
+    globalsModule.satz.block1 = formel;
+    blatt(w, false);
     EXPECT_TRUE(hatText(QStringLiteral("Block 1: Ergebnisse in den Kursen und in der Besonderen Lernleistung:")));
     const auto& bll = text(QStringLiteral("Besondere Lernleistung: Stadtklima"));
     EXPECT_EQ(bll.x, 37);
@@ -380,8 +388,10 @@ TEST_F(Kladde, OralCodesSubjectNamesAndTheLearningAchievementInBlock2)
     tippe(w.BLLThema(), QStringLiteral("Stadtklima"));
     tippe(w.BLLPunkte(), QStringLiteral("12"));
     klick(w.BLLBl2());
-    w.PG(0).setText(QStringLiteral("0"));
-    blatt(w);
+    // The first examination's result as Block 2 left it.
+    w.LeseDaten();
+    globalsModule.PFErg[1] = 0;
+    blatt(w, false);
     EXPECT_TRUE(hatText(QStringLiteral("Block 2: Abiturprüfung und besondere Lernleistung")));
     EXPECT_TRUE(hatText(QStringLiteral("vierfache")));
     const double y1 = gridTop + 215, y2 = gridTop + 225, y3 = gridTop + 235, y4 = gridTop + 245;
@@ -495,7 +505,7 @@ TEST_F(Kladde, PracticalPartsLeftBehindDoNotMakeASportExamination)
 }
 
 // The Block 2 line shows what the block holds, an empty block no points; the total and the
-// average are those the window shows, and no others.
+// average are those the calculations left in the record (and the window shows), and no others.
 TEST_F(Kladde, SumsAndAverage)
 {
     const struct {
@@ -515,8 +525,8 @@ TEST_F(Kladde, SumsAndAverage)
         SCOPED_TRACE(f.t1 + f.t2);
         globalsModule.AHRT1 = f.t1;
         globalsModule.AHRT2 = f.t2;
-        w.AHRPunkte().setText(QString::fromUtf8(f.gesamt));
-        w.AHRErg().setText(QString::fromUtf8(f.note));
+        globalsModule.satz.gesamt = QString::fromUtf8(f.gesamt);
+        globalsModule.satz.durchschnitt = QString::fromUtf8(f.note);
         blatt(w, false);
         EXPECT_EQ(endetBei(530, gridTop + 120), f.t1 > 0 ? QString::number(f.t1) : QString());
         EXPECT_EQ(endetBei(530, gridTop + 290), QString::fromUtf8(f.block2));

@@ -140,7 +140,8 @@ TEST_F(Commands, OwnSelectionSumsTheMarkedCourses)
     for (const char* code : {"Mat", "Eng", "Kun", "PGW", "Sem", "Spo"})
         for (int k = 1; k <= 4; ++k)
             klick(w.N(zeile(QString::fromLatin1(code)), k));
-    tippe(w.AHRPruef(), QStringLiteral("170"));
+    // The Block 2 field takes no typing: set as a Block 2 calculation would set it.
+    w.AHRPruef().setText(QStringLiteral("170"));
     klick(w.BevelButton1());
     EXPECT_TRUE(recorder.calls.empty());
     EXPECT_EQ(w.Block1Text().text(), QStringLiteral("Block 1 (32 Kurse)"));
@@ -161,7 +162,8 @@ TEST_F(Commands, GradesAbove15AreRefusedByBlock1AndTheOwnSum)
     hauptweg(w);
     klick(w.BerMax());
     ASSERT_EQ(w.AHRGk().text(), QStringLiteral("398"));
-    tippe(w.AHRPruef(), QStringLiteral("170"));
+    // The Block 2 field takes no typing: set as a Block 2 calculation would set it.
+    w.AHRPruef().setText(QStringLiteral("170"));
     klick(w.BevelButton1());
     ASSERT_EQ(w.AHRErg().text(), QStringLiteral("2,5"));
     leere(w.N2(zeile(QStringLiteral("Mat"))));
@@ -197,8 +199,8 @@ TEST_F(Commands, TheBlock1TotalKeepsATypedFraction)
     for (const auto& [pruef, punkte, schnitt] :
          {std::tuple{"300.5", "698.5", "1,7"}, std::tuple{"170", "568", "2,5"}, std::tuple{"", "", ""}}) {
         SCOPED_TRACE(pruef);
-        leere(w.AHRPruef());
-        tippe(w.AHRPruef(), QString::fromLatin1(pruef));
+        // The Block 2 field takes no typing: set by the program.
+        w.AHRPruef().setText(QString::fromLatin1(pruef));
         klick(w.BerMax());
         EXPECT_EQ(w.AHRGk().text(), QStringLiteral("398"));
         EXPECT_EQ(w.AHRPunkte().text(), QString::fromLatin1(punkte));

@@ -201,6 +201,7 @@ TEST_F(Frame, TabFollowsTheDesignedOrder)
     EXPECT_EQ(walk(w.prkt2(0), 2), (QStringList{"Vorschau1", "BIM"}));
 }
 
+// A result field shows what a calculation gave: it takes no typing.
 TEST_F(Frame, FieldsTakeWhatTheirMasksAndLimitsAllow)
 {
     AHRDaten& w = oeffnen();
@@ -209,9 +210,8 @@ TEST_F(Frame, FieldsTakeWhatTheirMasksAndLimitsAllow)
         const char* typed;
         const char* shown;
     } cases[] = {
-        {w.N1(0), "1a23", "12"},       {w.Ps(1), "x5", "5"},         {w.Pm(0), "--x", "--"},
-        {w.prkt1(0), "ab", "ab"},      {w.BLLPunkte(), "123", "12"}, {w.PG(0), "12345", "12345"},
-        {w.wost(3), "4 Std", "4 Std"},
+        {w.N1(0), "1a23", "12"},      {w.Ps(1), "x5", "5"},   {w.Pm(0), "--x", "--"},        {w.prkt1(0), "ab", "ab"},
+        {w.BLLPunkte(), "123", "12"}, {w.PG(0), "12345", ""}, {w.wost(3), "4 Std", "4 Std"},
     };
     for (const auto& c : cases) {
         tippe(c.field, QString::fromUtf8(c.typed));

@@ -130,12 +130,15 @@ TEST_F(Options, ResultFieldsShowNoNegativePoints)
 {
     AHRDaten& w = oeffnen();
     for (TextField* f : {&w.AHRGk(), &w.AHRPruef(), &w.AHRPunkte()}) {
+        // Typing takes nothing; a negative figure set there stands as 0.
         tippe(*f, QStringLiteral("-7"));
+        EXPECT_EQ(f->text(), QString()) << f->objectName().toStdString();
+        f->setText(QStringLiteral("-7"));
         EXPECT_EQ(f->text(), QStringLiteral("0")) << f->objectName().toStdString();
         f->setText(QStringLiteral("---"));
         EXPECT_EQ(f->text(), QStringLiteral("---"));
     }
-    tippe(w.AHRErg(), QStringLiteral("-7"));
+    w.AHRErg().setText(QStringLiteral("-7"));
     EXPECT_EQ(w.AHRErg().text(), QStringLiteral("-7"));
 }
 

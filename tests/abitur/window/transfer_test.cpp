@@ -37,7 +37,7 @@ TEST_F(Transfer, ReadsEveryInputIntoTheSharedState)
     tippe(w.BLLPunkte(), QStringLiteral("13"));
     klick(w.BLLBl1());
     klick(w.BLLBl2()); // refused: Block 1 stays the choice
-    // The results after the entries they stand on.
+    // Figures typed into result fields: the fields take none, and no result is read from them.
     tippe(w.PG(0), QStringLiteral("60"));
     tippe(w.AHRPruef(), QStringLiteral("--"));
     recorder.clear();
@@ -68,13 +68,13 @@ TEST_F(Transfer, ReadsEveryInputIntoTheSharedState)
     EXPECT_EQ(g.PFPro[1], QString());
     EXPECT_EQ(g.PFs[1], 11);
     EXPECT_EQ(g.PFs[4], KeinWert); // the hidden written field of the oral examination
-    EXPECT_EQ(g.PFErg[1], 60);
+    EXPECT_EQ(g.PFErg[1], KeinWert);
     EXPECT_EQ(g.PFErg[2], KeinWert);
     EXPECT_EQ(g.BLThema, QStringLiteral("Robotik"));
     EXPECT_EQ(g.BL, 13);
     EXPECT_EQ(g.BLBlock, 1);
     EXPECT_EQ(g.AHRT1, KeinWert);
-    EXPECT_EQ(g.AHRT2, ZusatzNichtMoeglich);
+    EXPECT_EQ(g.AHRT2, KeinWert);
 }
 
 TEST_F(Transfer, CollectsRejectedEntriesInOneMessageAndTakesNoneOfThem)

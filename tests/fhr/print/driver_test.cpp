@@ -16,10 +16,23 @@ using Driver = FhrDruckTest;
 const QString kBitteSeitenformat =
     QStringLiteral("Bitte Seitenformat und Zeichensatz wählen\nund die Einstellungen sichern.");
 
-// The sheet confirms a result the window shows; the drawing does not depend on its value.
-void zeigeErgebnis(FHRDaten& w)
+// The sheet confirms only a passed FHR that the calculation left in the student's record for the
+// inputs as they stand. Such a record for the window as it stands now (the first pair ticked when
+// none is): its figures are felder, its courses the marked ones of the pair. The drawing does not
+// depend on how the result was reached.
+void zeigeErgebnis(FHRDaten& w, const QStringList& felder = {"0", "0", "0", "2,0"})
 {
-    w.FHRErg().setText(QStringLiteral("2,0"));
+    if (w.sem1 == 0)
+        QTest::mouseClick(&w.FHRSem(0), Qt::LeftButton, Qt::NoModifier, QPoint(6, 10));
+    w.LeseDatenFHR();
+    GlobalsModule& g = globalsModule;
+    g.fhrFelder = felder;
+    g.satz.fhrSem1 = w.sem1;
+    g.satz.fhrWertung = {};
+    for (Integer i = 1; i <= faecherZeilen(); ++i)
+        for (const Integer c : {w.sem1, w.sem1 + 1})
+            g.satz.fhrWertung(i, c) = g.fhrWertung(i, c);
+    ergebnisFesthalten(Ergebnis::FHR);
 }
 
 TEST_F(Driver, WithoutAPageSetupNothingHappensButTheMessage)
@@ -80,6 +93,7 @@ TEST_F(Driver, AHiddenFirstPassGradeAbove15IsRefusedWhenTheSheetReadsIt)
 
     ui.clear();
     clickBox(w.FHRSem(0));
+    zeigeErgebnis(w);
     click(w.AutoButton3());
     EXPECT_TRUE(ui.messages().empty());
     EXPECT_NE(previewPage(), nullptr);
@@ -88,8 +102,8 @@ TEST_F(Driver, AHiddenFirstPassGradeAbove15IsRefusedWhenTheSheetReadsIt)
 TEST_F(Driver, PreviewClosedPrintsNothing)
 {
     FHRDaten& w = open();
-    zeigeErgebnis(w);
     w.SchName1().setText(QStringLiteral("Anna"));
+    zeigeErgebnis(w);
     dialogs.onModal = [](QWidget& window) { clickCloseButton(window); };
     click(w.AutoButton3());
     EXPECT_EQ(dialogs.count(QStringLiteral("modal")), 1);
@@ -199,13 +213,14 @@ TEST_F(Driver, TheSheetOnPaper)
         ASSERT_TRUE(out.isValid());
         const QString pdf = out.filePath(QStringLiteral("fhr.pdf"));
         FHRDaten& w = open();
-        zeigeErgebnis(w);
         clickBox(w.Hansa());
         w.SchName1().setText(QStringLiteral("Jörg Müller"));
         s12(w, Deu, {"12", rose}, {"8", grau});
         s12(w, Eng, {"11", rose}, {"13", rose});
         s12(w, PGW, {"7"}, {"9", grau});
         clickBox(w.FHRSem(0));
+        // The record's figures are drawn as they stand (a grade the layout needs to show).
+        zeigeErgebnis(w, {"41", "48", "89", "4,0"});
         dialogs.onModal = [](QWidget& window) { clickPrintButton(window); };
         dialogs.printerAnswers.push_back(true);
         dialogs.onPrinter = [&](QPrinter& printer) {
@@ -245,7 +260,7 @@ TEST_F(Driver, TheSheetOnPaper)
                   QStringLiteral("Pol./Gesell./Wirt. 1 - 9 Summe aus 2"));
         EXPECT_EQ(rowWith(QStringLiteral("Fachergebnissen")), QStringLiteral("Fachergebnissen 48"));
         EXPECT_EQ(rowWith(QStringLiteral("Gesamtergebnis:")),
-                  QStringLiteral("Gesamtergebnis: 89 Punkte Durchschnittsnote: ---"));
+                  QStringLiteral("Gesamtergebnis: 89 Punkte Durchschnittsnote: 4,0"));
         EXPECT_TRUE(text.contains(QStringLiteral("Ergebnisse, die nicht in die Wertung eingehen:")));
 
         // The title stands on its baseline RaOb + 95, centred between RaLi + 47 and RaLi + 530.

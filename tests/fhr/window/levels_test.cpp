@@ -98,8 +98,11 @@ TEST_F(Levels, SumFieldsLetNoNegativeNumberStand)
     FHRDaten& w = open();
     for (TextField* f : {&w.Kurse1(), &w.Kurse2(), &w.FHRSum()}) {
         SCOPED_TRACE(f->objectName().toStdString());
+        // The field takes no typing; a negative figure set there stands as 0.
         f->setFocus();
         QTest::keyClicks(f, QStringLiteral("-3"));
+        EXPECT_EQ(f->text(), QString());
+        f->setText(QStringLiteral("-3"));
         EXPECT_EQ(f->text(), QStringLiteral("0"));
         for (const char* kept : {"-", "", "0", "12", "-0"}) {
             f->setText(QString::fromLatin1(kept));

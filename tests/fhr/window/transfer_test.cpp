@@ -74,26 +74,22 @@ TEST_F(Transfer, LevelCodesTravelThroughTheMarkers)
     EXPECT_EQ(g.daten(8, 12), 0);
 }
 
-TEST_F(Transfer, NameAndResultsGoIntoTheModel)
+// The name goes into the shared student; what the result fields show never does: only the
+// calculation writes a result.
+TEST_F(Transfer, TheNameGoesIntoTheModelAndTheResultFieldsDoNot)
 {
     FHRDaten& w = open();
     GlobalsModule& g = globalsModule;
-    g.FHRT1 = 9;
-    g.FHRErgebn = QStringLiteral("alt");
-    w.LeseDatenFHR();
-    // Nothing calculated here: the student keeps the result he came with, as long as it holds.
-    EXPECT_EQ(g.FHRT1, 9);
-    EXPECT_EQ(g.FHRErgebn, QStringLiteral("alt"));
-
     w.SchName1().setText(QStringLiteral("Clara Beispiel"));
     w.Kurse1().setText(QStringLiteral("48"));
     w.Kurse2().setText(QStringLiteral("-"));
     w.FHRErg().setText(QStringLiteral("---"));
+    g.FHRT1 = 9;
+    g.FHRErgebn = QStringLiteral("alt");
     w.LeseDatenFHR();
     EXPECT_EQ(g.Name, QStringLiteral("Clara Beispiel"));
-    EXPECT_EQ(g.FHRT1, 48);
-    EXPECT_EQ(g.FHRT2, 0);
-    EXPECT_EQ(g.FHRErgebn, QStringLiteral("FHR---"));
+    EXPECT_EQ(g.FHRT1, 9);
+    EXPECT_EQ(g.FHRErgebn, QStringLiteral("alt"));
 }
 
 struct FormCase {

@@ -1,0 +1,299 @@
+// What is shown, printed and saved of a result is what its calculation gave: the result fields
+// take no typing, the sheets print the calculation's record or refuse with the button to press,
+// the grade file's result lines hold only computed results, a change in the subject catalogue
+// empties the results that read it, and a switch to the other window and back keeps them.
+
+#include "beide_fenster.h"
+
+#include "abitur/print/abitur_druck.h"
+#include "fhr/print/fhr_druck.h"
+
+#include <QRegularExpression>
+#include <QScopedValueRollback>
+
+namespace {
+
+const QString kFhrRechnen = QStringLiteral("Bitte zuerst die FHR berechnen (Knopf „FHR-Abschluss“).");
+const QString kKeineFhr =
+    QStringLiteral("Keine Fachhochschulreife zu bestätigen: die Berechnung hat keine Fachhochschulreife ergeben.");
+const QString kBlock1Rechnen = QStringLiteral("Bitte zuerst Block 1 berechnen (Knopf „Block 1 : Kurse“).");
+
+class Rechnungssatz : public BeideFenster {
+protected:
+    // Lena loaded in the Abitur window, the FHR window open beside it.
+    void lenaInBeiden()
+    {
+        neuerLauf();
+        lade(oeffneAbitur(Fensterwege::Weg::Startfenster).LadeDaten(), kLena.datei);
+        oeffneFhr(Fensterwege::Weg::Menue);
+        ui.clear();
+    }
+    static QStringList abiturZeigt()
+    {
+        AHRDaten& w = abitur();
+        return {w.AHRGk().text(), w.AHRPruef().text(), w.AHRPunkte().text(), w.AHRErg().text()};
+    }
+    static QStringList fhrZeigt()
+    {
+        FHRDaten& f = fhr();
+        return {f.Kurse1().text(), f.Kurse2().text(), f.FHRSum().text(), f.FHRErg().text()};
+    }
+    static void fhrAbschluss(int paar)
+    {
+        FHRDaten& f = fhr();
+        QApplication::setActiveWindow(&f);
+        kreuze(f.FHRSem(paar - 1));
+        klicke(f.BerFHR());
+    }
+    // The preview of the FHR sheet: the number of pages, and the messages instead.
+    int fhrVorschau()
+    {
+        clearPreviewPage();
+        ui.clear();
+        klicke(fhr().AutoButton3());
+        const int seiten = int(previewPages().size());
+        clearPreviewPage();
+        return seiten;
+    }
+    int abiturVorschau(int blatt)
+    {
+        AHRDaten& w = abitur();
+        QApplication::setActiveWindow(&w);
+        klicke(w.RB(blatt));
+        clearPreviewPage();
+        ui.clear();
+        klicke(w.AutoButton3());
+        const int seiten = int(previewPages().size());
+        clearPreviewPage();
+        return seiten;
+    }
+    // The texts drawn on a sheet, in order.
+    static QStringList texte(const RecordingTarget& rec)
+    {
+        QStringList t;
+        for (const RecordingTarget::Op& op : rec.texts())
+            t << op.text;
+        return t;
+    }
+    static QString nach(const QStringList& t, const QString& text)
+    {
+        const qsizetype i = t.indexOf(text);
+        return i >= 0 && i + 1 < t.size() ? t[i + 1] : QString();
+    }
+    // The FHR sheet's Teil 1 and Teil 2 sums, total and grade as it draws them.
+    static QStringList fhrBlattZahlen()
+    {
+        FHRDaten& f = fhr();
+        RecordingTarget rec;
+        const FHRTabelle noten = f.noten;
+        const QScopedValueRollback<bool> okay(globalsModule.gPrintOkay, true);
+        FHRBestaetig(f, &rec, 595, 842);
+        f.noten = noten;
+        const QStringList t = texte(rec);
+        QStringList summen;
+        for (qsizetype i = 0; i + 1 < t.size(); ++i)
+            if (t[i].startsWith(QStringLiteral("Summe aus ")))
+                for (qsizetype j = i + 1; j < t.size(); ++j)
+                    if (QRegularExpression(QStringLiteral("^[0-9]+$")).match(t[j]).hasMatch()) {
+                        summen << t[j];
+                        break;
+                    }
+        // Block II's sum is drawn before block I's.
+        return {summen.value(1), summen.value(0), nach(t, QStringLiteral("Gesamtergebnis: ")).section(' ', 0, 0),
+                nach(t, QStringLiteral("Durchschnittsnote:"))};
+    }
+    QStringList gespeicherteZeilen(QWidget& knopf, const QString& name)
+    {
+        speichere(knopf);
+        return QString::fromUtf8(inhalt(ziel.filePath(name + QStringLiteral(".txt")))).split(QLatin1Char('\n'));
+    }
+    static void zeileImKatalog(Faecher& k, const QString& code)
+    {
+        ListBox& liste = k.FaecherList();
+        for (int r = 0; r < liste.listCount(); ++r)
+            if (liste.cell(r, 0) == code) {
+                QTest::mouseClick(liste.viewport(), Qt::LeftButton, Qt::NoModifier,
+                                  liste.visualRect(liste.model()->index(r, 1)).center());
+                return;
+            }
+        ADD_FAILURE() << "no catalogue row " << code.toStdString();
+    }
+};
+
+TEST_F(Rechnungssatz, TheFhrSheetConfirmsOnlyAPassedResultThatTheWindowShows)
+{
+    // A failed calculation: there is no FHR to confirm.
+    lenaInBeiden();
+    for (const char* code : {"Deu", "Mat", "Bio"})
+        tippe(abitur().N(zeile(QString::fromLatin1(code)), 1), QStringLiteral("0"));
+    fhrAbschluss(1);
+    EXPECT_EQ(fhrZeigt().last(), QStringLiteral("---"));
+    EXPECT_EQ(fhrVorschau(), 0);
+    EXPECT_EQ(ui.messages(), std::vector<QString>{kKeineFhr});
+
+    // No calculation, a figure typed into Teil 1: the field takes none, the sheet asks for the
+    // calculation.
+    lenaInBeiden();
+    FHRDaten& f = fhr();
+    klicke(f.Kurse1());
+    QTest::keyClicks(&f.Kurse1(), QStringLiteral("90"));
+    EXPECT_EQ(f.Kurse1().text(), QString());
+    EXPECT_EQ(fhrVorschau(), 0);
+    EXPECT_EQ(ui.messages(), std::vector<QString>{kFhrRechnen});
+
+    // The automatic run and an own selection over its courses: the sheet prints what the window
+    // shows, figure by figure.
+    fhrAbschluss(1);
+    EXPECT_EQ(fhrZeigt(), (QStringList{"88", "120", "208", "2,0"}));
+    EXPECT_EQ(fhrBlattZahlen(), fhrZeigt());
+    EXPECT_EQ(fhrVorschau(), 1);
+    klicke(fhr().FHRSumme());
+    EXPECT_EQ(fhrZeigt(), (QStringList{"88", "120", "208", "2,0"}));
+    EXPECT_EQ(fhrBlattZahlen(), fhrZeigt());
+    EXPECT_EQ(fhrVorschau(), 1);
+
+    // One more course of semester 3, outside the pair, in the own selection: the window shows
+    // its sum, which the sheet of semesters 1 and 2 cannot confirm.
+    klicke(fhr().NS3(zeile(QStringLiteral("Spo"))));
+    klicke(fhr().FHRSumme());
+    EXPECT_EQ(fhrZeigt(), (QStringList{"88", "134", "222", "1,7"}));
+    EXPECT_EQ(fhrVorschau(), 0);
+    ASSERT_EQ(ui.messages().size(), 1u);
+    EXPECT_TRUE(ui.messages()[0].contains(QStringLiteral("außerhalb des gewählten Semesterpaars")));
+}
+
+TEST_F(Rechnungssatz, AFigureTypedIntoAResultFieldIsNeitherShownNorSaved)
+{
+    lenaInBeiden();
+    AHRDaten& w = abitur();
+    QApplication::setActiveWindow(&w);
+    // Block 2 from the file: 300 typed over it, then Block 1 adds the file's 220.
+    tippe(w.AHRPruef(), QStringLiteral("300"));
+    EXPECT_EQ(w.AHRPruef().text(), QStringLiteral("220"));
+    klicke(w.BerMax());
+    EXPECT_EQ(w.AHRPunkte().text(), QStringLiteral("665"));
+    klicke(w.BerPruef());
+    const QStringList gerechnet = abiturZeigt();
+    EXPECT_EQ(gerechnet, (QStringList{"445", "220", "665", "1,9"}));
+    for (TextField* feld : {&w.AHRGk(), &w.AHRPruef(), &w.AHRPunkte(), &w.AHRErg(), &w.PG(0)}) {
+        tippe(*feld, QStringLiteral("600"));
+        EXPECT_TRUE(feld->isReadOnly());
+    }
+    EXPECT_EQ(abiturZeigt(), gerechnet);
+    EXPECT_EQ(AHRDaten::lampe(w.Canvas22()), LampeGruen);
+    EXPECT_EQ(AHRDaten::lampe(w.CanvasPr()), LampeGruen);
+    // The field still gives its figure to be copied.
+    w.AHRGk().selectAll();
+    EXPECT_EQ(w.AHRGk().selectedText(), QStringLiteral("445"));
+
+    fhrAbschluss(1);
+    tippe(fhr().Kurse1(), QStringLiteral("10"));
+    EXPECT_EQ(fhrZeigt(), (QStringList{"88", "120", "208", "2,0"}));
+    QStringList zeilen = gespeicherteZeilen(w.SchSpeichern(), QStringLiteral("Lena Hoffmann"));
+    EXPECT_EQ(frisch::ergebniszeile(zeilen, QStringLiteral("Abitur")), (QStringList{"", "445", "220"}));
+    EXPECT_EQ(frisch::ergebniszeile(zeilen, QStringLiteral("FHR")), (QStringList{"FHR2,0", "88", "120"}));
+
+    // Into a Block 1 field that an input change emptied, alike.
+    QApplication::setActiveWindow(&w);
+    tippe(w.N(zeile(QStringLiteral("Deu")), 1), QStringLiteral("12"));
+    EXPECT_EQ(w.AHRGk().text(), QString());
+    tippe(w.AHRGk(), QStringLiteral("600"));
+    EXPECT_EQ(w.AHRGk().text(), QString());
+    zeilen = gespeicherteZeilen(w.SchSpeichern(), QStringLiteral("Lena Hoffmann"));
+    EXPECT_EQ(frisch::ergebniszeile(zeilen, QStringLiteral("Abitur")), (QStringList{"", "", "220"}));
+}
+
+TEST_F(Rechnungssatz, TheResultSheetPrintsTheBlock1FormulaItsCalculationFormed)
+{
+    // Block 1 from the file with two marks clicked: no calculation formed its points.
+    lenaInBeiden();
+    AHRDaten& w = abitur();
+    QApplication::setActiveWindow(&w);
+    klicke(w.N(zeile(QStringLiteral("Deu")), 1));
+    klicke(w.N(zeile(QStringLiteral("Eng")), 1));
+    EXPECT_EQ(abiturVorschau(2), 0);
+    EXPECT_EQ(ui.messages(), std::vector<QString>{kBlock1Rechnen});
+
+    // Calculated, and then an own selection with one course more: the formula holds each time,
+    // and the points, the total and the average are the window's.
+    const auto pruefeBlatt = [&] {
+        RecordingTarget rec;
+        {
+            const QScopedValueRollback<bool> okay(globalsModule.gPrintOkay, true);
+            AbiKladde(w, &rec, QDate::currentDate(), 595, 842);
+        }
+        const QStringList t = texte(rec);
+        const QString formel =
+            t.filter(QStringLiteral("Die Punktsumme für den Block 1 ergibt sich nach der Formel")).value(0);
+        const QRegularExpressionMatch m =
+            QRegularExpression(QStringLiteral("E = \\((\\d+) \\* 40\\) / (\\d+) = (\\d+)\\.")).match(formel);
+        ASSERT_TRUE(m.hasMatch()) << formel.toStdString();
+        const double p = m.captured(1).toDouble(), s = m.captured(2).toDouble();
+        EXPECT_EQ(m.captured(3).toLongLong(), std::llround(p * 40 / s)) << formel.toStdString();
+        EXPECT_EQ(m.captured(3), w.AHRGk().text());
+        EXPECT_EQ(nach(t, QStringLiteral("Punktzahl der Gesamtqualifikation")), w.AHRPunkte().text());
+        EXPECT_EQ(nach(t, QStringLiteral("Durchschnittsnote")), w.AHRErg().text());
+        EXPECT_FALSE(w.AHRPunkte().text().isEmpty());
+        EXPECT_EQ(abiturVorschau(2), 1);
+    };
+    klicke(w.BerMax());
+    klicke(w.BerPruef());
+    pruefeBlatt();
+    klicke(w.N(zeile(QStringLiteral("Frz")), 1));
+    klicke(w.BevelButton1());
+    EXPECT_EQ(w.AHRErg().text().isEmpty(), false);
+    pruefeBlatt();
+}
+
+TEST_F(Rechnungssatz, ASubjectChangedInTheCatalogueEmptiesTheResultsThatReadIt)
+{
+    lenaInBeiden();
+    fhrAbschluss(1);
+    EXPECT_EQ(fhrZeigt(), (QStringList{"88", "120", "208", "2,0"}));
+    AHRDaten& w = abitur();
+    QApplication::setActiveWindow(&w);
+    klicke(w.BerMax());
+    EXPECT_EQ(w.AHRGk().text(), QStringLiteral("445"));
+
+    // Englisch no longer a certificate language.
+    Faecher& k = oeffneFaecher();
+    zeileImKatalog(k, QStringLiteral("Eng"));
+    tippe(k.FachZusatz(), QStringLiteral("---"));
+    klicke(k.FachSpeichern());
+    EXPECT_EQ(fhrZeigt(), (QStringList{"", "", "", ""}));
+    EXPECT_EQ(w.AHRGk().text(), QString());
+    EXPECT_EQ(AHRDaten::lampe(w.Canvas22()), LampeRot);
+    QStringList zeilen = gespeicherteZeilen(fhr().sichern1(), QStringLiteral("Lena Hoffmann"));
+    EXPECT_EQ(frisch::ergebniszeile(zeilen, QStringLiteral("FHR")), (QStringList{"", "0", "0"}));
+    EXPECT_EQ(fhrVorschau(), 0);
+    EXPECT_EQ(ui.messages(), std::vector<QString>{kFhrRechnen});
+    klicke(fhr().BerFHR());
+    EXPECT_EQ(fhrZeigt().mid(0, 3), (QStringList{"88", "116", "204"}));
+
+    // A subject of the list deleted: the same.
+    ui.answers = {DialogButton::Action};
+    zeileImKatalog(k, QStringLiteral("Phi"));
+    klicke(k.Fachloeschen());
+    EXPECT_EQ(fhrZeigt(), (QStringList{"", "", "", ""}));
+}
+
+TEST_F(Rechnungssatz, ASwitchToTheFhrWindowAndBackKeepsTheAverage)
+{
+    neuerLauf();
+    lade(oeffneAbitur(Fensterwege::Weg::Startfenster).LadeDaten(), kLena.datei);
+    AHRDaten& w = abitur();
+    klicke(w.BerMax());
+    klicke(w.BerPruef());
+    const QStringList gerechnet = abiturZeigt();
+    EXPECT_EQ(gerechnet, (QStringList{"445", "220", "665", "1,9"}));
+    zumFhr();
+    zurueck();
+    EXPECT_EQ(abiturZeigt(), gerechnet);
+    EXPECT_EQ(AHRDaten::lampe(abitur().Canvas22()), LampeGruen);
+    EXPECT_EQ(AHRDaten::lampe(abitur().CanvasPr()), LampeGruen);
+    // The result sheet prints the same average.
+    EXPECT_EQ(abiturVorschau(2), 1);
+    EXPECT_EQ(globalsModule.satz.durchschnitt, QStringLiteral("1,9"));
+}
+
+} // namespace
