@@ -291,9 +291,16 @@ TEST_F(Rechnungssatz, ASwitchToTheFhrWindowAndBackKeepsTheAverage)
     EXPECT_EQ(abiturZeigt(), gerechnet);
     EXPECT_EQ(AHRDaten::lampe(abitur().Canvas22()), LampeGruen);
     EXPECT_EQ(AHRDaten::lampe(abitur().CanvasPr()), LampeGruen);
-    // The result sheet prints the same average.
+    // The result sheet prints the same total and average.
     EXPECT_EQ(abiturVorschau(2), 1);
-    EXPECT_EQ(globalsModule.satz.durchschnitt, QStringLiteral("1,9"));
+    RecordingTarget rec;
+    {
+        const QScopedValueRollback<bool> okay(globalsModule.gPrintOkay, true);
+        AbiKladde(abitur(), &rec, QDate::currentDate(), 595, 842);
+    }
+    const QStringList t = texte(rec);
+    EXPECT_EQ(nach(t, QStringLiteral("Punktzahl der Gesamtqualifikation")), QStringLiteral("665"));
+    EXPECT_EQ(nach(t, QStringLiteral("Durchschnittsnote")), QStringLiteral("1,9"));
 }
 
 } // namespace
