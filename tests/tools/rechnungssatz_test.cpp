@@ -284,11 +284,11 @@ TEST_F(Rechnungssatz, ASwitchToTheFhrWindowAndBackKeepsTheAverage)
     AHRDaten& w = abitur();
     klicke(w.BerMax());
     klicke(w.BerPruef());
-    const QStringList gerechnet = abiturZeigt();
-    EXPECT_EQ(gerechnet, (QStringList{"445", "220", "665", "1,9"}));
+    const QStringList gerechnet = abiturZeigt() << w.Block1Text().text();
+    EXPECT_EQ(gerechnet.mid(0, 4), (QStringList{"445", "220", "665", "1,9"}));
     zumFhr();
     zurueck();
-    EXPECT_EQ(abiturZeigt(), gerechnet);
+    EXPECT_EQ(abiturZeigt() << abitur().Block1Text().text(), gerechnet);
     EXPECT_EQ(AHRDaten::lampe(abitur().Canvas22()), LampeGruen);
     EXPECT_EQ(AHRDaten::lampe(abitur().CanvasPr()), LampeGruen);
     // The result sheet prints the same total and average.

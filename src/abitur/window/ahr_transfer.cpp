@@ -269,6 +269,11 @@ void AHRDaten::schreibeDaten()
 
     AHRGk().setText(note2(g.AHRT1));
     AHRPruef().setText(note2(g.AHRT2));
+    // The course count of the calculation behind the Block 1 points.
+    if (g.satz.block1)
+        Block1Text().setText(QStringLiteral("Block 1 (") +
+                             text::str(g.satz.block1->kurse + (g.satz.block1->mitBL ? 1 : 0)) +
+                             QStringLiteral(" Kurse)"));
     // A total only of both blocks: the points of one block alone, or of a block whose
     // calculation failed, are no total the student has. (Points from a grade file, which does not
     // say whether they passed, show their total; the average waits.)
