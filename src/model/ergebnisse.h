@@ -6,6 +6,12 @@
 // whichever window, load or hand-over changed an input, the fingerprint differs and the result
 // is gone: from the shared student, and so from both windows, the sheets and the grade file.
 //
+// The subject catalogue is an input too: the fingerprint holds the catalogue rows of the list's
+// subjects (katalogStand), so that a subject saved or deleted in the catalogue empties every
+// result (katalogGeaendert in model/schueler_fenster.h brings the windows in line at once).
+// What a calculation gave beyond its points (the Block 1 formula, the total and the average, the
+// courses the FHR counted) is its record in the shared student (ErgebnisSatz), emptied with it.
+//
 // The fingerprint is taken from the shared student as the windows write it, normalised to what
 // a window shows and writes back, so that filling a window and reading it again changes nothing.
 // An entry that a window refuses (a grade above 15) changes every fingerprint while it stands:

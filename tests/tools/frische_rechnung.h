@@ -294,11 +294,18 @@ inline QStringList fhrBlattFehler(FHRDaten& f, Herkunft art)
     }
     const std::vector<RecordingTarget::Op> texte = rec.texts();
     QString gesamt, note;
+    QStringList summen; // block II's sum is drawn before block I's
     for (std::size_t i = 0; i + 1 < texte.size(); ++i) {
         if (texte[i].text == QStringLiteral("Gesamtergebnis: "))
             gesamt = texte[i + 1].text.section(QLatin1Char(' '), 0, 0);
         if (texte[i].text == QStringLiteral("Durchschnittsnote:"))
             note = texte[i + 1].text;
+        if (texte[i].text.startsWith(QStringLiteral("Summe aus ")))
+            for (std::size_t j = i + 1; j < texte.size(); ++j)
+                if (QRegularExpression(QStringLiteral("^[0-9]+$")).match(texte[j].text).hasMatch()) {
+                    summen << texte[j].text;
+                    break;
+                }
     }
     QStringList frisch;
     for (const FHRRechnung& r : fhrGueltig(f.rechnung(), f.wiederholung().value(), fhrSchulform(f), art))
@@ -307,6 +314,9 @@ inline QStringList fhrBlattFehler(FHRDaten& f, Herkunft art)
     if (gesamt != gezeigt || note != f.FHRErg().text())
         fehler << QStringLiteral("FHR-Blatt druckt %1 / %2, das Fenster zeigt %3 / %4")
                       .arg(gesamt, note, gezeigt, f.FHRErg().text());
+    if (summen.size() != 2 || summen[1] != f.Kurse1().text() || summen[0] != f.Kurse2().text())
+        fehler << QStringLiteral("FHR-Blatt druckt Teil 1 / Teil 2 %1, das Fenster zeigt %2 / %3")
+                      .arg(summen.join(QStringLiteral(" / ")), f.Kurse1().text(), f.Kurse2().text());
     if (!frisch.contains(gesamt))
         fehler << QStringLiteral("FHR-Blatt druckt Gesamtergebnis %1, frisch %2").arg(gesamt, erwartet(frisch));
     return fehler;

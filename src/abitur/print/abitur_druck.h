@@ -8,8 +8,9 @@
 // - AbiProblem, the examination problems and helps ("Prüfungen -  Probleme, Hilfen"): a trial
 //   Block 2 (PruefProbeRechnen), the points still missing and the gains of additional oral
 //   examinations, or, under the same head with the name and the date, only the congratulation;
-// - AbiKladde, the result sheet ("Gesamtergebnis"): the course grid with its counting marks,
-//   the Block 1 formula, the examination table, the totals and the points-to-grade table;
+// - AbiKladde, the result sheet ("Gesamtergebnis"): the course grid with the marks the Block 1
+//   calculation counted, its formula, the examination table, the totals and the points-to-grade
+//   table, all as the calculations' record holds them (the dispatcher refuses without one);
 // - ZulassProbleme, the admission problems behind "Zulassung zum Abitur", which the window's
 //   own handler runs with or without the preview.
 //

@@ -467,8 +467,9 @@ void Kladde::sportHinweis()
 }
 
 // An empty result field is stored as -1; it is no points. The Block 2 sum shows only a Block 2
-// that is there; the total and the average are those the window shows, and only those: where it
-// shows none (a block missing, or "---" for a failed one) the sheet shows none either.
+// that is there; the total and the average are the calculations' record, which the window shows,
+// and only those: where it shows none (a block missing, or "---" for a failed one) the sheet shows
+// none either.
 void Kladde::summen()
 {
     const bool block2Da = gm.AHRT2 >= 0;

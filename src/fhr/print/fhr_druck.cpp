@@ -323,8 +323,9 @@ QString fhrBlattVerweigert(Integer paar, Integer zeilenPaar)
 // The sheet sums the grades of the pair: while a grade button or first-pass field holds more
 // than 15 points, or the other window refuses an entry, the print is refused with that message,
 // and nothing is drawn; a hidden first-pass field counts when the sheet's pair is the first pass.
-// The sheet confirms the result the window shows: without one that holds (none calculated yet,
-// or its inputs changed since) it is refused too.
+// The sheet confirms the result the window shows, the calculation's record: without one that
+// holds (none calculated yet, or its inputs changed since), after a failed one, or for one that
+// counted courses outside the pair, it is refused too (fhrBlattVerweigert).
 void Druck(FHRDaten& window, bool preview)
 {
     if (!printerOk())
