@@ -115,8 +115,9 @@ void FHRBestaetig(FHRDaten& window, DrawTarget* g, Integer width, Integer height
     const GlobalsModule& gm = globalsModule;
     // A figure of the result the sheet confirms (0 Teil 1, 1 Teil 2, 2 total); the rows' own sum
     // only where there is none, as when the sheet is drawn without the print's checks.
-    const auto teil = [&gm](int k, Integer eigene) {
-        return gm.fhrFelder.size() == 4 ? gm.fhrFelder[k] : text::str(eigene);
+    const auto teil = [](int k, Integer eigene) {
+        const QStringList& felder = globalsModule.fhrFelder;
+        return felder.size() == 4 ? felder[k] : text::str(eigene);
     };
     const Wertung w = wertung();
     const Integer n = faecherZeilen();
