@@ -181,8 +181,9 @@ public:
     AutoButton& Ausg1() const { return control<AutoButton>(QStringLiteral("Ausg1")); }
 
     // ---- Transfer between the controls and the shared state
-    // Copies the window into the shared state; rejected entries are reported in one message
-    // (unless melden is false: then nothing is said).
+    // Copies the window's entries into the shared state (no result: only a calculation writes
+    // one); rejected entries are reported in one message (unless melden is false: then nothing
+    // is said).
     void LeseDaten(bool melden = true);
     // Fills the window from the shared state; the caller has cleared it with NotenClear.
     void schreibeDaten();

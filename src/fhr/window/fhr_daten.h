@@ -6,7 +6,8 @@
 // state lives in its controls: the points in the captions of the grade buttons NS1..NS4 and the
 // texts of the first-pass fields SW1/SW2, the selection marks in their icons and background
 // colours, the levels in the backdrops of the level markers niv/nivW, the semester pair in the
-// ticked boxes FHRSem and in sem1, the results in Kurse1, Kurse2, FHRSum and FHRErg.
+// ticked boxes FHRSem and in sem1. The results in Kurse1, Kurse2, FHRSum and FHRErg are no
+// working state: read-only, they show the calculation's record in the shared model.
 //
 // The shared model (globalsModule) is the only channel to the grade file and to the Abitur
 // window: LeseDatenFHR copies the window into it before saving and before switching windows,
@@ -202,8 +203,8 @@ public:
     // ---- Methods ----------------------------------------------------------------------------
     // Empties the result fields and every row of the grid, hides the spare rows.
     void ClearNoten();
-    // Window -> shared model: points, level codes, name, FHR part sums and result text (while the
-    // window has calculated none, the student keeps his), the semester pair and the marks.
+    // Window -> shared model: points, level codes, name, the semester pair and the marks. No
+    // result: only a calculation writes one (rechne).
     void LeseDatenFHR();
     // Shared model -> window: name, school form, repeated year, points and levels, the semester
     // pair and the marks.
@@ -247,7 +248,8 @@ private:
     bool colourCycle(TextField& field);
     void guard(TextField& field);
     void redLine(Canvas& canvas, QPainter& g);
-    // Runs a calculation on the window's view and applies it; its result holds for the inputs
+    // Runs a calculation on the window's view and applies it; its result (the sums, the grade,
+    // the courses it counted and its pair) becomes the student's record and holds for the inputs
     // as they are.
     void rechne(void (FHRRechnung::*lauf)());
 
