@@ -160,6 +160,23 @@ TEST_F(Rechnungssatz, TheFhrSheetConfirmsOnlyAPassedResultThatTheWindowShows)
     EXPECT_EQ(fhrVorschau(), 0);
     ASSERT_EQ(ui.messages().size(), 1u);
     EXPECT_TRUE(ui.messages()[0].contains(QStringLiteral("außerhalb des gewählten Semesterpaars")));
+
+    // Each example student with the pair of their file: the sheet prints the window's figures,
+    // or, beside a failed result, nothing.
+    for (const Schueler& schueler : {kLena, kMurat, kJana}) {
+        SCOPED_TRACE(schueler.datei.toStdString());
+        neuerLauf();
+        lade(oeffneAbitur(Fensterwege::Weg::Startfenster).LadeDaten(), schueler.datei);
+        oeffneFhr(Fensterwege::Weg::Menue);
+        fhrAbschluss(schueler.paar);
+        const QStringList gezeigt = fhrZeigt();
+        const bool bestanden = gezeigt[3] != QStringLiteral("---") && !gezeigt[3].isEmpty();
+        EXPECT_EQ(fhrVorschau(), bestanden ? 1 : 0);
+        if (bestanden)
+            EXPECT_EQ(fhrBlattZahlen(), gezeigt);
+        else
+            EXPECT_EQ(ui.messages(), std::vector<QString>{kKeineFhr});
+    }
 }
 
 TEST_F(Rechnungssatz, AFigureTypedIntoAResultFieldIsNeitherShownNorSaved)
