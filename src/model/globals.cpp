@@ -76,6 +76,7 @@ GlobalsModule leereAkte()
 void vergissSchueler()
 {
     kopiereAkte(globalsModule, leereAkte());
+    globalsModule.abweisungen.clear();
 }
 
 void beginneNeuenSchueler()

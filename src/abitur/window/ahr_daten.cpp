@@ -321,7 +321,8 @@ void AHRDaten::leeren(bool eingabenBehalten)
     drucke = false;
     m_block1Da = false;
     m_block2Da = false;
-    m_abgewiesen.clear();
+    // Every field is empty: nothing of the window stands refused.
+    abweisungenSetzen(*this, {});
     noten = {};
     if (!eingabenBehalten) {
         SchName().setText(QString());

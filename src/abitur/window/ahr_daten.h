@@ -71,8 +71,6 @@ public:
     // count and lamp, and with it the total and the average ("---" stays while the other block
     // shows a failure).
     void ergebnisseAnzeigen() override;
-    // LeseDaten's message for the entries it refuses, as of its last run.
-    QString abgewiesen() const override { return m_abgewiesen; }
 
     // ---- Properties
     // The admission sheet has something to show (set by Zulassung_Action, cleared by the sheet).
@@ -182,8 +180,15 @@ public:
 
     // ---- Transfer between the controls and the shared state
     // Copies the window into the shared state; rejected entries are reported in one message
-    // (unless melden is false: then nothing is said).
+    // (unless melden is false: then nothing is said). A refused entry leaves the student the
+    // value from before it and stands refused in the shared state.
     void LeseDaten(bool melden = true);
+    // The entries the window refuses as they stand: a grade, examination or learning
+    // achievement field that is shown and holds no points of 0 to 15 (in the oral fields also
+    // "-" and "--"), in the order of LeseDaten's message.
+    std::vector<AbgewieseneEingabe> abweisungen() const;
+    // They go into the shared state, replacing what stood refused in this window.
+    void abweisungenEintragen();
     // Fills the window from the shared state; the caller has cleared it with NotenClear.
     void schreibeDaten();
     // The controls as the calculations read them.
@@ -321,7 +326,6 @@ private:
     // held when it was shown.
     bool m_block1Da = false;
     bool m_block2Da = false;
-    QString m_abgewiesen;
 };
 
 // What the menu item "AHR-Abschluss" and the start window's buttons call: the open Abitur

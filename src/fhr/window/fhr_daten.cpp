@@ -396,6 +396,8 @@ void FHRDaten::Event_Close()
 void FHRDaten::ClearNoten()
 {
     const bool whl = globalsModule.whl;
+    // Every field is emptied: nothing of the window stands refused.
+    abweisungenSetzen(*this, {});
     m_gefuellt = false;
     m_fhrDa = false;
     FHRSum().setText(QString());
@@ -468,10 +470,35 @@ void FHRDaten::auswahlloesch()
 
 // ---------------------------------------------------------------- transfer
 
+std::vector<AbgewieseneEingabe> FHRDaten::abweisungen() const
+{
+    using Feld = AbgewieseneEingabe::Feld;
+    std::vector<AbgewieseneEingabe> abgewiesen;
+    const int n = rowsInUse();
+    for (int i = 1; i <= n; ++i) {
+        const int r = i - 1;
+        const QString meldung = QStringLiteral("Note fehlerhaft in: ") + FA(r).text();
+        int c = 5;
+        for (const TextField* feld : {&SW1(r), &SW2(r)}) {
+            // A first-pass field that the repeated-year box hides refuses nothing here: only the
+            // calculation, the sum or the sheet that reads it refuses it (notenFehlerhaft).
+            if (!feld->isHidden() && text::val(feld->text()) > 15)
+                abgewiesen.push_back({Feld::Erstdurchgang, i, c, feld->text(), meldung});
+            ++c;
+        }
+        int k = 1;
+        for (const BevelButton* b : {&NS1(r), &NS2(r), &NS3(r), &NS4(r)}) {
+            if (text::val(b->caption()) > 15)
+                abgewiesen.push_back({Feld::Note, i, k, b->caption(), meldung});
+            ++k;
+        }
+    }
+    return abgewiesen;
+}
+
 void FHRDaten::LeseDatenFHR()
 {
     GlobalsModule& g = globalsModule;
-    QString abgewiesen;
     const int n = rowsInUse();
     for (int i = 1; i <= n; ++i) {
         const int r = i - 1;
@@ -482,20 +509,20 @@ void FHRDaten::LeseDatenFHR()
         g.daten(i, 2) = zelle(NS2(r).caption());
         g.daten(i, 3) = zelle(NS3(r).caption());
         g.daten(i, 4) = zelle(NS4(r).caption());
-        // A refused first-pass entry gives the value from before it was typed, if any: half of
-        // a refused entry (the "1" of "19") never becomes the student's value.
+        // A refused first-pass entry never becomes the student's value: he keeps the one from
+        // before it was typed, if any (half of a refused entry, the "1" of "19", is none).
         int c = 5;
         for (const TextField* feld : {&SW1(r), &SW2(r)}) {
+            const QString t = feld->text();
             const QString& vorher = feld->textVorEingabe();
-            const bool abgewiesenGetippt = text::val(feld->text()) > 15 && text::val(vorher) <= 15;
-            g.daten(i, c) = zelle(abgewiesenGetippt ? vorher : feld->text());
-            if (!feld->isHidden() && text::val(feld->text()) > 15)
-                abgewiesen += QStringLiteral("\nNote fehlerhaft in: ") + FA(r).text();
+            if (text::val(t) <= 15)
+                g.daten(i, c) = zelle(t);
+            else if (text::val(vorher) <= 15)
+                g.daten(i, c) = zelle(vorher);
+            else if (t == note5(g.daten(i, c)))
+                g.daten(i, c) = zelle(t); // the student's own value, as the window shows it
             ++c;
         }
-        for (const BevelButton* b : {&NS1(r), &NS2(r), &NS3(r), &NS4(r)})
-            if (text::val(b->caption()) > 15)
-                abgewiesen += QStringLiteral("\nNote fehlerhaft in: ") + FA(r).text();
         int k = 1;
         for (const BevelButton* b : {&NS1(r), &NS2(r), &NS3(r), &NS4(r)})
             g.fhrWertung(i, k++) = wertungOf(markeOfIcon(b->icon()));
@@ -505,7 +532,8 @@ void FHRDaten::LeseDatenFHR()
     for (int b = 0; b <= 5; ++b)
         g.fhrPaar[std::size_t(b)] = FHRSem(b).value();
     g.fhrSem1 = sem1;
-    m_abgewiesen = abgewiesen.isEmpty() ? QString() : QStringLiteral("Fehler:") + abgewiesen;
+    // What stands refused goes into the shared student, where every calculation reads it.
+    abweisungenSetzen(*this, abweisungen());
     // A result calculated here; while the window shows none, the student keeps the one he came
     // with (a grade file's, or the other window's), as long as it holds.
     if (!Kurse1().text().isEmpty() || !Kurse2().text().isEmpty() || !FHRErg().text().isEmpty()) {
@@ -580,6 +608,8 @@ void FHRDaten::schreibeDaten()
             feld->setText(g.fhrFelder[f++]);
         m_fhrDa = true;
     }
+    // What stands refused in the window as it is filled now.
+    abweisungenSetzen(*this, abweisungen());
 }
 
 // ---------------------------------------------------------------- the calculation's view

@@ -91,9 +91,12 @@ public:
     void schuelerAbgleichen(const QString& schluessel) override;
     // The results shown are emptied once the shared state no longer holds them.
     void ergebnisseAnzeigen() override;
-    // The message for the refused entries (a shown first-pass field above 15 points), as of the
-    // last LeseDatenFHR.
-    QString abgewiesen() const override { return m_abgewiesen; }
+    // The message for the entries that stand refused in the window.
+    using SchuelerFenster::abgewiesen;
+    // The entries the window refuses as they stand: a grade button or a shown first-pass field
+    // above 15 points. (A hidden first-pass field is refused only by what reads it:
+    // notenFehlerhaft.)
+    std::vector<AbgewieseneEingabe> abweisungen() const;
     // Whether the window holds anything of a student: it was filled from the shared state, or a
     // name, a grade, a box, a raised level or a result was entered since it opened.
     bool zeigtSchueler() const;
@@ -255,5 +258,4 @@ private:
     bool m_gefuellt = false;
     // The window shows a result it calculated, held by the shared state when it was calculated.
     bool m_fhrDa = false;
-    QString m_abgewiesen;
 };
