@@ -14,6 +14,7 @@
 
 #include <QCloseEvent>
 #include <QPointer>
+#include <QScopedValueRollback>
 
 namespace {
 
@@ -407,6 +408,8 @@ void AHRDaten::keinDurchschnitt()
 
 void AHRDaten::fachlisteUebernehmen()
 {
+    // Taking the list is no entry of the user's: the boxes it unticks hand nothing over.
+    const QScopedValueRollback<bool> fuellt(m_fuellt, true);
     zeilenEinrichten();
     leeren(false);
 }

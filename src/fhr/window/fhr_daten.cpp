@@ -322,8 +322,32 @@ void FHRDaten::schuelerLeeren()
 
 void FHRDaten::fachlisteUebernehmen()
 {
+    // Taking the list is no entry of the user's: the boxes it unticks hand nothing over.
+    const QScopedValueRollback<bool> fuellt(m_fuellt, true);
     zeilenEinrichten();
     schuelerLeeren();
+    // The forgotten student keeps his school form, as the Abitur window shows it: what the
+    // calculation reads is what the boxes show.
+    schulformZeigen();
+}
+
+void FHRDaten::schulformZeigen()
+{
+    // Setting a box runs its change handler, which brings the minimum labels and the first-pass
+    // columns in line, as the user's click would; the student keeps his school form with the
+    // Abitur window's boxes for the Hansa-Kolleg.
+    const QString form = effektiveSchulform();
+    const bool abend = form == QStringLiteral("AGy");
+    const bool hansa = form == QStringLiteral("HaK");
+    if (Abend().value() != abend || Hansa().value() != hansa) {
+        {
+            const SchulformBleibt bleibt;
+            Abend().setValue(abend);
+            Hansa().setValue(hansa);
+        }
+        // As a click on the boxes writes it.
+        globalsModule.Schulform = form;
+    }
 }
 
 QString FHRDaten::schluessel() const
@@ -556,21 +580,7 @@ void FHRDaten::schreibeDaten()
     m_gefuellt = true;
     if (SchName1().text() != g.Name)
         SchName1().setText(g.Name);
-    // Setting a box runs its change handler, which brings the minimum labels and the first-pass
-    // columns in line, as the user's click would; the student keeps his school form with the
-    // Abitur window's boxes for the Hansa-Kolleg.
-    const QString form = effektiveSchulform();
-    const bool abend = form == QStringLiteral("AGy");
-    const bool hansa = form == QStringLiteral("HaK");
-    if (Abend().value() != abend || Hansa().value() != hansa) {
-        {
-            const SchulformBleibt bleibt;
-            Abend().setValue(abend);
-            Hansa().setValue(hansa);
-        }
-        // As a click on the boxes writes it.
-        globalsModule.Schulform = form;
-    }
+    schulformZeigen();
     wiederholung().setValue(globalsModule.whl);
     const int n = rowsInUse();
     for (int i = 1; i <= n; ++i) {

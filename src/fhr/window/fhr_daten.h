@@ -244,6 +244,8 @@ private:
     void Event_Close();
     // The FHR confirmation sheet, printed (preview false) or previewed first.
     void Druck(bool preview);
+    // Ticks the school-form boxes as the shared school form says.
+    void schulformZeigen();
     // Applies the school form of a ticked or unticked box pair.
     void schulform(CheckBox& box, CheckBox& other, const QString& form, const QString& teil1, const QString& teil2);
     bool markCycle(BevelButton& button);
