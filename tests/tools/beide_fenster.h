@@ -119,6 +119,67 @@ inline bool verborgenAbgewiesen(const FHRDaten& f)
     return false;
 }
 
+// Whether a shown field of the window holds what it cannot take: points above 15, or no number
+// (in an oral field also "-" and "--" are taken).
+inline bool zeigtUngueltiges(const AHRDaten& w)
+{
+    const auto ungueltig = [](const TextField& feld, bool zusatz) {
+        const QString t = feld.text();
+        if (feld.isHidden() || t.isEmpty() || (zusatz && (t == QStringLiteral("-") || t == QStringLiteral("--"))))
+            return false;
+        return !text::isNumeric(text::trim(t)) || frisch::ueber15(t);
+    };
+    for (int r = 0; r < int(faecherZeilen()); ++r)
+        for (int k = 1; k <= 4; ++k)
+            if (ungueltig(w.N(r, k), false))
+                return true;
+    for (int j = 0; j < 4; ++j)
+        if (ungueltig(w.Ps(j), false) || ungueltig(w.prkt1(j), false) || ungueltig(w.prkt2(j), false) ||
+            ungueltig(w.Pm(j), true))
+            return true;
+    return ungueltig(w.BLLPunkte(), false);
+}
+
+inline bool zeigtUngueltiges(const FHRDaten& f)
+{
+    for (int r = 0; r < int(faecherZeilen()); ++r) {
+        for (const BevelButton* b : {&f.NS1(r), &f.NS2(r), &f.NS3(r), &f.NS4(r)})
+            if (frisch::ueber15(b->caption()))
+                return true;
+        for (const TextField* feld : {&f.SW1(r), &f.SW2(r)})
+            if (!feld->isHidden() && frisch::ueber15(feld->text()))
+                return true;
+    }
+    return false;
+}
+
+// What stands refused stands in a window: a window refuses an entry exactly while a shown field
+// holds one it cannot take.
+inline QStringList abweisungOhneEintrag()
+{
+    QStringList u;
+    if (const AHRDaten* w = AHRDaten::existing(); w && w->abgewiesen().isEmpty() == zeigtUngueltiges(*w))
+        u << QStringLiteral("Abitur-Fenster: abgewiesen \"%1\"").arg(w->abgewiesen());
+    if (const FHRDaten* f = FHRDaten::existing(); f && f->abgewiesen().isEmpty() == zeigtUngueltiges(*f))
+        u << QStringLiteral("FHR-Fenster: abgewiesen \"%1\"").arg(f->abgewiesen());
+    return u;
+}
+
+// A file loaded brings its results: the shared student holds them right after the load.
+inline QStringList dateiErgebnisseFehlen(const QString& pfad)
+{
+    const QStringList zeilen = QString::fromUtf8(inhalt(pfad)).split(QLatin1Char('\n'));
+    const QString inDatei = frisch::ergebniszeile(zeilen, QStringLiteral("Abitur")).mid(1, 2).join(QLatin1Char(';')) +
+                            QLatin1Char(' ') +
+                            frisch::ergebniszeile(zeilen, QStringLiteral("FHR")).join(QLatin1Char(';'));
+    const GlobalsModule& g = globalsModule;
+    const QString geladen =
+        note2(g.AHRT1) + QLatin1Char(';') + note2(g.AHRT2) + QLatin1Char(' ') + frisch::geladen().fhrZeile;
+    if (geladen == inDatei)
+        return {};
+    return {QStringLiteral("geladen %1, die Datei hat %2").arg(geladen, inDatei)};
+}
+
 class BeideFenster : public Fensterwege {
 protected:
     static AHRDaten& abiturFenster() { return *AHRDaten::existing(); }
@@ -216,6 +277,8 @@ protected:
             if (FHRDaten* f = FHRDaten::existing())
                 for (const QString& fehler : frisch::fhrFehler(*f, fhrArt))
                     verletzungen << lauf + kopf + QStringLiteral("FHR-Fenster: ") + fehler;
+            for (const QString& fehler : abweisungOhneEintrag())
+                verletzungen << lauf + kopf + fehler;
         }
         return spur;
     }
@@ -290,6 +353,7 @@ protected:
                         klicke(fhr().LadeDaten());
                     abiturArt = fhrArt = frisch::Herkunft::Offen;
                     ausDatei = frisch::geladen();
+                    verletzungen << dateiErgebnisseFehlen(kBeispiele + QLatin1Char('/') + datei);
                     return QStringList{};
                 }};
     }
