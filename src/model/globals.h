@@ -188,16 +188,16 @@ extern GlobalsModule globalsModule;
 // (KeineNote), no examination points, results or
 // special learning achievement (KeinWert); the rest takes its start value. The name and the
 // school form (with BIM) stay: the windows keep them when they are cleared, and a grade file always brings
-// its own.
-// Nothing stands refused any more: the windows that showed the refused entries are emptied with it.
+// its own. Nothing stands refused any more: the windows that held the refused entries are emptied
+// with it.
 void vergissSchueler();
 // A new student, as in a new program run: vergissSchueler, and no name and no school form (nor
 // BIM).
 void beginneNeuenSchueler();
 
 // The student's record (everything vergissSchueler resets, the name and the school form with BIM) as it
-// stands when made; zurueckholen() puts it back, but for what stands refused, which follows the
-// entries. An action that copies a window into the shared
+// stands when made; zurueckholen() puts it back (but for what stands refused, which follows the
+// entries). An action that copies a window into the shared
 // state and then ends without effect (a save that was refused or cancelled) leaves the student
 // as it was.
 class SchuelerSicherung {
