@@ -159,6 +159,38 @@ TEST_F(Abweisung, AFieldHiddenByAChangeOfTheExaminationRefusesNothingWhileItIs)
     EXPECT_FALSE(QFile::exists(ziel.filePath(QStringLiteral("Lena Hoffmann.txt"))));
 }
 
+TEST_F(Abweisung, AFirstPassFieldHiddenByTheRepeatedYearRefusesNothingWhileItIs)
+{
+    neuerLauf();
+    AHRDaten& w = oeffneAbitur(Fensterwege::Weg::Startfenster);
+    lade(w.LadeDaten(), kLena.datei);
+    FHRDaten& f = oeffneFhr(Fensterwege::Weg::Menue);
+    QApplication::setActiveWindow(&f);
+    kreuze(f.wiederholung());
+    const int deu = zeile(QStringLiteral("Deu"));
+    tippeTasten(f.SW1(deu), QStringLiteral("19"));
+    // Entered anew, the field still holds what it refused: it never becomes the student's.
+    klicke(f.SW2(deu));
+    klicke(f.SW1(deu));
+    ASSERT_EQ(f.abgewiesen(), QStringLiteral("Fehler:\nNote fehlerhaft in: Deutsch"));
+
+    kreuze(f.wiederholung());
+    ASSERT_TRUE(f.SW1(deu).isHidden());
+    EXPECT_EQ(abgewieseneEingaben(), QString());
+    QApplication::setActiveWindow(&w);
+    ui.clear();
+    speichere(w.SchSpeichern());
+    klicke(w.BerMax());
+    EXPECT_FALSE(abgewiesenGemeldet());
+    EXPECT_TRUE(
+        inhalt(ziel.filePath(QStringLiteral("Lena Hoffmann.txt"))).contains("\nDeutsch;11;10;12;11;-100;-100;"));
+
+    QApplication::setActiveWindow(&f);
+    kreuze(f.wiederholung());
+    EXPECT_EQ(f.abgewiesen(), QStringLiteral("Fehler:\nNote fehlerhaft in: Deutsch"));
+    EXPECT_EQ(globalsModule.daten(deu + 1, 5), KeineNote);
+}
+
 // The roads: a refused entry, then what ends it without a correction, then save, compute and
 // print in both windows; side by side and a fresh run agree after every step.
 TEST_F(Abweisung, ARefusalEndsAtOnceInBothWindows)

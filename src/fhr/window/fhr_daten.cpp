@@ -372,8 +372,8 @@ void FHRDaten::schuelerEintragen()
 void FHRDaten::schuelerAbgleichen(const QString& schluessel)
 {
     // The semester pair and the marks chosen here stay chosen; a result that the change touched
-    // is gone.
-    schreibeDaten();
+    // is gone. The other window writes no first pass: a refused entry here stays as it is.
+    schreibeDaten(true);
     ergebnisseAnzeigen();
     if (Schluessel().text() != schluessel)
         Schluessel().setText(schluessel);
@@ -571,7 +571,7 @@ void FHRDaten::LeseDatenFHR()
     g.Name = SchName1().text();
 }
 
-void FHRDaten::schreibeDaten()
+void FHRDaten::schreibeDaten(bool abgewieseneBehalten)
 {
     // Filling the window is no entry of the user's.
     const QScopedValueRollback<bool> fuellt(m_fuellt, true);
@@ -596,7 +596,8 @@ void FHRDaten::schreibeDaten()
         int c = 5;
         for (TextField* feld : {&SW1(r), &SW2(r)}) {
             const QString t = note5(globalsModule.daten(i, c++));
-            const bool abgewiesenGetippt = text::val(feld->text()) > 15 && feld->text() != feld->textVorEingabe();
+            const bool abgewiesenGetippt =
+                text::val(feld->text()) > 15 && (abgewieseneBehalten || feld->text() != feld->textVorEingabe());
             if (feld->text() != t && !abgewiesenGetippt)
                 feld->setText(t);
         }

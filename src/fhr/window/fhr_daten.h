@@ -209,8 +209,10 @@ public:
     // window has calculated none, the student keeps his), the semester pair and the marks.
     void LeseDatenFHR();
     // Shared model -> window: name, school form, repeated year, points and levels, the semester
-    // pair and the marks.
-    void schreibeDaten();
+    // pair and the marks. With abgewieseneBehalten a first-pass field that holds an entry above 15
+    // keeps it (the student keeps the value from before it); otherwise only one typed in the
+    // current run does.
+    void schreibeDaten(bool abgewieseneBehalten = false);
     // Every grade button and first-pass field of the 30 rows gets the white mark.
     void auswahlloesch();
 
