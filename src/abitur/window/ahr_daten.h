@@ -204,9 +204,9 @@ public:
     // Gives every grade field the white mark and turns the Block 1 lamp red.
     void Auswahlloesch();
     // Before a save, a calculation or a print: the window goes into the shared state, and while
-    // either window refuses an entry (a grade or examination field above 15 points or no number),
-    // that window's message is shown and true answered; nothing is then calculated, drawn or
-    // saved.
+    // an entry stands refused in either window (a grade or examination field above 15 points or
+    // no number), the message naming every such entry is shown and true answered; nothing is then
+    // calculated, drawn or saved.
     bool eingabenAbgewiesen();
     // The Block 2 calculation behind "Block 2 : Prüfungen" (copies the window first).
     void BerechnePruefSch();

@@ -224,8 +224,8 @@ public:
     // selection's sum and the print-out then change and draw nothing.
     bool notenFehlerhaft(Leser leser);
     // Before a calculation, a save or a print: the window goes into the shared state; while
-    // either window refuses an entry (notenFehlerhaft for leser, or the other window's refused
-    // entries) its message is shown, the FHR result is gone and true answered.
+    // an entry is refused (notenFehlerhaft for leser, or any that stands refused in the shared
+    // state) its message is shown, the FHR result is gone and true answered.
     bool abgewiesen(Leser leser);
 
     // The calculation's view of the window: what the controls and properties hold now.
