@@ -1,7 +1,6 @@
 #include "model/ergebnisse.h"
 
 #include "model/globals.h"
-#include "model/schueler_fenster.h"
 #include "model/subjects.h"
 
 #include <QDataStream>
@@ -99,17 +98,27 @@ void leere(Ergebnis e)
 
 constexpr Ergebnis kAlle[] = {Ergebnis::Block1, Ergebnis::Block2, Ergebnis::FHR};
 
-// The refused entries that e would read: Block 2 reads the grid too (the levels), Block 1 and the
-// FHR read no examination.
+// The refused entries that e reads, as the shared student holds them (field, value): every
+// result reads the semester grades (Block 2 their levels), only the FHR the first pass, only
+// Block 2 the examinations, and the learning achievement Block 2 and, while it counts there,
+// Block 1. A field that both windows show refused counts once.
 QStringList abgewieseneZeilen(Ergebnis e, bool bllInBlock1)
 {
-    QStringList zeilen = abgewieseneEingaben().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    if (e == Ergebnis::Block2)
-        return zeilen;
-    zeilen.removeIf([&](const QString& z) {
-        const bool bll = z.startsWith(QStringLiteral("Besondere Lernleistung"));
-        return !(z.startsWith(QStringLiteral("Note fehlerhaft")) || (bll && bllInBlock1 && e == Ergebnis::Block1));
-    });
+    using Feld = AbgewieseneEingabe::Feld;
+    QStringList zeilen;
+    for (const AbgewieseneEingabe& a : globalsModule.abweisungen) {
+        bool liest = e == Ergebnis::Block2;
+        if (a.feld == Feld::Note)
+            liest = true;
+        else if (a.feld == Feld::Erstdurchgang)
+            liest = e == Ergebnis::FHR;
+        else if (a.feld == Feld::Lernleistung)
+            liest = liest || (e == Ergebnis::Block1 && bllInBlock1);
+        if (liest)
+            zeilen << QStringLiteral("%1 %2 %3 ").arg(int(a.feld)).arg(a.zeile).arg(a.spalte) + a.text;
+    }
+    zeilen.sort();
+    zeilen.removeDuplicates();
     return zeilen;
 }
 

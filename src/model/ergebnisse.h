@@ -14,8 +14,11 @@
 //
 // The fingerprint is taken from the shared student as the windows write it, normalised to what
 // a window shows and writes back, so that filling a window and reading it again changes nothing.
-// An entry that a window refuses (a grade above 15) changes every fingerprint while it stands:
-// nothing is computed from it, and nothing computed before it is shown as if it still held.
+// An entry that stands refused (a grade above 15, GlobalsModule::abweisungen) changes the
+// fingerprint of every result that reads it while it stands: nothing is computed from it, and
+// nothing computed before it is shown as if it still held. Once nothing refuses it any more (it
+// is corrected, emptied, hidden where nothing reads it, or the student is forgotten), it is no
+// part of any fingerprint, and a result loaded or computed after it holds for its own inputs.
 
 #include <QByteArray>
 

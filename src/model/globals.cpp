@@ -77,6 +77,7 @@ GlobalsModule leereAkte()
 void vergissSchueler()
 {
     kopiereAkte(globalsModule, leereAkte());
+    globalsModule.abweisungen.clear();
 }
 
 void beginneNeuenSchueler()

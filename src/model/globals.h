@@ -32,6 +32,25 @@ constexpr Integer WertungDoppelt = 2;
 // The grade matrix and the windows hold at most this many subjects.
 constexpr Integer MaxFaecher = 30;
 
+// An entry that a window refuses as it stands (points above 15, or no number where one belongs),
+// in a field that a calculation reads now. It never becomes the student's value, which keeps the
+// one from before it; a field that nothing reads while it is hidden refuses nothing.
+struct AbgewieseneEingabe {
+    enum class Feld { Note, Erstdurchgang, Pruefung, Muendlich, Praktisch1, Praktisch2, Lernleistung };
+    Feld feld = Feld::Note;
+    // The subject (Note, Erstdurchgang: 1 to 30) or the examination (1 to 4); 0 for the learning
+    // achievement.
+    Integer zeile = 0;
+    // The semester (Note: 1 to 4) or the first pass (Erstdurchgang: 5, 6); 0 else.
+    Integer spalte = 0;
+    // What the field holds.
+    QString text;
+    // Its line of the message, "Note fehlerhaft in: Deutsch".
+    QString meldung;
+    // The window it stands typed in (a SchuelerFenster); only compared, never followed.
+    const void* fenster = nullptr;
+};
+
 // One directive line of the preferences file: "#name value".
 struct directiveClass {
     QString name; // lower case
@@ -167,6 +186,13 @@ struct GlobalsModule {
     // dialog starts in its folder, where the user looks for it again.
     QString abgewieseneNotendatei;
 
+    // What stands refused: the refused entries of the windows that show the student, as they
+    // stand now (model/schueler_fenster.h). Every calculation, print, save and hand-over reads it
+    // here, and each result's inputs take from it what that result reads. It is no part of the
+    // record a SchuelerSicherung puts back: it follows the entries, and the student forgotten
+    // refuses nothing.
+    std::vector<AbgewieseneEingabe> abweisungen;
+
     // Printing and preview
     QString gThePrintSettings;
     bool gPrintOkay = false;
@@ -194,14 +220,16 @@ extern GlobalsModule globalsModule;
 // (KeineNote), no examination points, results or
 // special learning achievement (KeinWert); the rest takes its start value. The name and the
 // school form (with BIM) stay: the windows keep them when they are cleared, and a grade file always brings
-// its own.
+// its own. Nothing stands refused any more: the windows that held the refused entries are emptied
+// with it.
 void vergissSchueler();
 // A new student, as in a new program run: vergissSchueler, and no name and no school form (nor
 // BIM).
 void beginneNeuenSchueler();
 
 // The student's record (everything vergissSchueler resets, the name and the school form with BIM) as it
-// stands when made; zurueckholen() puts it back. An action that copies a window into the shared
+// stands when made; zurueckholen() puts it back (but for what stands refused, which follows the
+// entries). An action that copies a window into the shared
 // state and then ends without effect (a save that was refused or cancelled) leaves the student
 // as it was.
 class SchuelerSicherung {

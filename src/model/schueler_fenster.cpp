@@ -57,7 +57,9 @@ void meldeAn(SchuelerFenster& f)
 
 void meldeAb(SchuelerFenster& f)
 {
-    std::erase(fenster(), &f);
+    // A window that closes takes its entries with it: what it refused is refused no more.
+    if (std::erase(fenster(), &f) > 0)
+        abweisungenSetzen(f, {});
 }
 
 SchuelerFenster* anderesSchuelerFenster(const SchuelerFenster* ausser)
@@ -99,23 +101,63 @@ void katalogGeaendert()
         ergebnisseAbgleichen();
 }
 
+void abweisungenSetzen(const SchuelerFenster& f, std::vector<AbgewieseneEingabe> eingaben)
+{
+    std::vector<AbgewieseneEingabe>& alle = globalsModule.abweisungen;
+    std::erase_if(alle, [&f](const AbgewieseneEingabe& a) { return a.fenster == &f; });
+    for (AbgewieseneEingabe& a : eingaben) {
+        a.fenster = &f;
+        alle.push_back(std::move(a));
+    }
+}
+
+namespace {
+
+// "Fehler:" and a line for each refused entry, those in zuerst (if any) first; a field that both
+// windows show refused is named once.
+QString meldung(const void* zuerst, bool nurZuerst)
+{
+    const std::vector<AbgewieseneEingabe>& alle = globalsModule.abweisungen;
+    std::vector<const AbgewieseneEingabe*> folge;
+    for (const AbgewieseneEingabe& a : alle)
+        if (a.fenster == zuerst)
+            folge.push_back(&a);
+    if (!nurZuerst)
+        for (const AbgewieseneEingabe& a : alle)
+            if (a.fenster != zuerst)
+                folge.push_back(&a);
+    QString text;
+    std::vector<const AbgewieseneEingabe*> genannt;
+    for (const AbgewieseneEingabe* a : folge) {
+        const bool schon = std::any_of(genannt.begin(), genannt.end(), [a](const AbgewieseneEingabe* b) {
+            return b->feld == a->feld && b->zeile == a->zeile && b->spalte == a->spalte;
+        });
+        if (schon)
+            continue;
+        genannt.push_back(a);
+        text += QLatin1Char('\n') + a->meldung;
+    }
+    return text.isEmpty() ? QString() : QStringLiteral("Fehler:") + text;
+}
+
+} // namespace
+
+QString SchuelerFenster::abgewiesen() const
+{
+    return meldung(this, true);
+}
+
 QString abgewieseneEingaben()
 {
-    QString alle;
-    for (const SchuelerFenster* f : fenster())
-        alle += f->abgewiesen();
-    return alle;
+    return meldung(nullptr, false);
 }
 
 bool eingabeAbgewiesen(const SchuelerFenster& quelle)
 {
-    QString meldung = quelle.abgewiesen();
-    for (const SchuelerFenster* f : fenster())
-        if (meldung.isEmpty())
-            meldung = f->abgewiesen();
-    if (meldung.isEmpty())
+    const QString text = meldung(&quelle, false);
+    if (text.isEmpty())
         return false;
-    ui().message(meldung);
+    ui().message(text);
     return true;
 }
 

@@ -18,11 +18,13 @@
 //
 // No widgets here: the windows implement the interface, questions go through the UI service.
 
+#include "model/globals.h"
 #include "platform/text.h"
 
 #include <QString>
 
 #include <functional>
+#include <vector>
 
 class SchuelerFenster {
 public:
@@ -54,9 +56,9 @@ public:
     // Empties every result the window shows that the shared state no longer holds
     // (model/ergebnisse.h): a result shows only while its inputs are the student's.
     virtual void ergebnisseAnzeigen() = 0;
-    // The message the window gives for the entries it refuses as they stand now ("Fehler:" and a
-    // line each), as of its last schuelerEintragen; empty when it refuses none.
-    virtual QString abgewiesen() const = 0;
+    // The message for the entries that stand refused in this window ("Fehler:" and a line each),
+    // as the shared student holds them; empty when it refuses none.
+    QString abgewiesen() const;
 };
 
 void meldeAn(SchuelerFenster& fenster);
@@ -73,10 +75,18 @@ void eingabeGemacht(SchuelerFenster& quelle);
 // emptied, in the shared state and in every registered window, as after an entry.
 void katalogGeaendert();
 
-// The refused entries of every registered window, as their messages say them; empty when none.
+// What stands refused lives in the shared student (GlobalsModule::abweisungen), derived from the
+// entries as they stand: each window writes the refused entries of its own fields whenever it
+// reads them (schuelerEintragen) or they are filled or emptied, and a window that closes, the
+// student forgotten (a load, "Alles löschen", a new student, another year group) refuse nothing
+// any more. Both windows read the same place.
+//
+// The refused entries in fenster's fields as they stand now replace those it had.
+void abweisungenSetzen(const SchuelerFenster& fenster, std::vector<AbgewieseneEingabe> eingaben);
+// Every refused entry, as one message ("Fehler:" and a line each); empty when none.
 QString abgewieseneEingaben();
-// While a window refuses an entry, no save, calculation or print may use the student: shows
-// that window's message (quelle's own first) and answers true.
+// While an entry stands refused, no save, calculation or print may use the student: shows the
+// message of every refused entry (those in quelle first) and answers true.
 bool eingabeAbgewiesen(const SchuelerFenster& quelle);
 
 // Every registered window but ausser shows the student of the shared state, with that key.

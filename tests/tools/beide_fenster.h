@@ -103,12 +103,96 @@ QStringList fhrEintraege(FHRDaten& f)
     return z;
 }
 
+// Whether a hidden field of the window holds an entry it would refuse if it were shown.
+inline bool verborgenAbgewiesen(const AHRDaten& w)
+{
+    for (int j = 0; j < 4; ++j)
+        for (const TextField* feld : {&w.Ps(j), &w.Pm(j), &w.prkt1(j), &w.prkt2(j)})
+            if (feld->isHidden() && frisch::ueber15(feld->text()))
+                return true;
+    return false;
+}
+
+inline bool verborgenAbgewiesen(const FHRDaten& f)
+{
+    for (int r = 0; r < int(faecherZeilen()); ++r)
+        for (const TextField* feld : {&f.SW1(r), &f.SW2(r)})
+            if (feld->isHidden() && frisch::ueber15(feld->text()))
+                return true;
+    return false;
+}
+
+// Whether a shown field of the window holds what it cannot take: points above 15, or no number
+// (in an oral field also "-" and "--" are taken).
+inline bool zeigtUngueltiges(const AHRDaten& w)
+{
+    const auto ungueltig = [](const TextField& feld, bool zusatz) {
+        const QString t = feld.text();
+        if (feld.isHidden() || t.isEmpty() || (zusatz && (t == QStringLiteral("-") || t == QStringLiteral("--"))))
+            return false;
+        return !text::isNumeric(text::trim(t)) || frisch::ueber15(t);
+    };
+    for (int r = 0; r < int(faecherZeilen()); ++r)
+        for (int k = 1; k <= 4; ++k)
+            if (ungueltig(w.N(r, k), false))
+                return true;
+    for (int j = 0; j < 4; ++j)
+        if (ungueltig(w.Ps(j), false) || ungueltig(w.prkt1(j), false) || ungueltig(w.prkt2(j), false) ||
+            ungueltig(w.Pm(j), true))
+            return true;
+    return ungueltig(w.BLLPunkte(), false);
+}
+
+inline bool zeigtUngueltiges(const FHRDaten& f)
+{
+    for (int r = 0; r < int(faecherZeilen()); ++r) {
+        for (const BevelButton* b : {&f.NS1(r), &f.NS2(r), &f.NS3(r), &f.NS4(r)})
+            if (frisch::ueber15(b->caption()))
+                return true;
+        for (const TextField* feld : {&f.SW1(r), &f.SW2(r)})
+            if (!feld->isHidden() && frisch::ueber15(feld->text()))
+                return true;
+    }
+    return false;
+}
+
+// What stands refused stands in a window: a window refuses an entry exactly while a shown field
+// holds one it cannot take.
+inline QStringList abweisungOhneEintrag()
+{
+    QStringList u;
+    if (const AHRDaten* w = AHRDaten::existing(); w && w->abgewiesen().isEmpty() == zeigtUngueltiges(*w))
+        u << QStringLiteral("Abitur-Fenster: abgewiesen \"%1\"").arg(w->abgewiesen());
+    if (const FHRDaten* f = FHRDaten::existing(); f && f->abgewiesen().isEmpty() == zeigtUngueltiges(*f))
+        u << QStringLiteral("FHR-Fenster: abgewiesen \"%1\"").arg(f->abgewiesen());
+    return u;
+}
+
+// A file loaded brings its results: the shared student holds them right after the load.
+inline QStringList dateiErgebnisseFehlen(const QString& pfad)
+{
+    const QStringList zeilen = QString::fromUtf8(inhalt(pfad)).split(QLatin1Char('\n'));
+    const QString inDatei = frisch::ergebniszeile(zeilen, QStringLiteral("Abitur")).mid(1, 2).join(QLatin1Char(';')) +
+                            QLatin1Char(' ') +
+                            frisch::ergebniszeile(zeilen, QStringLiteral("FHR")).join(QLatin1Char(';'));
+    const GlobalsModule& g = globalsModule;
+    const QString geladen =
+        note2(g.AHRT1) + QLatin1Char(';') + note2(g.AHRT2) + QLatin1Char(' ') + frisch::geladen().fhrZeile;
+    if (geladen == inDatei)
+        return {};
+    return {QStringLiteral("geladen %1, die Datei hat %2").arg(geladen, inDatei)};
+}
+
 class BeideFenster : public Fensterwege {
 protected:
+    static AHRDaten& abiturFenster() { return *AHRDaten::existing(); }
+    static FHRDaten& fhrFensterOffen() { return *FHRDaten::existing(); }
+
     void SetUp() override
     {
         Fensterwege::SetUp();
         ASSERT_TRUE(ablage.isValid());
+        ASSERT_NO_FATAL_FAILURE(legeKurzjahrgangAn());
     }
 
     // Runs the road from a new start; the lines it leaves behind, step by step.
@@ -137,12 +221,18 @@ protected:
                 SchuelerFenster* fhrFenster = FHRDaten::existing();
                 const bool abiturAbgewiesen = abitur && !abitur->abgewiesen().isEmpty();
                 const bool fhrAbgewiesen = fhrFenster && !fhrFenster->abgewiesen().isEmpty();
-                if (!abiturAbgewiesen)
+                // A refused entry in a field that is hidden refuses nothing while it is, but
+                // stays in its window (shown again, it refuses again): the fresh run has lost it
+                // once it left that window.
+                const bool abiturVerborgen = abitur && verborgenAbgewiesen(abiturFenster());
+                const bool fhrVerborgen = fhrFenster && verborgenAbgewiesen(fhrFensterOffen());
+                if (!abiturAbgewiesen && !abiturVerborgen)
                     verlassenMitAbweisung[0] = false;
-                if (!fhrAbgewiesen)
+                if (!fhrAbgewiesen && !fhrVerborgen)
                     verlassenMitAbweisung[1] = false;
                 const bool andererAbgewiesen = s.wo == Wo::Abitur ? fhrAbgewiesen : abiturAbgewiesen;
-                if (andererAbgewiesen)
+                const bool andererVerborgen = s.wo == Wo::Abitur ? fhrVerborgen : abiturVerborgen;
+                if (andererAbgewiesen || andererVerborgen)
                     verlassenMitAbweisung[s.wo == Wo::Abitur ? 1 : 0] = true;
                 if (andererAbgewiesen || verlassenMitAbweisung[s.wo == Wo::Abitur ? 0 : 1])
                     unvergleichbar.insert(i);
@@ -191,6 +281,8 @@ protected:
             if (FHRDaten* f = FHRDaten::existing())
                 for (const QString& fehler : frisch::fhrFehler(*f, fhrArt))
                     verletzungen << lauf + kopf + QStringLiteral("FHR-Fenster: ") + fehler;
+            for (const QString& fehler : abweisungOhneEintrag())
+                verletzungen << lauf + kopf + fehler;
         }
         return spur;
     }
@@ -265,6 +357,7 @@ protected:
                         klicke(fhr().LadeDaten());
                     abiturArt = fhrArt = frisch::Herkunft::Offen;
                     ausDatei = frisch::geladen();
+                    verletzungen << dateiErgebnisseFehlen(kBeispiele + QLatin1Char('/') + datei);
                     return QStringList{};
                 }};
     }
@@ -700,6 +793,111 @@ protected:
         }
     }
 
+    // ---- Refused entries and what ends them
+
+    // A year group with a shorter list beside the example's, for a change of the year group.
+    static void legeKurzjahrgangAn()
+    {
+        ASSERT_TRUE(MarulDB().SQLExecute(
+            QStringLiteral("INSERT INTO Jahrgaenge (JahrgNummer, Jahrgang, JahrgFaecher) VALUES (?, ?, ?)"),
+            {QVariant::fromValue<qlonglong>(98), QStringLiteral("Kurzjahrgang"),
+             QStringLiteral("Deu, Eng, Kun, PGW, Mat, Bio, Spo, Sem")}));
+    }
+    // Keys over a practical part (teil 1, 2) of an examination (j 0 to 3); only where it is shown.
+    static Schritt tastenPraktisch(int j, int teil, const QString& keys)
+    {
+        return {Wo::Abitur, QStringLiteral("Tasten praktisch %1.%2 \"%3\"").arg(j + 1).arg(teil).arg(keys),
+                [j, teil, keys] {
+                    TextField& feld = teil == 1 ? abitur().prkt1(j) : abitur().prkt2(j);
+                    if (feld.isHidden())
+                        return QStringList{};
+                    tippeTasten(feld, keys);
+                    return QStringList{feld.text()};
+                }};
+    }
+    // The repeated year ticked, unless it is.
+    static Schritt wiederholungAn()
+    {
+        return {Wo::FHR, QStringLiteral("Wiederholung an"), [] {
+                    if (!fhr().wiederholung().value())
+                        kreuze(fhr().wiederholung());
+                    return QStringList{};
+                }};
+    }
+    // Another year group made current and then the example's again, the change confirmed: the
+    // student is forgotten, the windows show the example's list. (Whether and how the change
+    // asks depends on the windows open, which a fresh run does not share: not compared.)
+    Schritt jahrgangWechsel(Wo wo)
+    {
+        return {wo, QStringLiteral("anderer Jahrgang und zurück"), [this] {
+                    ui.answers = {DialogButton::Action, DialogButton::Action};
+                    EXPECT_EQ(makeYearGroupCurrent(QStringLiteral("Kurzjahrgang")), YearGroupResult::Loaded);
+                    EXPECT_EQ(makeYearGroupCurrent(beispiel::kJahrgang), YearGroupResult::Loaded);
+                    ui.clear();
+                    ui.answers.clear();
+                    return QStringList{};
+                }};
+    }
+    // An entry that a window refuses, then what replaces it or stops anything from reading it
+    // without correcting it (a load, "Alles löschen", another year group, a switch, a change that
+    // hides the field), then save, compute and print in both windows.
+    Strecke abweisungUndEnde(std::mt19937& zufall)
+    {
+        static const QStringList faecher = {"Deu", "Eng", "Kun", "PGW", "Mat", "Bio", "Spo", "Sem"};
+        static const QStringList dateien = {kLena.datei, kMurat.datei, kJana.datei};
+        static const QStringList falsch = {"19", "16", "17"};
+        auto zahl = [&zufall](int von, int bis) { return std::uniform_int_distribution<int>(von, bis)(zufall); };
+        auto irgendwo = [&] { return zahl(0, 1) == 0 ? Wo::Abitur : Wo::FHR; };
+        const QString fach = faecher[zahl(0, int(faecher.size()) - 1)];
+        const QString keys = falsch[zahl(0, int(falsch.size()) - 1)];
+        Strecke weg;
+        // 0 a grade, 1 an examination's mark, 2 a practical part, 3 a first-pass field.
+        const int feld = zahl(0, 3);
+        const int j = feld == 2 ? 3 : zahl(0, 2);
+        switch (feld) {
+        case 0:
+            weg.push_back(tasten(fach, zahl(1, 4), keys));
+            break;
+        case 1:
+            weg.push_back(tastenPruefung(j, zahl(0, 3) == 0, keys));
+            break;
+        case 2:
+            weg.push_back(tastenPraktisch(j, zahl(1, 2), keys));
+            break;
+        default:
+            weg.push_back(wiederholungAn());
+            weg.push_back(tastenErstdurchgang(fach, zahl(1, 2), keys));
+            break;
+        }
+        const Wo dort = feld == 3 ? Wo::FHR : Wo::Abitur;
+        int ende = zahl(0, 4);
+        // A grade or an examination's mark is never hidden: it is replaced instead.
+        if (ende == 4 && feld < 2)
+            ende = zahl(0, 3);
+        switch (ende) {
+        case 0:
+            weg.push_back(laden(irgendwo(), dateien[zahl(0, 2)]));
+            break;
+        case 1:
+            weg.push_back(allesLoeschen());
+            break;
+        case 2:
+            weg.push_back(jahrgangWechsel(irgendwo()));
+            break;
+        case 3:
+            weg.push_back(wechsel(zahl(0, 1) == 0 ? dort : dort == Wo::Abitur ? Wo::FHR : Wo::Abitur));
+            break;
+        default:
+            weg.push_back(feld == 2 ? fachWahl(j, QStringLiteral("Eng")) : wiederholung());
+            break;
+        }
+        weg.push_back(speichern(Wo::Abitur));
+        weg.push_back(speichern(Wo::FHR));
+        weg.push_back(rechneAbitur(zahl(0, 2)));
+        weg.push_back(rechneFhr(zahl(1, 3), true));
+        return weg;
+    }
+
     // A random road of the given length.
     Strecke zufallsweg(std::mt19937& zufall, int laenge)
     {
@@ -744,11 +942,15 @@ protected:
         if (zahl(0, 2) > 0)
             weg.push_back(laden(wo(), dateien[zahl(0, 2)]));
         while (int(weg.size()) < laenge) {
-            switch (zahl(0, 41)) {
+            switch (zahl(0, 42)) {
             case 38:
+                for (Schritt& schritt : abweisungUndEnde(zufall))
+                    weg.push_back(std::move(schritt));
+                break;
             case 39:
             case 40:
             case 41:
+            case 42:
                 ergebnisSchritt(weg, zahl);
                 break;
             case 32:

@@ -60,7 +60,8 @@ struct AbiturGueltig {
 inline AbiturGueltig abiturGueltig(AHRDaten& w, Herkunft block1)
 {
     AbiturGueltig g;
-    // A grade above 15 refuses both blocks, an examination entry above 15 Block 2.
+    // A grade above 15 refuses both blocks, an examination entry above 15 Block 2; a field that
+    // is hidden nothing reads.
     bool block1Verweigert = false;
     for (int r = 0; r < int(faecherZeilen()); ++r)
         for (int k = 1; k <= 4; ++k)
@@ -68,7 +69,7 @@ inline AbiturGueltig abiturGueltig(AHRDaten& w, Herkunft block1)
     bool block2Verweigert = block1Verweigert;
     for (int j = 0; j < 4; ++j)
         for (const TextField* feld : {&w.Ps(j), &w.Pm(j), &w.prkt1(j), &w.prkt2(j)})
-            block2Verweigert = block2Verweigert || ueber15(feld->text());
+            block2Verweigert = block2Verweigert || (!feld->isHidden() && ueber15(feld->text()));
 
     const GeteilterStandBleibt bleibt;
     const bool eASport = w.eASport;

@@ -14,6 +14,7 @@
 
 #include <QCloseEvent>
 #include <QPointer>
+#include <QScopedValueRollback>
 
 namespace {
 
@@ -327,7 +328,8 @@ void AHRDaten::leeren(bool eingabenBehalten)
     drucke = false;
     m_block1Da = false;
     m_block2Da = false;
-    m_abgewiesen.clear();
+    // Every field is empty: nothing of the window stands refused.
+    abweisungenSetzen(*this, {});
     noten = {};
     if (!eingabenBehalten) {
         SchName().setText(QString());
@@ -417,6 +419,8 @@ void AHRDaten::keinDurchschnitt()
 
 void AHRDaten::fachlisteUebernehmen()
 {
+    // Taking the list is no entry of the user's: the boxes it unticks hand nothing over.
+    const QScopedValueRollback<bool> fuellt(m_fuellt, true);
     zeilenEinrichten();
     leeren(false);
 }

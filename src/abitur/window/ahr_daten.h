@@ -71,8 +71,6 @@ public:
     // count and lamp, and with it the total and the average ("---" stays while the other block
     // shows a failure).
     void ergebnisseAnzeigen() override;
-    // LeseDaten's message for the entries it refuses, as of its last run.
-    QString abgewiesen() const override { return m_abgewiesen; }
 
     // ---- Properties
     // The admission sheet has something to show (set by Zulassung_Action, cleared by the sheet).
@@ -183,8 +181,15 @@ public:
     // ---- Transfer between the controls and the shared state
     // Copies the window's entries into the shared state (no result: only a calculation writes
     // one); rejected entries are reported in one message (unless melden is false: then nothing
-    // is said).
+    // is said). A refused entry leaves the student the value from before it and stands refused
+    // in the shared state.
     void LeseDaten(bool melden = true);
+    // The entries the window refuses as they stand: a grade, examination or learning
+    // achievement field that is shown and holds no points of 0 to 15 (in the oral fields also
+    // "-" and "--"), in the order of LeseDaten's message.
+    std::vector<AbgewieseneEingabe> abweisungen() const;
+    // They go into the shared state, replacing what stood refused in this window.
+    void abweisungenEintragen();
     // Fills the window from the shared state; the caller has cleared it with NotenClear.
     void schreibeDaten();
     // The controls as the calculations read them.
@@ -200,9 +205,9 @@ public:
     // Gives every grade field the white mark and turns the Block 1 lamp red.
     void Auswahlloesch();
     // Before a save, a calculation or a print: the window goes into the shared state, and while
-    // either window refuses an entry (a grade or examination field above 15 points or no number),
-    // that window's message is shown and true answered; nothing is then calculated, drawn or
-    // saved.
+    // an entry stands refused in either window (a grade or examination field above 15 points or
+    // no number), the message naming every such entry is shown and true answered; nothing is then
+    // calculated, drawn or saved.
     bool eingabenAbgewiesen();
     // The Block 2 calculation behind "Block 2 : Prüfungen" (copies the window first).
     void BerechnePruefSch();
@@ -325,7 +330,6 @@ private:
     // held when it was shown.
     bool m_block1Da = false;
     bool m_block2Da = false;
-    QString m_abgewiesen;
 };
 
 // What the menu item "AHR-Abschluss" and the start window's buttons call: the open Abitur

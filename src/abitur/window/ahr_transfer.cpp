@@ -152,23 +152,55 @@ std::optional<Integer> wertVorEingabe(const TextField& field, Integer leer, bool
 
 } // namespace
 
+std::vector<AbgewieseneEingabe> AHRDaten::abweisungen() const
+{
+    using Feld = AbgewieseneEingabe::Feld;
+    std::vector<AbgewieseneEingabe> abgewiesen;
+    // A field that is hidden is read by no calculation: it refuses nothing while it is.
+    const auto pruefe = [&](const TextField& field, Integer leer, bool zusatz, Feld feld, Integer zeile, Integer spalte,
+                            const QString& meldung) {
+        if (!field.isHidden() && !punkte(field.text(), leer, zusatz))
+            abgewiesen.push_back({feld, zeile, spalte, field.text(), meldung});
+    };
+    const int n = int(faecherZeilen());
+    for (int i = 1; i <= n; ++i)
+        for (int k = 1; k <= 4; ++k)
+            pruefe(N(i - 1, k), KeineNote, false, Feld::Note, i, k,
+                   QStringLiteral("Note fehlerhaft in: ") + FA(i - 1).text());
+    const QString pruefungsnote = QStringLiteral("Prüfungsnote fehlerhaft in: ");
+    const QString praktisch = QStringLiteral("Praktische Note fehlerhaft in: ");
+    for (int j = 0; j < 4; ++j) {
+        const QString fach = code(PFFach(j).caption());
+        pruefe(Ps(j), KeinWert, false, Feld::Pruefung, j + 1, 0, pruefungsnote + fach);
+        pruefe(prkt1(j), KeinWert, false, Feld::Praktisch1, j + 1, 0, praktisch + fach);
+        pruefe(prkt2(j), KeinWert, false, Feld::Praktisch2, j + 1, 0, praktisch + fach);
+        pruefe(Pm(j), KeinWert, true, Feld::Muendlich, j + 1, 0, pruefungsnote + fach);
+    }
+    pruefe(BLLPunkte(), KeinWert, false, Feld::Lernleistung, 0, 0,
+           QStringLiteral("Besondere Lernleistung: Note fehlerhaft."));
+    return abgewiesen;
+}
+
+void AHRDaten::abweisungenEintragen()
+{
+    abweisungenSetzen(*this, abweisungen());
+}
+
 void AHRDaten::LeseDaten(bool melden)
 {
     GlobalsModule& g = globalsModule;
     const QString zeilenende = QStringLiteral("\n");
     g.nFrSpr = false;
     g.FrSpr2 = CheckSpr().Value();
-    // The refused entries, a line each; they never become the student's values.
-    QString abgewiesen;
     eASport = false;
 
-    // A refused entry gives the value from before it was typed, if any.
-    const auto nimm = [&](const TextField& field, Integer& ziel, Integer leer, const QString& zeile, bool zusatz) {
+    // A refused entry never becomes the student's value: he keeps the one from before it was
+    // typed, if any.
+    const auto nimm = [&](const TextField& field, Integer& ziel, Integer leer, bool zusatz) {
         if (const std::optional<Integer> v = punkte(field.text(), leer, zusatz)) {
             ziel = *v;
             return;
         }
-        abgewiesen += zeilenende + zeile;
         if (const std::optional<Integer> v = wertVorEingabe(field, leer, zusatz))
             ziel = *v;
     };
@@ -189,9 +221,7 @@ void AHRDaten::LeseDaten(bool melden)
             // In semesters 3 and 4 any entry of a new language counts, a refused one too.
             if (!t.isEmpty() && ((k >= 3 && neueSprache) || (k <= 2 && neueSprache && text::val(t) <= 15)))
                 g.nFrSpr = true;
-            // The name only for the message: a code the catalogue lacks is reported here.
-            nimm(field, g.daten(i, k), KeineNote,
-                 QStringLiteral("Note fehlerhaft in: ") + (melden ? Fachname(g.Faechernam[i]) : FA(r).text()), false);
+            nimm(field, g.daten(i, k), KeineNote, false);
             // The sheets count and star what the window shows marked: a field without a grade
             // counts nowhere, whatever an earlier copy or student left in the cell.
             g.Wertung(i, k) = g.daten(i, k) == KeineNote ? WertungKeine : marke;
@@ -200,26 +230,31 @@ void AHRDaten::LeseDaten(bool melden)
 
     g.SpracheKernf = text::left(Fremdspr().caption(), 3);
 
-    const QString pruefungsnote = QStringLiteral("Prüfungsnote fehlerhaft in: ");
-    const QString praktisch = QStringLiteral("Praktische Note fehlerhaft in: ");
     for (int j = 0; j < 4; ++j) {
         const int n1 = j + 1;
         g.PF[n1] = code(PFFach(j).caption());
         g.PFPro[n1] = prof(j).Value() ? QStringLiteral("P") : QString();
-        nimm(Ps(j), g.PFs[n1], KeinWert, pruefungsnote + g.PF[n1], false);
-        nimm(prkt1(j), g.PFprkt1[n1], KeinWert, praktisch + g.PF[n1], false);
-        nimm(prkt2(j), g.PFprkt2[n1], KeinWert, praktisch + g.PF[n1], false);
-        nimm(Pm(j), g.PFm[n1], KeinWert, pruefungsnote + g.PF[n1], true);
+        nimm(Ps(j), g.PFs[n1], KeinWert, false);
+        nimm(prkt1(j), g.PFprkt1[n1], KeinWert, false);
+        nimm(prkt2(j), g.PFprkt2[n1], KeinWert, false);
+        nimm(Pm(j), g.PFm[n1], KeinWert, true);
     }
 
     // The grade file keeps no blanks at the ends of a field: taken as it is read back, the text
     // is saved the same way the next time.
     g.BLThema = text::trim(BLLThema().text());
-    nimm(BLLPunkte(), g.BL, KeinWert, QStringLiteral("Besondere Lernleistung: Note fehlerhaft."), false);
+    nimm(BLLPunkte(), g.BL, KeinWert, false);
     g.BLBlock = BLLBl1().Value() ? 1 : (BLLBl2().Value() ? 2 : 0);
 
-    m_abgewiesen = abgewiesen.isEmpty() ? QString() : QStringLiteral("Fehler:") + abgewiesen;
-    QString meldung = abgewiesen;
+    // What stands refused goes into the shared student, where every calculation reads it.
+    const std::vector<AbgewieseneEingabe> abgewiesen = abweisungen();
+    abweisungenSetzen(*this, abgewiesen);
+    QString meldung;
+    for (const AbgewieseneEingabe& a : abgewiesen)
+        // The name only for the message: a code the catalogue lacks is reported here.
+        meldung += zeilenende + (melden && a.feld == AbgewieseneEingabe::Feld::Note
+                                     ? QStringLiteral("Note fehlerhaft in: ") + Fachname(g.Faechernam[a.zeile])
+                                     : a.meldung);
     if (g.FrSpr2 && !g.nFrSpr)
         meldung += zeilenende + QStringLiteral("Neu aufgenommene Fremdsprache fehlt.");
     if (melden && !meldung.isEmpty())
@@ -314,6 +349,8 @@ void AHRDaten::schreibeDaten()
             field.setBackgroundColor(kursmarken::farbe(g.abiturMarken(i, k)));
         }
     }
+    // The fields now hold the student's values: what stood refused in them is gone.
+    abweisungenEintragen();
 }
 
 void AHRDaten::schuelerAbgleichen(const QString& schluessel)
@@ -338,6 +375,7 @@ void AHRDaten::schuelerAbgleichen(const QString& schluessel)
     }
     if (schulformDerBoxen() != effektiveSchulform())
         boxenAusSchulform();
+    abweisungenEintragen();
     // What the other window changed empties the results it touched.
     ergebnisseAnzeigen();
     if (Schluessel().text() != schluessel)

@@ -326,8 +326,32 @@ void FHRDaten::schuelerLeeren()
 
 void FHRDaten::fachlisteUebernehmen()
 {
+    // Taking the list is no entry of the user's: the boxes it unticks hand nothing over.
+    const QScopedValueRollback<bool> fuellt(m_fuellt, true);
     zeilenEinrichten();
     schuelerLeeren();
+    // The forgotten student keeps his school form, as the Abitur window shows it: what the
+    // calculation reads is what the boxes show.
+    schulformZeigen();
+}
+
+void FHRDaten::schulformZeigen()
+{
+    // Setting a box runs its change handler, which brings the minimum labels and the first-pass
+    // columns in line, as the user's click would; the student keeps his school form with the
+    // Abitur window's boxes for the Hansa-Kolleg.
+    const QString form = effektiveSchulform();
+    const bool abend = form == QStringLiteral("AGy");
+    const bool hansa = form == QStringLiteral("HaK");
+    if (Abend().value() != abend || Hansa().value() != hansa) {
+        {
+            const SchulformBleibt bleibt;
+            Abend().setValue(abend);
+            Hansa().setValue(hansa);
+        }
+        // As a click on the boxes writes it.
+        globalsModule.Schulform = form;
+    }
 }
 
 QString FHRDaten::schluessel() const
@@ -352,8 +376,8 @@ void FHRDaten::schuelerEintragen()
 void FHRDaten::schuelerAbgleichen(const QString& schluessel)
 {
     // The semester pair and the marks chosen here stay chosen; a result that the change touched
-    // is gone.
-    schreibeDaten();
+    // is gone. The other window writes no first pass: a refused entry here stays as it is.
+    schreibeDaten(true);
     ergebnisseAnzeigen();
     if (Schluessel().text() != schluessel)
         Schluessel().setText(schluessel);
@@ -400,6 +424,8 @@ void FHRDaten::Event_Close()
 void FHRDaten::ClearNoten()
 {
     const bool whl = globalsModule.whl;
+    // Every field is emptied: nothing of the window stands refused.
+    abweisungenSetzen(*this, {});
     m_gefuellt = false;
     m_fhrDa = false;
     FHRSum().setText(QString());
@@ -472,10 +498,35 @@ void FHRDaten::auswahlloesch()
 
 // ---------------------------------------------------------------- transfer
 
+std::vector<AbgewieseneEingabe> FHRDaten::abweisungen() const
+{
+    using Feld = AbgewieseneEingabe::Feld;
+    std::vector<AbgewieseneEingabe> abgewiesen;
+    const int n = rowsInUse();
+    for (int i = 1; i <= n; ++i) {
+        const int r = i - 1;
+        const QString meldung = QStringLiteral("Note fehlerhaft in: ") + FA(r).text();
+        int c = 5;
+        for (const TextField* feld : {&SW1(r), &SW2(r)}) {
+            // A first-pass field that the repeated-year box hides refuses nothing here: only the
+            // calculation, the sum or the sheet that reads it refuses it (notenFehlerhaft).
+            if (!feld->isHidden() && text::val(feld->text()) > 15)
+                abgewiesen.push_back({Feld::Erstdurchgang, i, c, feld->text(), meldung});
+            ++c;
+        }
+        int k = 1;
+        for (const BevelButton* b : {&NS1(r), &NS2(r), &NS3(r), &NS4(r)}) {
+            if (text::val(b->caption()) > 15)
+                abgewiesen.push_back({Feld::Note, i, k, b->caption(), meldung});
+            ++k;
+        }
+    }
+    return abgewiesen;
+}
+
 void FHRDaten::LeseDatenFHR()
 {
     GlobalsModule& g = globalsModule;
-    QString abgewiesen;
     const int n = rowsInUse();
     for (int i = 1; i <= n; ++i) {
         const int r = i - 1;
@@ -486,20 +537,20 @@ void FHRDaten::LeseDatenFHR()
         g.daten(i, 2) = zelle(NS2(r).caption());
         g.daten(i, 3) = zelle(NS3(r).caption());
         g.daten(i, 4) = zelle(NS4(r).caption());
-        // A refused first-pass entry gives the value from before it was typed, if any: half of
-        // a refused entry (the "1" of "19") never becomes the student's value.
+        // A refused first-pass entry never becomes the student's value: he keeps the one from
+        // before it was typed, if any (half of a refused entry, the "1" of "19", is none).
         int c = 5;
         for (const TextField* feld : {&SW1(r), &SW2(r)}) {
+            const QString t = feld->text();
             const QString& vorher = feld->textVorEingabe();
-            const bool abgewiesenGetippt = text::val(feld->text()) > 15 && text::val(vorher) <= 15;
-            g.daten(i, c) = zelle(abgewiesenGetippt ? vorher : feld->text());
-            if (!feld->isHidden() && text::val(feld->text()) > 15)
-                abgewiesen += QStringLiteral("\nNote fehlerhaft in: ") + FA(r).text();
+            if (text::val(t) <= 15)
+                g.daten(i, c) = zelle(t);
+            else if (text::val(vorher) <= 15)
+                g.daten(i, c) = zelle(vorher);
+            else if (t == note5(g.daten(i, c)))
+                g.daten(i, c) = zelle(t); // the student's own value, as the window shows it
             ++c;
         }
-        for (const BevelButton* b : {&NS1(r), &NS2(r), &NS3(r), &NS4(r)})
-            if (text::val(b->caption()) > 15)
-                abgewiesen += QStringLiteral("\nNote fehlerhaft in: ") + FA(r).text();
         int k = 1;
         for (const BevelButton* b : {&NS1(r), &NS2(r), &NS3(r), &NS4(r)})
             g.fhrWertung(i, k++) = wertungOf(markeOfIcon(b->icon()));
@@ -509,12 +560,13 @@ void FHRDaten::LeseDatenFHR()
     for (int b = 0; b <= 5; ++b)
         g.fhrPaar[std::size_t(b)] = FHRSem(b).value();
     g.fhrSem1 = sem1;
-    m_abgewiesen = abgewiesen.isEmpty() ? QString() : QStringLiteral("Fehler:") + abgewiesen;
+    // What stands refused goes into the shared student, where every calculation reads it.
+    abweisungenSetzen(*this, abweisungen());
     // The result is no entry: only the calculation writes it into the shared student (rechne).
     g.Name = SchName1().text();
 }
 
-void FHRDaten::schreibeDaten()
+void FHRDaten::schreibeDaten(bool abgewieseneBehalten)
 {
     // Filling the window is no entry of the user's.
     const QScopedValueRollback<bool> fuellt(m_fuellt, true);
@@ -523,21 +575,7 @@ void FHRDaten::schreibeDaten()
     m_gefuellt = true;
     if (SchName1().text() != g.Name)
         SchName1().setText(g.Name);
-    // Setting a box runs its change handler, which brings the minimum labels and the first-pass
-    // columns in line, as the user's click would; the student keeps his school form with the
-    // Abitur window's boxes for the Hansa-Kolleg.
-    const QString form = effektiveSchulform();
-    const bool abend = form == QStringLiteral("AGy");
-    const bool hansa = form == QStringLiteral("HaK");
-    if (Abend().value() != abend || Hansa().value() != hansa) {
-        {
-            const SchulformBleibt bleibt;
-            Abend().setValue(abend);
-            Hansa().setValue(hansa);
-        }
-        // As a click on the boxes writes it.
-        globalsModule.Schulform = form;
-    }
+    schulformZeigen();
     wiederholung().setValue(globalsModule.whl);
     const int n = rowsInUse();
     for (int i = 1; i <= n; ++i) {
@@ -553,7 +591,8 @@ void FHRDaten::schreibeDaten()
         int c = 5;
         for (TextField* feld : {&SW1(r), &SW2(r)}) {
             const QString t = note5(globalsModule.daten(i, c++));
-            const bool abgewiesenGetippt = text::val(feld->text()) > 15 && feld->text() != feld->textVorEingabe();
+            const bool abgewiesenGetippt =
+                text::val(feld->text()) > 15 && (abgewieseneBehalten || feld->text() != feld->textVorEingabe());
             if (feld->text() != t && !abgewiesenGetippt)
                 feld->setText(t);
         }
@@ -575,6 +614,8 @@ void FHRDaten::schreibeDaten()
             feld->setText(g.fhrFelder[f++]);
         m_fhrDa = true;
     }
+    // What stands refused in the window as it is filled now.
+    abweisungenSetzen(*this, abweisungen());
 }
 
 // ---------------------------------------------------------------- the calculation's view

@@ -92,9 +92,12 @@ public:
     void schuelerAbgleichen(const QString& schluessel) override;
     // The results shown are emptied once the shared state no longer holds them.
     void ergebnisseAnzeigen() override;
-    // The message for the refused entries (a shown first-pass field above 15 points), as of the
-    // last LeseDatenFHR.
-    QString abgewiesen() const override { return m_abgewiesen; }
+    // The message for the entries that stand refused in the window.
+    using SchuelerFenster::abgewiesen;
+    // The entries the window refuses as they stand: a grade button or a shown first-pass field
+    // above 15 points. (A hidden first-pass field is refused only by what reads it:
+    // notenFehlerhaft.)
+    std::vector<AbgewieseneEingabe> abweisungen() const;
     // Whether the window holds anything of a student: it was filled from the shared state, or a
     // name, a grade, a box, a raised level or a result was entered since it opened.
     bool zeigtSchueler() const;
@@ -207,8 +210,10 @@ public:
     // result: only a calculation writes one (rechne).
     void LeseDatenFHR();
     // Shared model -> window: name, school form, repeated year, points and levels, the semester
-    // pair and the marks.
-    void schreibeDaten();
+    // pair and the marks. With abgewieseneBehalten a first-pass field that holds an entry above 15
+    // keeps it (the student keeps the value from before it); otherwise only one typed in the
+    // current run does.
+    void schreibeDaten(bool abgewieseneBehalten = false);
     // Every grade button and first-pass field of the 30 rows gets the white mark.
     void auswahlloesch();
 
@@ -220,8 +225,8 @@ public:
     // selection's sum and the print-out then change and draw nothing.
     bool notenFehlerhaft(Leser leser);
     // Before a calculation, a save or a print: the window goes into the shared state; while
-    // either window refuses an entry (notenFehlerhaft for leser, or the other window's refused
-    // entries) its message is shown, the FHR result is gone and true answered.
+    // an entry is refused (notenFehlerhaft for leser, or any that stands refused in the shared
+    // state) its message is shown, the FHR result is gone and true answered.
     bool abgewiesen(Leser leser);
 
     // The calculation's view of the window: what the controls and properties hold now.
@@ -242,6 +247,8 @@ private:
     void Event_Close();
     // The FHR confirmation sheet, printed (preview false) or previewed first.
     void Druck(bool preview);
+    // Ticks the school-form boxes as the shared school form says.
+    void schulformZeigen();
     // Applies the school form of a ticked or unticked box pair.
     void schulform(CheckBox& box, CheckBox& other, const QString& form, const QString& teil1, const QString& teil2);
     bool markCycle(BevelButton& button);
@@ -257,5 +264,4 @@ private:
     bool m_gefuellt = false;
     // The window shows a result it calculated, held by the shared state when it was calculated.
     bool m_fhrDa = false;
-    QString m_abgewiesen;
 };

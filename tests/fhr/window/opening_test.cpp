@@ -108,7 +108,6 @@ struct AndererSchueler : SchuelerFenster {
     void schuelerAbgleichen(const QString&) override {}
     void schuelerZeigen(const QString&) override {}
     void ergebnisseAnzeigen() override {}
-    QString abgewiesen() const override { return QString(); }
 };
 
 TEST_F(Opening, OpenedBesideTheAbiturWindowItShowsItsRepeater)
