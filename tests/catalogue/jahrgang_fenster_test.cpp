@@ -6,6 +6,7 @@
 #include "model/blowfish.h"
 #include "shell/year_group.h"
 #include "support/file_size_limit.h"
+#include "support/key_answers.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -210,7 +211,7 @@ TEST_F(JahrgangFenster, DeletingRemovesEveryEntryOfThatNameFromPopupMenuAndList)
     // Cancelled: nothing happens.
     klick(f.Speichern1());
     ASSERT_EQ(rec.calls.size(), 1u);
-    EXPECT_EQ(rec.calls[0].dialog.message, QStringLiteral("Soll der Jahrgang wirklich gelöscht werden?"));
+    EXPECT_EQ(rec.calls[0].dialog.message, QStringLiteral("Soll der Jahrgang „S1“ wirklich gelöscht werden?"));
     EXPECT_EQ(jahrgaenge().size(), 3);
 
     rec.answers = {DialogButton::Action};
@@ -257,6 +258,28 @@ TEST_F(JahrgangFenster, DeletingRemovesEveryEntryOfThatNameFromPopupMenuAndList)
     EXPECT_EQ(popupZeilen(f.PopupJahrg()), QStringList{"s1"});
     EXPECT_EQ(jahrgangsMenue(), QStringList{"s1"});
     EXPECT_EQ(f.Fachlist().text(), QStringLiteral("Mat, Deu"));
+}
+
+// Return, pressed by habit at the question, deletes nothing; the question names the year group
+// that would go, the one in the name field, whatever the menu and the pop-up show.
+TEST_F(JahrgangFenster, ReturnAtTheQuestionKeepsTheYearGroupTheQuestionNames)
+{
+    sql(QStringLiteral("INSERT INTO Jahrgaenge VALUES (1, 'Abi2027', 'Deu'), (2, 'Abi2028', 'Deu, Mat')"));
+    globalsModule.jg = QStringList{"Abi2027", "Abi2028"};
+    MenuBar1::setText(jahrgang(0), QStringLiteral("Abi2027"));
+    MenuBar1::setText(MenuBar1::instance().addMember(QStringLiteral("jahrgang")), QStringLiteral("Abi2028"));
+    globalsModule.Jhrg = QStringLiteral("Abi2027");
+    Faecher& f = oeffneFaecher();
+    tippe(f.JgBezeichnung(), QStringLiteral("Abi2028"));
+
+    KeyAnsweringUi taste(Qt::Key_Return);
+    const ScopedUi mitTaste(taste);
+    klick(f.Speichern1());
+    ASSERT_EQ(taste.calls.size(), 1u);
+    EXPECT_EQ(taste.calls[0].dialog.message, QStringLiteral("Soll der Jahrgang „Abi2028“ wirklich gelöscht werden?"));
+    EXPECT_EQ(jahrgaenge(), (QStringList{"1|Abi2027|Deu", "2|Abi2028|Deu, Mat"}));
+    EXPECT_EQ(jahrgangsMenue(), (QStringList{"Abi2027", "Abi2028"}));
+    EXPECT_EQ(f.JgBezeichnung().text(), QStringLiteral("Abi2028"));
 }
 
 TEST_F(JahrgangFenster, DeletingTheOnlyYearGroupBringsThePlaceholderBack)
