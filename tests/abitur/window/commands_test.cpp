@@ -95,6 +95,21 @@ TEST_F(Commands, Block2AfterAPassedBlock1GivesTotalAndAverage)
     EXPECT_EQ(w.AHRPunkte().text(), QStringLiteral("568"));
 }
 
+// An emptied grade counts as 0 points: every message that gives it as the reason says so.
+TEST_F(Commands, AnEmptiedObligatoryGradeIsNamedAsMissingInEveryMessage)
+{
+    AHRDaten& w = oeffnen();
+    hauptweg(w);
+    leere(w.N1(zeile(QStringLiteral("Deu"))));
+    recorder.clear();
+    klick(w.BerMax());
+    const std::vector<QString> meldungen = recorder.messages();
+    ASSERT_EQ(meldungen.size(), 2u);
+    EXPECT_TRUE(meldungen[0].contains(QStringLiteral("Fehlende Note oder 0-Punkte-Kurs in einem Prüfungsfach.")))
+        << meldungen[0].toStdString();
+    EXPECT_EQ(meldungen[1], QStringLiteral("Fehlende Note oder 0-Punkte-Kurs: Kein Abschluss möglich."));
+}
+
 TEST_F(Commands, AFailedBlock1KeepsTheTotalBackUntilSomethingElseWritesTheAverage)
 {
     AHRDaten& w = oeffnen();
@@ -105,7 +120,7 @@ TEST_F(Commands, AFailedBlock1KeepsTheTotalBackUntilSomethingElseWritesTheAverag
     EXPECT_EQ(AHRDaten::lampe(w.Canvas22()), LampeRot);
     EXPECT_EQ(w.AHRErg().text(), QStringLiteral("---"));
     ASSERT_FALSE(recorder.messages().empty());
-    EXPECT_EQ(recorder.messages().back(), QStringLiteral("0-Punkte-Kurs: Kein Abschluss möglich."));
+    EXPECT_EQ(recorder.messages().back(), QStringLiteral("Fehlende Note oder 0-Punkte-Kurs: Kein Abschluss möglich."));
     EXPECT_TRUE(globalsModule.block1NichtBestanden);
 
     recorder.clear();

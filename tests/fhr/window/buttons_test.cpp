@@ -102,8 +102,9 @@ TEST_F(Buttons, TheCalculationsMessagesComeInOrderAndStopAtAZeroPointCourse)
     click(w.BerFHR());
     EXPECT_EQ(results(w), (QStringList{"-", "-", "-", "---"}));
     EXPECT_EQ(marks(w), QStringLiteral("Deu1g Deu2g Eng1r Eng2r Fra1r Fra2r Mat1g Mat2g Bio1g Bio2g"));
-    EXPECT_EQ(ui.messages(), (std::vector<QString>{"0-Punkte-Kurs in der Naturwissenschaft = FHR nicht erreicht. ",
-                                                   "! Keine Fachhochschulreife möglich."}));
+    EXPECT_EQ(ui.messages(),
+              (std::vector<QString>{"Fehlende Note oder 0-Punkte-Kurs in der Naturwissenschaft = FHR nicht erreicht. ",
+                                    "! Keine Fachhochschulreife möglich."}));
     EXPECT_TRUE(w.nullPunkte);
 }
 
