@@ -218,6 +218,8 @@ void AHRDaten::Event_Open()
     if (anderes)
         Schluessel().setText(anderes->schluessel());
     g.zurueck = false;
+    // The student's name comes first: what is typed at once goes there, not into a grade field.
+    SchName().setFocus(Qt::OtherFocusReason);
     WindowToCenter(*this);
 }
 
