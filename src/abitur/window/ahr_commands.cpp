@@ -165,7 +165,8 @@ void AHRDaten::raenderLesen()
 }
 
 // The admission sheet counts the window's controls as they stand, up to the semester in Seme;
-// refused entries are refused first, and nothing is drawn.
+// refused entries are refused first, and nothing is drawn. Whether there is anything to print is
+// found before any dialog: without a problem the message alone comes, and no dialog opens.
 // With the preview box ticked it is drawn into the preview page first, and the printer dialog
 // follows only after the preview's print button; without it the printer dialog comes first.
 void AHRDaten::Zulassung_Action(PushButton&)
@@ -179,6 +180,11 @@ void AHRDaten::Zulassung_Action(PushButton&)
     AbiturDruck* druck = ahrAnschluesse().druck;
     if (!druck)
         return;
+    if (!druck->ZulassHatProbleme(*this)) {
+        ui().message(QStringLiteral("Keine Probleme erkannt."));
+        drucke = false;
+        return;
+    }
     drucke = true;
     std::optional<PrinterSetup> ps;
     printsettings(ps);

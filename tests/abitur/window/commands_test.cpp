@@ -368,6 +368,7 @@ public:
         Texteigenschaft(*g);
         g->drawText(QStringLiteral("Zulassung"), 50, 50);
     }
+    bool ZulassHatProbleme(AHRDaten&) override { return probleme; }
     bool probleme = true;
     std::vector<bool> druck;
     std::vector<Zulassung> zulassung;
