@@ -190,9 +190,20 @@ bool App::_FileQuit_Action()
 
 // --- Window snapshots ------------------------------------------------------------------------
 
+namespace {
+
+// The window the snapshot commands act on: the one whose menu was used, else the front window.
+QWidget* fensterFuerBild()
+{
+    QWidget* w = MenuBar1::instance().fensterDerWahl();
+    return w && w->isVisible() ? w : frontWindow();
+}
+
+} // namespace
+
 bool App::_BildschDruck_Action()
 {
-    QWidget* window = frontWindow();
+    QWidget* window = fensterFuerBild();
     if (!window)
         return true;
     const QImage picture = windowSnapshot(*window);
@@ -202,7 +213,7 @@ bool App::_BildschDruck_Action()
 
 bool App::_BildschSpeichern_Action()
 {
-    QWidget* window = frontWindow();
+    QWidget* window = fensterFuerBild();
     if (!window)
         return true;
     const QImage picture = windowSnapshot(*window);

@@ -4,13 +4,16 @@
 #include "app_fixture.h"
 
 #include "abitur/window/ahr_daten.h"
+#include "app/snapshot.h"
 #include "catalogue/faecher_fenster.h"
 #include "fhr/window/fhr_daten.h"
 #include "update/auto_update.h"
 
 #include <QFile>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPrinter>
 #include <QStyleFactory>
 #include <QStyleOptionMenuItem>
 #include <QTcpServer>
@@ -172,6 +175,62 @@ TEST_F(Wiring, EveryMenuTitleIsInSightInEveryWindowAtItsOpeningSize)
     // The FHR window takes the Abitur window's place.
     menus.item(QStringLiteral("FHRBerechn"))->trigger();
     expectAllTitlesInSight("FHRDaten", FHRDaten::existing());
+}
+
+// "Fenster drucken" prints the window whose menu was used, whichever window the system keeps
+// active: without a window manager the first window shown stays the active one.
+TEST_F(Wiring, WindowPrintPrintsTheWindowWhoseMenuWasUsed)
+{
+    jahrgang2026();
+    start();
+    clickRow(Startfenster::instance().Listbox1(), 0);
+    MenuBar1& menus = MenuBar1::instance();
+    menus.item(QStringLiteral("AufgabenAbschluss"))->trigger();
+    ASSERT_NE(AHRDaten::existing(), nullptr);
+    const QString pdf = path(QStringLiteral("fenster.pdf"));
+    dialogs.onPrinter = [&](QPrinter& printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+    };
+    // The picture's width as the PDF names it.
+    const auto bildBreite = [&] {
+        const QByteArray daten = readFile(QStringLiteral("fenster.pdf"));
+        const qsizetype at = daten.indexOf("/Width ");
+        return at < 0 ? -1 : daten.mid(at + 7, 6).split(' ').first().split('\n').first().toInt();
+    };
+    const auto druckeUeberMenue = [&](Form& fenster, QWidget& aktiv) {
+        QApplication::setActiveWindow(&aktiv);
+        QFile::remove(pdf);
+        dialogs.pageSetupAnswers.push_back(
+            QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(), QPageLayout::Point));
+        dialogs.printerAnswers.push_back(true);
+        auto* bar = qobject_cast<QMenuBar*>(fenster.menuBar());
+        ASSERT_NE(bar, nullptr);
+        QAction* einstellungen = menus.item(QStringLiteral("Schrift"));
+        QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->actionGeometry(einstellungen).center());
+        auto* menue = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menue, nullptr);
+        QAction* drucken = menus.item(QStringLiteral("BildschDruck"));
+        QTest::mouseClick(menue, Qt::LeftButton, Qt::NoModifier, menue->actionGeometry(drucken).center());
+        EXPECT_EQ(bildBreite(), windowSnapshot(fenster).width());
+    };
+    Startfenster& start = Startfenster::instance();
+    AHRDaten& abitur = *AHRDaten::existing();
+    ASSERT_NE(windowSnapshot(start).width(), windowSnapshot(abitur).width());
+    {
+        SCOPED_TRACE("Abiturfenster");
+        druckeUeberMenue(abitur, start);
+    }
+    {
+        SCOPED_TRACE("Startfenster");
+        druckeUeberMenue(start, abitur);
+    }
+    menus.item(QStringLiteral("FHRBerechn"))->trigger();
+    ASSERT_NE(FHRDaten::existing(), nullptr);
+    {
+        SCOPED_TRACE("FHR-Fenster");
+        druckeUeberMenue(*FHRDaten::existing(), start);
+    }
 }
 
 } // namespace
