@@ -9,6 +9,7 @@
 #include "app/start_window.h"
 #include "app/targets.h"
 #include "model/globals.h"
+#include "model/schueler_fenster.h"
 #include "platform/ui_service.h"
 #include "shell/menubar.h"
 #include "shell/preferences.h"
@@ -185,7 +186,9 @@ bool App::_UpdateSuche_Action()
 bool App::_FileQuit_Action()
 {
     // The quit item's own action ends the program; the database closes when it really ends.
-    return false;
+    // Unsaved entries are asked for first: "Abbrechen", or a save that wrote nothing, claims the
+    // choice, and the program goes on.
+    return !schuelerDarfGehenBeimEnde();
 }
 
 // --- Window snapshots ------------------------------------------------------------------------

@@ -73,6 +73,8 @@ public:
     void ergebnisseAnzeigen() override;
     // LeseDaten's message for the entries it refuses, as of its last run.
     QString abgewiesen() const override { return m_abgewiesen; }
+    // What the save button does; true when the grade file was written.
+    bool speichern() override;
 
     // ---- Properties
     // The admission sheet has something to show (set by Zulassung_Action, cleared by the sheet).

@@ -94,6 +94,8 @@ public:
     // The message for the refused entries (a shown first-pass field above 15 points), as of the
     // last LeseDatenFHR.
     QString abgewiesen() const override { return m_abgewiesen; }
+    // What the save button does; true when the grade file was written.
+    bool speichern() override;
     // Whether the window holds anything of a student: it was filled from the shared state, or a
     // name, a grade, a box, a raised level or a result was entered since it opened.
     bool zeigtSchueler() const;

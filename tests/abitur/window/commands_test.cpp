@@ -525,6 +525,7 @@ TEST_F(Commands, SavesAndLoadsThePlainGradeFile)
     leere(w.SchName());
     tippe(w.SchName(), QStringLiteral("Bert"));
     klick(w.Abend());
+    recorder.answers.push_back(DialogButton::Alternate); // "Nicht speichern": Bert goes
     recorder.paths.push_back(dir.filePath(QStringLiteral("Ada.txt")));
     klick(w.LadeDaten());
     EXPECT_EQ(w.SchName().text(), QStringLiteral("Ada"));
@@ -566,6 +567,7 @@ TEST_F(Commands, AnyKeyEnciphersTheFileAndTheSameKeyOpensIt)
     leere(w.Schluessel());
     tippe(w.Schluessel(), QStringLiteral("x"));
     recorder.clear();
+    recorder.answers.push_back(DialogButton::Alternate); // "Nicht speichern"
     recorder.paths.push_back(datei);
     klick(w.LadeDaten());
     EXPECT_EQ(recorder.messages().size(), 1u);
@@ -574,6 +576,7 @@ TEST_F(Commands, AnyKeyEnciphersTheFileAndTheSameKeyOpensIt)
 
     leere(w.Schluessel());
     tippe(w.Schluessel(), QStringLiteral("  "));
+    recorder.answers.push_back(DialogButton::Alternate);
     recorder.paths.push_back(datei);
     klick(w.LadeDaten());
     EXPECT_EQ(w.N1(0).text(), QStringLiteral("12"));
@@ -585,9 +588,10 @@ TEST_F(Commands, ACancelledChoiceOfTheFileChangesNothing)
     AHRDaten& w = oeffnen();
     tippe(w.N1(0), QStringLiteral("12"));
     globalsModule.daten(1, 1) = 12;
+    recorder.answers.push_back(DialogButton::Alternate); // "Nicht speichern", then no file
     klick(w.LadeDaten()); // no path: cancelled
-    ASSERT_EQ(recorder.calls.size(), 1u);
-    EXPECT_EQ(recorder.calls[0].request.title, QStringLiteral("Wählen Sie Ihre Notendatei"));
+    ASSERT_EQ(recorder.calls.size(), 2u);
+    EXPECT_EQ(recorder.calls[1].request.title, QStringLiteral("Wählen Sie Ihre Notendatei"));
     EXPECT_EQ(w.N1(0).text(), QStringLiteral("12"));
     EXPECT_EQ(globalsModule.daten(1, 1), 12);
 }

@@ -243,6 +243,7 @@ TEST_F(Frame, OneWindowWhileItIsOpen)
     EXPECT_FALSE(w.drucke);
     EXPECT_EQ(w.noten, NotenMatrix30{});
 
+    recorder.answers.push_back(DialogButton::Alternate); // "Nicht speichern"
     klick(w.Ausg1());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(AHRDaten::existing(), nullptr);

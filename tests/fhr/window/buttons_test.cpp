@@ -392,6 +392,8 @@ protected:
         FHRDaten& w = open();
         w.NS1(5).setCaption(QStringLiteral("3"));
         w.Schluessel().setText(key);
+        // What it shows is given up at the next load: "Nicht speichern".
+        ui.answers.push_back(DialogButton::Alternate);
         return w;
     }
 };
@@ -584,6 +586,7 @@ TEST_F(Buttons, PrintPreviewAndClose)
     EXPECT_EQ(globalsModule.daten(1, 1), KeineNote); // printing copies nothing into the model
 
     globalsModule.zurueck = true;
+    ui.answers.push_back(DialogButton::Alternate); // "Nicht speichern"
     click(w.Ausg1());
     EXPECT_FALSE(globalsModule.zurueck);
     EXPECT_EQ(FHRDaten::existing(), nullptr);

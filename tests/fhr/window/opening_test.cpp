@@ -109,6 +109,7 @@ struct AndererSchueler : SchuelerFenster {
     void schuelerZeigen(const QString&) override {}
     void ergebnisseAnzeigen() override {}
     QString abgewiesen() const override { return QString(); }
+    bool speichern() override { return false; }
 };
 
 TEST_F(Opening, OpenedBesideTheAbiturWindowItShowsItsRepeater)
