@@ -5,6 +5,7 @@
 #include "fhr/agy_sprache_faelle.h"
 #include "fhr_window_fixture.h"
 #include "model/gradefile.h"
+#include "model/schueler_fenster.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -515,6 +516,31 @@ TEST_F(GradeFile, AFailedOrCancelledLoadLosesNothing)
     }
     EXPECT_EQ(globalsModule.daten(6, 1), 3);
     EXPECT_EQ(globalsModule.Name, QString());
+}
+
+// "laden" in the FHR window asks for unsaved entries as the Abitur window does.
+TEST_F(GradeFile, LoadingOverUnsavedEntriesAsksFirst)
+{
+    const QString file = saveRecord(QString());
+    closeWindows();
+    globalsModule = GlobalsModule{};
+    setzeJahrgang(16);
+    ui.calls.clear();
+    FHRDaten& w = open();
+    EXPECT_FALSE(ungesicherteEingaben());
+    w.SchName1().setText(QStringLiteral("Tim Test"));
+    enter(w, {{"Deu", 11, 11}});
+    ui.answers = {DialogButton::Cancel};
+    ui.paths = {file};
+    click(w.LadeDaten());
+    ASSERT_EQ(ui.calls.size(), 1u) << "no file dialog after „Abbrechen“";
+    EXPECT_EQ(ui.calls[0].dialog.message, QStringLiteral("Änderungen an „Tim Test“ speichern?"));
+    EXPECT_EQ(w.SchName1().text(), QStringLiteral("Tim Test"));
+
+    ui.answers = {DialogButton::Alternate};
+    click(w.LadeDaten());
+    EXPECT_EQ(w.SchName1().text(), QStringLiteral("Anna"));
+    EXPECT_FALSE(ungesicherteEingaben());
 }
 
 TEST_F(GradeFile, ASubjectWithoutALineComesBackEmpty)
