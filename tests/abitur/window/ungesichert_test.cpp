@@ -6,6 +6,7 @@
 
 #include "model/gradefile.h"
 #include "model/schueler_fenster.h"
+#include "support/key_answers.h"
 
 #include <QCloseEvent>
 #include <QFile>
@@ -169,6 +170,27 @@ TEST_F(Ungesichert, TheCloseBoxAsksAndEachAnswerDoesWhatItSays)
     EXPECT_EQ(fragen().size(), 1u);
     EXPECT_EQ(AHRDaten::existing(), nullptr);
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("Ben.txt"))));
+}
+
+// On the real question Escape answers "Abbrechen" and Return "Speichern".
+TEST_F(Ungesichert, EscapeCancelsAndReturnSaves)
+{
+    AHRDaten& w = timGetippt();
+    {
+        KeyAnsweringUi escape(Qt::Key_Escape);
+        const ScopedUi mitTaste(escape);
+        schliessbox(w);
+        ASSERT_EQ(escape.calls.size(), 1u);
+        ASSERT_EQ(AHRDaten::existing(), &w);
+    }
+    {
+        KeyAnsweringUi enter(Qt::Key_Return);
+        enter.paths = {dir.path()};
+        const ScopedUi mitTaste(enter);
+        schliessbox(w);
+        EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("Tim Test.txt"))));
+        EXPECT_EQ(AHRDaten::existing(), nullptr);
+    }
 }
 
 // Without unsaved entries nothing is asked: a new window, a loaded student, a saved one, one only
