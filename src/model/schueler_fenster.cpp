@@ -211,12 +211,13 @@ EingabenJetzt eingabenJetzt()
         alle.front()->schuelerEintragen();
         jetzt.stand = eingabenDesSchuelers();
         jetzt.name = globalsModule.Name;
+        jetzt.abgewiesen = !abgewieseneEingaben().isEmpty();
         vorher.zurueckholen();
     } else {
         jetzt.stand = eingabenDesSchuelers();
         jetzt.name = globalsModule.Name;
+        jetzt.abgewiesen = !abgewieseneEingaben().isEmpty();
     }
-    jetzt.abgewiesen = !abgewieseneEingaben().isEmpty();
     return jetzt;
 }
 
