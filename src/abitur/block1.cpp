@@ -548,7 +548,7 @@ Block1Ergebnis Block1(const AbiturEingabe& ein)
         aus.Canvas22 = LampeRot;
         aus.AHRErg = QStringLiteral("---");
         if (w.Z > 99)
-            aus.Meldungen.push_back(QStringLiteral("0-Punkte-Kurs: Kein Abschluss möglich."));
+            aus.Meldungen.push_back(QStringLiteral("Fehlende Note oder 0-Punkte-Kurs: Kein Abschluss möglich."));
         else if (static_cast<double>(w.Z) > static_cast<double>(kurse) / 5.0)
             aus.Meldungen.push_back(QStringLiteral("Mehr als 1/5 der Noten ist nicht ausreichend!"));
         else

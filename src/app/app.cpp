@@ -4,6 +4,7 @@
 #include "app/start_window.h"
 #include "app/targets.h"
 #include "model/globals.h"
+#include "model/schueler_fenster.h"
 #include "platform/database.h"
 #include "platform/failures.h"
 #include "platform/ui_service.h"
@@ -223,7 +224,18 @@ void App::PageSetup2()
     PageSetup();
 }
 
+bool App::schuelerDarfGehenBeimEnde()
+{
+    if (!schuelerDarfGehen())
+        return false;
+    // Answered once for the whole end: the windows that close now ask no more.
+    schuelerEingabenFesthalten();
+    return true;
+}
+
 void App::quitProgram()
 {
+    if (!schuelerDarfGehenBeimEnde())
+        return;
     QCoreApplication::quit();
 }

@@ -51,8 +51,12 @@ public:
     static void SucheUpdate();
     // The page setup dialog; keeps the result in the print settings and the paper-format item.
     static void PageSetup2();
-    // Ends the program as the quit item and the start window's "Ende" do.
+    // Ends the program as the quit item and the start window's "Ende" do, once the student's
+    // unsaved entries are saved or given up (schuelerDarfGehenBeimEnde).
     static void quitProgram();
+    // Before the end: asks for the student's unsaved entries (model/schueler_fenster.h); true
+    // when the program may end, and the windows then ask nothing more as they close.
+    static bool schuelerDarfGehenBeimEnde();
 
     // --- Menu commands (menu_commands.cpp); each answers whether it claimed the choice ------
 

@@ -9,6 +9,7 @@
 #include "app/start_window.h"
 #include "app/targets.h"
 #include "model/globals.h"
+#include "model/schueler_fenster.h"
 #include "platform/ui_service.h"
 #include "shell/menubar.h"
 #include "shell/preferences.h"
@@ -185,14 +186,27 @@ bool App::_UpdateSuche_Action()
 bool App::_FileQuit_Action()
 {
     // The quit item's own action ends the program; the database closes when it really ends.
-    return false;
+    // Unsaved entries are asked for first: "Abbrechen", or a save that wrote nothing, claims the
+    // choice, and the program goes on.
+    return !schuelerDarfGehenBeimEnde();
 }
 
 // --- Window snapshots ------------------------------------------------------------------------
 
+namespace {
+
+// The window the snapshot commands act on: the one whose menu was used, else the front window.
+QWidget* fensterFuerBild()
+{
+    QWidget* w = MenuBar1::instance().fensterDerWahl();
+    return w && w->isVisible() ? w : frontWindow();
+}
+
+} // namespace
+
 bool App::_BildschDruck_Action()
 {
-    QWidget* window = frontWindow();
+    QWidget* window = fensterFuerBild();
     if (!window)
         return true;
     const QImage picture = windowSnapshot(*window);
@@ -202,7 +216,7 @@ bool App::_BildschDruck_Action()
 
 bool App::_BildschSpeichern_Action()
 {
-    QWidget* window = frontWindow();
+    QWidget* window = fensterFuerBild();
     if (!window)
         return true;
     const QImage picture = windowSnapshot(*window);

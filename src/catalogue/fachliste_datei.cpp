@@ -1,5 +1,6 @@
 #include "catalogue/fachliste_datei.h"
 
+#include "catalogue/faecher_daten.h"
 #include "catalogue/katalog_db.h"
 #include "platform/database.h"
 #include "platform/failures.h"
@@ -12,6 +13,7 @@
 
 #include <array>
 #include <cerrno>
+#include <vector>
 
 namespace katalog {
 
@@ -163,6 +165,48 @@ QString keineFachliste(const QString& pfad, const QByteArray& bytes, const QStri
            QStringLiteral("“). Es wurde nichts importiert.");
 }
 
+// A line the import leaves out, and why.
+struct Ausgelassen {
+    qsizetype zeile; // 1-based
+    QString zitat;
+    QString warum;
+};
+
+// Why the subject editing would refuse the subject of this line; empty when it takes it. A head
+// line, such as an editor's table export begins with, names the fields, not a subject.
+QString zeileAbgewiesen(const FachlistenZeile& z)
+{
+    if (text::same(z.name, QStringLiteral("Fachname")) || text::same(z.name, QStringLiteral("FachName")))
+        return QStringLiteral("eine Überschrift, kein Fach.");
+    return fachAbweisung(z.kuerzel, z.zusatz, z.aufgfeld);
+}
+
+// "23 Fächer wurden importiert.", and the lines left out with their reasons, at most 20 of them.
+QString importBericht(qsizetype importiert, const std::vector<Ausgelassen>& ausgelassen)
+{
+    QString bericht = importiert == 0   ? QStringLiteral("Es wurde kein Fach importiert.")
+                      : importiert == 1 ? QStringLiteral("1 Fach wurde importiert.")
+                                        : QString::number(importiert) + QStringLiteral(" Fächer wurden importiert.");
+    if (ausgelassen.empty())
+        return bericht;
+    bericht += ausgelassen.size() == 1
+                   ? QStringLiteral("\n\nDiese Zeile wurde ausgelassen, weil der Fächerkatalog ihre Angaben nicht "
+                                    "annimmt:")
+                   : QStringLiteral("\n\nDiese ") + QString::number(ausgelassen.size()) +
+                         QStringLiteral(" Zeilen wurden ausgelassen, weil der Fächerkatalog ihre Angaben nicht "
+                                        "annimmt:");
+    constexpr std::size_t kHoechstens = 20;
+    for (std::size_t i = 0; i < ausgelassen.size() && i < kHoechstens; ++i) {
+        const Ausgelassen& a = ausgelassen[i];
+        bericht += QStringLiteral("\nZeile ") + QString::number(a.zeile) + QStringLiteral(": „") + a.zitat +
+                   QStringLiteral("“ – ") + a.warum;
+    }
+    if (ausgelassen.size() > kHoechstens)
+        bericht += QStringLiteral("\n… und ") + QString::number(ausgelassen.size() - kHoechstens) +
+                   QStringLiteral(" weitere.");
+    return bericht;
+}
+
 } // namespace
 
 Kodierung kodierungAusAuswahl(const QString& item)
@@ -218,7 +262,7 @@ std::optional<FachlistenZeile> zerlegeZeile(const QString& zeile)
     return FachlistenZeile{feld(felder, 1), feld(felder, 2), feld(felder, 3), feld(felder, 4)};
 }
 
-ImportErgebnis importiereFachliste(const QString& pfad, Kodierung kodierung)
+ImportErgebnis importiereFachliste(const QString& pfad, Kodierung kodierung, bool berichten)
 {
     QFile datei(pfad);
     errno = 0;
@@ -232,6 +276,23 @@ ImportErgebnis importiereFachliste(const QString& pfad, Kodierung kodierung)
     // Checked before the catalogue is touched: a refused file leaves it as it was, byte for byte.
     if (const QString warum = keineFachliste(pfad, bytes, alleZeilen); !warum.isEmpty()) {
         ui().message(warum);
+        return ImportErgebnis::KeineFachliste;
+    }
+
+    // Only what the subject editing would take goes into the catalogue; the rest is named.
+    std::vector<FachlistenZeile> faecher;
+    std::vector<Ausgelassen> ausgelassen;
+    for (qsizetype i = 0; i < alleZeilen.size(); ++i) {
+        const auto z = zerlegeZeile(alleZeilen[i]);
+        if (!z)
+            continue;
+        if (const QString warum = zeileAbgewiesen(*z); !warum.isEmpty())
+            ausgelassen.push_back({i + 1, alsZitat(alleZeilen[i]), warum});
+        else
+            faecher.push_back(*z);
+    }
+    if (faecher.empty()) {
+        ui().message(importBericht(0, ausgelassen));
         return ImportErgebnis::KeineFachliste;
     }
 
@@ -252,10 +313,8 @@ ImportErgebnis importiereFachliste(const QString& pfad, Kodierung kodierung)
         throw NilObjectException(db.ErrorMessage());
     Integer nummer = text::intVal(maxRs->IdxField(1));
 
-    for (const QString& zeile : alleZeilen) {
-        const auto z = zerlegeZeile(zeile);
-        if (!z)
-            continue;
+    for (const FachlistenZeile& fach : faecher) {
+        const FachlistenZeile* const z = &fach;
         ++nummer;
         const bool ok = db.SQLExecute(
             QStringLiteral("INSERT INTO Faecher (FachNummer, FachName, FachKuerzel, FachZusatz, FachAufgfeld) "
@@ -271,6 +330,8 @@ ImportErgebnis importiereFachliste(const QString& pfad, Kodierung kodierung)
         DisplayDatabaseError();
         return ImportErgebnis::Datenbankfehler;
     }
+    if (berichten || !ausgelassen.empty())
+        ui().message(importBericht(qsizetype(faecher.size()), ausgelassen));
     return ImportErgebnis::Importiert;
 }
 

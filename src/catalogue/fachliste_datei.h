@@ -43,14 +43,19 @@ std::optional<FachlistenZeile> zerlegeZeile(const QString& zeile);
 
 enum class ImportErgebnis { Importiert, Datenbankfehler, KeineFachliste };
 
-// Reads the file and appends one subject per line with a name. A file that is no subject list (a
+// Reads the file and appends one subject per line with a name whose fields the subject editing
+// would take (fachAbweisung; a head line "Fachname;…" is no subject). Afterwards a message says
+// how many subjects were imported and names each line left out, with its reason; when no line
+// is left to import, the catalogue is not touched (KeineFachliste). Without berichten (the
+// example set up outside the program's windows) the message after a successful import is left
+// out. A file that is no subject list (a
 // grade file, plain or enciphered, bytes that are no text, or a file no line of which names a
 // subject) is refused with a message before the catalogue is touched (KeineFachliste); the
 // message quotes no byte that is no text. Either every line is stored or,
 // after a database error (which is shown; another program's lock on the catalogue included),
 // none. Raises IOException when the file cannot be read and NilObjectException when the highest
 // number cannot be queried for another reason; nothing is stored then.
-ImportErgebnis importiereFachliste(const QString& pfad, Kodierung kodierung);
+ImportErgebnis importiereFachliste(const QString& pfad, Kodierung kodierung, bool berichten = true);
 
 // The export's bytes: every subject ordered by name, one line each, LF after every line. None
 // when the catalogue cannot be read (another program's lock, a refused query); the reason is

@@ -129,6 +129,25 @@ bool CheckMandatoryFields(const std::vector<bool>& leer, const QStringList& beze
     return false;
 }
 
+QString fachAbweisung(const QString& kuerzel, const QString& zusatz, const QString& aufgfeld)
+{
+    if (zeichenAnzahl(kuerzel) != 3)
+        return QStringLiteral("Fachkürzel muss dreistellig sein.");
+    if (kuerzel.contains(u'/'))
+        return QStringLiteral("Fehler: Das Fachkürzel darf nicht das Zeichen '/' enthalten.");
+    if (text::same(text::left(zusatz, 10), QStringLiteral("neu aufgen")) &&
+        !text::same(text::right(kuerzel, 1), QStringLiteral("n")))
+        return QStringLiteral("Neu aufgenommene Fremdsprache: Kürzel muss auf 'n' enden");
+    // The task-field pop-up writes "0" to "5"; the field beside it takes any text, which would
+    // give the subject no task field at all.
+    static const QStringList aufgabenfelder{QString(),           QStringLiteral("0"), QStringLiteral("1"),
+                                            QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"),
+                                            QStringLiteral("5")};
+    if (!aufgabenfelder.contains(text::trim(aufgfeld)))
+        return QStringLiteral("Das Aufgabenfeld muss leer sein oder eine Zahl von 0 bis 5.");
+    return {};
+}
+
 Speicherergebnis speichereFach(const FachEingabe& e)
 {
     QString kuerzel = e.kuerzel;
@@ -138,17 +157,8 @@ Speicherergebnis speichereFach(const FachEingabe& e)
             ui().message(QStringLiteral("Das Fachkürzel zu 'Theater' muss 'The' sein."));
     }
     const QString zusatz = e.zusatz;
-    if (zeichenAnzahl(kuerzel) != 3) {
-        ui().message(QStringLiteral("Fachkürzel muss dreistellig sein."));
-        return Speicherergebnis::Abgewiesen;
-    }
-    if (kuerzel.contains(u'/')) {
-        ui().message(QStringLiteral("Fehler: Das Fachkürzel darf nicht das Zeichen '/' enthalten."));
-        return Speicherergebnis::Abgewiesen;
-    }
-    if (text::same(text::left(zusatz, 10), QStringLiteral("neu aufgen")) &&
-        !text::same(text::right(kuerzel, 1), QStringLiteral("n"))) {
-        ui().message(QStringLiteral("Neu aufgenommene Fremdsprache: Kürzel muss auf 'n' enden"));
+    if (const QString warum = fachAbweisung(kuerzel, zusatz, e.aufgfeld); !warum.isEmpty()) {
+        ui().message(warum);
         return Speicherergebnis::Abgewiesen;
     }
     return e.nummer.isEmpty() ? einfuegen(kuerzel, zusatz, e) : aendern(kuerzel, zusatz, e);

@@ -63,6 +63,12 @@ enum class Speicherergebnis {
     Gespeichert,
 };
 
+// Why the subject editing refuses a subject of this code, note and task field: the message it
+// shows, or empty when it takes the subject. A code has three characters and no "/", a newly
+// begun foreign language's code ends in "n", a task field is empty or a number from 0 to 5. The
+// import of a subject list takes only what the editing would take.
+QString fachAbweisung(const QString& kuerzel, const QString& zusatz, const QString& aufgfeld);
+
 // Checks the code, name and note, then inserts the new subject or updates the edited one.
 // The required-field check runs before, in the window.
 Speicherergebnis speichereFach(const FachEingabe& eingabe);

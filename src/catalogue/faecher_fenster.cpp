@@ -343,9 +343,11 @@ void Faecher::Speichern_Action(AutoButton&)
 
 void Faecher::Speichern1_Action(AutoButton&)
 {
-    if (!ConfirmDelete(QStringLiteral(" der Jahrgang")))
-        return;
     const QString name = JgBezeichnung().text().isEmpty() ? PopupJahrg().text() : JgBezeichnung().text();
+    // The question names the year group that goes: the name field and the menu may show others.
+    if (!ConfirmDelete(name.isEmpty() ? QStringLiteral(" der Jahrgang")
+                                      : QStringLiteral(" der Jahrgang „") + name + QStringLiteral("“")))
+        return;
     // The year group made current last, whose name the file menu bears, or the one chosen since.
     const bool warAktuell =
         !name.isEmpty() && (name == g().Jhrg || MenuBar1::text(FileMenu()) == QStringLiteral("Jahrgang ") + name);

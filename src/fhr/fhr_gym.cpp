@@ -89,12 +89,12 @@ void FHRRechnung::Durchlauf(bool zweitbester, Integer& unterkurse1, Integer& unt
     const Integer gsw = globalsModule.GSW;
     if (!flDeu) {
         Check(0, punkte2, kurse, true, unterkurse2, noten);
-        if (halt("0-Punkte-Kurs in Deutsch = FHR nicht erreicht. "))
+        if (halt("Fehlende Note oder 0-Punkte-Kurs in Deutsch = FHR nicht erreicht. "))
             return;
     }
     if (!flMat) {
         Check(gsw, punkte2, kurse, true, unterkurse2, noten);
-        if (halt("0-Punkte-Kurs in Mathematik = FHR nicht erreicht. "))
+        if (halt("Fehlende Note oder 0-Punkte-Kurs in Mathematik = FHR nicht erreicht. "))
             return;
     }
     Integer zeile = 0;
@@ -107,24 +107,24 @@ void FHRRechnung::Durchlauf(bool zweitbester, Integer& unterkurse1, Integer& unt
     if (!flNw) {
         FHRCheckNw(punkte2, kurse, true, unterkurse2, zeile, noten);
         leere();
-        if (halt("0-Punkte-Kurs in der Naturwissenschaft = FHR nicht erreicht. "))
+        if (halt("Fehlende Note oder 0-Punkte-Kurs in der Naturwissenschaft = FHR nicht erreicht. "))
             return;
     }
     if (!flSpr) {
         FHRCheckSpr(punkte2, kurse, true, unterkurse2, zeile, noten);
         leere();
-        if (halt("0-Punkte-Kurs in der Sprache = FHR nicht erreicht. "))
+        if (halt("Fehlende Note oder 0-Punkte-Kurs in der Sprache = FHR nicht erreicht. "))
             return;
     }
     if (!flGw) {
         FHRCheckGw(punkte2, kurse, true, unterkurse2, zeile, noten);
         leere();
-        if (halt("0-Punkte-Kurs im gesellschaftsw. Fach = FHR nicht erreicht. "))
+        if (halt("Fehlende Note oder 0-Punkte-Kurs im gesellschaftsw. Fach = FHR nicht erreicht. "))
             return;
     }
     if (kurse < 11) {
         FHRCheck11Alle(punkte2, kurse, true, unterkurse2, noten);
-        if (halt("0-Punkte-Kurs = FHR nicht erreicht. "))
+        if (halt("Fehlende Note oder 0-Punkte-Kurs = FHR nicht erreicht. "))
             return;
     }
     Kurse2 = text::str(punkte2);

@@ -92,41 +92,41 @@ void FHRRechnung::FHRBerHansa()
         vorher = unterkurse2;
         const bool genommen = fhr::gueltigeZeile(gsw) && noten(gsw, 2) >= 0;
         Check(gsw, punkte2, kurse, true, unterkurse2, noten);
-        nullRegel(vorher, "0-Punkte-Kurs in Mathematik. ");
+        nullRegel(vorher, "Fehlende Note oder 0-Punkte-Kurs in Mathematik. ");
         if (genommen)
             doppelIn(gsw);
     }
     if (!flNw) {
         vorher = unterkurse2;
         FHRCheckNw(punkte2, kurse, true, unterkurse2, zeile, noten);
-        nullRegel(vorher, "0-Punkte-Kurs in einer Naturwissenschaft. ");
+        nullRegel(vorher, "Fehlende Note oder 0-Punkte-Kurs in einer Naturwissenschaft. ");
         doppelIn(zeile);
         leere(zeile);
     }
     if (!flGw) {
         vorher = unterkurse2;
         FHRCheckGw(punkte2, kurse, true, unterkurse2, zeile, noten);
-        nullRegel(vorher, "0-Punkte-Kurs in einem gesellschaftsw. Fach. ");
+        nullRegel(vorher, "Fehlende Note oder 0-Punkte-Kurs in einem gesellschaftsw. Fach. ");
         doppelIn(zeile);
         leere(zeile);
     }
     if (!flDeu) {
         vorher = unterkurse2;
         FHRHansaSpr(punkte2, kurse, unterkurse2, doppelFach, doppelSpalte);
-        nullRegel(vorher, "0-Punkte-Kurs in Deutsch. ");
+        nullRegel(vorher, "Fehlende Note oder 0-Punkte-Kurs in Deutsch. ");
     }
     if (!flDeu) {
         vorher = unterkurse2;
         const bool genommen = fhr::gueltigeZeile(0) && noten(0, 2) >= 0;
         Check(0, punkte2, kurse, true, unterkurse2, noten);
-        nullRegel(vorher, "0-Punkte-Kurs in Deutsch. ");
+        nullRegel(vorher, "Fehlende Note oder 0-Punkte-Kurs in Deutsch. ");
         if (genommen)
             doppelIn(0);
     }
     if (!flSpr) {
         vorher = unterkurse2;
         FHRCheckSpr(punkte2, kurse, true, unterkurse2, zeile, noten);
-        nullRegel(vorher, "0-Punkte-Kurs in einer Sprache. ");
+        nullRegel(vorher, "Fehlende Note oder 0-Punkte-Kurs in einer Sprache. ");
         doppelIn(zeile);
         leere(zeile);
     }
@@ -143,7 +143,7 @@ void FHRRechnung::FHRBerHansa()
     if (kurse < 10) {
         vorher = unterkurse2;
         FHRCheck11Alle(punkte2, kurse, true, unterkurse2, noten);
-        nullRegel(vorher, "0-Punkte-Kurs. ");
+        nullRegel(vorher, "Fehlende Note oder 0-Punkte-Kurs. ");
     }
 
     const Integer gesamt = punkte1 + punkte2;

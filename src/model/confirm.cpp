@@ -4,13 +4,16 @@
 
 namespace {
 
-bool confirm(const QString& question, const QString& actionCaption)
+// A deletion cannot be undone: Return, pressed by habit, answers "Abbruch" there, and only a
+// click on "Löschen" deletes.
+bool confirm(const QString& question, const QString& actionCaption, bool cancelIsDefault)
 {
     MessageDialog d;
     d.message = question;
     d.explanation = QStringLiteral("Dieser Vorgang kann nicht rückgängig gemacht werden.");
     d.actionCaption = actionCaption;
     d.cancelCaption = QStringLiteral("Abbruch");
+    d.cancelIsDefault = cancelIsDefault;
     return ui().ask(d) == DialogButton::Action;
 }
 
@@ -19,11 +22,11 @@ bool confirm(const QString& question, const QString& actionCaption)
 bool ConfirmDelete(const QString& what)
 {
     return confirm(QStringLiteral("Soll") + what + QStringLiteral(" wirklich gelöscht werden?"),
-                   QStringLiteral("Löschen"));
+                   QStringLiteral("Löschen"), true);
 }
 
 bool ConfirmImport(const QString& what)
 {
     return confirm(QStringLiteral("Sollen ") + what + QStringLiteral("daten wirklich importiert werden?"),
-                   QStringLiteral("Import"));
+                   QStringLiteral("Import"), false);
 }

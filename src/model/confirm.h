@@ -6,7 +6,8 @@
 
 #include <QString>
 
-// "Soll" + what + " wirklich gelöscht werden?" with the buttons "Löschen" and "Abbruch".
+// "Soll" + what + " wirklich gelöscht werden?" with the buttons "Löschen" and "Abbruch", the
+// default: Return keeps what would be deleted.
 bool ConfirmDelete(const QString& what);
 
 // "Sollen " + what + "daten wirklich importiert werden?" with the buttons "Import" and "Abbruch".

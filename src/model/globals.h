@@ -9,6 +9,7 @@
 #include "platform/arrays.h"
 #include "platform/text.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -203,6 +204,12 @@ struct GlobalsModule {
     Integer RaLi = 0;
     Integer RaOb1 = 0;
     bool vorschau = false;
+
+    // ---- Unsaved entries (model/schueler_fenster.h)
+    // The student's entries as they stood when he was last loaded, saved or begun, in the form
+    // schuelerEingabenFesthalten takes them; a load, the end of the program and closing the last
+    // window that shows him ask before they drop entries that differ from these.
+    QByteArray gesicherteEingaben;
 
     // Preferences and update check; element 0 of gDirectives holds no record.
     std::vector<std::shared_ptr<directiveClass>> gDirectives{nullptr};

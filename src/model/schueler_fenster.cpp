@@ -209,6 +209,8 @@ void setzeFachliste(const std::function<void()>& teile)
         Fachbereiche(false);
     for (SchuelerFenster* f : alle)
         f->fachlisteUebernehmen();
+    // The windows begin a new student on the new list.
+    schuelerEingabenFesthalten();
 }
 
 bool wechsleFachliste(const std::function<void()>& teile)
@@ -217,4 +219,93 @@ bool wechsleFachliste(const std::function<void()>& teile)
         return false;
     setzeFachliste(teile);
     return true;
+}
+
+namespace {
+
+struct EingabenJetzt {
+    QByteArray stand;
+    QString name;
+    bool abgewiesen = false;
+};
+
+// What a save would write of the shared student's entries, as one text.
+QByteArray eingabenDesSchuelers()
+{
+    const GlobalsModule& g = globalsModule;
+    QStringList teile{g.Name,
+                      effektiveSchulform(),
+                      g.FrSpr2 ? QStringLiteral("2") : QString(),
+                      g.whl ? QStringLiteral("w") : QString(),
+                      g.SpracheKernf,
+                      g.BLThema,
+                      text::str(g.BL),
+                      text::str(g.BLBlock)};
+    for (Integer k = 1; k <= 4; ++k)
+        teile << g.PF[k] << text::str(g.PFs[k]) << text::str(g.PFm[k]) << g.PFPro[k] << text::str(g.PFprkt1[k])
+              << text::str(g.PFprkt2[k]);
+    for (Integer j = 1; j <= faecherZeilen(); ++j) {
+        teile << g.Faechernam[j];
+        for (Integer c = 1; c <= 12; ++c)
+            teile << text::str(g.daten(j, c));
+    }
+    return teile.join(QChar(0x1F)).toUtf8();
+}
+
+EingabenJetzt eingabenJetzt()
+{
+    EingabenJetzt jetzt;
+    const std::vector<SchuelerFenster*> alle = fenster();
+    if (alle.size() == 1) {
+        const SchuelerSicherung vorher;
+        alle.front()->schuelerEintragen();
+        jetzt.stand = eingabenDesSchuelers();
+        jetzt.name = globalsModule.Name;
+        jetzt.abgewiesen = !abgewieseneEingaben().isEmpty();
+        vorher.zurueckholen();
+    } else {
+        jetzt.stand = eingabenDesSchuelers();
+        jetzt.name = globalsModule.Name;
+        jetzt.abgewiesen = !abgewieseneEingaben().isEmpty();
+    }
+    return jetzt;
+}
+
+} // namespace
+
+void schuelerEingabenFesthalten()
+{
+    globalsModule.gesicherteEingaben = eingabenJetzt().stand;
+}
+
+bool ungesicherteEingaben()
+{
+    if (fenster().empty())
+        return false;
+    const EingabenJetzt jetzt = eingabenJetzt();
+    return jetzt.abgewiesen || jetzt.stand != globalsModule.gesicherteEingaben;
+}
+
+bool schuelerDarfGehen(SchuelerFenster* speichernIn)
+{
+    if (!ungesicherteEingaben())
+        return true;
+    const QString name = text::trim(eingabenJetzt().name);
+    MessageDialog d;
+    d.message = name.isEmpty() ? QStringLiteral("Änderungen speichern?")
+                               : QStringLiteral("Änderungen an „") + name + QStringLiteral("“ speichern?");
+    d.explanation = QStringLiteral("Was nicht gespeichert ist, geht sonst verloren.");
+    d.actionCaption = QStringLiteral("Speichern");
+    d.alternateCaption = QStringLiteral("Nicht speichern");
+    d.cancelCaption = QStringLiteral("Abbrechen");
+    switch (ui().ask(d)) {
+    case DialogButton::Alternate:
+        return true;
+    case DialogButton::Cancel:
+        return false;
+    case DialogButton::Action:
+        break;
+    }
+    SchuelerFenster* f = speichernIn ? speichernIn : (fenster().empty() ? nullptr : fenster().front());
+    return f && f->speichern();
 }

@@ -59,6 +59,9 @@ public:
     // The message for the entries that stand refused in this window ("Fehler:" and a line each),
     // as the shared student holds them; empty when it refuses none.
     QString abgewiesen() const;
+    // Saves the student as the window's save button does (a refused entry refuses it, with its
+    // message); true only when the grade file was written.
+    virtual bool speichern() = 0;
 };
 
 void meldeAn(SchuelerFenster& fenster);
@@ -103,3 +106,22 @@ bool fachlisteDarfWechseln(const std::function<void()>& teile);
 void setzeFachliste(const std::function<void()>& teile);
 // Both: false, with nothing changed, when the user keeps the entries.
 bool wechsleFachliste(const std::function<void()>& teile);
+
+// ---- Unsaved entries
+// The student has unsaved entries when anything a save would write of his entries (the name, the
+// school form, grades, levels, hours, examinations and their points, the core language, the
+// special learning achievement; not the results, which a calculation makes again from them) is
+// not what it was when he was last loaded, saved or begun, or while a window refuses an entry.
+// With one window open its entries are read on a copy, as eingabeGemacht reads them; with two,
+// the shared student holds every entry already.
+
+// The student's entries as they stand now count as saved: after a load, a save, a new student.
+void schuelerEingabenFesthalten();
+// Whether the student the registered windows show has unsaved entries; false without a window.
+bool ungesicherteEingaben();
+// Before an action that would drop the student (a load, the end of the program, closing the
+// last window that shows him): with unsaved entries asks "Änderungen an „<Name>“ speichern?" with
+// "Speichern" (the default), "Nicht speichern" and "Abbrechen" (Escape). "Speichern" saves through
+// speichernIn (the first registered window when nullptr), as its save button does. True when the
+// action may go on: nothing unsaved, "Nicht speichern", or a save that wrote the file.
+bool schuelerDarfGehen(SchuelerFenster* speichernIn = nullptr);

@@ -211,7 +211,24 @@ QMenuBar* MenuBar1::createBarFor(QWidget* window)
     auto* bar = new QMenuBar(window);
     for (QMenu* m : m_menus)
         bar->addMenu(m);
+    // Every bar shows the same menus: which window a choice came from, only its bar knows.
+    bar->installEventFilter(this);
     return bar;
+}
+
+bool MenuBar1::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::KeyPress:
+    case QEvent::Shortcut:
+        if (auto* bar = qobject_cast<QMenuBar*>(watched))
+            m_fensterDerBar = bar->window();
+        break;
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 QAction* MenuBar1::item(const QString& name) const
@@ -328,7 +345,11 @@ void MenuBar1::choose(QAction* action)
         return;
     // A copy: the handler may replace its own registration.
     const Handler handler = it->second;
+    // Taken by this choice alone: a later one by key has no bar.
+    m_fensterDerWahl = m_fensterDerBar;
+    m_fensterDerBar = nullptr;
     const bool claimed = handler(indexOf(action));
+    m_fensterDerWahl = nullptr;
     if (!claimed && key(action->objectName()) == QStringLiteral("filequit"))
         QCoreApplication::quit();
     updateEnabled();

@@ -11,7 +11,9 @@
 // disabled, so a command whose window does not exist yet cannot be chosen.
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
+#include <QWidget>
 
 #include <functional>
 #include <map>
@@ -60,6 +62,12 @@ public:
     // ends the program. Items without a handler do nothing.
     void choose(QAction* action);
 
+    // The window whose menu bar the choice now running came from (a window carries the shared
+    // menus in a bar of its own); nullptr when the item was chosen by its key or by the program.
+    // A command that acts on "this window" takes it, whichever window the system made active:
+    // without a window manager none but the first shown ever is.
+    QWidget* fensterDerWahl() const { return m_fensterDerWahl; }
+
     // Brings the enabled states up to date: items with a handler are enabled, the others not;
     // "AHR-Abschluss" and "FHR-Abschluss" only while a subject list is loaded (ok_faecher).
     void updateEnabled();
@@ -92,6 +100,11 @@ private:
     // Runs the pending fill of the array of that name, if there is one.
     void fillPending(const QString& arrayName) const;
     void updateEditItems();
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    // The window of the bar the user last clicked or reached by key; taken by the next choice.
+    QPointer<QWidget> m_fensterDerBar;
+    QPointer<QWidget> m_fensterDerWahl;
 
     std::vector<QMenu*> m_menus;            // top-level menus in bar order
     std::map<QString, QMenu*> m_arrayMenu;  // lower-case array name -> its submenu

@@ -420,7 +420,7 @@ TEST_F(Block1Test, FailingRunCollectsProblemsThenJudges)
                                                "Fehlende Noten oder 0-Punkte-Kurse im Pflichtfach neuaufgen. "
                                                "Fremdsprache.\n"
                                                "Die Note in der Besonderen Lernleistung fehlt noch."));
-    EXPECT_EQ(aus.Meldungen[1], QStringLiteral("0-Punkte-Kurs: Kein Abschluss möglich."));
+    EXPECT_EQ(aus.Meldungen[1], QStringLiteral("Fehlende Note oder 0-Punkte-Kurs: Kein Abschluss möglich."));
     EXPECT_EQ(erg.Z, 300);
     EXPECT_EQ(erg.P, 342);
     EXPECT_EQ(erg.E, 318);
@@ -506,7 +506,8 @@ TEST_F(Block1Test, ExaminationSubjectOutsideTheListCountsAsMissing)
         ASSERT_EQ(erg.fenster.Meldungen.size(), 2u) << form;
         EXPECT_EQ(erg.fenster.Meldungen[0],
                   QStringLiteral("Fehler:\nFehlende Note oder 0-Punkte-Kurs in einem Prüfungsfach."));
-        EXPECT_EQ(erg.fenster.Meldungen[1], QStringLiteral("0-Punkte-Kurs: Kein Abschluss möglich."));
+        EXPECT_EQ(erg.fenster.Meldungen[1],
+                  QStringLiteral("Fehlende Note oder 0-Punkte-Kurs: Kein Abschluss möglich."));
         // English is still taken as the core language.
         EXPECT_TRUE(erg.courseSelected(zeile("Eng"), 1)) << form;
     }

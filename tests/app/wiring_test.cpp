@@ -4,18 +4,24 @@
 #include "app_fixture.h"
 
 #include "abitur/window/ahr_daten.h"
+#include "app/snapshot.h"
 #include "catalogue/faecher_fenster.h"
 #include "fhr/window/fhr_daten.h"
 #include "update/auto_update.h"
 
+#include <QCloseEvent>
 #include <QFile>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPrinter>
 #include <QStyleFactory>
 #include <QStyleOptionMenuItem>
 #include <QTcpServer>
 #include <QToolButton>
 #include <QUrl>
+#include <QWindow>
+#include <QtTest/qtestspontaneevent.h>
 
 #include <memory>
 
@@ -172,6 +178,127 @@ TEST_F(Wiring, EveryMenuTitleIsInSightInEveryWindowAtItsOpeningSize)
     // The FHR window takes the Abitur window's place.
     menus.item(QStringLiteral("FHRBerechn"))->trigger();
     expectAllTitlesInSight("FHRDaten", FHRDaten::existing());
+}
+
+// "Fenster drucken" prints the window whose menu was used, whichever window the system keeps
+// active: without a window manager the first window shown stays the active one.
+TEST_F(Wiring, WindowPrintPrintsTheWindowWhoseMenuWasUsed)
+{
+    jahrgang2026();
+    start();
+    clickRow(Startfenster::instance().Listbox1(), 0);
+    MenuBar1& menus = MenuBar1::instance();
+    menus.item(QStringLiteral("AufgabenAbschluss"))->trigger();
+    ASSERT_NE(AHRDaten::existing(), nullptr);
+    const QString pdf = path(QStringLiteral("fenster.pdf"));
+    dialogs.onPrinter = [&](QPrinter& printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+    };
+    // The picture's width as the PDF names it.
+    const auto bildBreite = [&] {
+        const QByteArray daten = readFile(QStringLiteral("fenster.pdf"));
+        const qsizetype at = daten.indexOf("/Width ");
+        return at < 0 ? -1 : daten.mid(at + 7, 6).split(' ').first().split('\n').first().toInt();
+    };
+    const auto druckeUeberMenue = [&](Form& fenster, QWidget& aktiv) {
+        QApplication::setActiveWindow(&aktiv);
+        QFile::remove(pdf);
+        dialogs.pageSetupAnswers.push_back(
+            QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(), QPageLayout::Point));
+        dialogs.printerAnswers.push_back(true);
+        auto* bar = qobject_cast<QMenuBar*>(fenster.menuBar());
+        ASSERT_NE(bar, nullptr);
+        QAction* einstellungen = menus.item(QStringLiteral("Schrift"));
+        QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->actionGeometry(einstellungen).center());
+        auto* menue = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menue, nullptr);
+        QAction* drucken = menus.item(QStringLiteral("BildschDruck"));
+        QTest::mouseClick(menue, Qt::LeftButton, Qt::NoModifier, menue->actionGeometry(drucken).center());
+        EXPECT_EQ(bildBreite(), windowSnapshot(fenster).width());
+    };
+    Startfenster& start = Startfenster::instance();
+    AHRDaten& abitur = *AHRDaten::existing();
+    ASSERT_NE(windowSnapshot(start).width(), windowSnapshot(abitur).width());
+    {
+        SCOPED_TRACE("Abiturfenster");
+        druckeUeberMenue(abitur, start);
+    }
+    {
+        SCOPED_TRACE("Startfenster");
+        druckeUeberMenue(start, abitur);
+    }
+    menus.item(QStringLiteral("FHRBerechn"))->trigger();
+    ASSERT_NE(FHRDaten::existing(), nullptr);
+    {
+        SCOPED_TRACE("FHR-Fenster");
+        druckeUeberMenue(*FHRDaten::existing(), start);
+    }
+}
+
+// "Ende" (the quit item and the start window's button) asks for the student's unsaved entries:
+// "Abbrechen" and a refused save keep the program and the student, "Nicht speichern" and a
+// written file let it end, and the windows that close then ask no more.
+TEST_F(Wiring, EndAsksForUnsavedEntries)
+{
+    jahrgang2026();
+    start();
+    clickRow(Startfenster::instance().Listbox1(), 0);
+    MenuBar1::instance().item(QStringLiteral("AufgabenAbschluss"))->trigger();
+    AHRDaten* w = AHRDaten::existing();
+    ASSERT_NE(w, nullptr);
+    // Nothing typed: nothing asked.
+    rec.clear();
+    EXPECT_FALSE(App::_FileQuit_Action());
+    EXPECT_TRUE(rec.calls.empty());
+
+    QTest::keyClicks(&w->SchName(), QStringLiteral("Tim Test"));
+    QTest::keyClicks(&w->N1(0), QStringLiteral("11"));
+    const auto frage = QStringLiteral("Änderungen an „Tim Test“ speichern?");
+
+    // "Abbrechen", at the quit item and at the start window's "Ende".
+    rec.clear();
+    rec.answers = {DialogButton::Cancel};
+    EXPECT_TRUE(App::_FileQuit_Action()) << "the choice is claimed: the program goes on";
+    ASSERT_EQ(rec.calls.size(), 1u);
+    EXPECT_EQ(rec.calls[0].dialog.message, frage);
+    rec.clear();
+    rec.answers = {DialogButton::Cancel};
+    QTest::mouseClick(&Startfenster::instance().ZeugnKonf1(), Qt::LeftButton);
+    ASSERT_EQ(rec.calls.size(), 1u);
+    EXPECT_EQ(rec.calls[0].dialog.message, frage);
+    EXPECT_EQ(AHRDaten::existing(), w);
+
+    // A refused entry refuses "Speichern": the program goes on, the message says why.
+    QTest::keyClicks(&w->N2(0), QStringLiteral("16"));
+    rec.clear();
+    rec.answers = {DialogButton::Action};
+    EXPECT_TRUE(App::_FileQuit_Action());
+    ASSERT_EQ(rec.messages().size(), 1u);
+    EXPECT_TRUE(rec.messages()[0].startsWith(QStringLiteral("Fehler:\nNote fehlerhaft in: ")));
+    EXPECT_EQ(w->N2(0).text(), QStringLiteral("16"));
+    QTest::keyClick(&w->N2(0), Qt::Key_Backspace);
+    QTest::keyClick(&w->N2(0), Qt::Key_Backspace);
+
+    // "Speichern": the file is written, and the program may end.
+    rec.clear();
+    rec.answers = {DialogButton::Action};
+    rec.paths = {folder.path()};
+    EXPECT_FALSE(App::_FileQuit_Action());
+    EXPECT_TRUE(QFile::exists(path(QStringLiteral("Tim Test.txt"))));
+
+    // "Nicht speichern": the program may end, and the window closing with it asks no more.
+    QTest::keyClicks(&w->N3(0), QStringLiteral("9"));
+    rec.clear();
+    rec.answers = {DialogButton::Alternate};
+    EXPECT_FALSE(App::_FileQuit_Action());
+    EXPECT_EQ(rec.calls.size(), 1u);
+    QCloseEvent schliessen;
+    QSpontaneKeyEvent::setSpontaneous(&schliessen);
+    QCoreApplication::sendEvent(w->windowHandle(), &schliessen);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(rec.calls.size(), 1u);
+    EXPECT_EQ(AHRDaten::existing(), nullptr);
 }
 
 } // namespace

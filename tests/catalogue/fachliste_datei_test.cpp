@@ -88,14 +88,50 @@ TEST_F(FachlisteImport, NumbersLinesWithANameOnFromTheHighestAndStoresEmptyTexts
 {
     fach(40, QStringLiteral("Alt"), QStringLiteral("Alt"), QString(), QStringLiteral("1"));
     const QString pfad = schreibe(QStringLiteral("f.txt"), "Deutsch;Deu;;1\r\n\r\n   \n;\rKunst;Kun;\n"
-                                                           "a;b;c;d;e;f;g;h;i;j;k;l\n");
+                                                           "Abc;Abc;c;2;e;f;g;h;i;j;k;l\n");
     EXPECT_EQ(importiereFachliste(pfad, Kodierung::Utf8), ImportErgebnis::Importiert);
-    EXPECT_EQ(faecher(), (QStringList{"40|Alt|Alt||1", "41|Deutsch|Deu||1", "42|Kunst|Kun||", "43|a|b|c|d"}));
+    EXPECT_EQ(faecher(), (QStringList{"40|Alt|Alt||1", "41|Deutsch|Deu||1", "42|Kunst|Kun||", "43|Abc|Abc|c|2"}));
     auto leer =
         MarulDB().SQLSelect(QStringLiteral("SELECT COUNT(*) FROM Faecher WHERE FachNummer > 40 AND (FachZusatz IS NULL "
                                            "OR FachAufgfeld IS NULL OR FachName IS NULL OR FachKuerzel IS NULL)"));
     EXPECT_EQ(leer->IdxField(1), QStringLiteral("0"));
-    EXPECT_TRUE(rec.calls.empty());
+    EXPECT_EQ(rec.messages(), std::vector<QString>{QStringLiteral("3 Fächer wurden importiert.")});
+}
+
+// Only what the subject editing takes goes in: a head line, a code that is not three characters,
+// a task field that is no number from 0 to 5, a "/" in the code, a newly begun language whose code
+// does not end in "n" stay out, each named with its line and reason; the count is said.
+TEST_F(FachlisteImport, LinesTheSubjectEditingRefusesAreLeftOutAndNamed)
+{
+    const QString pfad = schreibe(QStringLiteral("f.txt"), "Fachname;Kürzel;Zusatz;Aufgabenfeld\n"
+                                                           "Deutsch;Deu;;1\n"
+                                                           "Musik;Musi;;1\n"
+                                                           "Kunst;Kun;;künstlerisch\n"
+                                                           "Werken;W/k;;1\n"
+                                                           "Spanisch;Spa;neu aufgenommen;1\n"
+                                                           "Sport;Spo;;4\n");
+    EXPECT_EQ(importiereFachliste(pfad, Kodierung::Utf8), ImportErgebnis::Importiert);
+    EXPECT_EQ(faecher(), (QStringList{"1|Deutsch|Deu||1", "2|Sport|Spo||4"}));
+    EXPECT_EQ(rec.messages(),
+              std::vector<QString>{QStringLiteral(
+                  "2 Fächer wurden importiert.\n\n"
+                  "Diese 5 Zeilen wurden ausgelassen, weil der Fächerkatalog ihre Angaben nicht annimmt:\n"
+                  "Zeile 1: „Fachname;Kürzel;Zusatz;Aufgabenfeld“ – eine Überschrift, kein Fach.\n"
+                  "Zeile 3: „Musik;Musi;;1“ – Fachkürzel muss dreistellig sein.\n"
+                  "Zeile 4: „Kunst;Kun;;künstlerisch“ – Das Aufgabenfeld muss leer sein oder eine Zahl von 0 bis 5.\n"
+                  "Zeile 5: „Werken;W/k;;1“ – Fehler: Das Fachkürzel darf nicht das Zeichen '/' enthalten.\n"
+                  "Zeile 6: „Spanisch;Spa;neu aufgenommen;1“ – Neu aufgenommene Fremdsprache: Kürzel muss auf 'n' "
+                  "enden")});
+
+    // Nothing left to import: the catalogue stays as it was, and the message says why.
+    rec.clear();
+    const QString nurKopf = schreibe(QStringLiteral("kopf.txt"), "Fachname;Kürzel;Zusatz;Aufgabenfeld\n");
+    EXPECT_EQ(importiereFachliste(nurKopf, Kodierung::Utf8), ImportErgebnis::KeineFachliste);
+    EXPECT_EQ(faecher(), (QStringList{"1|Deutsch|Deu||1", "2|Sport|Spo||4"}));
+    EXPECT_EQ(rec.messages(), std::vector<QString>{QStringLiteral(
+                                  "Es wurde kein Fach importiert.\n\n"
+                                  "Diese Zeile wurde ausgelassen, weil der Fächerkatalog ihre Angaben nicht annimmt:\n"
+                                  "Zeile 1: „Fachname;Kürzel;Zusatz;Aufgabenfeld“ – eine Überschrift, kein Fach.")});
 }
 
 TEST_F(FachlisteImport, ReadsEachOfTheThreeEncodings)
@@ -160,7 +196,8 @@ TEST_F(FachlisteImport, ShippedExampleFillsAnEmptyCatalogueForTheDefaultList)
     ASSERT_EQ(r.art, JahrgangGespeichert::Art::Neu);
     pruefeGespeicherteListe();
     ASSERT_EQ(makeYearGroupCurrent(QStringLiteral("2026")), YearGroupResult::Loaded);
-    EXPECT_TRUE(rec.calls.empty()) << (rec.calls.empty() ? "" : rec.calls[0].text.toStdString());
+    EXPECT_EQ(rec.messages(), std::vector<QString>{QStringLiteral("23 Fächer wurden importiert.")});
+    rec.clear();
     const auto& g = globalsModule;
     EXPECT_EQ(g.fachanzahl, 23);
     EXPECT_EQ((std::vector<Integer>{g.FSP, g.NFS, g.KUM, g.GSW, g.NTW, g.SPO}),
@@ -194,10 +231,12 @@ TEST_F(FachlisteExport, WritesEverySubjectByNameInByteOrderAsUtf8WithLf)
                                       "bu;Zusatz; mit Semikolon;1\n"));
     f.close();
 
-    // Imported again, the note's ";" splits it into the following fields.
+    // Imported again, the note's ";" splits it into the following fields: its task field is no
+    // number, and the line is left out and named.
     sql(QStringLiteral("DELETE FROM Faecher"));
     EXPECT_EQ(importiereFachliste(pfad, Kodierung::Utf8), ImportErgebnis::Importiert);
-    EXPECT_EQ(faecher().last(), QStringLiteral("5|Übung|Übu|Zusatz|mit Semikolon"));
+    EXPECT_EQ(faecher().size(), 4);
+    EXPECT_TRUE(rec.messages().back().contains(QStringLiteral("Zeile 5: „Übung;Übu;Zusatz; mit Semikolon;1“")));
 }
 
 TEST_F(FachlisteExport, AnEmptyCatalogueGivesAnEmptyFileAndAFailedWriteKeepsTheOldFile)

@@ -2,6 +2,7 @@
 // driven through its widgets on a real catalogue file.
 
 #include "fenster_fixture.h"
+#include "support/key_answers.h"
 
 #include <QHeaderView>
 #include <QImage>
@@ -604,6 +605,15 @@ TEST_F(FaecherFenster, DeletingRemovesEveryRowOfExactlyTheChosenCode)
     EXPECT_EQ(rec.calls[0].dialog.actionCaption, QStringLiteral("Löschen"));
     EXPECT_EQ(rec.calls[0].dialog.cancelCaption, QStringLiteral("Abbruch"));
     EXPECT_EQ(faecher().size(), 4);
+
+    // Return, pressed by habit at the real question, deletes nothing either.
+    {
+        KeyAnsweringUi taste(Qt::Key_Return);
+        const ScopedUi mitTaste(taste);
+        klick(f.Fachloeschen());
+        ASSERT_EQ(taste.calls.size(), 1u);
+        EXPECT_EQ(faecher().size(), 4);
+    }
 
     // A code with an apostrophe deletes its own row and no other.
     rec.answers = {DialogButton::Action};

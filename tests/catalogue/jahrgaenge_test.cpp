@@ -11,6 +11,7 @@ protected:
         KatalogTest::SetUp();
         ASSERT_EQ(importiereFachliste(QStringLiteral(QUENDORA_SOURCE_DIR "/examples/Fachkürzel.txt"), Kodierung::Utf8),
                   ImportErgebnis::Importiert);
+        rec.clear(); // the import's report
     }
     static QStringList codes()
     {

@@ -6,6 +6,7 @@
 #include "model/blowfish.h"
 #include "shell/year_group.h"
 #include "support/file_size_limit.h"
+#include "support/key_answers.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -210,7 +211,7 @@ TEST_F(JahrgangFenster, DeletingRemovesEveryEntryOfThatNameFromPopupMenuAndList)
     // Cancelled: nothing happens.
     klick(f.Speichern1());
     ASSERT_EQ(rec.calls.size(), 1u);
-    EXPECT_EQ(rec.calls[0].dialog.message, QStringLiteral("Soll der Jahrgang wirklich gelöscht werden?"));
+    EXPECT_EQ(rec.calls[0].dialog.message, QStringLiteral("Soll der Jahrgang „S1“ wirklich gelöscht werden?"));
     EXPECT_EQ(jahrgaenge().size(), 3);
 
     rec.answers = {DialogButton::Action};
@@ -257,6 +258,28 @@ TEST_F(JahrgangFenster, DeletingRemovesEveryEntryOfThatNameFromPopupMenuAndList)
     EXPECT_EQ(popupZeilen(f.PopupJahrg()), QStringList{"s1"});
     EXPECT_EQ(jahrgangsMenue(), QStringList{"s1"});
     EXPECT_EQ(f.Fachlist().text(), QStringLiteral("Mat, Deu"));
+}
+
+// Return, pressed by habit at the question, deletes nothing; the question names the year group
+// that would go, the one in the name field, whatever the menu and the pop-up show.
+TEST_F(JahrgangFenster, ReturnAtTheQuestionKeepsTheYearGroupTheQuestionNames)
+{
+    sql(QStringLiteral("INSERT INTO Jahrgaenge VALUES (1, 'Abi2027', 'Deu'), (2, 'Abi2028', 'Deu, Mat')"));
+    globalsModule.jg = QStringList{"Abi2027", "Abi2028"};
+    MenuBar1::setText(jahrgang(0), QStringLiteral("Abi2027"));
+    MenuBar1::setText(MenuBar1::instance().addMember(QStringLiteral("jahrgang")), QStringLiteral("Abi2028"));
+    globalsModule.Jhrg = QStringLiteral("Abi2027");
+    Faecher& f = oeffneFaecher();
+    tippe(f.JgBezeichnung(), QStringLiteral("Abi2028"));
+
+    KeyAnsweringUi taste(Qt::Key_Return);
+    const ScopedUi mitTaste(taste);
+    klick(f.Speichern1());
+    ASSERT_EQ(taste.calls.size(), 1u);
+    EXPECT_EQ(taste.calls[0].dialog.message, QStringLiteral("Soll der Jahrgang „Abi2028“ wirklich gelöscht werden?"));
+    EXPECT_EQ(jahrgaenge(), (QStringList{"1|Abi2027|Deu", "2|Abi2028|Deu, Mat"}));
+    EXPECT_EQ(jahrgangsMenue(), (QStringList{"Abi2027", "Abi2028"}));
+    EXPECT_EQ(f.JgBezeichnung().text(), QStringLiteral("Abi2028"));
 }
 
 TEST_F(JahrgangFenster, DeletingTheOnlyYearGroupBringsThePlaceholderBack)
@@ -352,7 +375,7 @@ TEST_F(FachlisteFenster, ImportAsksThenReadsTheChosenEncodingAndRefreshesTheList
         popupWaehlen(f.PopCode(), fall.popCode);
         tippe(f.FachName(), QStringLiteral("x"));
         klick(f.BevelButton2());
-        EXPECT_EQ(rec.messages().size(), 0u);
+        EXPECT_EQ(rec.messages(), std::vector<QString>{QStringLiteral("2 Fächer wurden importiert.")});
         EXPECT_EQ(faecher(), (QStringList{"40|Alt|Alt||0", "41|Pädagogik|Päd||2", "42|Französisch|Frz|Übung|1"}));
         EXPECT_EQ(zeilen(f.FaecherList()), (QStringList{"Alt|Alt|0", "Frz|Französisch|1", "Päd|Pädagogik|2"}));
         EXPECT_EQ(f.FachName().text(), QString());
@@ -397,10 +420,42 @@ TEST_F(FachlisteFenster, AFailedImportKeepsTheCatalogueAsItWas)
     // A line of more than ten fields is imported from its first four, and the import goes on.
     rec.clear();
     rec.answers = {DialogButton::Action};
-    rec.paths = {schreibe(QStringLiteral("f.txt"), "a;b;c;d;e;f;g;h;i;j;k;l\nKunst;Kun;;1\n")};
+    rec.paths = {schreibe(QStringLiteral("f.txt"), "Abc;Abc;c;2;e;f;g;h;i;j;k;l\nKunst;Kun;;1\n")};
     klick(f.BevelButton2());
-    EXPECT_TRUE(rec.messages().empty());
-    EXPECT_EQ(faecher(), (QStringList{"1|Alt|Alt||1", "2|a|b|c|d", "3|Kunst|Kun||1"}));
+    EXPECT_EQ(rec.messages(), std::vector<QString>{QStringLiteral("2 Fächer wurden importiert.")});
+    EXPECT_EQ(faecher(), (QStringList{"1|Alt|Alt||1", "2|Abc|Abc|c|2", "3|Kunst|Kun||1"}));
+}
+
+// A list with a head line and a line with a four-letter code: both stay out of the catalogue and
+// are named, and the message says how many subjects went in.
+TEST_F(FachlisteFenster, AHeadLineAndAFourLetterCodeAreLeftOutAndNamed)
+{
+    Faecher& f = oeffneFaecher();
+    rec.answers = {DialogButton::Action};
+    rec.paths = {schreibe(QStringLiteral("Fachkürzel.txt"), "Fachname;Kürzel;Zusatz;Aufgabenfeld\n"
+                                                            "Deutsch;Deu;;1\n"
+                                                            "Biologie;Biol;;3\n"
+                                                            "Mathematik;Mat;;3\n")};
+    klick(f.BevelButton2());
+    EXPECT_EQ(faecher(), (QStringList{"1|Deutsch|Deu||1", "2|Mathematik|Mat||3"}));
+    EXPECT_EQ(zeilen(f.FaecherList()), (QStringList{"Deu|Deutsch|1", "Mat|Mathematik|3"}));
+    EXPECT_EQ(rec.messages(),
+              std::vector<QString>{QStringLiteral(
+                  "2 Fächer wurden importiert.\n\n"
+                  "Diese 2 Zeilen wurden ausgelassen, weil der Fächerkatalog ihre Angaben nicht annimmt:\n"
+                  "Zeile 1: „Fachname;Kürzel;Zusatz;Aufgabenfeld“ – eine Überschrift, kein Fach.\n"
+                  "Zeile 3: „Biologie;Biol;;3“ – Fachkürzel muss dreistellig sein.")});
+
+    // The subject editing refuses the same fields.
+    rec.clear();
+    klick(f.BevelButton1());
+    tippe(f.FachKuerzel(), QStringLiteral("Kun"));
+    tippe(f.FachName(), QStringLiteral("Kunst"));
+    tippe(f.FachAufgfeld(), QStringLiteral("AF"));
+    klick(f.FachSpeichern());
+    EXPECT_EQ(rec.messages(),
+              std::vector<QString>{QStringLiteral("Das Aufgabenfeld muss leer sein oder eine Zahl von 0 bis 5.")});
+    EXPECT_EQ(faecher().size(), 2);
 }
 
 namespace {
@@ -414,8 +469,8 @@ QByteArray bytesVon(const QString& pfad)
 } // namespace
 
 // Lists as spreadsheets and editors leave them: every line with a name gives its subject from its
-// first four fields; empty lines and lines without a name give none; a header line is a line
-// like any other.
+// first four fields, when the subject editing would take them; empty lines and lines without a
+// name give none; a head line and lines whose fields the editing refuses are named as left out.
 TEST_F(FachlisteFenster, AListWithMoreFieldsOrOddLinesImportsItsSubjects)
 {
     Faecher& f = oeffneFaecher();
@@ -424,15 +479,29 @@ TEST_F(FachlisteFenster, AListWithMoreFieldsOrOddLinesImportsItsSubjects)
         QByteArray bytes;
         int popCode;
         QStringList faecher;
+        const char* bericht;     // the message's first line
+        QStringList ausgelassen; // the lines named as left out
     };
     const Fall faelle[] = {
         {"fünf Felder",
          "Deutsch;Deu;;1;4\nEnglisch;Eng;;1;4\nMathematik;Mat;;3;4\n",
          0,
-         {"1|Deutsch|Deu||1", "2|Englisch|Eng||1", "3|Mathematik|Mat||3"}},
-        {"zwölf Felder", "Kunst;Kun;F\xC3\xB6rderkurs;1;a;b;c;d;e;f;g;h\n", 0, {"1|Kunst|Kun|Förderkurs|1"}},
-        {"nur Name", "Deutsch\r\n", 0, {"1|Deutsch|||"}},
-        {"Zahlen", "Deutsch;Deu;;1\n1;2;3;4\n5;6;7;8\n", 0, {"1|Deutsch|Deu||1", "2|1|2|3|4", "3|5|6|7|8"}},
+         {"1|Deutsch|Deu||1", "2|Englisch|Eng||1", "3|Mathematik|Mat||3"},
+         "3 Fächer wurden importiert.",
+         {}},
+        {"zwölf Felder",
+         "Kunst;Kun;F\xC3\xB6rderkurs;1;a;b;c;d;e;f;g;h\n",
+         0,
+         {"1|Kunst|Kun|Förderkurs|1"},
+         "1 Fach wurde importiert.",
+         {}},
+        {"nur Name", "Deutsch\r\n", 0, {}, "Es wurde kein Fach importiert.", {"Zeile 1: „Deutsch“"}},
+        {"Zahlen",
+         "Deutsch;Deu;;1\n1;2;3;4\n5;6;7;8\n",
+         0,
+         {"1|Deutsch|Deu||1"},
+         "1 Fach wurde importiert.",
+         {"Zeile 2: „1;2;3;4“", "Zeile 3: „5;6;7;8“"}},
         {"Windows mit Kopf",
          "Fachname;K\xFCrzel;Zusatz;Aufgabenfeld\r\r\n;\r   \rP\xE4"
          "dagogik;P\xE4"
@@ -440,12 +509,16 @@ TEST_F(FachlisteFenster, AListWithMoreFieldsOrOddLinesImportsItsSubjects)
          "sisch;Frz;\xDC"
          "bung;1;;\r",
          1,
-         {"1|Fachname|Kürzel|Zusatz|Aufgabenfeld", "2|Pädagogik|Päd||2", "3|Französisch|Frz|Übung|1"}},
+         {"1|Pädagogik|Päd||2", "2|Französisch|Frz|Übung|1"},
+         "2 Fächer wurden importiert.",
+         {"Zeile 1: „Fachname;Kürzel;Zusatz;Aufgabenfeld“"}},
         {"mit Byte-Order-Mark",
          "\xEF\xBB\xBF"
          "Fachname;K\xC3\xBCrzel;Zusatz;Aufgabenfeld\nDeutsch;Deu;;1;;;\n",
          0,
-         {"1|Fachname|Kürzel|Zusatz|Aufgabenfeld", "2|Deutsch|Deu||1"}},
+         {"1|Deutsch|Deu||1"},
+         "1 Fach wurde importiert.",
+         {"Zeile 1: „Fachname;Kürzel;Zusatz;Aufgabenfeld“"}},
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.datei);
@@ -455,9 +528,20 @@ TEST_F(FachlisteFenster, AListWithMoreFieldsOrOddLinesImportsItsSubjects)
         rec.paths = {schreibe(QString::fromUtf8(fall.datei) + QStringLiteral(".txt"), fall.bytes)};
         popupWaehlen(f.PopCode(), fall.popCode);
         klick(f.BevelButton2());
-        EXPECT_TRUE(rec.messages().empty()) << (rec.messages().empty() ? "" : rec.messages()[0].toStdString());
+        ASSERT_EQ(rec.messages().size(), 1u);
+        const QStringList bericht = rec.messages()[0].split(u'\n');
+        EXPECT_EQ(bericht[0], QString::fromUtf8(fall.bericht));
+        QStringList genannt;
+        for (const QString& zeile : bericht)
+            if (zeile.startsWith(QStringLiteral("Zeile ")))
+                genannt << zeile.section(QStringLiteral(" – "), 0, 0);
+        EXPECT_EQ(genannt, fall.ausgelassen);
         EXPECT_EQ(faecher(), fall.faecher);
-        EXPECT_EQ(f.FaecherList().listCount(), fall.faecher.size());
+        // With nothing imported the list is not read again (the test emptied the catalogue behind
+        // its back).
+        if (!fall.faecher.isEmpty()) {
+            EXPECT_EQ(f.FaecherList().listCount(), fall.faecher.size());
+        }
     }
 }
 

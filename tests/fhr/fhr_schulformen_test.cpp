@@ -119,14 +119,14 @@ INSTANTIATE_TEST_SUITE_P(
              {{"Deu", 9, 8}, {"Eng", 12, 13, true}, {"Fra", 11, 12, true}, {"Mat", 6, 7}, {"Bio", 8, 0}, {"Phy", 3, 2}},
              {"-", "-", "-", "---"},
              "Deu1g Deu2g Eng1r Eng2r Fra1r Fra2r Mat1g Mat2g Bio1g Bio2g",
-             {"0-Punkte-Kurs in der Naturwissenschaft = FHR nicht erreicht. ", "! " + Keine}},
+             {"Fehlende Note oder 0-Punkte-Kurs in der Naturwissenschaft = FHR nicht erreicht. ", "! " + Keine}},
         // No science at all: the step counts two 0-point courses and stops the pass.
         Fall{"noScience",
              "Gy",
              mit(Grund, {{"Bio", -1, -1}, {"Phy", -1, -1}, {"Che", -1, -1}, {"Ges", 7, 7, true}}),
              {"-", "-", "-", "---"},
              "Deu1g Deu2g Eng1r Eng2r Ges1r Ges2r Mat1g Mat2g",
-             {"0-Punkte-Kurs in der Naturwissenschaft = FHR nicht erreicht. ", "! " + Keine}},
+             {"Fehlende Note oder 0-Punkte-Kurs in der Naturwissenschaft = FHR nicht erreicht. ", "! " + Keine}},
         // Three raised subjects: pass A (best and second best) beats pass B and is run again.
         Fall{"passAStands",
              "Gy",
@@ -152,39 +152,39 @@ INSTANTIATE_TEST_SUITE_P(
              mit(Grund, {{"Kun", 7, 7, true}, {"Ges", 15, 0, true}, {"PGW", -1, -1}, {"Bio", 11, 10, false}}),
              {"80", "103", "183", "2,4"},
              "Deu1g Deu2g Eng1r Eng2r Fra1g Ges1r Ges2r Mat1g Mat2g Bio1g Bio2g Phy1g Phy2g Spo1g Spo2g",
-             {"0-Punkte-Kurs im gesellschaftsw. Fach = FHR nicht erreicht. "}},
+             {"Fehlende Note oder 0-Punkte-Kurs im gesellschaftsw. Fach = FHR nicht erreicht. "}},
         // A 0-point course stops the pass at the step that took it, each step with its own text.
         Fall{"zeroDeutsch",
              "Gy",
              mit(Grund, {{"Deu", 0, 8}}),
              {"-", "-", "-", "---"},
              "Deu1g Deu2g Eng1r Eng2r Bio1r Bio2r",
-             {"0-Punkte-Kurs in Deutsch = FHR nicht erreicht. ", "! " + Keine}},
+             {"Fehlende Note oder 0-Punkte-Kurs in Deutsch = FHR nicht erreicht. ", "! " + Keine}},
         Fall{"zeroMathematik",
              "Gy",
              mit(Grund, {{"Mat", 6, 0}}),
              {"-", "-", "-", "---"},
              "Deu1g Deu2g Eng1r Eng2r Mat1g Mat2g Bio1r Bio2r",
-             {"0-Punkte-Kurs in Mathematik = FHR nicht erreicht. ", "! " + Keine}},
+             {"Fehlende Note oder 0-Punkte-Kurs in Mathematik = FHR nicht erreicht. ", "! " + Keine}},
         Fall{"zeroLanguage",
              "Gy",
              mit(Grund, {{"Eng", 0, 12}, {"Fra", -1, -1}, {"Kun", 10, 9, true}}),
              {"-", "-", "-", "---"},
              "Deu1g Deu2g Eng1g Eng2g Kun1r Kun2r Mat1g Mat2g Bio1r Bio2r",
-             {"0-Punkte-Kurs in der Sprache = FHR nicht erreicht. ", "! " + Keine}},
+             {"Fehlende Note oder 0-Punkte-Kurs in der Sprache = FHR nicht erreicht. ", "! " + Keine}},
         Fall{"zeroSocialScience",
              "Gy",
              mit(Grund, {{"PGW", 8, 0}, {"Ges", -1, -1}}),
              {"-", "-", "-", "---"},
              "Deu1g Deu2g Eng1r Eng2r PGW1g PGW2g Mat1g Mat2g Bio1r Bio2r",
-             {"0-Punkte-Kurs im gesellschaftsw. Fach = FHR nicht erreicht. ", "! " + Keine}},
+             {"Fehlende Note oder 0-Punkte-Kurs im gesellschaftsw. Fach = FHR nicht erreicht. ", "! " + Keine}},
         // Too few courses: the fill runs out of points and takes a used cell as a 0-point course.
         Fall{"zeroFill",
              "Gy",
              {{"Deu", 9, 8}, {"Eng", 12, 13, true}, {"Fra", 7, 6}, {"PGW", 8, 9}, {"Mat", 6, 7}, {"Bio", 11, 10, true}},
              {"-", "-", "-", "---"},
              "Deu1g Deu2g Eng1r Eng2r Fra1g Fra2g PGW1g PGW2g Mat1g Mat2g Bio1r Bio2r",
-             {"0-Punkte-Kurs = FHR nicht erreicht. ", "! " + Keine}}),
+             {"Fehlende Note oder 0-Punkte-Kurs = FHR nicht erreicht. ", "! " + Keine}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
@@ -237,7 +237,7 @@ INSTANTIATE_TEST_SUITE_P(
              mit(Grund, {{"Fra", 11, 12, true}, {"Bio", 11, 10, false}, {"Deu", -1, -1}}),
              {"96", "102", "198", "---"},
              "Deu2g Eng1r Eng2r Fra1r Fra2r Kun1g PGW1g PGW2g Mat1g Mat2g Bio1g Bio2g Spo1r Spo2g",
-             {"0-Punkte-Kurs in Deutsch. Anzahl der Unterkurse ist > 3. " + Keine}},
+             {"Fehlende Note oder 0-Punkte-Kurs in Deutsch. Anzahl der Unterkurse ist > 3. " + Keine}},
         // Four Unterkurse already fail at the Hansa-Kolleg.
         Fall{"fourUnterkurse",
              "HaK",
@@ -258,7 +258,8 @@ INSTANTIATE_TEST_SUITE_P(
              mit(Grund, {{"Mat", -1, -1}, {"Ges", -1, -1}, {"PGW", 8, 0}}),
              {"92", "85", "177", "---"},
              "Deu1g Deu2g Eng1r Eng2r Kun1g Kun2g PGW1g PGW2g Mat1g Mat2g Bio1r Bio2r Spo1r Spo2g",
-             {"0-Punkte-Kurs in Mathematik. 0-Punkte-Kurs in einem gesellschaftsw. Fach. "
+             {"Fehlende Note oder 0-Punkte-Kurs in Mathematik. Fehlende Note oder 0-Punkte-Kurs in einem "
+              "gesellschaftsw. Fach. "
               "Anzahl der Unterkurse ist > 3. " +
               Keine}},
         // Two 0-point courses in Mathematik take back 80: the science step after it, which takes
@@ -268,7 +269,7 @@ INSTANTIATE_TEST_SUITE_P(
              mit(Grund, {{"Mat", -1, -1}, {"Bio", 11, 10, false}, {"Kun", 10, 9, true}}),
              {"88", "96", "184", "---"},
              "Deu1g Deu2g Eng1r Eng2r Kun1r Kun2r PGW1g PGW2g Mat1g Mat2g Bio1g Bio2g Spo1r Spo2g",
-             {"0-Punkte-Kurs in Mathematik. Anzahl der Unterkurse ist > 3. " + Keine}},
+             {"Fehlende Note oder 0-Punkte-Kurs in Mathematik. Anzahl der Unterkurse ist > 3. " + Keine}},
         // Teil 1 covers no area, so every step runs; the doubled course is Deutsch's second
         // semester, taken by the Deutsch step that also takes a 0-point course.
         Fall{"zeroPointEveryStep",
@@ -282,7 +283,8 @@ INSTANTIATE_TEST_SUITE_P(
               {"Spo", 13, 13, true}},
              {"100", "66", "166", "---"},
              "Deu1g Deu2r Eng1g Eng2g Kun1r Kun2r PGW1g PGW2g Mat1g Mat2g Bio1g Bio2g Spo1r Spo2r",
-             {"0-Punkte-Kurs in einer Naturwissenschaft. 0-Punkte-Kurs in Deutsch. 0-Punkte-Kurs in einer Sprache. "
+             {"Fehlende Note oder 0-Punkte-Kurs in einer Naturwissenschaft. Fehlende Note oder 0-Punkte-Kurs in "
+              "Deutsch. Fehlende Note oder 0-Punkte-Kurs in einer Sprache. "
               "Anzahl der Unterkurse ist > 3. " +
               Keine}},
         // The fill takes three 0-point courses: one message.
@@ -296,7 +298,7 @@ INSTANTIATE_TEST_SUITE_P(
               {"Bio", 11, 10, true}},
              {"92", "67", "159", "---"},
              "Deu1g Deu2g Eng1r Eng2r Kun1r PGW1g PGW2g Mat1g Mat2g Bio1r Bio2r",
-             {"0-Punkte-Kurs. Anzahl der Unterkurse ist > 3. " + Keine}},
+             {"Fehlende Note oder 0-Punkte-Kurs. Anzahl der Unterkurse ist > 3. " + Keine}},
         // Teil 1 exactly 40 and Teil 2 exactly 55; the doubled course (Deutsch, S1) is counted
         // by the Deutsch step.
         Fall{"limitsExactly",

@@ -284,12 +284,13 @@ TEST_F(ConfirmationDialogs, QuestionsButtonsAndAnswers)
         const char* what;
         const char* question;
         const char* action;
+        bool returnKeeps; // Return answers "Abbruch"
     };
     const Case cases[] = {
-        {ConfirmDelete, " das Fach", "Soll das Fach wirklich gelöscht werden?", "Löschen"},
-        {ConfirmDelete, "en alle Noten", "Sollen alle Noten wirklich gelöscht werden?", "Löschen"},
-        {ConfirmDelete, "", "Soll wirklich gelöscht werden?", "Löschen"},
-        {ConfirmImport, "Fächer", "Sollen Fächerdaten wirklich importiert werden?", "Import"},
+        {ConfirmDelete, " das Fach", "Soll das Fach wirklich gelöscht werden?", "Löschen", true},
+        {ConfirmDelete, "en alle Noten", "Sollen alle Noten wirklich gelöscht werden?", "Löschen", true},
+        {ConfirmDelete, "", "Soll wirklich gelöscht werden?", "Löschen", true},
+        {ConfirmImport, "Fächer", "Sollen Fächerdaten wirklich importiert werden?", "Import", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.question);
@@ -304,6 +305,7 @@ TEST_F(ConfirmationDialogs, QuestionsButtonsAndAnswers)
             EXPECT_EQ(d.explanation, QStringLiteral("Dieser Vorgang kann nicht rückgängig gemacht werden."));
             EXPECT_EQ(d.actionCaption, QString::fromUtf8(c.action));
             EXPECT_EQ(d.cancelCaption, QStringLiteral("Abbruch"));
+            EXPECT_EQ(d.cancelIsDefault, c.returnKeeps);
             EXPECT_TRUE(d.title.isEmpty());
             EXPECT_TRUE(d.alternateCaption.isEmpty());
         }

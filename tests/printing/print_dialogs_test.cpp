@@ -1,5 +1,8 @@
 #include "platform/ui/print_dialogs.h"
 
+#include <QApplication>
+#include <QDialog>
+
 #include <QPageSize>
 #include <QPrinter>
 #include <QTimer>
@@ -22,6 +25,42 @@ TEST(QtPrintDialogs, ModalShowReturnsWhenTheWindowCloses)
             delete window;
         }
     }
+}
+
+// Qt's own page-setup and printer dialogs, shown and painted under the program's pixel-sized
+// application font, leave nothing on the console; the font is the program's again afterwards.
+TEST(QtPrintDialogs, TheRealDialogsWarnNothing)
+{
+    const QFont vorher = QApplication::font();
+    QFont pixel = vorher;
+    pixel.setPixelSize(13);
+    QApplication::setFont(pixel);
+    static QStringList warnungen;
+    warnungen.clear();
+    const QtMessageHandler alt =
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& t) {
+            if (type != QtDebugMsg && !t.contains(QStringLiteral("propagateSizeHints")))
+                warnungen << t;
+        });
+    const auto zeichneUndSchliesse = [] {
+        QTimer::singleShot(0, qApp, [] {
+            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                dialog->grab();
+                dialog->reject();
+            }
+        });
+    };
+    QtPrintDialogs dialogs;
+    QPageLayout layout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(), QPageLayout::Point);
+    zeichneUndSchliesse();
+    EXPECT_FALSE(dialogs.pageSetup(layout));
+    QPrinter printer(QPrinter::HighResolution);
+    zeichneUndSchliesse();
+    EXPECT_FALSE(dialogs.printerDialog(printer));
+    qInstallMessageHandler(alt);
+    EXPECT_EQ(QApplication::font().pixelSize(), 13);
+    QApplication::setFont(vorher);
+    EXPECT_TRUE(warnungen.isEmpty()) << warnungen.join(u'\n').toStdString();
 }
 
 TEST(RecordingPrintDialogs, AnswersFromItsQueues)

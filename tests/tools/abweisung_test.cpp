@@ -39,6 +39,7 @@ TEST_F(Abweisung, AFileLoadedAfterARefusedEntryBringsItsResults)
     lade(w.LadeDaten(), kLena.datei);
     tippeTasten(w.N(zeile(QStringLiteral("Deu")), 1), QStringLiteral("19"));
     ASSERT_FALSE(w.abgewiesen().isEmpty());
+    ui.answers.push_back(DialogButton::Alternate); // "Nicht speichern"
     lade(w.LadeDaten(), kMurat.datei);
     EXPECT_EQ(abiturErgebnis(w), QStringList({"409", "185", "594", "---"}));
     EXPECT_EQ(w.abgewiesen(), QString());
@@ -54,6 +55,7 @@ TEST_F(Abweisung, AFileLoadedAfterARefusedEntryBringsItsResults)
     kreuze(f.wiederholung());
     tippeTasten(f.SW1(zeile(QStringLiteral("Deu"))), QStringLiteral("19"));
     ASSERT_FALSE(f.abgewiesen().isEmpty());
+    ui.answers.push_back(DialogButton::Alternate); // "Nicht speichern"
     lade(f.LadeDaten(), kMurat.datei);
     EXPECT_EQ(f.abgewiesen(), QString());
     ui.clear();
@@ -79,6 +81,7 @@ TEST_F(Abweisung, ARefusedFirstPassEntryEndsWithALoadOrClearingAllInTheAbiturWin
 
         QApplication::setActiveWindow(&w);
         if (laden) {
+            ui.answers.push_back(DialogButton::Alternate); // "Nicht speichern"
             lade(w.LadeDaten(), kMurat.datei);
         } else {
             ui.answers = {DialogButton::Action};

@@ -351,6 +351,8 @@ protected:
                     if (!(wo == Wo::Abitur ? abitur().Schluessel() : fhr().Schluessel()).text().isEmpty())
                         return QStringList{};
                     ui.paths.push_back(kBeispiele + QLatin1Char('/') + datei);
+                    // Entries typed since the last load or save are given up, as the road means to.
+                    ui.answers = {DialogButton::Alternate}; // "Nicht speichern"
                     if (wo == Wo::Abitur)
                         klicke(abitur().LadeDaten());
                     else

@@ -5,6 +5,8 @@
 
 #include "schuelerfolge.h"
 
+#include "model/schueler_fenster.h"
+
 namespace {
 
 TEST_F(Schuelerfolge, EachStudentOfASittingIsAFreshStart)
@@ -28,6 +30,49 @@ TEST_F(Schuelerfolge, EachStudentOfASittingIsAFreshStart)
             QDir().mkpath(ziel.path());
             vergleiche(spuren[i], frisch(folge[i].first, folge[i].second));
         }
+    }
+}
+
+// A loaded example student, computed in both windows and handed from one to the other, has no
+// unsaved entries: nothing is asked at the next load; a corrected grade is asked for.
+TEST_F(Schuelerfolge, LoadingComputingAndSwitchingLeaveNothingUnsaved)
+{
+    for (const QString& datei : {QStringLiteral("Lena Hoffmann.txt"), QStringLiteral("Murat Demir.txt"),
+                                 QStringLiteral("Jana Petersen.txt")}) {
+        SCOPED_TRACE(datei.toStdString());
+        neuerLauf();
+        AHRDaten& w = AHRDatenOeffnen();
+        ui.paths.push_back(kBeispiele + u'/' + datei);
+        klicke(w.LadeDaten());
+        EXPECT_FALSE(ungesicherteEingaben()) << "loaded";
+        klicke(w.BerMax());
+        klicke(w.BerPruef());
+        EXPECT_FALSE(ungesicherteEingaben()) << "computed";
+        klicke(w.zumAbschl());
+        aufraeumen();
+        EXPECT_FALSE(ungesicherteEingaben()) << "in the FHR window";
+        QCheckBox& box = fhr().FHRSem(0);
+        QTest::mouseClick(&box, Qt::LeftButton, Qt::NoModifier, QPoint(6, box.height() / 2));
+        klicke(fhr().BerFHR());
+        EXPECT_FALSE(ungesicherteEingaben()) << "FHR computed";
+        klicke(fhr().zurueck1());
+        aufraeumen();
+        EXPECT_FALSE(ungesicherteEingaben()) << "back in the Abitur window";
+        TextField& feld = abitur().N1(0);
+        const QString alt = feld.text();
+        feld.setText(alt == QStringLiteral("5") ? QStringLiteral("6") : QStringLiteral("5"));
+        EXPECT_TRUE(ungesicherteEingaben()) << "a corrected grade";
+        feld.setText(alt);
+        EXPECT_FALSE(ungesicherteEingaben()) << "the grade as it was";
+
+        // Both windows open at once: the FHR window takes the student, and a click on a course
+        // mark there changes no entry.
+        FHRDaten::showWindow();
+        aufraeumen();
+        EXPECT_FALSE(ungesicherteEingaben()) << "both windows";
+        klicke(fhr().NS1(0));
+        EXPECT_FALSE(ungesicherteEingaben()) << "a course mark";
+        ui.clear();
     }
 }
 

@@ -43,7 +43,7 @@ QString legeKatalogAn(const QString& ordner, const QString& fachliste)
         break;
     case CatalogueOpen::Ok:
         try {
-            if (katalog::importiereFachliste(fachliste, katalog::Kodierung::Utf8) !=
+            if (katalog::importiereFachliste(fachliste, katalog::Kodierung::Utf8, false) !=
                 katalog::ImportErgebnis::Importiert)
                 fehler = MarulDB().ErrorMessage();
             else if (katalog::speichereJahrgang(kJahrgang, QString(), QString()).art !=

@@ -43,6 +43,7 @@ class AbiturDrucke : public AbiturDruck {
 public:
     void Druck(AHRDaten& fenster, bool vorschau) override;
     void ZulassProbleme(AHRDaten& fenster, DrawTarget* g, Integer w, Integer h) override;
+    bool ZulassHatProbleme(AHRDaten& fenster) override;
 };
 
 // The program's one instance.
@@ -76,6 +77,9 @@ void AbiKladde(AHRDaten& fenster, DrawTarget* g, const QDate& d, Integer w, Inte
 // there is none, the message "Keine Probleme erkannt." with fenster.drucke set to false and
 // nothing drawn.
 void ZulassProbleme(AHRDaten& fenster, DrawTarget* g, Integer w, Integer h);
+// The problem lines of that sheet (index 0 empty, as ZulassDruck takes them): only index 0 when
+// there is none.
+std::vector<QString> ZulassZeilen(AHRDaten& fenster);
 // Draws the lines from index 0 on, FontSize + 3 points apart, each line no wider than the page
 // of w by h points allows; a line that would stand below the page's foot goes on a new page,
 // where the lines continue from the first line's place. Every page carries the date d and the

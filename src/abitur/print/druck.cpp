@@ -21,6 +21,11 @@ void AbiturDrucke::ZulassProbleme(AHRDaten& fenster, DrawTarget* g, Integer w, I
     ::ZulassProbleme(fenster, g, w, h);
 }
 
+bool AbiturDrucke::ZulassHatProbleme(AHRDaten& fenster)
+{
+    return ZulassZeilen(fenster).size() > 1;
+}
+
 AbiturDrucke& abiturDruck()
 {
     static AbiturDrucke druck;

@@ -427,13 +427,13 @@ void Kladde::pruefungen()
         if (p2 >= 0) {
             zentriertIn(275, 425, y,
                         QStringLiteral("prakt.: ") + note2(p1) + QLatin1Char('/') + note2(p2) +
-                            QStringLiteral(", mündll.: ") + note2(m));
+                            QStringLiteral(", mündl.: ") + note2(m));
             if (m == 0 || p1 + p2 == 0)
                 zeroInOral = true;
             else if ((m >= 0 && m < 4) || p1 + p2 < 8)
                 lowInOral = true;
         } else {
-            zentriertIn(275, 425, y, QStringLiteral("prakt.: ") + note2(p1) + QStringLiteral(", mündll.: ") + note2(m));
+            zentriertIn(275, 425, y, QStringLiteral("prakt.: ") + note2(p1) + QStringLiteral(", mündl.: ") + note2(m));
         }
     } else {
         rechts(355, y, muendlich(m));

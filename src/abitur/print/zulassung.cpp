@@ -21,13 +21,24 @@ const QString kAusgeschlossen = QStringLiteral(" mit 0 Punkten: Eine Zulassung z
 // The sheet counts the window as it stands (not the shared state), up to the semester in Seme.
 void ZulassProbleme(AHRDaten& fenster, DrawTarget* g, Integer w, Integer h)
 {
+    const std::vector<QString> Zeilen = ZulassZeilen(fenster);
+    if (Zeilen.size() <= 1) {
+        ui().message(QStringLiteral("Keine Probleme erkannt."));
+        fenster.drucke = false;
+        return;
+    }
+    if (!SeiteEinrichten(g, w, h))
+        return;
+    ZulassDruck(*g, Zeilen, fenster.SchName().text(), QDate::currentDate(), w, h);
+}
+
+std::vector<QString> ZulassZeilen(AHRDaten& fenster)
+{
     // Index 0 stays empty: the first problem line stands one line step below the start.
     std::vector<QString> Zeilen(1);
     std::vector<QString> Pflichtfaecher(21);
 
     fenster.Notenfeld(fenster.noten);
-    if (!SeiteEinrichten(g, w, h))
-        return;
     const Integer Semesterzahl = text::intVal(text::left(fenster.Seme().text(), 1));
 
     Integer Kurse = 0, NullKern = 0, NullPruef = 0, Notensumme = 0, Unterkurse = 0, NullPflicht = 0;
@@ -59,13 +70,7 @@ void ZulassProbleme(AHRDaten& fenster, DrawTarget* g, Integer w, Integer h)
         else if (Kurse < 6 * Unterkurse)
             Zeilen.push_back(QStringLiteral("Wegen der großen Anzahl der Unterkurse kann das Abitur gefährdet sein."));
     }
-
-    if (Zeilen.size() > 1) {
-        ZulassDruck(*g, Zeilen, fenster.SchName().text(), QDate::currentDate(), w, h);
-    } else {
-        ui().message(QStringLiteral("Keine Probleme erkannt."));
-        fenster.drucke = false;
-    }
+    return Zeilen;
 }
 
 // Nothing is lost at the page's edges: a line too long for the paper is drawn smaller, and a

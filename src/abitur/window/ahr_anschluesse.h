@@ -25,6 +25,9 @@ public:
     // preview page) of w by h points. When it finds no problem it shows "Keine Probleme
     // erkannt.", sets fenster.drucke to false and draws nothing.
     virtual void ZulassProbleme(AHRDaten& fenster, DrawTarget* g, Integer w, Integer h) = 0;
+    // Whether that sheet has a problem to show, as the window stands: asked before any print or
+    // preview dialog opens.
+    virtual bool ZulassHatProbleme(AHRDaten& fenster) = 0;
 };
 
 struct AHRAnschluesse {

@@ -13,6 +13,7 @@
 #include "model/globals.h"
 #include "model/gradefile.h"
 #include "model/print_limits.h"
+#include "model/schueler_fenster.h"
 #include "platform/ui_service.h"
 #include "printing/printing.h"
 #include "shell/preferences.h"
@@ -188,7 +189,8 @@ void AHRDaten::raenderLesen()
 }
 
 // The admission sheet counts the window's controls as they stand, up to the semester in Seme;
-// refused entries are refused first, and nothing is drawn.
+// refused entries are refused first, and nothing is drawn. Whether there is anything to print is
+// found before any dialog: without a problem the message alone comes, and no dialog opens.
 // With the preview box ticked it is drawn into the preview page first, and the printer dialog
 // follows only after the preview's print button; without it the printer dialog comes first.
 void AHRDaten::Zulassung_Action(PushButton&)
@@ -202,6 +204,11 @@ void AHRDaten::Zulassung_Action(PushButton&)
     AbiturDruck* druck = ahrAnschluesse().druck;
     if (!druck)
         return;
+    if (!druck->ZulassHatProbleme(*this)) {
+        ui().message(QStringLiteral("Keine Probleme erkannt."));
+        drucke = false;
+        return;
+    }
     drucke = true;
     std::optional<PrinterSetup> ps;
     printsettings(ps);
@@ -270,15 +277,24 @@ void AHRDaten::zumAbschl_Action(BevelButton&)
 // results that still hold, and no other.
 void AHRDaten::SchSpeichern_Action(BevelButton&)
 {
+    speichern();
+}
+
+bool AHRDaten::speichern()
+{
     const SchuelerSicherung vorher;
     if (eingabenAbgewiesen())
-        return;
+        return false;
     LeseDaten();
     ergebnisseAbgleichen();
     const QString key = Schluessel().text();
     const SaveResult ergebnis = key.isEmpty() ? SchSpeichere() : SchSpeichere1(key);
-    if (ergebnis != SaveResult::Saved)
+    if (ergebnis != SaveResult::Saved) {
         vorher.zurueckholen();
+        return false;
+    }
+    schuelerEingabenFesthalten();
+    return true;
 }
 
 // The file is chosen first; the window is cleared only once a file was read. A cancelled choice,
@@ -288,6 +304,9 @@ void AHRDaten::SchSpeichern_Action(BevelButton&)
 // too, with the key that opened the file.
 void AHRDaten::LadeDaten_Action(BevelButton&)
 {
+    // The student now in the windows goes: his unsaved entries are asked for first.
+    if (!schuelerDarfGehen(this))
+        return;
     const QString key = Schluessel().text();
     const bool verschluesselt = !key.isEmpty();
     const QString path = verschluesselt ? waehleNotendatei1() : waehleNotendatei();
@@ -303,6 +322,7 @@ void AHRDaten::LadeDaten_Action(BevelButton&)
     // The file does not say whether its Block 1 points passed: Block 2 waits for a passed Block 1.
     AHRErg().setText(QStringLiteral("---"));
     zeigeSchuelerInAnderen(this, key);
+    schuelerEingabenFesthalten();
 }
 
 // ---- Help notes

@@ -105,6 +105,13 @@ AHRDaten::~AHRDaten()
 
 void AHRDaten::closeEvent(QCloseEvent* event)
 {
+    // The close box (or the end of the program) of the last window that shows the student:
+    // his unsaved entries are asked for first. A switch to the other window closes this one by
+    // the program, and the student goes with it.
+    if (event->spontaneous() && !anderesSchuelerFenster(this) && !schuelerDarfGehen(this)) {
+        event->ignore();
+        return;
+    }
     Form::closeEvent(event);
     if (event->isAccepted()) {
         m_geschlossen = true;
@@ -224,8 +231,14 @@ void AHRDaten::Event_Open()
         schuelerAnzeigen();
     if (anderes)
         Schluessel().setText(anderes->schluessel());
+    const bool neu = !g.zurueck && !anderes;
     g.zurueck = false;
+    // The student's name comes first: what is typed at once goes there, not into a grade field.
+    SchName().setFocus(Qt::OtherFocusReason);
     WindowToCenter(*this);
+    // A new student begins with nothing unsaved.
+    if (neu)
+        schuelerEingabenFesthalten();
 }
 
 void AHRDaten::zeilenEinrichten()
@@ -439,9 +452,14 @@ void AHRDaten::AuswLoesch1_Action(BevelButton&)
         LeseDaten(false);
         zeigeSchuelerInAnderen(this, Schluessel().text());
     }
+    // Its own question asked, the cleared student begins with nothing unsaved.
+    schuelerEingabenFesthalten();
 }
 
+// The window's exit button closes it as its close box does.
 void AHRDaten::Ausg1_Action(AutoButton&)
 {
+    if (!anderesSchuelerFenster(this) && !schuelerDarfGehen(this))
+        return;
     close();
 }

@@ -71,6 +71,8 @@ public:
     // count and lamp, and with it the total and the average ("---" stays while the other block
     // shows a failure).
     void ergebnisseAnzeigen() override;
+    // What the save button does; true when the grade file was written.
+    bool speichern() override;
 
     // ---- Properties
     // The admission sheet has something to show (set by Zulassung_Action, cleared by the sheet).

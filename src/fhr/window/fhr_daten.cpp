@@ -228,6 +228,13 @@ void FHRDaten::addHandlers()
 
 void FHRDaten::closeEvent(QCloseEvent* event)
 {
+    // The close box (or the end of the program) of the last window that shows the student:
+    // his unsaved entries are asked for first. A switch to the other window closes this one by
+    // the program, and the student goes with it.
+    if (event->spontaneous() && !anderesSchuelerFenster(this) && !schuelerDarfGehen(this)) {
+        event->ignore();
+        return;
+    }
     Form::closeEvent(event);
     if (event->isAccepted()) {
         m_geschlossen = true;
@@ -245,6 +252,7 @@ void FHRDaten::Event_Open()
 {
     const GlobalsModule& g = globalsModule;
     SchuelerFenster* anderes = g.zurueck ? nullptr : anderesSchuelerFenster(this);
+    const bool neu = !g.zurueck && !anderes;
     if (anderes)
         anderes->schuelerAbgeben();
     else if (!g.zurueck)
@@ -264,6 +272,9 @@ void FHRDaten::Event_Open()
     if (!fhrDatenHooks().abiturFenster)
         zurueck1().setEnabled(false);
     WindowToCenter(*this);
+    // A new student begins with nothing unsaved.
+    if (neu)
+        schuelerEingabenFesthalten();
 }
 
 void FHRDaten::zeilenEinrichten()

@@ -98,6 +98,8 @@ public:
     // above 15 points. (A hidden first-pass field is refused only by what reads it:
     // notenFehlerhaft.)
     std::vector<AbgewieseneEingabe> abweisungen() const;
+    // What the save button does; true when the grade file was written.
+    bool speichern() override;
     // Whether the window holds anything of a student: it was filled from the shared state, or a
     // name, a grade, a box, a raised level or a result was entered since it opened.
     bool zeigtSchueler() const;

@@ -328,15 +328,24 @@ void FHRDaten::AuswLoesch_Action(BevelButton&)
 // the shared student as it was. The file holds the results that still hold, and no other.
 void FHRDaten::sichern1_Action(BevelButton&)
 {
+    speichern();
+}
+
+bool FHRDaten::speichern()
+{
     const SchuelerSicherung vorher;
     LeseDatenFHR();
     if (eingabeAbgewiesen(*this))
-        return;
+        return false;
     ergebnisseAbgleichen();
     const QString key = Schluessel().text();
     const SaveResult ergebnis = key.isEmpty() ? SchSpeichere() : SchSpeichere1(key);
-    if (ergebnis != SaveResult::Saved)
+    if (ergebnis != SaveResult::Saved) {
         vorher.zurueckholen();
+        return false;
+    }
+    schuelerEingabenFesthalten();
+    return true;
 }
 
 void FHRDaten::LadeDaten_Action(BevelButton&)
@@ -345,6 +354,9 @@ void FHRDaten::LadeDaten_Action(BevelButton&)
     // window and the shared state as they were. A file that was read starts from nothing: the
     // shared state (the reader sees to it) and this window hold nothing of the student before,
     // and an open Abitur window shows the loaded student too, with the key that opened the file.
+    // The student now in the windows goes: his unsaved entries are asked for first.
+    if (!schuelerDarfGehen(this))
+        return;
     const QString key = Schluessel().text();
     const QString path = key.isEmpty() ? waehleNotendatei() : waehleNotendatei1();
     if (path.isEmpty())
@@ -357,6 +369,7 @@ void FHRDaten::LadeDaten_Action(BevelButton&)
     schuelerLeeren();
     schreibeDaten();
     zeigeSchuelerInAnderen(this, key);
+    schuelerEingabenFesthalten();
 }
 
 void FHRDaten::zurueck1_Action(BevelButton&)
@@ -393,8 +406,11 @@ void FHRDaten::AutoButton3_Action(AutoButton&)
     Druck(true);
 }
 
+// The window's exit button closes it as its close box does.
 void FHRDaten::Ausg1_Action(AutoButton&)
 {
+    if (!anderesSchuelerFenster(this) && !schuelerDarfGehen(this))
+        return;
     globalsModule.zurueck = false;
     close();
 }

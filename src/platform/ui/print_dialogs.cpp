@@ -7,7 +7,10 @@
 #include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QScreen>
 #include <QWidget>
+
+#include <cstdio>
 
 #include <algorithm>
 
@@ -42,6 +45,54 @@ private:
     QEventLoop& m_loop;
 };
 
+// While Qt's own page-setup and printer dialogs are open: the program sets its fonts by pixel
+// size, which leaves the application font without a point size, and the dialogs' page preview
+// draws its sample text at a quarter of the default font's point size: Qt warned "QFont::
+// setPointSizeF: Point size <= 0" on every paint. The same size in points serves meanwhile. And
+// Qt's dialog on Linux serves a PDF printer (all there is without a printer installed) as well as
+// a real one, but says "Cannot be used on non-native printers" on the console all the same: that
+// one line, and no other, is left out.
+class QtDialogRuhe {
+public:
+    QtDialogRuhe() : m_schrift(QApplication::font())
+    {
+        if (m_schrift.pointSizeF() <= 0 && m_schrift.pixelSize() > 0) {
+            QFont punkte = m_schrift;
+            const QScreen* screen = QGuiApplication::primaryScreen();
+            const qreal dpi = screen ? screen->logicalDotsPerInchY() : 96.0;
+            punkte.setPointSizeF(m_schrift.pixelSize() * 72.0 / dpi);
+            QApplication::setFont(punkte);
+            m_gesetzt = true;
+        }
+        m_vorher = qInstallMessageHandler(&filter);
+        if (m_vorher != &filter)
+            s_vorher = m_vorher;
+    }
+    ~QtDialogRuhe()
+    {
+        qInstallMessageHandler(m_vorher);
+        if (m_gesetzt)
+            QApplication::setFont(m_schrift);
+    }
+    QtDialogRuhe(const QtDialogRuhe&) = delete;
+    QtDialogRuhe& operator=(const QtDialogRuhe&) = delete;
+
+private:
+    static void filter(QtMsgType type, const QMessageLogContext& context, const QString& text)
+    {
+        if (type == QtWarningMsg && text.startsWith(QStringLiteral("QPageSetupDialog: Cannot be used on non-native")))
+            return;
+        if (s_vorher)
+            s_vorher(type, context, text);
+        else
+            std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, text)));
+    }
+    static inline QtMessageHandler s_vorher = nullptr;
+    QtMessageHandler m_vorher = nullptr;
+    QFont m_schrift;
+    bool m_gesetzt = false;
+};
+
 } // namespace
 
 PrintDialogs& printDialogs()
@@ -66,6 +117,7 @@ ScopedPrintDialogs::~ScopedPrintDialogs()
 
 bool QtPrintDialogs::pageSetup(QPageLayout& layout)
 {
+    const QtDialogRuhe ruhe;
     QPrinter printer(QPrinter::ScreenResolution);
     printer.setPageLayout(layout);
     QPageSetupDialog dialog(&printer, nullptr);
@@ -80,6 +132,7 @@ bool QtPrintDialogs::pageSetup(QPageLayout& layout)
 
 bool QtPrintDialogs::printerDialog(QPrinter& printer)
 {
+    const QtDialogRuhe ruhe;
     QPrintDialog dialog(&printer, nullptr);
     return dialog.exec() == QDialog::Accepted;
 }

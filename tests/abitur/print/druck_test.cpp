@@ -46,6 +46,31 @@ TEST_F(Dispatcher, WithoutPrintSettingsNothingIsCopiedOrDrawn)
     EXPECT_TRUE(druckdialoge.calls.empty());
 }
 
+// "Zulassung" with nothing to print says so before any dialog: with the preview box and without,
+// no page setup, printer or preview opens, and no file is written.
+TEST_F(Dispatcher, AdmissionWithoutProblemsOpensNoDialog)
+{
+    AHRDaten& w = oeffnen();
+    tippe(w.SchName(), QStringLiteral("Tim Test"));
+    for (int r = 0; r < 4; ++r)
+        tippe(w.N1(r), QStringLiteral("10"));
+    w.Seme().setListIndex(1);
+    ASSERT_FALSE(w.Seme().text().isEmpty());
+    for (const bool vorschau : {false, true}) {
+        SCOPED_TRACE(vorschau ? "mit Vorschau" : "ohne Vorschau");
+        w.Vorschau1().setValue(vorschau);
+        recorder.clear();
+        druckdialoge.calls.clear();
+        druckdialoge.printerAnswers.assign(2, true);
+        clearPreviewPage();
+        klick(w.Zulassung());
+        EXPECT_EQ(recorder.messages(), std::vector<QString>{QStringLiteral("Keine Probleme erkannt.")});
+        EXPECT_EQ(dialoge(), std::vector<QString>{});
+        EXPECT_EQ(previewPage(), nullptr);
+        EXPECT_FALSE(QFile::exists(pdf()));
+    }
+}
+
 // A refused entry refuses the print with the window's message; without one, the user is asked
 // for the sheet.
 TEST_F(Dispatcher, WithoutPrintChoiceTheWindowIsCopiedThenTheUserIsAsked)

@@ -441,8 +441,8 @@ TEST_F(Kladde, SportExaminationsAndTheDevaluationNote)
         {"WrittenPracticalFour", 2, {"4", "4", "5"}, QString(), "prakt.: 4 + 4, schriftl.: 5"},
         {"WrittenOnlySecondPart", 2, {"", "6", "5"}, QString(), "prakt.:  + 6, schriftl.: 5"},
         {"WrittenNoPointsYet", 2, {"6", "8", ""}, QString(), "prakt.: 6 + 8, schriftl.: "},
-        {"OralSufficient", 4, {"5", "7", "9"}, QString(), "prakt.: 5/7, mündll.: 9"},
-        {"OralZero", 4, {"5", "7", "0"}, nullMuendlich, "prakt.: 5/7, mündll.: 0"},
+        {"OralSufficient", 4, {"5", "7", "9"}, QString(), "prakt.: 5/7, mündl.: 9"},
+        {"OralZero", 4, {"5", "7", "0"}, nullMuendlich, "prakt.: 5/7, mündl.: 0"},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);

@@ -504,7 +504,7 @@ TEST_F(Seiten, NoProblemPageOnPaper)
         << seiten[0].toStdString();
 }
 
-// The admission list: no counted course gives no line and, on the printer road, no page at all;
+// The admission list: no counted course gives no line and, on the printer road, no dialog at all;
 // long lines in large print are drawn smaller, and lines the foot would cut go on a next page.
 TEST_F(Seiten, AdmissionList)
 {
@@ -523,8 +523,10 @@ TEST_F(Seiten, AdmissionList)
     ASSERT_FALSE(w.Vorschau1().value());
     druckdialoge.printerAnswers.push_back(true);
     klick(w.Zulassung());
-    EXPECT_EQ(druckdialoge.count(QStringLiteral("printer")), 1);
+    // Nothing to print: said before the printer dialog, which does not open.
+    EXPECT_EQ(druckdialoge.count(QStringLiteral("printer")), 0);
     EXPECT_FALSE(QFile::exists(pdf())) << "a blank page was printed";
+    druckdialoge.printerAnswers.clear();
 
     for (const char* c : {"Deu", "Mat", "Bio", "Spo", "Eng"})
         w.N1(zeile(QString::fromUtf8(c))).setText(QStringLiteral("0"));

@@ -95,6 +95,21 @@ TEST_F(Commands, Block2AfterAPassedBlock1GivesTotalAndAverage)
     EXPECT_EQ(w.AHRPunkte().text(), QStringLiteral("568"));
 }
 
+// An emptied grade counts as 0 points: every message that gives it as the reason says so.
+TEST_F(Commands, AnEmptiedObligatoryGradeIsNamedAsMissingInEveryMessage)
+{
+    AHRDaten& w = oeffnen();
+    hauptweg(w);
+    leere(w.N1(zeile(QStringLiteral("Deu"))));
+    recorder.clear();
+    klick(w.BerMax());
+    const std::vector<QString> meldungen = recorder.messages();
+    ASSERT_EQ(meldungen.size(), 2u);
+    EXPECT_TRUE(meldungen[0].contains(QStringLiteral("Fehlende Note oder 0-Punkte-Kurs in einem Prüfungsfach.")))
+        << meldungen[0].toStdString();
+    EXPECT_EQ(meldungen[1], QStringLiteral("Fehlende Note oder 0-Punkte-Kurs: Kein Abschluss möglich."));
+}
+
 TEST_F(Commands, AFailedBlock1KeepsTheTotalBackUntilSomethingElseWritesTheAverage)
 {
     AHRDaten& w = oeffnen();
@@ -105,7 +120,7 @@ TEST_F(Commands, AFailedBlock1KeepsTheTotalBackUntilSomethingElseWritesTheAverag
     EXPECT_EQ(AHRDaten::lampe(w.Canvas22()), LampeRot);
     EXPECT_EQ(w.AHRErg().text(), QStringLiteral("---"));
     ASSERT_FALSE(recorder.messages().empty());
-    EXPECT_EQ(recorder.messages().back(), QStringLiteral("0-Punkte-Kurs: Kein Abschluss möglich."));
+    EXPECT_EQ(recorder.messages().back(), QStringLiteral("Fehlende Note oder 0-Punkte-Kurs: Kein Abschluss möglich."));
     EXPECT_TRUE(globalsModule.block1NichtBestanden);
 
     recorder.clear();
@@ -355,6 +370,7 @@ public:
         Texteigenschaft(*g);
         g->drawText(QStringLiteral("Zulassung"), 50, 50);
     }
+    bool ZulassHatProbleme(AHRDaten&) override { return probleme; }
     bool probleme = true;
     std::vector<bool> druck;
     std::vector<Zulassung> zulassung;
@@ -511,6 +527,7 @@ TEST_F(Commands, SavesAndLoadsThePlainGradeFile)
     leere(w.SchName());
     tippe(w.SchName(), QStringLiteral("Bert"));
     klick(w.Abend());
+    recorder.answers.push_back(DialogButton::Alternate); // "Nicht speichern": Bert goes
     recorder.paths.push_back(dir.filePath(QStringLiteral("Ada.txt")));
     klick(w.LadeDaten());
     EXPECT_EQ(w.SchName().text(), QStringLiteral("Ada"));
@@ -552,6 +569,7 @@ TEST_F(Commands, AnyKeyEnciphersTheFileAndTheSameKeyOpensIt)
     leere(w.Schluessel());
     tippe(w.Schluessel(), QStringLiteral("x"));
     recorder.clear();
+    recorder.answers.push_back(DialogButton::Alternate); // "Nicht speichern"
     recorder.paths.push_back(datei);
     klick(w.LadeDaten());
     EXPECT_EQ(recorder.messages().size(), 1u);
@@ -560,6 +578,7 @@ TEST_F(Commands, AnyKeyEnciphersTheFileAndTheSameKeyOpensIt)
 
     leere(w.Schluessel());
     tippe(w.Schluessel(), QStringLiteral("  "));
+    recorder.answers.push_back(DialogButton::Alternate);
     recorder.paths.push_back(datei);
     klick(w.LadeDaten());
     EXPECT_EQ(w.N1(0).text(), QStringLiteral("12"));
@@ -571,9 +590,10 @@ TEST_F(Commands, ACancelledChoiceOfTheFileChangesNothing)
     AHRDaten& w = oeffnen();
     tippe(w.N1(0), QStringLiteral("12"));
     globalsModule.daten(1, 1) = 12;
+    recorder.answers.push_back(DialogButton::Alternate); // "Nicht speichern", then no file
     klick(w.LadeDaten()); // no path: cancelled
-    ASSERT_EQ(recorder.calls.size(), 1u);
-    EXPECT_EQ(recorder.calls[0].request.title, QStringLiteral("Wählen Sie Ihre Notendatei"));
+    ASSERT_EQ(recorder.calls.size(), 2u);
+    EXPECT_EQ(recorder.calls[1].request.title, QStringLiteral("Wählen Sie Ihre Notendatei"));
     EXPECT_EQ(w.N1(0).text(), QStringLiteral("12"));
     EXPECT_EQ(globalsModule.daten(1, 1), 12);
 }

@@ -167,6 +167,18 @@ TEST_F(Frame, TextsFontsColoursAndPicturesAsDesigned)
     EXPECT_EQ(w.prof(2).caption(), QString());
 }
 
+// The window opens with the focus in the name field: what is typed at once is the name.
+TEST_F(Frame, TheWindowOpensWithTheFocusInTheNameField)
+{
+    AHRDaten& w = oeffnen();
+    EXPECT_EQ(QApplication::focusWidget(), &w.SchName());
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Tim 12"));
+    EXPECT_EQ(w.SchName().text(), QStringLiteral("Tim 12"));
+    for (int r = 0; r < 30; ++r)
+        for (int k = 1; k <= 4; ++k)
+            EXPECT_EQ(w.N(r, k).text(), QString());
+}
+
 TEST_F(Frame, TabFollowsTheDesignedOrder)
 {
     listeMit(30);
@@ -231,6 +243,7 @@ TEST_F(Frame, OneWindowWhileItIsOpen)
     EXPECT_FALSE(w.drucke);
     EXPECT_EQ(w.noten, NotenMatrix30{});
 
+    recorder.answers.push_back(DialogButton::Alternate); // "Nicht speichern"
     klick(w.Ausg1());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(AHRDaten::existing(), nullptr);

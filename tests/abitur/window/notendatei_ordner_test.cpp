@@ -181,11 +181,12 @@ TEST_F(VerschluesselteDatei, IsListedAndChosenWithoutAKeyNamedEnciphered)
     ASSERT_TRUE(writeGradeFile(pfad, kText, QStringLiteral("geheim")));
     AHRDaten& w = oeffnen();
     tippe(w.SchName(), QStringLiteral("Anna"));
+    recorder.answers = {DialogButton::Alternate}; // "Nicht speichern"
     recorder.paths = {pfad};
     klick(w.LadeDaten());
 
-    ASSERT_FALSE(recorder.calls.empty());
-    const FileDialogRequest& r = recorder.calls[0].request;
+    ASSERT_EQ(recorder.calls.size(), 3u); // the question, the open dialog, the message
+    const FileDialogRequest& r = recorder.calls[1].request;
     const QStringList filter = r.filter.isEmpty() ? QStringList() : QDir(r.folder, r.filter).nameFilters();
     EXPECT_TRUE(r.filter.isEmpty() || QDir::match(filter, QStringLiteral("Schulz, Mia"))) << r.filter.toStdString();
     ASSERT_EQ(recorder.messages().size(), 1u);
@@ -197,6 +198,7 @@ TEST_F(VerschluesselteDatei, IsListedAndChosenWithoutAKeyNamedEnciphered)
     // With the key it loads.
     recorder.clear();
     tippe(w.Schluessel(), QStringLiteral("geheim"));
+    recorder.answers = {DialogButton::Alternate};
     recorder.paths = {pfad};
     klick(w.LadeDaten());
     EXPECT_TRUE(recorder.messages().empty());

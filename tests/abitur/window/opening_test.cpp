@@ -2,6 +2,7 @@
 // clearing all inputs.
 
 #include "ahr_fixture.h"
+#include "support/key_answers.h"
 
 namespace {
 
@@ -198,6 +199,16 @@ TEST_F(Opening, ClearingAllAsksAndKeepsHoursNameAndSchoolForm)
     EXPECT_EQ(recorder.calls[0].dialog.actionCaption, QStringLiteral("Löschen"));
     EXPECT_EQ(w.N1(0).text(), QStringLiteral("3"));
     EXPECT_TRUE(w.prof(0).Value());
+
+    // Return, pressed by habit at the real question, deletes nothing either.
+    {
+        KeyAnsweringUi taste(Qt::Key_Return);
+        const ScopedUi mitTaste(taste);
+        klick(w.AuswLoesch1());
+        ASSERT_EQ(taste.calls.size(), 1u);
+        EXPECT_EQ(w.N1(0).text(), QStringLiteral("3"));
+        EXPECT_EQ(w.prkt1(0).text(), QStringLiteral("9"));
+    }
 
     recorder.answers.push_back(DialogButton::Action);
     klick(w.AuswLoesch1());

@@ -5,6 +5,7 @@
 #include "fhr/agy_sprache_faelle.h"
 #include "fhr_window_fixture.h"
 #include "model/gradefile.h"
+#include "model/schueler_fenster.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -102,8 +103,9 @@ TEST_F(Buttons, TheCalculationsMessagesComeInOrderAndStopAtAZeroPointCourse)
     click(w.BerFHR());
     EXPECT_EQ(results(w), (QStringList{"-", "-", "-", "---"}));
     EXPECT_EQ(marks(w), QStringLiteral("Deu1g Deu2g Eng1r Eng2r Fra1r Fra2r Mat1g Mat2g Bio1g Bio2g"));
-    EXPECT_EQ(ui.messages(), (std::vector<QString>{"0-Punkte-Kurs in der Naturwissenschaft = FHR nicht erreicht. ",
-                                                   "! Keine Fachhochschulreife möglich."}));
+    EXPECT_EQ(ui.messages(),
+              (std::vector<QString>{"Fehlende Note oder 0-Punkte-Kurs in der Naturwissenschaft = FHR nicht erreicht. ",
+                                    "! Keine Fachhochschulreife möglich."}));
     EXPECT_TRUE(w.nullPunkte);
 }
 
@@ -391,6 +393,8 @@ protected:
         FHRDaten& w = open();
         w.NS1(5).setCaption(QStringLiteral("3"));
         w.Schluessel().setText(key);
+        // What it shows is given up at the next load: "Nicht speichern".
+        ui.answers.push_back(DialogButton::Alternate);
         return w;
     }
 };
@@ -514,6 +518,31 @@ TEST_F(GradeFile, AFailedOrCancelledLoadLosesNothing)
     EXPECT_EQ(globalsModule.Name, QString());
 }
 
+// "laden" in the FHR window asks for unsaved entries as the Abitur window does.
+TEST_F(GradeFile, LoadingOverUnsavedEntriesAsksFirst)
+{
+    const QString file = saveRecord(QString());
+    closeWindows();
+    globalsModule = GlobalsModule{};
+    setzeJahrgang(16);
+    ui.calls.clear();
+    FHRDaten& w = open();
+    EXPECT_FALSE(ungesicherteEingaben());
+    w.SchName1().setText(QStringLiteral("Tim Test"));
+    enter(w, {{"Deu", 11, 11}});
+    ui.answers = {DialogButton::Cancel};
+    ui.paths = {file};
+    click(w.LadeDaten());
+    ASSERT_EQ(ui.calls.size(), 1u) << "no file dialog after „Abbrechen“";
+    EXPECT_EQ(ui.calls[0].dialog.message, QStringLiteral("Änderungen an „Tim Test“ speichern?"));
+    EXPECT_EQ(w.SchName1().text(), QStringLiteral("Tim Test"));
+
+    ui.answers = {DialogButton::Alternate};
+    click(w.LadeDaten());
+    EXPECT_EQ(w.SchName1().text(), QStringLiteral("Anna"));
+    EXPECT_FALSE(ungesicherteEingaben());
+}
+
 TEST_F(GradeFile, ASubjectWithoutALineComesBackEmpty)
 {
     const QString file = saveRecord(QString());
@@ -583,6 +612,7 @@ TEST_F(Buttons, PrintPreviewAndClose)
     EXPECT_EQ(globalsModule.daten(1, 1), KeineNote); // printing copies nothing into the model
 
     globalsModule.zurueck = true;
+    ui.answers.push_back(DialogButton::Alternate); // "Nicht speichern"
     click(w.Ausg1());
     EXPECT_FALSE(globalsModule.zurueck);
     EXPECT_EQ(FHRDaten::existing(), nullptr);

@@ -108,6 +108,7 @@ struct AndererSchueler : SchuelerFenster {
     void schuelerAbgleichen(const QString&) override {}
     void schuelerZeigen(const QString&) override {}
     void ergebnisseAnzeigen() override {}
+    bool speichern() override { return false; }
 };
 
 TEST_F(Opening, OpenedBesideTheAbiturWindowItShowsItsRepeater)
