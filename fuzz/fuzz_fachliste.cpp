@@ -1,10 +1,11 @@
 // The import of a subject list file in its three encodings; the first byte chooses UTF-8,
-// Windows Latin-1 or Windows ANSI, the rest is the file. Either every line with a name becomes one
-// subject, numbered on from the highest number, with its fields as the line has them, or the
-// catalogue stays as it was. The export of what was imported, imported into an empty catalogue,
+// Windows Latin-1 or Windows ANSI, the rest is the file. Either every line with a name whose fields
+// the subject editing takes (no head line) becomes one subject, numbered on from the highest
+// number, with its fields as the line has them, or the catalogue stays as it was. The export of what was imported, imported into an empty catalogue,
 // exports the same lines.
 
 #include "catalogue/fachliste_datei.h"
+#include "catalogue/faecher_daten.h"
 #include "fuzz_support.h"
 #include "model/catalogue_schema.h"
 #include "platform/database.h"
@@ -94,12 +95,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
 
-    // What must have been stored: the seed rows, then one row per line with a name.
+    // What must have been stored: the seed rows, then one row per line with a name that the
+    // subject editing would take; a head line names the fields, not a subject.
     std::vector<QStringList> expected = before;
     Integer number = 8;
     for (const QString& line : katalog::zeilen(katalog::dekodiere(bytes, kodierung))) {
         const auto z = katalog::zerlegeZeile(line);
-        if (!z)
+        if (!z || z->name.compare(QStringLiteral("Fachname"), Qt::CaseInsensitive) == 0 ||
+            !katalog::fachAbweisung(z->kuerzel, z->zusatz, z->aufgfeld).isEmpty())
             continue;
         for (const QString& f : {z->name, z->kuerzel, z->zusatz, z->aufgfeld})
             FUZZ_CHECK(text::trim(f) == f && !f.contains(QLatin1Char(';')) && !f.contains(QLatin1Char('\n')) &&
