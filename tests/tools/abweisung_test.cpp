@@ -29,6 +29,19 @@ protected:
     }
 
     const QStringList kMuratsErgebnisse{QStringLiteral(";409;185"), QStringLiteral("FHR2,2;99;94")};
+
+    // Murat loaded over the entries in w (given up), then saved with w's save button: nothing
+    // stands refused, nothing is said, and his file keeps the results it brought.
+    template <class Fenster> void ladeMuratUndSpeichere(Fenster& w, BevelButton& speichernKnopf)
+    {
+        ui.answers.push_back(DialogButton::Alternate); // "Nicht speichern"
+        lade(w.LadeDaten(), kMurat.datei);
+        EXPECT_EQ(w.abgewiesen(), QString());
+        ui.clear();
+        speichere(speichernKnopf);
+        EXPECT_EQ(ui.messages(), std::vector<QString>{});
+        EXPECT_EQ(ergebniszeilen(QStringLiteral("Murat Demir")), kMuratsErgebnisse);
+    }
 };
 
 TEST_F(Abweisung, AFileLoadedAfterARefusedEntryBringsItsResults)
@@ -39,14 +52,8 @@ TEST_F(Abweisung, AFileLoadedAfterARefusedEntryBringsItsResults)
     lade(w.LadeDaten(), kLena.datei);
     tippeTasten(w.N(zeile(QStringLiteral("Deu")), 1), QStringLiteral("19"));
     ASSERT_FALSE(w.abgewiesen().isEmpty());
-    ui.answers.push_back(DialogButton::Alternate); // "Nicht speichern"
-    lade(w.LadeDaten(), kMurat.datei);
+    ladeMuratUndSpeichere(w, w.SchSpeichern());
     EXPECT_EQ(abiturErgebnis(w), QStringList({"409", "185", "594", "---"}));
-    EXPECT_EQ(w.abgewiesen(), QString());
-    ui.clear();
-    speichere(w.SchSpeichern());
-    EXPECT_EQ(ui.messages(), std::vector<QString>{});
-    EXPECT_EQ(ergebniszeilen(QStringLiteral("Murat Demir")), kMuratsErgebnisse);
 
     // In the FHR window: "19" into a first-pass field, then Murat loaded there.
     neuerLauf();
@@ -55,13 +62,7 @@ TEST_F(Abweisung, AFileLoadedAfterARefusedEntryBringsItsResults)
     kreuze(f.wiederholung());
     tippeTasten(f.SW1(zeile(QStringLiteral("Deu"))), QStringLiteral("19"));
     ASSERT_FALSE(f.abgewiesen().isEmpty());
-    ui.answers.push_back(DialogButton::Alternate); // "Nicht speichern"
-    lade(f.LadeDaten(), kMurat.datei);
-    EXPECT_EQ(f.abgewiesen(), QString());
-    ui.clear();
-    speichere(f.sichern1());
-    EXPECT_EQ(ui.messages(), std::vector<QString>{});
-    EXPECT_EQ(ergebniszeilen(QStringLiteral("Murat Demir")), kMuratsErgebnisse);
+    ladeMuratUndSpeichere(f, f.sichern1());
     zurueck();
     EXPECT_EQ(abiturErgebnis(abitur()), QStringList({"409", "185", "594", "---"}));
 }
@@ -217,8 +218,8 @@ TEST_F(Abweisung, ARefusalEndsAtOnceInBothWindows)
     pruefe({laden(Wo::Abitur, kLena.datei), wiederholungAn(), tastenErstdurchgang("Mat", 1, "16"), wiederholung(),
             rechneFhr(1, true), speichern(Wo::FHR), speichern(Wo::Abitur), rechneAbitur()},
            "16 in the first pass, then the repeated year unticked");
-    pruefe({laden(Wo::Abitur, kJana.datei), tastenPruefung(0, false, "16"), wechsel(Wo::Abitur),
-            speichern(Wo::FHR), rechneFhr(3, true), speichern(Wo::Abitur), rechneAbitur(2)},
+    pruefe({laden(Wo::Abitur, kJana.datei), tastenPruefung(0, false, "16"), wechsel(Wo::Abitur), speichern(Wo::FHR),
+            rechneFhr(3, true), speichern(Wo::Abitur), rechneAbitur(2)},
            "16 in a written mark, then the switch");
 }
 
