@@ -30,6 +30,14 @@ protected:
 
     const QStringList kMuratsErgebnisse{QStringLiteral(";409;185"), QStringLiteral("FHR2,2;99;94")};
 
+    // A new run with Lena loaded in the Abitur window and the FHR window opened beside it.
+    void lenaInBeidenFenstern()
+    {
+        neuerLauf();
+        lade(oeffneAbitur(Fensterwege::Weg::Startfenster).LadeDaten(), kLena.datei);
+        oeffneFhr(Fensterwege::Weg::Menue);
+    }
+
     // Murat loaded over the entries in w (given up), then saved with w's save button: nothing
     // stands refused, nothing is said, and his file keeps the results it brought.
     template <class Fenster> void ladeMuratUndSpeichere(Fenster& w, BevelButton& speichernKnopf)
@@ -71,10 +79,9 @@ TEST_F(Abweisung, ARefusedFirstPassEntryEndsWithALoadOrClearingAllInTheAbiturWin
 {
     for (const bool laden : {true, false}) {
         SCOPED_TRACE(laden ? "load" : "Alles löschen");
-        neuerLauf();
-        AHRDaten& w = oeffneAbitur(Fensterwege::Weg::Startfenster);
-        lade(w.LadeDaten(), kLena.datei);
-        FHRDaten& f = oeffneFhr(Fensterwege::Weg::Menue);
+        lenaInBeidenFenstern();
+        AHRDaten& w = abitur();
+        FHRDaten& f = fhr();
         QApplication::setActiveWindow(&f);
         kreuze(f.wiederholung());
         tippeTasten(f.SW1(zeile(QStringLiteral("Deu"))), QStringLiteral("19"));
@@ -119,10 +126,9 @@ TEST_F(Abweisung, ARefusedFirstPassEntryEndsWithALoadOrClearingAllInTheAbiturWin
 TEST_F(Abweisung, AFieldHiddenByAChangeOfTheExaminationRefusesNothingWhileItIs)
 {
     // Lena's fourth examination is Sport, with both practical parts.
-    neuerLauf();
-    AHRDaten& w = oeffneAbitur(Fensterwege::Weg::Startfenster);
-    lade(w.LadeDaten(), kLena.datei);
-    FHRDaten& f = oeffneFhr(Fensterwege::Weg::Menue);
+    lenaInBeidenFenstern();
+    AHRDaten& w = abitur();
+    FHRDaten& f = fhr();
     QApplication::setActiveWindow(&w);
     ASSERT_FALSE(w.prkt1(3).isHidden());
     tippeTasten(w.prkt1(3), QStringLiteral("19"));
@@ -165,10 +171,9 @@ TEST_F(Abweisung, AFieldHiddenByAChangeOfTheExaminationRefusesNothingWhileItIs)
 
 TEST_F(Abweisung, AFirstPassFieldHiddenByTheRepeatedYearRefusesNothingWhileItIs)
 {
-    neuerLauf();
-    AHRDaten& w = oeffneAbitur(Fensterwege::Weg::Startfenster);
-    lade(w.LadeDaten(), kLena.datei);
-    FHRDaten& f = oeffneFhr(Fensterwege::Weg::Menue);
+    lenaInBeidenFenstern();
+    AHRDaten& w = abitur();
+    FHRDaten& f = fhr();
     QApplication::setActiveWindow(&f);
     kreuze(f.wiederholung());
     const int deu = zeile(QStringLiteral("Deu"));
