@@ -69,6 +69,21 @@ SchuelerFenster* anderesSchuelerFenster(const SchuelerFenster* ausser)
     return it == fenster().end() ? nullptr : *it;
 }
 
+namespace {
+
+// Runs lesen on the shared student with allein's entries in it, then puts the student back: a
+// window alone hands its student over only when it saves or switches, yet what its entries do
+// counts at once. (What stands refused follows the entries and stays as allein wrote it.)
+void mitEintraegenAufKopie(SchuelerFenster& allein, const std::function<void()>& lesen)
+{
+    const SchuelerSicherung vorher;
+    allein.schuelerEintragen();
+    lesen();
+    vorher.zurueckholen();
+}
+
+} // namespace
+
 void eingabeGemacht(SchuelerFenster& quelle)
 {
     SchuelerFenster* andere = anderesSchuelerFenster(&quelle);
@@ -79,12 +94,7 @@ void eingabeGemacht(SchuelerFenster& quelle)
         // A window alone hands its student over when it saves or switches; what its entries do
         // to the results counts at once all the same.
         std::vector<Ergebnis> veraltet;
-        {
-            const SchuelerSicherung vorher;
-            quelle.schuelerEintragen();
-            veraltet = veralteteErgebnisse();
-            vorher.zurueckholen();
-        }
+        mitEintraegenAufKopie(quelle, [&veraltet] { veraltet = veralteteErgebnisse(); });
         for (const Ergebnis e : veraltet)
             ergebnisVerwerfen(e);
     }
@@ -255,20 +265,22 @@ QByteArray eingabenDesSchuelers()
 EingabenJetzt eingabenJetzt()
 {
     EingabenJetzt jetzt;
+    const auto lesen = [&jetzt] {
+        jetzt.stand = eingabenDesSchuelers();
+        jetzt.name = globalsModule.Name;
+        jetzt.abgewiesen = !abgewieseneEingaben().isEmpty();
+    };
     const std::vector<SchuelerFenster*> alle = fenster();
-    if (alle.size() == 1) {
-        const SchuelerSicherung vorher;
-        alle.front()->schuelerEintragen();
-        jetzt.stand = eingabenDesSchuelers();
-        jetzt.name = globalsModule.Name;
-        jetzt.abgewiesen = !abgewieseneEingaben().isEmpty();
-        vorher.zurueckholen();
-    } else {
-        jetzt.stand = eingabenDesSchuelers();
-        jetzt.name = globalsModule.Name;
-        jetzt.abgewiesen = !abgewieseneEingaben().isEmpty();
-    }
+    if (alle.size() == 1)
+        mitEintraegenAufKopie(*alle.front(), lesen);
+    else
+        lesen();
     return jetzt;
+}
+
+bool ungesichert(const EingabenJetzt& jetzt)
+{
+    return jetzt.abgewiesen || jetzt.stand != globalsModule.gesicherteEingaben;
 }
 
 } // namespace
@@ -280,17 +292,17 @@ void schuelerEingabenFesthalten()
 
 bool ungesicherteEingaben()
 {
-    if (fenster().empty())
-        return false;
-    const EingabenJetzt jetzt = eingabenJetzt();
-    return jetzt.abgewiesen || jetzt.stand != globalsModule.gesicherteEingaben;
+    return !fenster().empty() && ungesichert(eingabenJetzt());
 }
 
 bool schuelerDarfGehen(SchuelerFenster* speichernIn)
 {
-    if (!ungesicherteEingaben())
+    if (fenster().empty())
         return true;
-    const QString name = text::trim(eingabenJetzt().name);
+    const EingabenJetzt jetzt = eingabenJetzt();
+    if (!ungesichert(jetzt))
+        return true;
+    const QString name = text::trim(jetzt.name);
     MessageDialog d;
     d.message = name.isEmpty() ? QStringLiteral("Änderungen speichern?")
                                : QStringLiteral("Änderungen an „") + name + QStringLiteral("“ speichern?");
@@ -308,4 +320,9 @@ bool schuelerDarfGehen(SchuelerFenster* speichernIn)
     }
     SchuelerFenster* f = speichernIn ? speichernIn : (fenster().empty() ? nullptr : fenster().front());
     return f && f->speichern();
+}
+
+bool fensterDarfSchliessen(SchuelerFenster& fenster)
+{
+    return anderesSchuelerFenster(&fenster) || schuelerDarfGehen(&fenster);
 }

@@ -125,3 +125,6 @@ bool ungesicherteEingaben();
 // speichernIn (the first registered window when nullptr), as its save button does. True when the
 // action may go on: nothing unsaved, "Nicht speichern", or a save that wrote the file.
 bool schuelerDarfGehen(SchuelerFenster* speichernIn = nullptr);
+// Before fenster closes (its close box, its exit button): while the other window still shows the
+// student nothing is lost; as the last one, schuelerDarfGehen asks. True when it may close.
+bool fensterDarfSchliessen(SchuelerFenster& fenster);

@@ -108,7 +108,7 @@ void AHRDaten::closeEvent(QCloseEvent* event)
     // The close box (or the end of the program) of the last window that shows the student:
     // his unsaved entries are asked for first. A switch to the other window closes this one by
     // the program, and the student goes with it.
-    if (event->spontaneous() && !anderesSchuelerFenster(this) && !schuelerDarfGehen(this)) {
+    if (event->spontaneous() && !fensterDarfSchliessen(*this)) {
         event->ignore();
         return;
     }
@@ -459,7 +459,7 @@ void AHRDaten::AuswLoesch1_Action(BevelButton&)
 // The window's exit button closes it as its close box does.
 void AHRDaten::Ausg1_Action(AutoButton&)
 {
-    if (!anderesSchuelerFenster(this) && !schuelerDarfGehen(this))
+    if (!fensterDarfSchliessen(*this))
         return;
     close();
 }

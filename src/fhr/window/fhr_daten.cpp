@@ -231,7 +231,7 @@ void FHRDaten::closeEvent(QCloseEvent* event)
     // The close box (or the end of the program) of the last window that shows the student:
     // his unsaved entries are asked for first. A switch to the other window closes this one by
     // the program, and the student goes with it.
-    if (event->spontaneous() && !anderesSchuelerFenster(this) && !schuelerDarfGehen(this)) {
+    if (event->spontaneous() && !fensterDarfSchliessen(*this)) {
         event->ignore();
         return;
     }

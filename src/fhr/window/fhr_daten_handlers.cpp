@@ -409,7 +409,7 @@ void FHRDaten::AutoButton3_Action(AutoButton&)
 // The window's exit button closes it as its close box does.
 void FHRDaten::Ausg1_Action(AutoButton&)
 {
-    if (!anderesSchuelerFenster(this) && !schuelerDarfGehen(this))
+    if (!fensterDarfSchliessen(*this))
         return;
     globalsModule.zurueck = false;
     close();
