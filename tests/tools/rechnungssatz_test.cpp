@@ -320,4 +320,19 @@ TEST_F(Rechnungssatz, ASwitchToTheFhrWindowAndBackKeepsTheAverage)
     EXPECT_EQ(nach(t, QStringLiteral("Durchschnittsnote")), QStringLiteral("1,9"));
 }
 
+// A loaded Block 1 is not known to have passed: Block 2 computed beside it forms no total. The
+// window that shows the student again after a switch forms none of its own either, whether the
+// student goes there and back or both windows stay open.
+TEST_F(Rechnungssatz, BlockTwoBesideALoadedBlockOneFormsNoTotalAfterASwitch)
+{
+    neuerLauf();
+    lade(oeffneAbitur(Fensterwege::Weg::Startfenster).LadeDaten(), kLena.datei);
+    klicke(abitur().BerPruef());
+    const QStringList gerechnet = abiturZeigt();
+    EXPECT_EQ(gerechnet.mid(0, 3), (QStringList{"445", "220", ""}));
+    zumFhr();
+    zurueck();
+    EXPECT_EQ(abiturZeigt(), gerechnet);
+}
+
 } // namespace

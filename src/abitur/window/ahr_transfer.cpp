@@ -309,16 +309,17 @@ void AHRDaten::schreibeDaten()
         Block1Text().setText(QStringLiteral("Block 1 (") +
                              text::str(g.satz.block1->kurse + (g.satz.block1->mitBL ? 1 : 0)) +
                              QStringLiteral(" Kurse)"));
-    // A total only of both blocks: the points of one block alone, or of a block whose
-    // calculation failed, are no total the student has. (Points from a grade file, which does not
-    // say whether they passed, show their total; the average waits.)
-    const bool block1Gescheitert = g.block1NichtBestanden && g.standBlock1 && g.standBlock1->mitWahl;
+    // The total is the one a calculation gave. Only where no calculation has run since the load
+    // do both blocks' points from the grade file, which does not say whether they passed, show
+    // their total (the average waits); a calculation that formed none leaves none.
+    const auto berechnet = [](const std::optional<ErgebnisStand>& stand) { return stand && stand->mitWahl; };
+    const bool ausDatei = !berechnet(g.standBlock1) && !berechnet(g.standBlock2);
     // A block that passed keeps its green lamp while its result holds.
     setLampe(Canvas22(), g.standBlock1 && g.lampe1Gruen ? LampeGruen : LampeRot);
     setLampe(CanvasPr(), g.standBlock2 && g.lampe2Gruen ? LampeGruen : LampeRot);
     if (!g.satz.gesamt.isEmpty())
         AHRPunkte().setText(g.satz.gesamt);
-    else if (g.AHRT1 >= 0 && g.AHRT2 >= 0 && !g.block2NichtBestanden && !block1Gescheitert)
+    else if (ausDatei && g.AHRT1 >= 0 && g.AHRT2 >= 0 && !g.block2NichtBestanden)
         AHRPunkte().setText(text::str(g.AHRT1 + g.AHRT2));
     else
         AHRPunkte().setText(QString());
