@@ -17,6 +17,7 @@
 #include "fhr/window/fhr_daten.h"
 #include "model/globals.h"
 #include "printing/draw_target.h"
+#include "support/fhr_blatt.h"
 #include "support/subject_rows.h"
 
 #include <QDate>
@@ -274,9 +275,12 @@ inline QStringList fhrFehler(FHRDaten& f, Herkunft art)
         QStringLiteral("FHR-Ergebnis zeigt %1, frisch %2").arg(gezeigt.join(QStringLiteral(" | ")), erwartet(frisch))};
 }
 
-// The FHR sheet as the window would print it now: its total is the one the window shows and one
-// a fresh calculation gives; a printed "0" or an empty total where the window shows none is
-// wrong. Without a passed result shown the print is refused (fhrBlattDruckFehler).
+// The FHR sheet as the window would print it now, read as a teacher reads it: each block's listed
+// results add up to its printed sum, the two sums to the total, which is the one the window shows
+// and one a fresh calculation gives; block II (the higher weight) holds Teil 1, block I Teil 2,
+// but for the Hansa-Kolleg's doubled course, which block I lists and the own selection's sum
+// counts in Teil 1. Without a passed result shown, or with one the sheet cannot list, the print is
+// refused (fhrBlattDruckFehler).
 inline QStringList fhrBlattFehler(FHRDaten& f, Herkunft art)
 {
     if (fhrVerweigert(f.rechnung(), f.wiederholung().value(), false))
@@ -289,37 +293,37 @@ inline QStringList fhrBlattFehler(FHRDaten& f, Herkunft art)
         const FHRTabelle noten = f.noten;
         const bool okay = globalsModule.gPrintOkay;
         globalsModule.gPrintOkay = true;
-        FHRBestaetig(f, &rec, 595, 842);
+        const bool verweigert = !fhrBlattUnvollstaendig(f).isEmpty();
+        if (!verweigert)
+            FHRBestaetig(f, &rec, 595, 842);
         globalsModule.gPrintOkay = okay;
         f.noten = noten;
+        if (verweigert)
+            return {};
     }
-    const std::vector<RecordingTarget::Op> texte = rec.texts();
-    QString gesamt, note;
-    QStringList summen; // block II's sum is drawn before block I's
-    for (std::size_t i = 0; i + 1 < texte.size(); ++i) {
-        if (texte[i].text == QStringLiteral("Gesamtergebnis: "))
-            gesamt = texte[i + 1].text.section(QLatin1Char(' '), 0, 0);
-        if (texte[i].text == QStringLiteral("Durchschnittsnote:"))
-            note = texte[i + 1].text;
-        if (texte[i].text.startsWith(QStringLiteral("Summe aus ")))
-            for (std::size_t j = i + 1; j < texte.size(); ++j)
-                if (QRegularExpression(QStringLiteral("^[0-9]+$")).match(texte[j].text).hasMatch()) {
-                    summen << texte[j].text;
-                    break;
-                }
-    }
+    const fhrblatt::Blatt blatt = fhrblatt::lies(rec, double(globalsModule.RaLi));
+    QStringList fehler = fhrblatt::rechneNach(blatt);
     QStringList frisch;
     for (const FHRRechnung& r : fhrGueltig(f.rechnung(), f.wiederholung().value(), fhrSchulform(f), art))
         frisch << r.FHRSum;
-    QStringList fehler;
-    if (gesamt != gezeigt || note != f.FHRErg().text())
+    if (blatt.gesamt != gezeigt || blatt.note != f.FHRErg().text())
         fehler << QStringLiteral("FHR-Blatt druckt %1 / %2, das Fenster zeigt %3 / %4")
-                      .arg(gesamt, note, gezeigt, f.FHRErg().text());
-    if (summen.size() != 2 || summen[1] != f.Kurse1().text() || summen[0] != f.Kurse2().text())
-        fehler << QStringLiteral("FHR-Blatt druckt Teil 1 / Teil 2 %1, das Fenster zeigt %2 / %3")
-                      .arg(summen.join(QStringLiteral(" / ")), f.Kurse1().text(), f.Kurse2().text());
-    if (!frisch.contains(gesamt))
-        fehler << QStringLiteral("FHR-Blatt druckt Gesamtergebnis %1, frisch %2").arg(gesamt, erwartet(frisch));
+                      .arg(blatt.gesamt, blatt.note, gezeigt, f.FHRErg().text());
+    // What the own selection's sum moved into Teil 1: the doubled course of the Hansa-Kolleg.
+    const Integer teil1 = text::intVal(f.Kurse1().text());
+    const Integer teil2 = text::intVal(f.Kurse2().text());
+    auto passt = [&](Integer verschoben) {
+        return blatt.II.gedruckt == text::str(teil1 - verschoben) && blatt.I.gedruckt == text::str(teil2 + verschoben);
+    };
+    const bool hansa = fhrSchulform(f) == QStringLiteral("HaK");
+    const bool ok = (art != Herkunft::Summe && passt(0)) ||
+                    (hansa && art != Herkunft::Auto && passt(blatt.I.doppelt)) ||
+                    (!hansa && art != Herkunft::Auto && passt(0));
+    if (!ok)
+        fehler << QStringLiteral("FHR-Blatt druckt Block I %1 / Block II %2, das Fenster zeigt Teil 1 %3 / Teil 2 %4")
+                      .arg(blatt.I.gedruckt, blatt.II.gedruckt, f.Kurse1().text(), f.Kurse2().text());
+    if (!frisch.contains(blatt.gesamt))
+        fehler << QStringLiteral("FHR-Blatt druckt Gesamtergebnis %1, frisch %2").arg(blatt.gesamt, erwartet(frisch));
     return fehler;
 }
 

@@ -7,6 +7,7 @@
 
 #include "abitur/print/abitur_druck.h"
 #include "fhr/print/fhr_druck.h"
+#include "support/fhr_blatt.h"
 
 #include <QRegularExpression>
 #include <QScopedValueRollback>
@@ -80,8 +81,8 @@ protected:
         const qsizetype i = t.indexOf(text);
         return i >= 0 && i + 1 < t.size() ? t[i + 1] : QString();
     }
-    // The FHR sheet's Teil 1 and Teil 2 sums, total and grade as it draws them.
-    static QStringList fhrBlattZahlen()
+    // The FHR sheet as it is drawn now, read as a teacher reads it.
+    static fhrblatt::Blatt fhrBlatt()
     {
         FHRDaten& f = fhr();
         RecordingTarget rec;
@@ -89,18 +90,14 @@ protected:
         const QScopedValueRollback<bool> okay(globalsModule.gPrintOkay, true);
         FHRBestaetig(f, &rec, 595, 842);
         f.noten = noten;
-        const QStringList t = texte(rec);
-        QStringList summen;
-        for (qsizetype i = 0; i + 1 < t.size(); ++i)
-            if (t[i].startsWith(QStringLiteral("Summe aus ")))
-                for (qsizetype j = i + 1; j < t.size(); ++j)
-                    if (QRegularExpression(QStringLiteral("^[0-9]+$")).match(t[j]).hasMatch()) {
-                        summen << t[j];
-                        break;
-                    }
-        // Block II's sum is drawn before block I's.
-        return {summen.value(1), summen.value(0), nach(t, QStringLiteral("Gesamtergebnis: ")).section(' ', 0, 0),
-                nach(t, QStringLiteral("Durchschnittsnote:"))};
+        return fhrblatt::lies(rec, double(globalsModule.RaLi));
+    }
+    // Its Teil 1 and Teil 2 sums by what each block holds (block II the higher weight), total and
+    // grade.
+    static QStringList fhrBlattZahlen()
+    {
+        const fhrblatt::Blatt b = fhrBlatt();
+        return {b.II.gedruckt, b.I.gedruckt, b.gesamt, b.note};
     }
     QStringList gespeicherteZeilen(QWidget& knopf, const QString& name)
     {
@@ -179,6 +176,86 @@ TEST_F(Rechnungssatz, TheFhrSheetConfirmsOnlyAPassedResultThatTheWindowShows)
     }
 }
 
+// Each block of the FHR sheet closes with the sum of the courses it lists, for every example
+// student under every school form, every pair and the first pass of a repeated year, after the
+// automatic run and after an own selection over its courses: a teacher who adds up each block's
+// rows (a "(2fach)" result twice, then the block's weight) finds its printed sum, and the two
+// sums make the window's total. Block II (the higher weight) holds Teil 1, block I Teil 2; only
+// the own selection's sum at the Hansa-Kolleg counts the doubled course, which block I lists, in
+// Teil 1.
+TEST_F(Rechnungssatz, EachFhrBlockPrintsTheSumOfTheCoursesItLists)
+{
+    // Lena, semesters 1 and 2: Teil 2's single courses in block I, Teil 1's doubled ones in II.
+    lenaInBeiden();
+    fhrAbschluss(1);
+    ASSERT_EQ(fhrZeigt(), (QStringList{"88", "120", "208", "2,0"}));
+    fhrblatt::Blatt lena = fhrBlatt();
+    EXPECT_EQ(lena.I.gedruckt, QStringLiteral("120"));
+    EXPECT_EQ(lena.II.gedruckt, QStringLiteral("88"));
+    EXPECT_TRUE(fhrblatt::rechneNach(lena).isEmpty()) << fhrblatt::rechneNach(lena).join('\n').toStdString();
+
+    int gedruckt = 0;
+    for (const Schueler& schueler : {kLena, kMurat, kJana}) {
+        neuerLauf();
+        lade(oeffneAbitur(Fensterwege::Weg::Startfenster).LadeDaten(), schueler.datei);
+        oeffneFhr(Fensterwege::Weg::Menue);
+        FHRDaten& f = fhr();
+        // The first pass of a repeated year: the grades and raised levels of semesters 1 and 2.
+        kreuze(f.wiederholung());
+        for (int r = 0; r < int(faecherZeilen()); ++r) {
+            tippe(f.SW1(r), f.NS1(r).caption());
+            tippe(f.SW2(r), f.NS2(r).caption());
+            if (globalsModule.daten(r + 1, 10) == 1)
+                klicke(f.nivW(r));
+        }
+        for (const QString& form : {QStringLiteral("Gy"), QStringLiteral("AGy"), QStringLiteral("HaK")}) {
+            if (form == QStringLiteral("AGy") && !f.Abend().value())
+                kreuze(f.Abend());
+            if (form == QStringLiteral("HaK") && !f.Hansa().value())
+                kreuze(f.Hansa());
+            if (form == QStringLiteral("Gy")) {
+                if (f.Abend().value())
+                    kreuze(f.Abend());
+                if (f.Hansa().value())
+                    kreuze(f.Hansa());
+            }
+            ASSERT_EQ(frisch::fhrSchulform(f), form);
+            for (const int paar : {1, 2, 3, 5}) {
+                for (const frisch::Herkunft art : {frisch::Herkunft::Auto, frisch::Herkunft::Summe}) {
+                    SCOPED_TRACE(QStringLiteral("%1 %2 Paar %3 %4")
+                                     .arg(schueler.datei, form)
+                                     .arg(paar)
+                                     .arg(art == frisch::Herkunft::Auto ? "automatisch" : "eigene Auswahl")
+                                     .toStdString());
+                    if (art == frisch::Herkunft::Auto)
+                        fhrAbschluss(paar);
+                    else
+                        klicke(f.FHRSumme());
+                    const QStringList gezeigt = fhrZeigt();
+                    if (gezeigt[3].isEmpty() || gezeigt[3] == QStringLiteral("---"))
+                        continue;
+                    // The print button prints it, without a word.
+                    EXPECT_EQ(fhrVorschau(), 1);
+                    EXPECT_TRUE(ui.messages().empty());
+                    const fhrblatt::Blatt b = fhrBlatt();
+                    const QStringList fehler = fhrblatt::rechneNach(b);
+                    EXPECT_TRUE(fehler.isEmpty()) << fehler.join('\n').toStdString();
+                    EXPECT_EQ(b.gesamt, gezeigt[2]);
+                    EXPECT_EQ(b.note, gezeigt[3]);
+                    const Integer verschoben =
+                        form == QStringLiteral("HaK") && art == frisch::Herkunft::Summe ? b.I.doppelt : 0;
+                    EXPECT_EQ(b.II.gedruckt, text::str(text::intVal(gezeigt[0]) - verschoben));
+                    EXPECT_EQ(b.I.gedruckt, text::str(text::intVal(gezeigt[1]) + verschoben));
+                    EXPECT_TRUE(frisch::fhrBlattFehler(f, art).isEmpty())
+                        << frisch::fhrBlattFehler(f, art).join('\n').toStdString();
+                    ++gedruckt;
+                }
+            }
+        }
+    }
+    // Most of the 72 combinations pass and are printed.
+    EXPECT_GE(gedruckt, 36);
+}
 TEST_F(Rechnungssatz, AFigureTypedIntoAResultFieldIsNeitherShownNorSaved)
 {
     lenaInBeiden();

@@ -1,7 +1,7 @@
 // The FHR confirmation sheet and its print run. Every position is the left margin RaLi plus a
 // fixed offset, every baseline grows from the top margin RaOb in fixed steps; the lowest
-// baseline stays at RaOb + 522 and the rightmost point at RaLi + 533, so the sheet is one page
-// on any paper.
+// baseline stays at RaOb + 594 (RaOb + 522 while block I needs no more than seven rows) and the
+// rightmost point at RaLi + 533, so the sheet is one page.
 
 #include "fhr/print/fhr_druck.h"
 
@@ -18,38 +18,25 @@
 
 namespace {
 
-// What the school form changes on the sheet: the block titles, the captions of the sums and
-// the weights of the two blocks.
+// What the school form changes on the sheet besides the weights (fhrGewichte): the block titles
+// and the captions of the sums.
 struct Wertung {
     QString titel1, zeile1;
-    Integer gewicht1;
     QString titel2, zeile2;
-    Integer gewicht2;
 };
 
 Wertung wertung()
 {
     const QString form = effektiveSchulform();
     if (form == QStringLiteral("AGy"))
-        return {QStringLiteral("I. Fächer in zweifacher Wertung"),
-                QStringLiteral("ergebnissen (zweifach)"),
-                2,
-                QStringLiteral("II. Fächer in dreifacher Wertung"),
-                QStringLiteral("(dreifach)"),
-                3};
+        return {QStringLiteral("I. Fächer in zweifacher Wertung"), QStringLiteral("ergebnissen (zweifach)"),
+                QStringLiteral("II. Fächer in dreifacher Wertung"), QStringLiteral("(dreifach)")};
     if (form == QStringLiteral("HaK"))
         return {QStringLiteral("I. Fächer in einfacher Wertung, 1x zweifach"),
-                QStringLiteral("ergebnissen (1x zweifach)"),
-                1,
-                QStringLiteral("II. Fächer in zweifacher Wertung"),
-                QStringLiteral("(zweifach)"),
-                2};
-    return {QStringLiteral("I. Fächer in einfacher Wertung"),
-            QStringLiteral("ergebnissen (einfach)"),
-            1,
-            QStringLiteral("II. Fächer in zweifacher Wertung"),
-            QStringLiteral("(zweifach)"),
-            2};
+                QStringLiteral("ergebnissen (1x zweifach)"), QStringLiteral("II. Fächer in zweifacher Wertung"),
+                QStringLiteral("(zweifach)")};
+    return {QStringLiteral("I. Fächer in einfacher Wertung"), QStringLiteral("ergebnissen (einfach)"),
+            QStringLiteral("II. Fächer in zweifacher Wertung"), QStringLiteral("(zweifach)")};
 }
 
 // The semester pair of the heading, from the ticked boxes: boxes i and i + 1 for i = 0, 1, 2
@@ -113,13 +100,8 @@ void FHRBestaetig(FHRDaten& window, DrawTarget* g, Integer width, Integer height
     NotenlesenFHR(window);
 
     const GlobalsModule& gm = globalsModule;
-    // A figure of the result the sheet confirms (0 Teil 1, 1 Teil 2, 2 total); the rows' own sum
-    // only where there is none, as when the sheet is drawn without the print's checks.
-    const auto teil = [](int k, Integer eigene) {
-        const QStringList& felder = globalsModule.fhrFelder;
-        return felder.size() == 4 ? felder[k] : text::str(eigene);
-    };
     const Wertung w = wertung();
+    const FHRGewichte gewicht = fhrGewichte();
     const Integer n = faecherZeilen();
     FHRTabelle& noten = window.noten;
     Blatt b(*g);
@@ -198,17 +180,18 @@ void FHRBestaetig(FHRDaten& window, DrawTarget* g, Integer width, Integer height
     b.at(323, y + 3, QStringLiteral("Fachergebnissen"));
     b.at(323, effektiveSchulform() == QStringLiteral("AGy") ? y + 13 : y + 12, w.zeile2);
     g->setTextSize(10);
-    sII *= w.gewicht2;
-    // The sums, the total and the grade are the calculation's, as the window shows them.
-    b.centred(470, 530, y, teil(1, sII));
+    // Each block closes with the sum of the results it lists, weighted as its caption says: the
+    // teacher adds up the rows above it. Together they are the total the calculation gave, or the
+    // print was refused (fhrBlattPasst).
+    sII *= gewicht.II;
+    b.centred(470, 530, y, text::str(sII));
     b.line(320, 530, y + 17);
     for (Integer x : {320, 410, 530})
         b.vertical(x, top, y + 17);
     b.vertical(470, head, row2);
 
-    // Block I goes on to at most seven rows.
-    FHRFach1(*g, noten, y, nI, sI, pI);
-    for (int k = 0; k < 3; ++k)
+    // Block I goes on to at most kFHRZeilenI rows, as many as its results need.
+    for (Integer k = 3; k < kFHRZeilenI; ++k)
         if (pI < n)
             FHRFach1(*g, noten, y, nI, sI, pI);
     const Integer last = y;
@@ -216,8 +199,8 @@ void FHRBestaetig(FHRDaten& window, DrawTarget* g, Integer width, Integer height
     y += 18;
     b.at(62, y - 2, QStringLiteral("Summe aus ") + text::str(nI) + QStringLiteral(" Fach-"));
     b.at(62, y + 8, w.zeile1);
-    sI *= w.gewicht1;
-    b.centred(250, 310, y, teil(0, sI));
+    sI *= gewicht.I;
+    b.centred(250, 310, y, text::str(sI));
     y += 14;
     b.line(47, 310, y);
     for (Integer x : {47, 190, 310})
@@ -231,9 +214,12 @@ void FHRBestaetig(FHRDaten& window, DrawTarget* g, Integer width, Integer height
     b.line(147, 430, y);
     y += 18;
     b.at(158, y, QStringLiteral("Gesamtergebnis: "));
-    b.at(242, y, teil(2, sI + sII) + QStringLiteral(" Punkte"));
+    // The total and the grade are the calculation's, as the window shows them; the blocks' own
+    // sum only where there is none, as when the sheet is drawn without the print's checks.
+    const bool satz = gm.fhrFelder.size() == 4;
+    b.at(242, y, (satz ? gm.fhrFelder[2] : text::str(sI + sII)) + QStringLiteral(" Punkte"));
     b.at(313, y, QStringLiteral("Durchschnittsnote:"));
-    b.at(408, y, gm.fhrFelder.size() == 4 ? gm.fhrFelder[3] : FHRRechnung::FHRBerSchnitt(sI + sII));
+    b.at(408, y, satz ? gm.fhrFelder[3] : FHRRechnung::FHRBerSchnitt(sI + sII));
     y += 6;
     b.line(147, 430, y);
     for (Integer x : {300, 430, 147})
@@ -321,12 +307,29 @@ QString fhrBlattVerweigert(Integer paar, Integer zeilenPaar)
     return {};
 }
 
+QString fhrBlattUnvollstaendig(FHRDaten& window)
+{
+    NotenlesenFHR(window);
+    const FHRBloecke b = fhrBloecke(window.noten);
+    if (b.ausgelassen)
+        return QStringLiteral(
+            "Das Blatt führt höchstens elf Fächer in Block I und zwei in Block II auf; die angezeigte "
+            "Berechnung zählt Kurse weiterer Fächer. Bitte die Auswahl ändern oder „FHR-Abschluss“ "
+            "drücken.");
+    const QStringList& felder = globalsModule.fhrFelder;
+    if (felder.size() != 4 || text::str(b.summeI + b.summeII) != text::trim(felder[2]))
+        return QStringLiteral("Die Summen der beiden Blöcke ergeben nicht das angezeigte Gesamtergebnis. Bitte "
+                              "„FHR-Abschluss“ drücken.");
+    return {};
+}
+
 // The sheet sums the grades of the pair: while a grade button or first-pass field holds more
 // than 15 points, or the other window refuses an entry, the print is refused with that message,
 // and nothing is drawn; a hidden first-pass field counts when the sheet's pair is the first pass.
 // The sheet confirms the result the window shows, the calculation's record: without one that
 // holds (none calculated yet, or its inputs changed since), after a failed one, or for one that
-// counted courses outside the pair, it is refused too (fhrBlattVerweigert).
+// counted courses outside the pair, it is refused too (fhrBlattVerweigert), and so is one whose
+// courses its blocks cannot all list (fhrBlattUnvollstaendig).
 void Druck(FHRDaten& window, bool preview)
 {
     if (!printerOk())
@@ -334,7 +337,10 @@ void Druck(FHRDaten& window, bool preview)
     window.LeseDatenFHR();
     if (window.notenFehlerhaft(FHRDaten::Leser::Bogen) || eingabeAbgewiesen(window))
         return;
-    if (const QString grund = fhrBlattVerweigert(semesterpaar(window), window.sem1); !grund.isEmpty()) {
+    QString grund = fhrBlattVerweigert(semesterpaar(window), window.sem1);
+    if (grund.isEmpty())
+        grund = fhrBlattUnvollstaendig(window);
+    if (!grund.isEmpty()) {
         ui().message(grund);
         return;
     }

@@ -8,9 +8,10 @@
 // The sheet reads the FHR window as it stands: the points and selection marks of the chosen pair
 // (sem1) in the grade buttons or first-pass fields, the ticked semester-pair boxes, the name
 // field; from the shared model the school form, the subject list and the print margins, and the
-// result it confirms: its two sums, total and grade are the calculation's record (fhrFelder),
-// never a sum of the sheet's own nor a window's field. It copies nothing into the shared model
-// and changes no control.
+// result it confirms: its total and grade are the calculation's record (fhrFelder), never a
+// window's field; each block's sum is the sum of the results it lists, as the teacher adds them
+// up, and the print is refused unless the two make that total. It copies nothing into the
+// shared model and changes no control.
 //
 // Every drawing pass first copies the pair into the window's table noten (NotenlesenFHR, print
 // layout below); the row drawers then take results out of it, writing -1 over what they print,
@@ -44,12 +45,42 @@ void Druck(FHRDaten& window, bool preview);
 // courses of that one pair.
 QString fhrBlattVerweigert(Integer paar, Integer zeilenPaar);
 
+// Why the sheet cannot confirm the result the window shows although it holds, as the message
+// says it; empty when it can. The sheet's blocks must list every course the result counted and
+// add up to its total: they list at most kFHRZeilenI and kFHRZeilenII subjects (only an own
+// selection can count more). Fills window.noten.
+QString fhrBlattUnvollstaendig(FHRDaten& window);
+
 // Draws the sheet once. g is the printer's page, or nullptr on the preview pass (the sheet then
 // draws into a new preview page of width by height points). Draws nothing when there is no page.
 void FHRBestaetig(FHRDaten& window, DrawTarget* g, Integer width, Integer height);
 
 // Copies the points and marks of the pair in window.sem1 into window.noten, columns 0..3.
 void NotenlesenFHR(FHRDaten& window);
+
+// The weights of the sheet's two blocks for the school form: block I the lower (1, at the
+// Abendgymnasium 2), block II the higher (2, at the Abendgymnasium 3).
+struct FHRGewichte {
+    Integer I = 1;
+    Integer II = 2;
+};
+FHRGewichte fhrGewichte();
+
+// The subject rows of the two blocks. Block I has room for every course the calculations count
+// with the lower weight (at most eleven single courses, at the Gymnasium); block II for the two
+// subjects of the higher weight.
+inline constexpr Integer kFHRZeilenI = 11;
+inline constexpr Integer kFHRZeilenII = 2;
+
+// What the two blocks of the sheet list from a print layout: each block's sum of the results it
+// prints, weighted as its caption says (a doubled course twice), and whether a result of either
+// block is left off for want of rows.
+struct FHRBloecke {
+    Integer summeI = 0;
+    Integer summeII = 0;
+    bool ausgelassen = false;
+};
+FHRBloecke fhrBloecke(FHRTabelle noten);
 
 // The next row of block I after subject pos: y grows by 18 and the row is drawn there; the
 // row's results are added to anzahl and its points (a doubled result twice) to summe; pos

@@ -226,6 +226,36 @@ void NotenlesenFHR(FHRDaten& window)
     }
 }
 
+FHRBloecke fhrBloecke(FHRTabelle noten)
+{
+    // The sheet's rows as FHRBestaetig draws them; the two blocks take disjoint results, so their
+    // order does not matter.
+    FHRBloecke b;
+    auto block = [&noten](auto take, Integer zeilen, Integer& summe, bool& ausgelassen) {
+        Integer pos = 0;
+        for (Integer k = 0; k < zeilen; ++k) {
+            Zeile z;
+            if (suche(noten, pos, z, take) != 0)
+                summe += z.erstes.summe() + z.zweites.summe();
+        }
+        Zeile rest;
+        ausgelassen = ausgelassen || suche(noten, pos, rest, take) != 0;
+    };
+    block(nimmFach1, kFHRZeilenI, b.summeI, b.ausgelassen);
+    block(nimmFach2, kFHRZeilenII, b.summeII, b.ausgelassen);
+    const FHRGewichte w = fhrGewichte();
+    b.summeI *= w.I;
+    b.summeII *= w.II;
+    return b;
+}
+
+FHRGewichte fhrGewichte()
+{
+    if (effektiveSchulform() == QStringLiteral("AGy"))
+        return {2, 3};
+    return {1, 2};
+}
+
 void FHRFach1(DrawTarget& g, FHRTabelle& noten, Integer& y, Integer& anzahl, Integer& summe, Integer& pos)
 {
     Zeile z;

@@ -18,13 +18,19 @@ const QString kBitteSeitenformat =
 
 // The sheet confirms only a passed FHR that the calculation left in the student's record for the
 // inputs as they stand. Such a record for the window as it stands now (the first pair ticked when
-// none is): its figures are felder, its courses the marked ones of the pair. The drawing does not
-// depend on how the result was reached.
-void zeigeErgebnis(FHRDaten& w, const QStringList& felder = {"0", "0", "0", "2,0"})
+// none is): its courses are the marked ones of the pair, its figures felder, or by default the
+// sums of those courses as the sheet's blocks list them, with the grade "2,0". The drawing does not depend on how the
+// result was reached.
+void zeigeErgebnis(FHRDaten& w, QStringList felder = {})
 {
     if (w.sem1 == 0)
         QTest::mouseClick(&w.FHRSem(0), Qt::LeftButton, Qt::NoModifier, QPoint(6, 10));
     w.LeseDatenFHR();
+    if (felder.isEmpty()) {
+        NotenlesenFHR(w);
+        const FHRBloecke b = fhrBloecke(w.noten);
+        felder = {text::str(b.summeII), text::str(b.summeI), text::str(b.summeI + b.summeII), QStringLiteral("2,0")};
+    }
     GlobalsModule& g = globalsModule;
     g.fhrFelder = felder;
     g.satz.fhrSem1 = w.sem1;
@@ -66,6 +72,35 @@ TEST_F(Driver, GradesAbove15AreRefusedBeforeAnythingIsDrawn)
         dialogs.printerAnswers.assign(1, true);
         click(preview ? w.AutoButton3() : w.AutoButton2());
         EXPECT_EQ(ui.messages(), std::vector<QString>{meldung});
+        EXPECT_TRUE(dialogs.calls.empty());
+        EXPECT_EQ(previewPage(), nullptr);
+    }
+}
+
+// An own selection of more subjects than the blocks have rows for: the sheet cannot list every
+// course the result counted, and its sums would not make the total; the print is refused on both
+// roads, and nothing is drawn.
+TEST_F(Driver, AResultWhoseCoursesTheBlocksCannotListIsRefused)
+{
+    FHRDaten& w = open();
+    for (int r = Deu; r <= Spo; ++r)
+        if (r != Mat && r != Bio)
+            s12(w, r, {"8", grau}, {""});
+    s12(w, Mat, {"10", rose}, {"11", rose});
+    s12(w, Bio, {"12", rose}, {"9", rose});
+    clickBox(w.FHRSem(0));
+    FHRRechnung summe = w.rechnung();
+    summe.FHRSumme_Action();
+    ASSERT_EQ(summe.FHRSum, QStringLiteral("188")); // 13 x 8 + 42 x 2
+    zeigeErgebnis(w, {summe.Kurse1, summe.Kurse2, summe.FHRSum, summe.FHRErg});
+    dialogs.onModal = [](QWidget& window) { clickPrintButton(window); };
+    for (const bool preview : {false, true}) {
+        SCOPED_TRACE(preview);
+        ui.clear();
+        dialogs.printerAnswers.assign(1, true);
+        click(preview ? w.AutoButton3() : w.AutoButton2());
+        ASSERT_EQ(ui.messages().size(), 1u);
+        EXPECT_TRUE(ui.messages()[0].startsWith(QStringLiteral("Das Blatt führt höchstens elf Fächer in Block I")));
         EXPECT_TRUE(dialogs.calls.empty());
         EXPECT_EQ(previewPage(), nullptr);
     }

@@ -360,10 +360,12 @@ TEST_F(Sheet, TheSemesterLineFollowsTheTickedBoxes)
 TEST_F(Sheet, BlocksAndTableHaveTheirLimits)
 {
     FHRDaten& w = open();
-    // Nine grey subjects, three rose ones, unmarked S2 results in fifteen: block I shows seven,
-    // block II two, the table nine; the others stand nowhere.
-    for (int r = Deu; r <= Geo; ++r)
-        s12(w, r, {"5", grau}, {""});
+    // Twelve grey subjects, three rose ones, unmarked S2 results in fifteen: block I shows eleven,
+    // as many as a calculation ever counts there, block II two, the table nine; the others stand
+    // nowhere, and a print would be refused.
+    for (int r = Deu; r <= Spo; ++r)
+        if (r != Mat && r != Bio && r != Phy)
+            s12(w, r, {"5", grau}, {""});
     for (int r : {Mat, Bio, Phy})
         s12(w, r, {"10", rose}, {""});
     for (int r = Deu; r <= Sem; ++r)
@@ -374,21 +376,24 @@ TEST_F(Sheet, BlocksAndTableHaveTheirLimits)
     zeichne(w, rec);
 
     QStringList blockI;
-    for (int y = 203; y <= 311; y += 18)
+    for (int y = 203; y <= 383; y += 18)
         blockI << zeile(rec, y).value(0);
-    blockI << zeile(rec, 330).value(0);
-    EXPECT_EQ(blockI, (QStringList{"Deutsch", "Englisch", "Französisch", "Spanisch", "Kunst", "Musik",
-                                   "Pol./Gesell./Wirt.", "Summe aus 7 Fach-"}));
+    blockI << zeile(rec, 402).value(0);
+    EXPECT_EQ(blockI,
+              (QStringList{"Deutsch", "Englisch", "Französisch", "Spanisch", "Kunst", "Musik", "Pol./Gesell./Wirt.",
+                           "Geschichte", "Geografie", "Chemie", "Informatik", "Summe aus 11 Fach-"}));
     EXPECT_EQ(zeile(rec, 203).mid(4), (QStringList{"Mathematik", "10", "-"}));
     EXPECT_EQ(zeile(rec, 221).mid(4), (QStringList{"Biologie", "10", "-"}));
     EXPECT_EQ(rec.findText(QStringLiteral("Physik")), nullptr);
-    // 7 x 5 in block I; block II (10 + 10) x 2.
-    EXPECT_EQ(zeile(rec, 332), QStringList{QStringLiteral("35")});
-    EXPECT_EQ(zeile(rec, 384), (QStringList{"Gesamtergebnis: ", "75 Punkte", "Durchschnittsnote:", "---"}));
+    EXPECT_EQ(rec.findText(QStringLiteral("Sport")), nullptr);
+    // 11 x 5 in block I; block II (10 + 10) x 2.
+    EXPECT_EQ(zeile(rec, 404), QStringList{QStringLiteral("55")});
+    EXPECT_EQ(zeile(rec, 456),
+              (QStringList{"Gesamtergebnis: ", "95 Punkte", "Durchschnittsnote:", FHRRechnung::FHRBerSchnitt(95)}));
     // Three table rows of three: the S2 results of the first nine subjects; the lowest line at
-    // RaOb + 522.
-    EXPECT_EQ(tabelle(rec, 486), (QStringList{"Deutsch", "-", "1", "Englisch", "-", "2", "Französisch", "-", "3"}));
-    EXPECT_EQ(tabelle(rec, 522),
+    // RaOb + 594.
+    EXPECT_EQ(tabelle(rec, 558), (QStringList{"Deutsch", "-", "1", "Englisch", "-", "2", "Französisch", "-", "3"}));
+    EXPECT_EQ(tabelle(rec, 594),
               (QStringList{"Pol./Gesell./Wirt.", "-", "7", "Geschichte", "-", "8", "Geografie", "-", "9"}));
     double lowest = 0, rightmost = 0;
     for (const auto& op : rec.ops) {
@@ -396,8 +401,22 @@ TEST_F(Sheet, BlocksAndTableHaveTheirLimits)
         lowest = std::max({lowest, op.y, line ? op.y2 : 0.0});
         rightmost = std::max(rightmost, line ? op.x2 : op.x);
     }
-    EXPECT_EQ(lowest, 522);
+    EXPECT_EQ(lowest, 594);
     EXPECT_EQ(rightmost, 533);
+
+    // What the blocks list, and what they leave off: Sport in block I, Physik in block II.
+    NotenlesenFHR(w);
+    FHRBloecke b = fhrBloecke(w.noten);
+    EXPECT_EQ(b.summeI, 55);
+    EXPECT_EQ(b.summeII, 40);
+    EXPECT_TRUE(b.ausgelassen);
+    for (BevelButton* k : {&w.NS1(Spo), &w.NS1(Phy)})
+        clicks(*k, k == &w.NS1(Spo) ? 2 : 1); // back to white
+    NotenlesenFHR(w);
+    b = fhrBloecke(w.noten);
+    EXPECT_EQ(b.summeI, 55);
+    EXPECT_EQ(b.summeII, 40);
+    EXPECT_FALSE(b.ausgelassen);
 }
 
 TEST_F(Sheet, AnEmptyBlockIAndNoBlockII)
