@@ -6,7 +6,8 @@
 //
 // The grade overview builds its own grade matrix with Notenfeld and passes fresh counters; the
 // checks read the subject list, SpracheKernf and the area bounds from globalsModule and ask the
-// catalogue through the subject-area predicates. They show nothing.
+// catalogue through the subject-area predicates. They show nothing. The task-field findings are
+// shared with Block 2's message, the admission sheet and the examination problems sheet.
 
 #include "abitur/notenfeld.h"
 #include "platform/arrays.h"
