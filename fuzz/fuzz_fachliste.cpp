@@ -1,8 +1,9 @@
 // The import of a subject list file in its three encodings; the first byte chooses UTF-8,
 // Windows Latin-1 or Windows ANSI, the rest is the file. Either every line with a name whose fields
 // the subject editing takes (no head line) becomes one subject, numbered on from the highest
-// number, with its fields as the line has them, or the catalogue stays as it was. The export of what was imported, imported into an empty catalogue,
-// exports the same lines.
+// number, with its fields as the line has them and the code the editing would store, or the
+// catalogue stays as it was. The report names as left out every other line that holds anything.
+// The export of what was imported, imported into an empty catalogue, exports the same lines.
 
 #include "catalogue/fachliste_datei.h"
 #include "catalogue/faecher_daten.h"
@@ -10,6 +11,8 @@
 #include "model/catalogue_schema.h"
 #include "platform/database.h"
 #include "platform/failures.h"
+
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <exception>
@@ -99,19 +102,34 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // subject editing would take; a head line names the fields, not a subject.
     std::vector<QStringList> expected = before;
     Integer number = 8;
+    std::size_t leftOut = 0;
     for (const QString& line : katalog::zeilen(katalog::dekodiere(bytes, kodierung))) {
         const auto z = katalog::zerlegeZeile(line);
+        const QString code = z ? katalog::gespeichertesKuerzel(z->name, z->kuerzel).kuerzel : QString();
         if (!z || z->name.compare(QStringLiteral("Fachname"), Qt::CaseInsensitive) == 0 ||
-            !katalog::fachAbweisung(z->kuerzel, z->zusatz, z->aufgfeld).isEmpty())
+            !katalog::fachAbweisung(code, z->zusatz, z->aufgfeld).isEmpty()) {
+            if (!text::trim(QString(line).remove(QChar(0xFEFF))).isEmpty())
+                ++leftOut;
             continue;
+        }
         for (const QString& f : {z->name, z->kuerzel, z->zusatz, z->aufgfeld})
             FUZZ_CHECK(text::trim(f) == f && !f.contains(QLatin1Char(';')) && !f.contains(QLatin1Char('\n')) &&
                            !f.contains(QLatin1Char('\r')),
                        f);
-        expected.push_back({text::str(++number), z->name, z->kuerzel, z->zusatz, z->aufgfeld});
+        expected.push_back({text::str(++number), z->name, code, z->zusatz, z->aufgfeld});
     }
     const std::vector<QStringList> after = allRows();
     FUZZ_CHECK(after == expected, QStringLiteral("stored:\n") + show(after) + "\nexpected:\n" + show(expected));
+    const std::vector<QString> messages = fuzz::recorder().messages();
+    const QString report = messages.empty() ? QString() : messages.back();
+    const QString leftOutLine = leftOut == 0   ? QString()
+                                : leftOut == 1 ? QStringLiteral("\n\nDiese Zeile wurde ausgelassen")
+                                               : QStringLiteral("\n\nDiese %1 Zeilen wurden ausgelassen").arg(leftOut);
+    // A quoted line holds no line end: what follows one is the report's own.
+    const bool namesLeftOut =
+        report.contains(QRegularExpression(QStringLiteral("\n\nDiese (Zeile|\\d+ Zeilen) wurden? ausgelassen")));
+    FUZZ_CHECK(leftOut == 0 ? !namesLeftOut : report.contains(leftOutLine),
+               QStringLiteral("left out: %1, report:\n").arg(leftOut) + report);
 
     // Round trip through the export.
     const std::optional<QByteArray> read = katalog::exportInhalt();

@@ -101,6 +101,32 @@ void pruefeStunden(const Matrix& M, BoundedArray<Integer, 11>& hours, Integer& e
 
 } // namespace
 
+QStringList aufgabenfeldBefunde(const BoundedArray<bool, 4>& areaPF)
+{
+    QStringList befunde;
+    for (Integer f = 1; f <= 3; ++f)
+        if (!areaPF[f])
+            befunde << QStringLiteral("Es fehlt ein Prüfungsfach im Aufgabenfeld ") + text::str(f) + QLatin1Char('.');
+    return befunde;
+}
+
+QStringList fehlendeAufgabenfelder(const AbiturEingabe& ein)
+{
+    for (Integer j = 0; j <= 3; ++j) {
+        const QString code = text::left(ein.PFFach[j], 3);
+        if (code.isEmpty() || code.startsWith(QLatin1Char(':')))
+            return {};
+    }
+    NotenfeldMatrix M{};
+    Notenfeld(ein, M);
+    BoundedArray<Integer, 11> hours{};
+    Integer eACount = 0, pfCount = 0, profCount = 0;
+    BoundedArray<bool, 4> areaPF{};
+    bool sciComplete = false;
+    pruefeStunden(M, hours, eACount, pfCount, profCount, areaPF, 0, sciComplete, ein.CheckSpr);
+    return aufgabenfeldBefunde(areaPF);
+}
+
 void PruefeStunden(const NotenMatrix30& M, BoundedArray<Integer, 11>& hours, Integer& eACount, Integer& pfCount,
                    Integer& profCount, BoundedArray<bool, 4>& areaPF, Integer semCount, bool& sciComplete,
                    bool CheckSpr)

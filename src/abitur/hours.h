@@ -6,11 +6,14 @@
 //
 // The grade overview builds its own grade matrix with Notenfeld and passes fresh counters; the
 // checks read the subject list, SpracheKernf and the area bounds from globalsModule and ask the
-// catalogue through the subject-area predicates. They show nothing.
+// catalogue through the subject-area predicates. They show nothing. The task-field findings are
+// shared with Block 2's message, the admission sheet and the examination problems sheet.
 
 #include "abitur/notenfeld.h"
 #include "platform/arrays.h"
 #include "platform/text.h"
+
+#include <QStringList>
 
 // Hour groups, the indices into hours.
 constexpr Integer StundenDeutsch = 1;
@@ -34,3 +37,12 @@ void PruefeStunden(const NotenMatrix30& M, BoundedArray<Integer, 11>& hours, Int
 void PruefeStunden(const NotenfeldMatrix& M, BoundedArray<Integer, 11>& hours, Integer& eACount, Integer& pfCount,
                    Integer& profCount, BoundedArray<bool, 4>& areaPF, Integer semCount, bool& sciComplete,
                    bool CheckSpr);
+
+// The findings on the task fields: "Es fehlt ein Prüfungsfach im Aufgabenfeld f." for each task
+// field f of 1..3, in this order, whose areaPF element (as PruefeStunden sets it) is false.
+QStringList aufgabenfeldBefunde(const BoundedArray<bool, 4>& areaPF);
+
+// The same findings for the examinations chosen in the window's entries, as the grade overview
+// finds them; none until all four examinations have a subject, so that a choice still being made
+// is not taken for a wrong one.
+QStringList fehlendeAufgabenfelder(const AbiturEingabe& ein);

@@ -165,7 +165,7 @@ QString keineFachliste(const QString& pfad, const QByteArray& bytes, const QStri
            QStringLiteral("“). Es wurde nichts importiert.");
 }
 
-// A line the import leaves out, and why.
+// A line the report names (left out, or stored otherwise than it stands), and why.
 struct Ausgelassen {
     qsizetype zeile; // 1-based
     QString zitat;
@@ -181,30 +181,57 @@ QString zeileAbgewiesen(const FachlistenZeile& z)
     return fachAbweisung(z.kuerzel, z.zusatz, z.aufgfeld);
 }
 
-// "23 Fächer wurden importiert.", and the lines left out with their reasons, at most 20 of them.
-QString importBericht(qsizetype importiert, const std::vector<Ausgelassen>& ausgelassen)
+// The lines of a report, each with its reason, at most 20 of them.
+QString zeilenBericht(const std::vector<Ausgelassen>& zeilen)
+{
+    QString bericht;
+    constexpr std::size_t kHoechstens = 20;
+    for (std::size_t i = 0; i < zeilen.size() && i < kHoechstens; ++i) {
+        const Ausgelassen& a = zeilen[i];
+        bericht += QStringLiteral("\nZeile ") + QString::number(a.zeile) + QStringLiteral(": „") + a.zitat +
+                   QStringLiteral("“ – ") + a.warum;
+    }
+    if (zeilen.size() > kHoechstens)
+        bericht +=
+            QStringLiteral("\n… und ") + QString::number(zeilen.size() - kHoechstens) + QStringLiteral(" weitere.");
+    return bericht;
+}
+
+// "23 Fächer wurden importiert.", the lines left out and the lines stored otherwise than they
+// stand, each with its reason.
+QString importBericht(qsizetype importiert, const std::vector<Ausgelassen>& ausgelassen,
+                      const std::vector<Ausgelassen>& geaendert)
 {
     QString bericht = importiert == 0   ? QStringLiteral("Es wurde kein Fach importiert.")
                       : importiert == 1 ? QStringLiteral("1 Fach wurde importiert.")
                                         : QString::number(importiert) + QStringLiteral(" Fächer wurden importiert.");
-    if (ausgelassen.empty())
-        return bericht;
-    bericht += ausgelassen.size() == 1
-                   ? QStringLiteral("\n\nDiese Zeile wurde ausgelassen, weil der Fächerkatalog ihre Angaben nicht "
-                                    "annimmt:")
-                   : QStringLiteral("\n\nDiese ") + QString::number(ausgelassen.size()) +
-                         QStringLiteral(" Zeilen wurden ausgelassen, weil der Fächerkatalog ihre Angaben nicht "
-                                        "annimmt:");
-    constexpr std::size_t kHoechstens = 20;
-    for (std::size_t i = 0; i < ausgelassen.size() && i < kHoechstens; ++i) {
-        const Ausgelassen& a = ausgelassen[i];
-        bericht += QStringLiteral("\nZeile ") + QString::number(a.zeile) + QStringLiteral(": „") + a.zitat +
-                   QStringLiteral("“ – ") + a.warum;
+    if (!ausgelassen.empty()) {
+        bericht += ausgelassen.size() == 1
+                       ? QStringLiteral("\n\nDiese Zeile wurde ausgelassen, weil der Fächerkatalog ihre Angaben "
+                                        "nicht annimmt:")
+                       : QStringLiteral("\n\nDiese ") + QString::number(ausgelassen.size()) +
+                             QStringLiteral(" Zeilen wurden ausgelassen, weil der Fächerkatalog ihre Angaben nicht "
+                                            "annimmt:");
+        bericht += zeilenBericht(ausgelassen);
     }
-    if (ausgelassen.size() > kHoechstens)
-        bericht += QStringLiteral("\n… und ") + QString::number(ausgelassen.size() - kHoechstens) +
-                   QStringLiteral(" weitere.");
+    if (!geaendert.empty()) {
+        bericht += geaendert.size() == 1
+                       ? QStringLiteral("\n\nDiese Zeile wurde mit dem Kürzel importiert, das der Fächerkatalog "
+                                        "verlangt:")
+                       : QStringLiteral("\n\nDiese ") + QString::number(geaendert.size()) +
+                             QStringLiteral(" Zeilen wurden mit dem Kürzel importiert, das der Fächerkatalog "
+                                            "verlangt:");
+        bericht += zeilenBericht(geaendert);
+    }
     return bericht;
+}
+
+// A line that holds nothing: empty, or blanks and byte-order marks only.
+bool ohneInhalt(const QString& zeile)
+{
+    QString rest = zeile;
+    rest.remove(QChar(0xFEFF));
+    return text::trim(rest).isEmpty();
 }
 
 } // namespace
@@ -279,20 +306,30 @@ ImportErgebnis importiereFachliste(const QString& pfad, Kodierung kodierung, boo
         return ImportErgebnis::KeineFachliste;
     }
 
-    // Only what the subject editing would take goes into the catalogue; the rest is named.
+    // What the subject editing would store goes into the catalogue, as it would store it; the rest
+    // is named, and so is what is stored otherwise than the line has it.
     std::vector<FachlistenZeile> faecher;
     std::vector<Ausgelassen> ausgelassen;
+    std::vector<Ausgelassen> geaendert;
     for (qsizetype i = 0; i < alleZeilen.size(); ++i) {
-        const auto z = zerlegeZeile(alleZeilen[i]);
-        if (!z)
+        auto z = zerlegeZeile(alleZeilen[i]);
+        if (!z) {
+            if (!ohneInhalt(alleZeilen[i]))
+                ausgelassen.push_back({i + 1, alsZitat(alleZeilen[i]), QStringLiteral("Der Fachname fehlt.")});
             continue;
-        if (const QString warum = zeileAbgewiesen(*z); !warum.isEmpty())
+        }
+        const GespeichertesKuerzel kuerzel = gespeichertesKuerzel(z->name, z->kuerzel);
+        z->kuerzel = kuerzel.kuerzel;
+        if (const QString warum = zeileAbgewiesen(*z); !warum.isEmpty()) {
             ausgelassen.push_back({i + 1, alsZitat(alleZeilen[i]), warum});
-        else
-            faecher.push_back(*z);
+            continue;
+        }
+        if (!kuerzel.hinweis.isEmpty())
+            geaendert.push_back({i + 1, alsZitat(alleZeilen[i]), kuerzel.hinweis});
+        faecher.push_back(*z);
     }
     if (faecher.empty()) {
-        ui().message(importBericht(0, ausgelassen));
+        ui().message(importBericht(0, ausgelassen, geaendert));
         return ImportErgebnis::KeineFachliste;
     }
 
@@ -330,8 +367,8 @@ ImportErgebnis importiereFachliste(const QString& pfad, Kodierung kodierung, boo
         DisplayDatabaseError();
         return ImportErgebnis::Datenbankfehler;
     }
-    if (berichten || !ausgelassen.empty())
-        ui().message(importBericht(qsizetype(faecher.size()), ausgelassen));
+    if (berichten || !ausgelassen.empty() || !geaendert.empty())
+        ui().message(importBericht(qsizetype(faecher.size()), ausgelassen, geaendert));
     return ImportErgebnis::Importiert;
 }
 

@@ -44,9 +44,11 @@ std::optional<FachlistenZeile> zerlegeZeile(const QString& zeile);
 enum class ImportErgebnis { Importiert, Datenbankfehler, KeineFachliste };
 
 // Reads the file and appends one subject per line with a name whose fields the subject editing
-// would take (fachAbweisung; a head line "Fachname;…" is no subject). Afterwards a message says
-// how many subjects were imported and names each line left out, with its reason; when no line
-// is left to import, the catalogue is not touched (KeineFachliste). Without berichten (the
+// would take (fachAbweisung; a head line "Fachname;…" is no subject), with the code the editing
+// would store (gespeichertesKuerzel). Afterwards a message says how many subjects were imported
+// and names each line left out, a line without a name among them (an empty line or one of blanks
+// is none), and each line stored with another code, with its reason; when no line is left to
+// import, the catalogue is not touched (KeineFachliste). Without berichten (the
 // example set up outside the program's windows) the message after a successful import is left
 // out. A file that is no subject list (a
 // grade file, plain or enciphered, bytes that are no text, or a file no line of which names a

@@ -148,14 +148,20 @@ QString fachAbweisung(const QString& kuerzel, const QString& zusatz, const QStri
     return {};
 }
 
+GespeichertesKuerzel gespeichertesKuerzel(const QString& name, const QString& kuerzel)
+{
+    if (!text::same(name, QStringLiteral("Theater")))
+        return {kuerzel, {}};
+    const QString the = QStringLiteral("The");
+    return {the, text::same(kuerzel, the) ? QString() : QStringLiteral("Das Fachkürzel zu 'Theater' muss 'The' sein.")};
+}
+
 Speicherergebnis speichereFach(const FachEingabe& e)
 {
-    QString kuerzel = e.kuerzel;
-    if (text::same(e.name, QStringLiteral("Theater"))) {
-        kuerzel = QStringLiteral("The");
-        if (!text::same(e.kuerzel, QStringLiteral("The")))
-            ui().message(QStringLiteral("Das Fachkürzel zu 'Theater' muss 'The' sein."));
-    }
+    const GespeichertesKuerzel gespeichert = gespeichertesKuerzel(e.name, e.kuerzel);
+    if (!gespeichert.hinweis.isEmpty())
+        ui().message(gespeichert.hinweis);
+    const QString kuerzel = gespeichert.kuerzel;
     const QString zusatz = e.zusatz;
     if (const QString warum = fachAbweisung(kuerzel, zusatz, e.aufgfeld); !warum.isEmpty()) {
         ui().message(warum);

@@ -69,6 +69,15 @@ enum class Speicherergebnis {
 // import of a subject list takes only what the editing would take.
 QString fachAbweisung(const QString& kuerzel, const QString& zusatz, const QString& aufgfeld);
 
+// The code the subject editing stores for a subject of this name, given this code: "The" for
+// "Theater", whatever was given, else the code as given. With it the message the editing shows
+// when it stores another code than the one given; empty when it stores that one.
+struct GespeichertesKuerzel {
+    QString kuerzel;
+    QString hinweis;
+};
+GespeichertesKuerzel gespeichertesKuerzel(const QString& name, const QString& kuerzel);
+
 // Checks the code, name and note, then inserts the new subject or updates the edited one.
 // The required-field check runs before, in the window.
 Speicherergebnis speichereFach(const FachEingabe& eingabe);

@@ -271,15 +271,34 @@ void Faecher::FachSpeichern_Action(AutoButton&)
     }
 }
 
+// What the deletion question names: every subject of the list that goes with the code, as the
+// year group's question names its group (" das Fach „Sport“", "en die Fächer „A“ und „B“").
+QString Faecher::loeschFrage(const QString& kuerzel)
+{
+    QStringList namen;
+    for (int r = 0; r < FaecherList().listCount(); ++r) {
+        const QString name = FaecherList().cell(r, 1);
+        if (FaecherList().cell(r, 0) == kuerzel && !name.isEmpty() && !namen.contains(name))
+            namen << QStringLiteral("„") + name + QStringLiteral("“");
+    }
+    if (namen.isEmpty())
+        return QStringLiteral(" das Fach");
+    if (namen.size() == 1)
+        return QStringLiteral(" das Fach ") + namen.front();
+    const QString letzter = namen.takeLast();
+    return QStringLiteral("en die Fächer ") + namen.join(QStringLiteral(", ")) + QStringLiteral(" und ") + letzter;
+}
+
 void Faecher::Fachloeschen_Action(AutoButton&)
 {
     // Only a subject chosen in the list can be deleted; without one the button does nothing.
     const int row = FaecherList().listIndex();
     if (row < 0)
         return;
-    if (!ConfirmDelete(QStringLiteral(" das Fach")))
+    const QString kuerzel = FaecherList().cell(row, 0);
+    if (!ConfirmDelete(loeschFrage(kuerzel)))
         return;
-    if (!katalog::loescheFach(FaecherList().cell(row, 0)))
+    if (!katalog::loescheFach(kuerzel))
         return;
     katalogGeaendert();
     FachlistUpdate();

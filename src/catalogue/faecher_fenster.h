@@ -84,6 +84,7 @@ private:
     void BevelButton1_Action(BevelButton& button);
     void FachSpeichern_Action(AutoButton& button);
     void Fachloeschen_Action(AutoButton& button);
+    QString loeschFrage(const QString& kuerzel);
     // Year groups
     bool Canvas3_MouseDown(Canvas& canvas, int x, int y);
     void PopupJahrg_Change(PopupMenu& popup);

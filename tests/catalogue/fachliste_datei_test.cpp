@@ -95,12 +95,17 @@ TEST_F(FachlisteImport, NumbersLinesWithANameOnFromTheHighestAndStoresEmptyTexts
         MarulDB().SQLSelect(QStringLiteral("SELECT COUNT(*) FROM Faecher WHERE FachNummer > 40 AND (FachZusatz IS NULL "
                                            "OR FachAufgfeld IS NULL OR FachName IS NULL OR FachKuerzel IS NULL)"));
     EXPECT_EQ(leer->IdxField(1), QStringLiteral("0"));
-    EXPECT_EQ(rec.messages(), std::vector<QString>{QStringLiteral("3 Fächer wurden importiert.")});
+    // Empty lines and lines of blanks are no lines of the list; a line without a name is.
+    EXPECT_EQ(rec.messages(), std::vector<QString>{QStringLiteral(
+                                  "3 Fächer wurden importiert.\n\n"
+                                  "Diese Zeile wurde ausgelassen, weil der Fächerkatalog ihre Angaben nicht annimmt:\n"
+                                  "Zeile 4: „;“ – Der Fachname fehlt.")});
 }
 
-// Only what the subject editing takes goes in: a head line, a code that is not three characters,
-// a task field that is no number from 0 to 5, a "/" in the code, a newly begun language whose code
-// does not end in "n" stay out, each named with its line and reason; the count is said.
+// Only what the subject editing takes goes in, as it stores it: a head line, a code that is not
+// three characters, a task field that is no number from 0 to 5, a "/" in the code, a newly begun
+// language whose code does not end in "n" and a line without a name stay out, each named with its
+// line and reason; Theater gets the code "The", and its line is named; the count is said.
 TEST_F(FachlisteImport, LinesTheSubjectEditingRefusesAreLeftOutAndNamed)
 {
     const QString pfad = schreibe(QStringLiteral("f.txt"), "Fachname;Kürzel;Zusatz;Aufgabenfeld\n"
@@ -109,25 +114,30 @@ TEST_F(FachlisteImport, LinesTheSubjectEditingRefusesAreLeftOutAndNamed)
                                                            "Kunst;Kun;;künstlerisch\n"
                                                            "Werken;W/k;;1\n"
                                                            "Spanisch;Spa;neu aufgenommen;1\n"
-                                                           "Sport;Spo;;4\n");
+                                                           "Sport;Spo;;4\n"
+                                                           " ;Mus;;1\n"
+                                                           "Theater;Thx;;1\n");
     EXPECT_EQ(importiereFachliste(pfad, Kodierung::Utf8), ImportErgebnis::Importiert);
-    EXPECT_EQ(faecher(), (QStringList{"1|Deutsch|Deu||1", "2|Sport|Spo||4"}));
+    EXPECT_EQ(faecher(), (QStringList{"1|Deutsch|Deu||1", "2|Sport|Spo||4", "3|Theater|The||1"}));
     EXPECT_EQ(rec.messages(),
               std::vector<QString>{QStringLiteral(
-                  "2 Fächer wurden importiert.\n\n"
-                  "Diese 5 Zeilen wurden ausgelassen, weil der Fächerkatalog ihre Angaben nicht annimmt:\n"
+                  "3 Fächer wurden importiert.\n\n"
+                  "Diese 6 Zeilen wurden ausgelassen, weil der Fächerkatalog ihre Angaben nicht annimmt:\n"
                   "Zeile 1: „Fachname;Kürzel;Zusatz;Aufgabenfeld“ – eine Überschrift, kein Fach.\n"
                   "Zeile 3: „Musik;Musi;;1“ – Fachkürzel muss dreistellig sein.\n"
                   "Zeile 4: „Kunst;Kun;;künstlerisch“ – Das Aufgabenfeld muss leer sein oder eine Zahl von 0 bis 5.\n"
                   "Zeile 5: „Werken;W/k;;1“ – Fehler: Das Fachkürzel darf nicht das Zeichen '/' enthalten.\n"
                   "Zeile 6: „Spanisch;Spa;neu aufgenommen;1“ – Neu aufgenommene Fremdsprache: Kürzel muss auf 'n' "
-                  "enden")});
+                  "enden\n"
+                  "Zeile 8: „;Mus;;1“ – Der Fachname fehlt.\n\n"
+                  "Diese Zeile wurde mit dem Kürzel importiert, das der Fächerkatalog verlangt:\n"
+                  "Zeile 9: „Theater;Thx;;1“ – Das Fachkürzel zu 'Theater' muss 'The' sein.")});
 
     // Nothing left to import: the catalogue stays as it was, and the message says why.
     rec.clear();
     const QString nurKopf = schreibe(QStringLiteral("kopf.txt"), "Fachname;Kürzel;Zusatz;Aufgabenfeld\n");
     EXPECT_EQ(importiereFachliste(nurKopf, Kodierung::Utf8), ImportErgebnis::KeineFachliste);
-    EXPECT_EQ(faecher(), (QStringList{"1|Deutsch|Deu||1", "2|Sport|Spo||4"}));
+    EXPECT_EQ(faecher(), (QStringList{"1|Deutsch|Deu||1", "2|Sport|Spo||4", "3|Theater|The||1"}));
     EXPECT_EQ(rec.messages(), std::vector<QString>{QStringLiteral(
                                   "Es wurde kein Fach importiert.\n\n"
                                   "Diese Zeile wurde ausgelassen, weil der Fächerkatalog ihre Angaben nicht annimmt:\n"

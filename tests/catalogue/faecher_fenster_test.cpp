@@ -600,7 +600,8 @@ TEST_F(FaecherFenster, DeletingRemovesEveryRowOfExactlyTheChosenCode)
     zeileWaehlen(f.FaecherList(), 0);
     klick(f.Fachloeschen());
     ASSERT_EQ(rec.calls.size(), 1u);
-    EXPECT_EQ(rec.calls[0].dialog.message, QStringLiteral("Soll das Fach wirklich gelöscht werden?"));
+    // The question names the subject, as the year group's names its group.
+    EXPECT_EQ(rec.calls[0].dialog.message, QStringLiteral("Soll das Fach „Apostroph“ wirklich gelöscht werden?"));
     EXPECT_EQ(rec.calls[0].dialog.explanation, QStringLiteral("Dieser Vorgang kann nicht rückgängig gemacht werden."));
     EXPECT_EQ(rec.calls[0].dialog.actionCaption, QStringLiteral("Löschen"));
     EXPECT_EQ(rec.calls[0].dialog.cancelCaption, QStringLiteral("Abbruch"));
@@ -621,11 +622,16 @@ TEST_F(FaecherFenster, DeletingRemovesEveryRowOfExactlyTheChosenCode)
     EXPECT_EQ(faecher(), (QStringList{"2|Deutsch|Deu||1", "3|Deutsch 2|Deu||1", "4|Klein|deu||1"}));
     EXPECT_EQ(f.FachName().text(), QString());
 
-    // The chosen row's code counts, not the edited code field; both rows of it go.
+    // The chosen row's code counts, not the edited code field; both rows of it go, and the question
+    // names both.
     zeileWaehlen(f.FaecherList(), 1);
     ersetze(f.FachKuerzel(), QStringLiteral("deu"));
+    rec.clear();
     rec.answers = {DialogButton::Action};
     klick(f.Fachloeschen());
+    ASSERT_EQ(rec.calls.size(), 1u);
+    EXPECT_EQ(rec.calls[0].dialog.message,
+              QStringLiteral("Sollen die Fächer „Deutsch“ und „Deutsch 2“ wirklich gelöscht werden?"));
     EXPECT_EQ(faecher(), QStringList{"4|Klein|deu||1"});
     EXPECT_EQ(zeilen(f.FaecherList()), QStringList{"deu|Klein|1"});
     EXPECT_EQ(f.FachKuerzel().text(), QString());

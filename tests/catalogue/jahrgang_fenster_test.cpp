@@ -469,8 +469,8 @@ QByteArray bytesVon(const QString& pfad)
 } // namespace
 
 // Lists as spreadsheets and editors leave them: every line with a name gives its subject from its
-// first four fields, when the subject editing would take them; empty lines and lines without a
-// name give none; a head line and lines whose fields the editing refuses are named as left out.
+// first four fields, when the subject editing would take them; empty lines give none; a head
+// line, lines without a name and lines whose fields the editing refuses are named as left out.
 TEST_F(FachlisteFenster, AListWithMoreFieldsOrOddLinesImportsItsSubjects)
 {
     Faecher& f = oeffneFaecher();
@@ -511,7 +511,7 @@ TEST_F(FachlisteFenster, AListWithMoreFieldsOrOddLinesImportsItsSubjects)
          1,
          {"1|Pädagogik|Päd||2", "2|Französisch|Frz|Übung|1"},
          "2 Fächer wurden importiert.",
-         {"Zeile 1: „Fachname;Kürzel;Zusatz;Aufgabenfeld“"}},
+         {"Zeile 1: „Fachname;Kürzel;Zusatz;Aufgabenfeld“", "Zeile 3: „;“", "Zeile 6: „;Spa;;1“"}},
         {"mit Byte-Order-Mark",
          "\xEF\xBB\xBF"
          "Fachname;K\xC3\xBCrzel;Zusatz;Aufgabenfeld\nDeutsch;Deu;;1;;;\n",

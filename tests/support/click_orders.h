@@ -111,3 +111,45 @@ inline void clickInactive(QWidget& window, QWidget& field, QWidget& otherField, 
         EXPECT_EQ(QApplication::focusWidget(), &field);
     }
 }
+
+// The ways a further click reaches a field that has the focus in the active window: sent to the
+// field itself, or as the system delivers it, through the window, as a click of its own, as the
+// second press of a double click (Qt makes a double click of it), or with the pointer moving by a
+// pixel while the button is down. Each press is left of the text, where the caret would go.
+enum class FurtherClick { ToTheField, ThroughTheWindow, DoubleClick, Trembling };
+
+inline std::string name(FurtherClick how)
+{
+    static const char* const names[] = {"to the field", "through the window", "double click", "trembling"};
+    return names[int(how)];
+}
+
+// The presses each way gives the field.
+inline int presses(FurtherClick how)
+{
+    return how == FurtherClick::DoubleClick ? 2 : 1;
+}
+
+inline void clickAgain(QWidget& field, FurtherClick how)
+{
+    const QPoint inField(3, field.height() / 2);
+    QWindow* window = field.window()->windowHandle();
+    ASSERT_NE(window, nullptr);
+    const QPoint p = field.mapTo(field.window(), inField);
+    switch (how) {
+    case FurtherClick::ToTheField:
+        QTest::mouseClick(&field, Qt::LeftButton, Qt::NoModifier, inField);
+        break;
+    case FurtherClick::ThroughTheWindow:
+        QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, p);
+        break;
+    case FurtherClick::DoubleClick:
+        QTest::mouseDClick(window, Qt::LeftButton, Qt::NoModifier, p);
+        break;
+    case FurtherClick::Trembling:
+        QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, p);
+        QTest::mouseMove(window, p + QPoint(1, 0));
+        QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, p + QPoint(1, 0));
+        break;
+    }
+}

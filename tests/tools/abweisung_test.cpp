@@ -132,7 +132,7 @@ TEST_F(Abweisung, AFieldHiddenByAChangeOfTheExaminationRefusesNothingWhileItIs)
     QApplication::setActiveWindow(&w);
     ASSERT_FALSE(w.prkt1(3).isHidden());
     tippeTasten(w.prkt1(3), QStringLiteral("19"));
-    ASSERT_EQ(w.abgewiesen(), QStringLiteral("Fehler:\nPraktische Note fehlerhaft in: Spo"));
+    ASSERT_EQ(w.abgewiesen(), QStringLiteral("Fehler:\nPraktische Note fehlerhaft in: Sport"));
 
     waehleFach(w.PFFach(3), QStringLiteral("Eng"));
     ASSERT_TRUE(w.prkt1(3).isHidden());
@@ -165,7 +165,7 @@ TEST_F(Abweisung, AFieldHiddenByAChangeOfTheExaminationRefusesNothingWhileItIs)
     EXPECT_EQ(globalsModule.PFprkt1[4], 13);
     ui.clear();
     speichere(w.SchSpeichern());
-    EXPECT_EQ(ui.messages(), std::vector<QString>{QStringLiteral("Fehler:\nPraktische Note fehlerhaft in: Spo")});
+    EXPECT_EQ(ui.messages(), std::vector<QString>{QStringLiteral("Fehler:\nPraktische Note fehlerhaft in: Sport")});
     EXPECT_FALSE(QFile::exists(ziel.filePath(QStringLiteral("Lena Hoffmann.txt"))));
 }
 

@@ -596,6 +596,26 @@ protected:
                     return QStringList{feld.text()};
                 }};
     }
+    // A click into a grade field and a second one while it has the focus, then points typed: the
+    // second click selects the content as the first does, so the points replace it; a third
+    // click brings the mark round again.
+    Schritt zweiterKlick(const QString& fach, int k, const QString& punkte)
+    {
+        return {Wo::Abitur, QStringLiteral("Zwei Klicks in %1 S%2, \"%3\"").arg(fach).arg(k).arg(punkte),
+                [this, fach, k, punkte] {
+                    TextField& feld = abitur().N(zeile(fach), k);
+                    klicke(feld);
+                    klicke(feld);
+                    QTest::keyClicks(&feld, punkte);
+                    if (feld.text() != punkte)
+                        verletzungen << QStringLiteral("Zwei Klicks in %1 S%2: \"%3\" getippt, \"%4\" steht")
+                                            .arg(fach)
+                                            .arg(k)
+                                            .arg(punkte, feld.text());
+                    klicke(feld);
+                    return QStringList{feld.text()};
+                }};
+    }
     // The pair from semester paar (1 to 3), "FHR-Abschluss"; with the sheet previewed.
     Schritt rechneFhr(int paar, bool blatt = false)
     {
@@ -987,7 +1007,10 @@ protected:
                 break;
             }
             case 37:
-                weg.push_back(klickNachMeldung(fach(), zahl(1, 4)));
+                if (zahl(0, 1) == 0)
+                    weg.push_back(klickNachMeldung(fach(), zahl(1, 4)));
+                else
+                    weg.push_back(zweiterKlick(fach(), zahl(1, 4), QString::number(zahl(0, 15))));
                 break;
             case 31:
                 weg.push_back(wechsel(wo()));

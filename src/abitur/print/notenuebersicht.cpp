@@ -208,9 +208,8 @@ void zeichne(AHRDaten& fenster, DrawTarget& t, Integer w, Integer h, Integer las
         befund(QStringLiteral("Es fehlt ein profilgebenes Prüfungsfach."));
     else if (pfCount < 4)
         befund(QStringLiteral("Es fehlt ein Prüfungsfach."));
-    for (Integer j = 1; j <= 3; ++j)
-        if (!areaPF[j])
-            befund(QStringLiteral("Es fehlt ein Prüfungsfach im Aufgabenfeld ") + text::str(j) + QLatin1Char('.'));
+    for (const QString& fehlt : aufgabenfeldBefunde(areaPF))
+        befund(fehlt);
     if (eACount < 2)
         befund(QStringLiteral("Es fehlt ein Kernfach auf erhöhtem Anforderungsniveau."));
     if (fenster.Fremdspr().caption().isEmpty())

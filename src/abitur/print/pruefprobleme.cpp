@@ -3,6 +3,7 @@
 
 #include "abitur/print/abitur_druck.h"
 
+#include "abitur/hours.h"
 #include "abitur/pruef_probe.h"
 #include "abitur/window/ahr_daten.h"
 #include "model/globals.h"
@@ -49,8 +50,9 @@ void seitenkopf(DrawTarget& g, Integer w)
 
 class Blatt {
 public:
-    Blatt(DrawTarget& g, const PruefProbe& p, Integer w)
-        : g(g), p(p), w(w), li(globalsModule.RaLi), ob(globalsModule.RaOb), rand(druckRechts(w) - globalsModule.RaLi)
+    Blatt(DrawTarget& g, const PruefProbe& p, const QStringList& aufgabenfelder, Integer w)
+        : g(g), p(p), aufgabenfelder(aufgabenfelder), w(w), li(globalsModule.RaLi), ob(globalsModule.RaOb),
+          rand(druckRechts(w) - globalsModule.RaLi)
     {
     }
 
@@ -83,6 +85,8 @@ private:
 
     DrawTarget& g;
     const PruefProbe& p;
+    // The task fields the examinations leave out, one sentence each.
+    const QStringList& aufgabenfelder;
     const Integer w;
     const Integer li;
     const Integer ob;
@@ -94,7 +98,12 @@ void Blatt::zeichnen()
 {
     seitenkopf(g, w);
     pruefungen();
-    const Integer f = saetze();
+    Integer f = saetze();
+    // The task fields left out stand under the sentences, with a line between them and the gains.
+    for (const QString& fehlt : aufgabenfelder)
+        textBis(20, rand, zeileY(f++), fehlt);
+    if (!aufgabenfelder.isEmpty())
+        ++f;
     gewinne(f);
 }
 
@@ -248,12 +257,13 @@ void AbiProblem(AHRDaten& fenster, DrawTarget* g, Integer w, Integer h, bool b)
     Texteigenschaft(*g);
     // The congratulation too names whose it is and from when: it stands under the same head, where
     // the examination table would begin.
-    if (!probe.problemBlatt()) {
+    const QStringList aufgabenfelder = fehlendeAufgabenfelder(fenster.eingabe());
+    if (!probe.problemBlatt() && aufgabenfelder.isEmpty()) {
         seitenkopf(*g, w);
         g->setTextSize(11);
         g->drawText(QStringLiteral("Glückwunsch! Kein Problemfall."), double(globalsModule.RaLi + 20),
                     double(zeileY(1)));
         return;
     }
-    Blatt(*g, probe, w).zeichnen();
+    Blatt(*g, probe, aufgabenfelder, w).zeichnen();
 }

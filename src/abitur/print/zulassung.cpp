@@ -4,6 +4,7 @@
 #include "abitur/print/abitur_druck.h"
 
 #include "abitur/admission.h"
+#include "abitur/hours.h"
 #include "abitur/window/ahr_daten.h"
 #include "model/globals.h"
 #include "model/subjects.h"
@@ -70,6 +71,9 @@ std::vector<QString> ZulassZeilen(AHRDaten& fenster)
         else if (Kurse < 6 * Unterkurse)
             Zeilen.push_back(QStringLiteral("Wegen der großen Anzahl der Unterkurse kann das Abitur gefährdet sein."));
     }
+    // Examinations that leave a task field out cannot be sat as they are chosen.
+    for (const QString& fehlt : fehlendeAufgabenfelder(fenster.eingabe()))
+        Zeilen.push_back(fehlt);
     return Zeilen;
 }
 

@@ -7,6 +7,7 @@
 #include "abitur/block1.h"
 #include "abitur/block2.h"
 #include "abitur/durchschnitt.h"
+#include "abitur/hours.h"
 #include "abitur/oral.h"
 #include "abitur/window/ahr_anschluesse.h"
 #include "model/ergebnisse.h"
@@ -103,7 +104,10 @@ void AHRDaten::BerechnePruefSch()
     if (rechnungAbgewiesen(Ergebnis::Block2))
         return;
     LeseDaten();
-    const Block2Ergebnis erg = ::BerechnePruefSch(eingabe(), eASport, globalsModule.block1NichtBestanden);
+    Block2Ergebnis erg = ::BerechnePruefSch(eingabe(), eASport, globalsModule.block1NichtBestanden);
+    // The points do not say whether these examinations may be sat: a task field without one is said.
+    if (const QStringList fehlt = fehlendeAufgabenfelder(eingabe()); !fehlt.isEmpty())
+        erg.Meldungen.push_back(fehlt.join(u'\n'));
     for (const QString& meldung : erg.Meldungen)
         ui().message(meldung);
     if (erg.BLLPunkte1)

@@ -38,12 +38,22 @@ QString code(const QString& caption)
     return c.startsWith(QLatin1Char(':')) ? QString() : c;
 }
 
-// A chooser's caption for a stored code: code, ":" and the full name; empty for none.
+// A chooser's caption for a stored code: the menu row of the subject, code, ": " and the full
+// name, so that a filled chooser reads as a chosen one; empty for none.
 QString caption(const QString& code)
 {
     if (code.isEmpty() || code.startsWith(QLatin1Char(':')))
         return {};
-    return code + QLatin1Char(':') + Fachname(code);
+    return code + QStringLiteral(": ") + Fachname(code);
+}
+
+// The full name in a chooser's caption, what follows the code and its colon; the code where the
+// caption has no name.
+QString fachname(const QString& caption)
+{
+    const qsizetype doppelpunkt = caption.indexOf(QLatin1Char(':'));
+    const QString name = doppelpunkt < 0 ? QString() : text::trim(caption.mid(doppelpunkt + 1));
+    return name.isEmpty() ? code(caption) : name;
 }
 
 bool sport(const QString& code)
@@ -170,7 +180,8 @@ std::vector<AbgewieseneEingabe> AHRDaten::abweisungen() const
     const QString pruefungsnote = QStringLiteral("Prüfungsnote fehlerhaft in: ");
     const QString praktisch = QStringLiteral("Praktische Note fehlerhaft in: ");
     for (int j = 0; j < 4; ++j) {
-        const QString fach = code(PFFach(j).caption());
+        // The subject's name, as a grade's refusal names it.
+        const QString fach = fachname(PFFach(j).caption());
         pruefe(Ps(j), KeinWert, false, Feld::Pruefung, j + 1, 0, pruefungsnote + fach);
         pruefe(prkt1(j), KeinWert, false, Feld::Praktisch1, j + 1, 0, praktisch + fach);
         pruefe(prkt2(j), KeinWert, false, Feld::Praktisch2, j + 1, 0, praktisch + fach);

@@ -15,7 +15,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -25,6 +24,8 @@
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QToolButton>
+
+#include <optional>
 
 class QMenu;
 
@@ -44,11 +45,10 @@ public:
     void setTextAlignment(int code);
     // The input mask of the layouts: only digit places ("99") are known; "" removes it.
     void setValidationMask(const QString& mask);
-    // Entering the field (by a key that moves the focus, Tab or a click) selects its whole text,
-    // so that what is typed next replaces it. A click into a window that is not active enters the
-    // field too (right after a message or a dialog closed, say), whether the window is activated
-    // before the press or after it. A click into the field that has the focus already in the
-    // active window places the caret as usual.
+    // Entering the field by a key that moves the focus (Tab, say) selects its whole text, and so
+    // does every click into it, also into the field that has the focus already, with or without
+    // the window active: what is typed next replaces the text. A window that gives the focus back
+    // without a click leaves the caret where it was.
     void setSelectOnEntry(bool on) { m_selectOnEntry = on; }
     bool selectOnEntry() const { return m_selectOnEntry; }
     // The text the field held before the user's current run of typing in it began: while "19"
@@ -59,6 +59,7 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
@@ -66,18 +67,14 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    bool activatedJustNow() const;
-
     QColor m_background = Qt::white;
     QColor m_textColor = Qt::black;
     bool m_selectOnEntry = false;
-    // The focus came with a mouse press that the field has not handled yet.
-    bool m_enteredByClick = false;
+    // Where the press that selected the text was, while its button is down.
+    std::optional<QPoint> m_druckStelle;
     QString m_vorEingabe;
     bool m_eingabeLaeuft = false;
     bool m_tippt = false;
-    // Since the window gave the focus back to the field; invalid when no press may follow.
-    QElapsedTimer m_activated;
 
 protected:
     // Its properties and events, made once.

@@ -145,36 +145,40 @@ void TextField::keyPressEvent(QKeyEvent* event)
 
 void TextField::mousePressEvent(QMouseEvent* event)
 {
-    // A press that brings the focus selects the text once the field has placed its caret. It
-    // does so in three ways: the focus came with it; the window is not active (without a window
-    // manager the window is activated only after the press has been handled, and the field gets
-    // the focus as the window's); or the press activated the window, which gave the focus back
-    // to this field just before.
-    const bool entered = std::exchange(m_enteredByClick, false) || !hasFocus() || activatedJustNow();
-    m_activated.invalidate();
     const QPoint p = event->position().toPoint();
     if (event->button() == Qt::LeftButton && raiseMouse(kMouseDown, p.x(), p.y())) {
         event->accept();
         return;
     }
     QLineEdit::mousePressEvent(event);
-    if (entered && m_selectOnEntry)
+    // Every press selects the whole text once the field has placed its caret: the press that
+    // brings the focus and a press into the field that has it, whether the window is activated
+    // before the press, after it (without a window manager) or not at all.
+    if (m_selectOnEntry) {
         selectAll();
+        if (event->button() == Qt::LeftButton)
+            m_druckStelle = p;
+    }
+}
+
+void TextField::mouseMoveEvent(QMouseEvent* event)
+{
+    // A hand that trembles while it clicks drags nothing out of the selection; a move beyond the
+    // drag distance selects from the text's start to the pointer, as a drag does.
+    if (m_druckStelle && (event->buttons() & Qt::LeftButton) &&
+        (event->position().toPoint() - *m_druckStelle).manhattanLength() <
+            QGuiApplication::styleHints()->startDragDistance()) {
+        event->accept();
+        return;
+    }
+    m_druckStelle.reset();
+    QLineEdit::mouseMoveEvent(event);
 }
 
 void TextField::mouseReleaseEvent(QMouseEvent* event)
 {
-    // The click is over: an activation while the button was down was its own, and the next press
-    // does not belong to it.
-    m_activated.invalidate();
+    m_druckStelle.reset();
     QLineEdit::mouseReleaseEvent(event);
-}
-
-bool TextField::activatedJustNow() const
-{
-    // A press this soon after the activation belongs to it, as the second press of a double
-    // click belongs to the first.
-    return m_activated.isValid() && m_activated.elapsed() < QGuiApplication::styleHints()->mouseDoubleClickInterval();
 }
 
 void TextField::mouseDoubleClickEvent(QMouseEvent* event)
@@ -185,6 +189,11 @@ void TextField::mouseDoubleClickEvent(QMouseEvent* event)
         return;
     }
     QLineEdit::mouseDoubleClickEvent(event);
+    // The second press of a double click is a press too: the whole text, not a word of it.
+    if (m_selectOnEntry && event->button() == Qt::LeftButton) {
+        selectAll();
+        m_druckStelle = p;
+    }
 }
 
 void TextField::focusInEvent(QFocusEvent* event)
@@ -194,14 +203,10 @@ void TextField::focusInEvent(QFocusEvent* event)
     if (m_selectOnEntry) {
         switch (event->reason()) {
         case Qt::MouseFocusReason:
-            // The press comes next and would place the caret over the selection.
-            m_enteredByClick = true;
-            break;
+            // The press comes next and selects (see mousePressEvent).
         case Qt::ActiveWindowFocusReason:
-            // The window gives the focus back: the caret stays where the user left it, unless
-            // the press that activated the window follows (see mousePressEvent).
-            m_activated.start();
-            break;
+            // The window gives the focus back: the caret stays where the user left it, unless a
+            // press follows.
         case Qt::PopupFocusReason:
             // A menu gives the focus back: the caret stays where the user left it.
             break;
@@ -215,8 +220,7 @@ void TextField::focusInEvent(QFocusEvent* event)
 
 void TextField::focusOutEvent(QFocusEvent* event)
 {
-    m_enteredByClick = false;
-    m_activated.invalidate();
+    m_druckStelle.reset();
     QLineEdit::focusOutEvent(event);
     raiseAction(QStringLiteral("LostFocus"));
 }

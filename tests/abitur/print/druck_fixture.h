@@ -41,7 +41,7 @@ protected:
 
     // A student without an examination problem: "Anna Beispiel" with German on the raised level,
     // German, mathematics and English in all four semesters, and the examinations German 10,
-    // mathematics 8, English 9 written and biology 10 oral.
+    // mathematics 8, English 9 written and politics 10 oral: every task field has an examination.
     static void ohneProblemfall(AHRDaten& w)
     {
         tippe(w.SchName(), QStringLiteral("Anna Beispiel"));
@@ -53,7 +53,7 @@ protected:
             const char* fach;
             const char* schrift;
             const char* muendlich;
-        } pruefungen[] = {{"Deu", "10", ""}, {"Mat", "8", ""}, {"Eng", "9", ""}, {"Bio", "", "10"}};
+        } pruefungen[] = {{"Deu", "10", ""}, {"Mat", "8", ""}, {"Eng", "9", ""}, {"PGW", "", "10"}};
         for (int j = 0; j < 4; ++j) {
             waehle(w.PFFach(j), QString::fromLatin1(pruefungen[j].fach));
             if (*pruefungen[j].schrift)

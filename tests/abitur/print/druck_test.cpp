@@ -80,7 +80,8 @@ TEST_F(Dispatcher, WithoutPrintChoiceTheWindowIsCopiedThenTheUserIsAsked)
     waehle(w.PFFach(0), QStringLiteral("Deu"));
     tippe(w.Ps(0), QStringLiteral("16"));
     klick(w.AutoButton3());
-    EXPECT_EQ(recorder.messages(), (std::vector<QString>{QStringLiteral("Fehler:\nPrüfungsnote fehlerhaft in: Deu")}));
+    EXPECT_EQ(recorder.messages(),
+              (std::vector<QString>{QStringLiteral("Fehler:\nPrüfungsnote fehlerhaft in: Deutsch")}));
     tippe(w.Ps(0), QStringLiteral("\b"));
     recorder.clear();
     klick(w.AutoButton3());

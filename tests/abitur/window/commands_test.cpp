@@ -16,6 +16,9 @@
 
 namespace {
 
+// What Block 2 says of the fixture's examinations (German, Biology, Mathematics, English).
+const QString kOhneFeld2 = QStringLiteral("Es fehlt ein Prüfungsfach im Aufgabenfeld 2.");
+
 class Commands : public AHRTest {
 protected:
     void TearDown() override
@@ -78,7 +81,8 @@ TEST_F(Commands, Block2AfterAPassedBlock1GivesTotalAndAverage)
     pruefungen(w);
     ASSERT_EQ(AHRDaten::lampe(w.CanvasPr()), LampeRot);
     klick(w.BerPruef());
-    EXPECT_TRUE(recorder.calls.empty());
+    // The fixture's examinations leave task field 2 out: Block 2 says only that.
+    EXPECT_EQ(recorder.messages(), std::vector<QString>{kOhneFeld2});
     EXPECT_EQ(w.PG(0).text(), QStringLiteral("50"));
     EXPECT_EQ(w.PG(1).text(), QStringLiteral("45"));
     EXPECT_EQ(w.PG(2).text(), QStringLiteral("40"));
@@ -134,8 +138,9 @@ TEST_F(Commands, AFailedBlock1KeepsTheTotalBackUntilSomethingElseWritesTheAverag
     // the total and the average again.
     klick(w.BevelButton1());
     EXPECT_FALSE(globalsModule.block1NichtBestanden);
+    recorder.clear();
     klick(w.BerPruef());
-    EXPECT_TRUE(recorder.calls.empty());
+    EXPECT_EQ(recorder.messages(), std::vector<QString>{kOhneFeld2});
     EXPECT_EQ(w.AHRPunkte().text(), QString::number(w.AHRGk().text().toInt() + 170));
     EXPECT_NE(w.AHRErg().text(), QStringLiteral("---"));
 }
@@ -537,9 +542,9 @@ TEST_F(Commands, SavesAndLoadsThePlainGradeFile)
     EXPECT_EQ(schrift(w.N1(zeile(QStringLiteral("Phy")))), kRot);
     EXPECT_EQ(w.wost(0).text(), QStringLiteral("4"));
     EXPECT_TRUE(blau(w.Niv(0)));
-    EXPECT_EQ(w.PFFach(1).caption(), QStringLiteral("Bio:Biologie"));
+    EXPECT_EQ(w.PFFach(1).caption(), QStringLiteral("Bio: Biologie"));
     EXPECT_TRUE(w.prof(1).Value());
-    EXPECT_EQ(w.Fremdspr().caption(), QStringLiteral("Eng:Englisch"));
+    EXPECT_EQ(w.Fremdspr().caption(), QStringLiteral("Eng: Englisch"));
     EXPECT_EQ(w.AHRGk().text(), QStringLiteral("398"));
     // The school form comes from the file; the average is that of no student yet, and the file
     // does not say whether its Block 1 passed.
@@ -591,7 +596,7 @@ TEST_F(Commands, ACancelledChoiceOfTheFileChangesNothing)
     tippe(w.N1(0), QStringLiteral("12"));
     globalsModule.daten(1, 1) = 12;
     recorder.answers.push_back(DialogButton::Alternate); // "Nicht speichern", then no file
-    klick(w.LadeDaten()); // no path: cancelled
+    klick(w.LadeDaten());                                // no path: cancelled
     ASSERT_EQ(recorder.calls.size(), 2u);
     EXPECT_EQ(recorder.calls[1].request.title, QStringLiteral("Wählen Sie Ihre Notendatei"));
     EXPECT_EQ(w.N1(0).text(), QStringLiteral("12"));

@@ -113,13 +113,37 @@ TEST_F(Editing, EnteringAFieldSelectsItsTextSoTypingReplacesIt)
         const bool note = feld->objectName().startsWith(QLatin1Char('N'));
         EXPECT_EQ(hinten(*feld), f.von || !note ? marke : kGrau);
     }
-    // A second click into the field that has the focus places the caret: the text stays selected
-    // no longer, and typing inserts.
-    TextField& feld = w.N1(7);
-    feld.setText(QStringLiteral("1"));
-    klick(feld);
-    QTest::mouseClick(&feld, Qt::LeftButton, Qt::NoModifier, QPoint(feld.width() - 2, feld.height() / 2));
-    EXPECT_FALSE(feld.hasSelectedText());
+}
+
+// A further click into a field that has the focus selects its text too, however the click comes:
+// "9" typed then replaces "10" instead of being refused by the two-digit limit, and each press
+// still steps a grade field's mark.
+TEST_F(Editing, EveryFurtherClickIntoAFocusedFieldSelectsIt)
+{
+    listeMit(10);
+    AHRDaten& w = oeffnen();
+    w.prkt1(1).show();
+    w.prkt2(1).show();
+    TextField* const felder[] = {&w.N1(3), &w.N4(6),    &w.wost(2),  &w.Ps(1),
+                                 &w.Pm(0), &w.prkt1(1), &w.prkt2(1), &w.BLLPunkte()};
+    for (TextField* feld : felder) {
+        for (FurtherClick wie : {FurtherClick::ToTheField, FurtherClick::ThroughTheWindow, FurtherClick::DoubleClick,
+                                 FurtherClick::Trembling}) {
+            SCOPED_TRACE(feld->objectName().toStdString() + ", " + name(wie));
+            feld->setText(QStringLiteral("10"));
+            feld->setBackgroundColor(toQColor(kWeiss));
+            w.SchName().setFocus();
+            klick(*feld);
+            ASSERT_EQ(QApplication::focusWidget(), feld);
+            clickAgain(*feld, wie);
+            QTest::keyClicks(feld, QStringLiteral("9"));
+            EXPECT_EQ(feld->text(), QStringLiteral("9"));
+            if (feld->objectName().startsWith(QLatin1Char('N'))) {
+                static const ColorValue nachKlicks[] = {kWeiss, kGrau, kRose};
+                EXPECT_EQ(hinten(*feld), nachKlicks[(1 + presses(wie)) % 3]);
+            }
+        }
+    }
 }
 
 // A click into a field of a window that is not active selects the field's text as well, however
@@ -161,12 +185,13 @@ TEST_F(Editing, AClickIntoAFieldOfAnInactiveWindowSelectsIt)
     ASSERT_EQ(QApplication::focusWidget(), &feld);
     tippe(feld, QStringLiteral("2"));
     EXPECT_EQ(feld.text(), QStringLiteral("12"));
-    // A click a while later into the field that has the focus places the caret.
+    // A click a while later into the field that has the focus selects it as well.
     QApplication::setActiveWindow(nullptr);
     QApplication::setActiveWindow(&w);
     QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 100);
     QTest::mouseClick(&feld, Qt::LeftButton, Qt::NoModifier, QPoint(feld.width() - 2, feld.height() / 2));
-    EXPECT_FALSE(feld.hasSelectedText());
+    tippe(feld, QStringLiteral("9"));
+    EXPECT_EQ(feld.text(), QStringLiteral("9"));
 }
 
 TEST_F(Editing, HeldArrowKeysMoveFromTheSameFieldAndTheKeyStillReachesIt)

@@ -151,7 +151,7 @@ TEST_F(Opening, AfterTheFhrWindowHandedOverShowsTheSharedStateWithoutAnAverage)
     ergebnisFesthalten(Ergebnis::Block2, false);
     AHRDaten& w = oeffnen();
     EXPECT_EQ(w.SchName().text(), QStringLiteral("Ada"));
-    EXPECT_EQ(w.PFFach(0).caption(), QStringLiteral("Deu:Deutsch"));
+    EXPECT_EQ(w.PFFach(0).caption(), QStringLiteral("Deu: Deutsch"));
     EXPECT_EQ(w.Ps(0).text(), QStringLiteral("12"));
     EXPECT_EQ(w.Pm(0).text(), QStringLiteral("-"));
     EXPECT_EQ(w.N1(0).text(), QStringLiteral("13"));

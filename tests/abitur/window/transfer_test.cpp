@@ -103,8 +103,8 @@ TEST_F(Transfer, CollectsRejectedEntriesInOneMessageAndTakesNoneOfThem)
     EXPECT_EQ(recorder.messages(), (std::vector<QString>{QStringLiteral("Fehler:\n"
                                                                         "Note fehlerhaft in: Spanisch (neu)\n"
                                                                         "Note fehlerhaft in: Mathematik\n"
-                                                                        "Praktische Note fehlerhaft in: Spo\n"
-                                                                        "Prüfungsnote fehlerhaft in: Spo\n"
+                                                                        "Praktische Note fehlerhaft in: Sport\n"
+                                                                        "Prüfungsnote fehlerhaft in: Sport\n"
                                                                         "Prüfungsnote fehlerhaft in: \n"
                                                                         "Besondere Lernleistung: Note fehlerhaft.")}));
     // A refused entry gives the field's value from before it was typed (here: empty), never a
@@ -223,9 +223,9 @@ TEST_F(Transfer, FillsTheWindowFromTheSharedState)
     w.schreibeDaten();
 
     EXPECT_EQ(w.SchName().text(), QStringLiteral("Ada"));
-    EXPECT_EQ(w.Fremdspr().caption(), QStringLiteral("Eng:Englisch"));
+    EXPECT_EQ(w.Fremdspr().caption(), QStringLiteral("Eng: Englisch"));
     EXPECT_TRUE(w.CheckSpr().Value());
-    EXPECT_EQ(w.PFFach(1).caption(), QStringLiteral("Mat:Mathematik"));
+    EXPECT_EQ(w.PFFach(1).caption(), QStringLiteral("Mat: Mathematik"));
     // Practical parts: shown for STh and for an oral sport exam, as choosing them shows them
     // (both count), hidden for others.
     EXPECT_FALSE(w.prkt1(0).isHidden());
@@ -305,12 +305,12 @@ TEST_F(Transfer, WhatIsReadComesBackThroughTheHandOver)
     EXPECT_EQ(hinten(neu.N2(0)), kWeiss);
     EXPECT_TRUE(blau(neu.Niv(0)));
     EXPECT_EQ(neu.wost(0).text(), QStringLiteral("4"));
-    EXPECT_EQ(neu.PFFach(3).caption(), QStringLiteral("Spo:Sport"));
+    EXPECT_EQ(neu.PFFach(3).caption(), QStringLiteral("Spo: Sport"));
     // An oral sport examination shows both practical parts after the switch as before it.
     EXPECT_FALSE(neu.prkt1(3).isHidden());
     EXPECT_EQ(neu.prkt1(3).text(), QStringLiteral("8"));
     EXPECT_EQ(neu.Pm(3).text(), QStringLiteral("-"));
-    EXPECT_EQ(neu.Fremdspr().caption(), QStringLiteral("Frz:Französisch"));
+    EXPECT_EQ(neu.Fremdspr().caption(), QStringLiteral("Frz: Französisch"));
     EXPECT_TRUE(neu.BLLBl1().Value());
     EXPECT_FALSE(neu.BLLBl2().Value());
     EXPECT_TRUE(recorder.calls.empty());

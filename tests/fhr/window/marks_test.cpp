@@ -85,6 +85,29 @@ TEST_F(Marks, AClickIntoAFirstPassFieldOfAnInactiveWindowSelectsIt)
     }
 }
 
+// A further click into a first-pass field that has the focus selects its text as well, however it
+// comes (see click_orders.h): "9" replaces "10", and each press moves the mark on.
+TEST_F(Marks, EveryFurtherClickIntoAFocusedFirstPassFieldSelectsIt)
+{
+    FHRDaten& w = open();
+    clickBox(w.wiederholung());
+    for (TextField* f : {&w.SW1(0), &w.SW2(4)}) {
+        for (FurtherClick how : {FurtherClick::ToTheField, FurtherClick::ThroughTheWindow, FurtherClick::DoubleClick,
+                                 FurtherClick::Trembling}) {
+            SCOPED_TRACE(f->objectName().toStdString() + ", " + name(how));
+            f->setText(QStringLiteral("10"));
+            f->setBackgroundColor(Qt::white);
+            click(*f);
+            ASSERT_TRUE(f->hasFocus());
+            clickAgain(*f, how);
+            QTest::keyClicks(f, QStringLiteral("9"));
+            EXPECT_EQ(f->text(), QStringLiteral("9"));
+            static const char* const marks[] = {"ffffff", "a8a8a8", "ffcbcb"};
+            EXPECT_EQ(rgb(*f), QString::fromLatin1(marks[(1 + presses(how)) % 3]));
+        }
+    }
+}
+
 struct PairCase {
     std::vector<int> clicked;
     const char* ticked;
