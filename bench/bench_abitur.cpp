@@ -33,7 +33,7 @@ void block1(benchmark::State& state, const char* schulform)
     const AbiturEingabe ein = bench::schueler();
     Block1Ergebnis erg;
     for (auto _ : state) {
-        erg = Block1(ein);
+        erg = Block1(ein, Blockstand{});
         benchmark::DoNotOptimize(erg);
     }
     state.SetLabel(QStringLiteral("Block 1: %1 points from %2 courses").arg(erg.E).arg(erg.Kurse).toStdString());
@@ -52,14 +52,14 @@ void BM_Block2(benchmark::State& state)
 {
     katalog();
     const AbiturEingabe ein = bench::schueler();
-    globalsModule.AHRT1 = Block1(ein).E;
+    const Blockstand block1{Block1(ein, Blockstand{}).E, true};
     Block2Ergebnis erg;
     for (auto _ : state) {
-        erg = BerechnePruefSch(ein, false, false);
+        erg = BerechnePruefSch(ein, false, block1);
         benchmark::DoNotOptimize(erg);
     }
     state.SetLabel(QStringLiteral("Block 2: %1 %2")
-                       .arg(erg.AHRPruef, erg.Meldungen.empty() ? QString() : erg.Meldungen.front())
+                       .arg(text::str(erg.summe), erg.Meldungen.empty() ? QString() : erg.Meldungen.front())
                        .toStdString());
 }
 
@@ -69,9 +69,8 @@ void BM_Block1_und_Block2(benchmark::State& state)
     katalog();
     const AbiturEingabe ein = bench::schueler();
     for (auto _ : state) {
-        Block1Ergebnis b1 = Block1(ein);
-        globalsModule.AHRT1 = b1.E;
-        Block2Ergebnis b2 = BerechnePruefSch(ein, false, false);
+        Block1Ergebnis b1 = Block1(ein, Blockstand{});
+        Block2Ergebnis b2 = BerechnePruefSch(ein, false, Blockstand{b1.E, b1.fenster.lampe == LampeGruen});
         benchmark::DoNotOptimize(b1);
         benchmark::DoNotOptimize(b2);
     }

@@ -1,10 +1,13 @@
 #pragma once
 // The Abitur calculation works on plain data, not on the Abitur window. AbiturEingabe is what
-// the calculations read from the window's controls, named after those controls; AbiturAusgabe
-// is what they write back. The window copies its controls into an AbiturEingabe, calls the
-// calculation and applies the AbiturAusgabe to its controls; fields left empty (std::nullopt)
-// leave their control as it is. Messages are returned in the order in which they are to be
-// shown, one message box each; the calculations themselves show nothing.
+// the calculations read from the window's entries, named after the controls that hold them: no
+// result field's text is among them. What one calculation needs of another (Blockstand) comes
+// from the student's record as it holds. AbiturAusgabe is what Block 1 and the own selection's
+// sum hand back: the course marks and the labels the window takes as they are, and the result
+// itself (points, lamp, formula, total, average), which becomes the student's record and which
+// the window then shows from there. Members left empty (std::nullopt) leave that part as it is.
+// Messages are returned in the order in which they are to be shown, one message box each; the
+// calculations themselves show nothing.
 //
 // Grid rows: member r of every row array belongs to subject r + 1 of Faechernam (rows 0 to 29).
 // Examinations: member j - 1 of every examination array belongs to examination j (1 to 4).
@@ -44,7 +47,6 @@ struct AbiturEingabe {
     BoundedArray<bool, 3> prof{};          // profile toggles
     BoundedArray<QString, 3> Ps;           // written points
     BoundedArray<QString, 3> Pm;           // oral points ("-" waived, "--" not possible)
-    BoundedArray<QString, 3> PG;           // weighted result points
     BoundedArray<QString, 3> prkt1;        // first practical part
     BoundedArray<QString, 3> prkt2;        // second practical part
     BoundedArray<bool, 3> prkt1Sichtbar{}; // prkt1(j - 1) shown: examination j is a sport examination
@@ -64,21 +66,8 @@ struct AbiturEingabe {
     bool BLLBl1 = false;   // the special learning achievement counts in Block 1
     bool BLLBl2 = false;   // ... in Block 2
 
-    // Special learning achievement
-    QString BLLPunkte;  // its points
-    QString BLLPunkte1; // its points counted in Block 2
-
-    // Result fields
-    QString AHRGk;     // Block 1 points
-    QString AHRPruef;  // Block 2 points
-    QString AHRPunkte; // total
-    QString AHRErg;    // average grade text
-    QString Block1Text;
-    QString inclBL;
-
-    // Lamps
-    Lampe Canvas22 = LampeRot; // Block 1
-    Lampe CanvasPr = LampeRot; // Block 2
+    // Special learning achievement: its points
+    QString BLLPunkte;
 
     // The grade field of row r (0..29) and semester k (1..4).
     const QString& N(Integer r, Integer k) const
@@ -99,8 +88,17 @@ struct AbiturEingabe {
     QString& N(Integer r, Integer k) { return const_cast<QString&>(static_cast<const AbiturEingabe&>(*this).N(r, k)); }
 };
 
-// What a calculation writes into the window. An empty optional leaves the control unchanged.
-// The figures behind the Block 1 points a calculation wrote: E = (P * 40) / S over kurse courses
+// The other block's result as the student's record holds it now: what Block 1 and the own
+// selection's sum read of Block 2 (for the total), and what Block 2 reads of Block 1. No points:
+// there is no result of that block that holds.
+struct Blockstand {
+    std::optional<Integer> punkte;
+    // Block 2: it passed. Block 1: it is known to have passed (points from a grade file, which
+    // does not say, and those of a failed run are not).
+    bool bestanden = false;
+};
+
+// The figures behind the Block 1 points a calculation gave: E = (P * 40) / S over kurse courses
 // (the special learning achievement not among them).
 struct Block1Zahlen {
     Integer kurse = 0;
@@ -108,16 +106,23 @@ struct Block1Zahlen {
     Integer S = 0;
 };
 
+// What Block 1 and the own selection's sum hand back. An empty optional leaves that part as it is.
 struct AbiturAusgabe {
+    // For the window as they are: the course marks, the labels and a window property.
     std::optional<MarkenRaster> Auswahl; // new selection marks of all grade fields
-    std::optional<QString> AHRGk;
-    std::optional<QString> Block1Text;
-    std::optional<QString> AHRPunkte;
-    std::optional<QString> AHRErg;
-    std::optional<Lampe> Canvas22;
-    std::optional<QString> inclBL;      // new text of the label beside the Block 1 result
-    std::optional<bool> inclBLSichtbar; // new visibility of that label
-    std::optional<bool> eASport;        // the window property: Sport on the raised level, as the grade matrix saw it
-    std::optional<Block1Zahlen> formel; // with AHRGk, when it holds points: the formula behind them
-    std::vector<QString> Meldungen;     // message boxes, in order
+    std::optional<QString> Block1Text;   // new text of the label over the Block 1 points
+    std::optional<QString> inclBL;       // new text of the label beside the Block 1 points
+    std::optional<bool> inclBLSichtbar;  // new visibility of that label
+    std::optional<bool> eASport;         // Sport on the raised level, as the grade matrix saw it
+
+    // The result, for the student's record. Block 1 and the sum always give their points: none
+    // (std::nullopt) when the sum found too few courses. A result shows no negative points.
+    std::optional<Integer> punkte;
+    std::optional<Block1Zahlen> formel; // with points: the formula behind them
+    std::optional<Lampe> lampe;         // the Block 1 lamp
+    // Block 1 carries no passed Block 1, so Block 2 forms no total beside it.
+    std::optional<bool> nichtBestanden;
+    std::optional<QString> gesamt;       // the total of both blocks; empty: none
+    std::optional<QString> durchschnitt; // its average; "---" for a failed block; empty: none
+    std::vector<QString> Meldungen;      // message boxes, in order
 };

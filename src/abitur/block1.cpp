@@ -507,7 +507,7 @@ void berechneBlock1AGy(const AbiturEingabe& ein, Integer& S, Integer& P, Integer
     a.berichte(aus);
 }
 
-Block1Ergebnis Block1(const AbiturEingabe& ein)
+Block1Ergebnis Block1(const AbiturEingabe& ein, const Blockstand& block2)
 {
     Block1Ergebnis erg;
     Block1Arbeitsmenge w;
@@ -531,22 +531,25 @@ Block1Ergebnis Block1(const AbiturEingabe& ein)
     aus.Auswahl = marken;
 
     const Integer E = RundeE(w.P, w.S);
-    aus.AHRGk = text::str(E);
+    aus.punkte = std::max<Integer>(E, 0);
     const Integer kurse = w.S - 8;
     aus.Block1Text = QStringLiteral("Block 1 (") + text::str(kurse) + QStringLiteral(" Kurse)");
     aus.formel = Block1Zahlen{ein.BLLBl1 ? kurse - 1 : kurse, w.P, w.S};
-    // The total keeps a fraction typed into the Block 2 field ("300.5" and 437 give "737.5");
-    // the average grade takes it cut to a whole number.
-    const double summe = text::val(ein.AHRPruef) + static_cast<double>(E);
-    const Integer gesamt = text::toInteger(summe);
-    aus.AHRPunkte = summe == static_cast<double>(gesamt) ? text::str(gesamt) : QString::number(summe, 'g', 15);
 
-    if (5 * w.Z <= kurse && E > 199) {
-        aus.Canvas22 = LampeGruen;
-        aus.AHRErg = BerechneAHR(gesamt);
+    const bool bestanden = 5 * w.Z <= kurse && E > 199;
+    aus.lampe = bestanden ? LampeGruen : LampeRot;
+    aus.nichtBestanden = !bestanden;
+    aus.gesamt = QString();
+    if (bestanden) {
+        // "---" stays the sign of a failed Block 2.
+        aus.durchschnitt = block2.punkte && !block2.bestanden ? QStringLiteral("---") : QString();
+        if (block2.punkte && block2.bestanden) {
+            const Integer gesamt = *block2.punkte + E;
+            aus.gesamt = text::str(gesamt);
+            aus.durchschnitt = BerechneAHR(gesamt);
+        }
     } else {
-        aus.Canvas22 = LampeRot;
-        aus.AHRErg = QStringLiteral("---");
+        aus.durchschnitt = QStringLiteral("---");
         if (w.Z > 99)
             aus.Meldungen.push_back(QStringLiteral("Fehlende Note oder 0-Punkte-Kurs: Kein Abschluss möglich."));
         else if (static_cast<double>(w.Z) > static_cast<double>(kurse) / 5.0)
@@ -565,7 +568,7 @@ Block1Ergebnis Block1(const AbiturEingabe& ein)
     return erg;
 }
 
-AbiturAusgabe BevelButton1_Action(const AbiturEingabe& ein)
+AbiturAusgabe BevelButton1_Action(const AbiturEingabe& ein, const Blockstand& block2)
 {
     AbiturAusgabe aus;
     Integer kurse = 0;
@@ -592,7 +595,7 @@ AbiturAusgabe BevelButton1_Action(const AbiturEingabe& ein)
     auto kursText = [](Integer n) { return QStringLiteral("Block 1 (") + text::str(n) + QStringLiteral(" Kurse)"); };
 
     if (kurse < minimum) {
-        aus.AHRGk = QString();
+        aus.punkte = std::nullopt;
         aus.Block1Text = kursText(kurse);
         if (minimum - kurse == 1)
             aus.Meldungen.push_back(QStringLiteral("Es fehlt noch 1 Pflichtkurs (") + text::str(minimum) +
@@ -601,8 +604,10 @@ AbiturAusgabe BevelButton1_Action(const AbiturEingabe& ein)
             aus.Meldungen.push_back(QStringLiteral("Es fehlen noch ") + text::str(minimum - kurse) +
                                     QStringLiteral(" Pflichtkurse (") + text::str(minimum) +
                                     QStringLiteral(" sind erforderlich)."));
-        aus.AHRPunkte = QString();
-        aus.AHRErg = QString();
+        aus.gesamt = QString();
+        // "---" stays the sign of a failed Block 2.
+        aus.durchschnitt = block2.punkte && !block2.bestanden ? QStringLiteral("---") : QString();
+        aus.nichtBestanden = false;
         return aus;
     }
 
@@ -615,12 +620,14 @@ AbiturAusgabe BevelButton1_Action(const AbiturEingabe& ein)
     const Integer S = kurse + doppelt;
     const Integer P = punkteDoppelt + punkteEinfach;
     const Integer E = RundeE(P, S);
-    aus.AHRGk = text::str(E);
+    aus.punkte = std::max<Integer>(E, 0);
     aus.formel = Block1Zahlen{ein.BLLBl1 ? kurse - 1 : kurse, P, S};
-    if (!ein.AHRPruef.isEmpty()) {
-        const Integer T = text::toInteger(text::val(ein.AHRPruef) + static_cast<double>(E));
-        aus.AHRPunkte = text::str(T);
-        aus.AHRErg = BerechneAHR(T);
+    if (block2.punkte) {
+        // Once it gives an average, Block 2 may add its total; points of a failed Block 2 make none.
+        aus.nichtBestanden = false;
+        const Integer T = *block2.punkte + E;
+        aus.gesamt = block2.bestanden ? text::str(T) : QString();
+        aus.durchschnitt = block2.bestanden ? BerechneAHR(T) : QStringLiteral("---");
     }
     return aus;
 }

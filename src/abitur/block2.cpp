@@ -43,7 +43,7 @@ const QString kFehltPraktische = QStringLiteral("Es fehlt eine praktische Note i
 
 } // namespace
 
-Block2Ergebnis BerechnePruefSch(const AbiturEingabe& ein, bool eASport, bool block1Gescheitert)
+Block2Ergebnis BerechnePruefSch(const AbiturEingabe& ein, bool eASport, const Blockstand& block1)
 {
     GlobalsModule& g = globalsModule;
     Block2Ergebnis aus;
@@ -122,31 +122,20 @@ Block2Ergebnis BerechnePruefSch(const AbiturEingabe& ein, bool eASport, bool blo
     // The special learning achievement counts four times in Block 2.
     if (ein.BLLBl2 && g.BL > 0) {
         aus.summe += 4 * g.BL;
-        aus.BLLPunkte1 = text::str(4 * g.BL);
+        aus.lernleistung = 4 * g.BL;
     }
 
-    for (Integer i = 0; i <= 3; ++i)
-        aus.PG[i] = text::str(aus.r[i + 1]);
-
-    const Integer t1 = g.AHRT1;
-    g.AHRT2 = aus.summe;
-    aus.AHRPruef = text::str(aus.summe);
-
     aus.bestanden = aus.summe > 99 && aus.defizite < 3 && aus.eABestanden;
-    if (aus.bestanden) {
-        aus.CanvasPr = LampeGruen;
-    } else {
-        aus.AHRErg = kStriche;
+    if (!aus.bestanden) {
+        aus.durchschnitt = kStriche;
         return aus;
     }
 
-    // Without a passed Block 1 there is no total: its "---" stays, even under the "---" of a
-    // failed Block 2 in between. Any other "---" only said that no total could be formed yet.
-    const bool gesperrt = block1Gescheitert && ein.AHRErg == kStriche;
-    if (t1 > 99 && !gesperrt) {
-        const Integer gesamt = t1 + aus.summe;
-        aus.AHRPunkte = text::str(gesamt);
-        aus.AHRErg = BerechneAHR(gesamt);
+    // Without a passed Block 1 there is no total, and its "---" stays.
+    if (block1.punkte && *block1.punkte > 99 && block1.bestanden) {
+        const Integer gesamt = *block1.punkte + aus.summe;
+        aus.gesamt = text::str(gesamt);
+        aus.durchschnitt = BerechneAHR(gesamt);
     }
     return aus;
 }

@@ -17,7 +17,7 @@ void Auswahlloesch(AbiturAusgabe& aus)
     MarkenRaster weiss;
     weiss.fill(Markierung::Weiss);
     aus.Auswahl = weiss;
-    aus.Canvas22 = LampeRot;
+    aus.lampe = LampeRot;
 }
 
 Integer RundeE(Integer P, Integer S)

@@ -6,11 +6,12 @@
 // the total, by the rules of the Gymnasium/Stadtteilschule, the Hansa-Kolleg and the
 // Abendgymnasium. It also sums a selection the user marked by hand.
 //
-// The calculation knows no widget. FHRRechnung holds, as plain values, exactly what the FHR
-// window's controls hold (grade captions and selection marks, level markers, the semester-pair
-// boxes, the result fields) together with the window's calculation properties (sem1, the table
-// noten, the area flags). The window copies its controls in, calls one of the entry points and
-// copies the marks and result texts back; the messages the calculation raised are in
+// The calculation knows no widget. FHRRechnung holds, as plain values, what the FHR window's
+// entries hold (grade captions and selection marks, level markers, the semester-pair boxes)
+// together with the window's calculation properties (sem1, the table noten, the area flags), and
+// the result the calculation gives (Teil 1, Teil 2, total, grade), which starts empty: no result
+// field is read. The window copies its entries in, calls one of the entry points, copies the
+// marks back and makes the result the student's record; the messages the calculation raised are in
 // Meldungen, in the order the user must see them. The subject list, its area boundaries and
 // the school form come from the shared state (globalsModule); the catalogue notes that bar a
 // language from Teil 2 come from the catalogue database.
@@ -70,7 +71,8 @@ public:
     BoundedArray<Kugel, 29> nivW;
     // Semester-pair boxes: 0..3 over S1..S4, 4 and 5 over the two first-pass semesters.
     BoundedArray<bool, 5> FHRSem;
-    // Result fields: weighted Teil 1, weighted Teil 2, total, result text.
+    // The result, as the window's result fields show it: weighted Teil 1, weighted Teil 2, total,
+    // result text. Empty until an entry point gives one.
     QString Kurse1, Kurse2, FHRSum, FHRErg;
 
     // ---- The window's calculation properties --------------------------------------------

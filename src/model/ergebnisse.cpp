@@ -65,25 +65,30 @@ bool hatErgebnis(Ergebnis e)
 void leere(Ergebnis e)
 {
     GlobalsModule& g = globalsModule;
+    // The total and the average go with either block's result; where the block had none, the
+    // other block's "---" stays.
+    const bool hatte = stand(e) || hatErgebnis(e);
     stand(e).reset();
+    if (e != Ergebnis::FHR && hatte) {
+        g.satz.gesamt.clear();
+        g.satz.durchschnitt.clear();
+    }
     switch (e) {
     case Ergebnis::Block1:
         g.AHRT1 = KeinWert;
         g.lampe1Gruen = false;
+        g.block1NichtBestanden = false;
         g.AHRErgebn.clear();
         g.satz.block1.reset();
-        g.satz.gesamt.clear();
-        g.satz.durchschnitt.clear();
         return;
     case Ergebnis::Block2:
         g.AHRT2 = KeinWert;
         g.block2NichtBestanden = false;
         g.lampe2Gruen = false;
+        g.satz.lernleistungBlock2 = KeinWert;
         for (Integer k = 1; k <= 4; ++k)
             g.PFErg[k] = KeinWert;
         g.AHRErgebn.clear();
-        g.satz.gesamt.clear();
-        g.satz.durchschnitt.clear();
         return;
     case Ergebnis::FHR:
         break;

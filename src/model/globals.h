@@ -71,15 +71,17 @@ struct Block1Formel {
 
 // The record of the student's results beyond their points (AHRT1, AHRT2, PFErg, FHRT1, FHRT2,
 // FHRErgebn, fhrFelder): only a calculation writes it, and it is emptied with the result it
-// belongs to (model/ergebnisse.h). The windows show it; the sheets and the grade file take it
-// from here, never from a window's field.
+// belongs to (model/ergebnisse.h). The windows show it; the calculations, the sheets and the
+// grade file take it from here, never from a window's field.
 struct ErgebnisSatz {
     // The formula behind the Block 1 points; none for points from a grade file, which keeps none.
     std::optional<Block1Formel> block1;
-    // The total of both blocks and its average as the last calculation showed them ("---" for a
-    // failed block); empty while there is none.
+    // The total of both blocks and its average as the last calculation gave them ("---" for a
+    // failed block, or beside a block not known to have passed); empty while there is none.
     QString gesamt;
     QString durchschnitt;
+    // The special learning achievement's points in the Block 2 points (KeinWert: none).
+    Integer lernleistungBlock2 = -1;
     // The courses the FHR result counted (columns 1-4 semesters, 5-6 first pass, in the codes of
     // Wertung), and the first semester of the pair the calculation took (0: none).
     BoundedMatrix<Integer, 30, 6> fhrWertung;
@@ -163,8 +165,9 @@ struct GlobalsModule {
     bool block1NichtBestanden = false;
     // The Block 2 points in AHRT2 come from a Block 2 calculation that failed: they make no total.
     bool block2NichtBestanden = false;
-    // The Abitur window's lamps of Block 1 and Block 2 (green: the block passed); they go with
-    // the student from one window to the other, as long as the block's result holds.
+    // The lamps of Block 1 and Block 2 (green: the block passed) as the calculations set them;
+    // the Abitur window shows them. They go with the student from one window to the other, as
+    // long as the block's result holds.
     bool lampe1Gruen = false;
     bool lampe2Gruen = false;
 

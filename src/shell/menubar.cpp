@@ -97,16 +97,16 @@ MenuBar1::MenuBar1()
     // Menu 3: text editing, performed by the text field that has the focus.
     QMenu* edit = addMenu(QStringLiteral("EditMenu"), QStringLiteral("Textbearbeitung"));
     connect(addItem(edit, QStringLiteral("EditCut"), QStringLiteral("Ausschneiden"), QStringLiteral("Ctrl+X")),
-            &QAction::triggered, this, [this] { runEditCommand("cut"); });
+            &QAction::triggered, this, [] { runEditCommand(TextBefehl::Ausschneiden); });
     connect(addItem(edit, QStringLiteral("EditCopy"), QStringLiteral("Kopieren"), QStringLiteral("Ctrl+C")),
-            &QAction::triggered, this, [this] { runEditCommand("copy"); });
+            &QAction::triggered, this, [] { runEditCommand(TextBefehl::Kopieren); });
     connect(addItem(edit, QStringLiteral("EditPaste"), QStringLiteral("Einfügen"), QStringLiteral("Ctrl+V")),
-            &QAction::triggered, this, [this] { runEditCommand("paste"); });
+            &QAction::triggered, this, [] { runEditCommand(TextBefehl::Einfuegen); });
     connect(addItem(edit, QStringLiteral("EditClear"), QStringLiteral("Löschen")), &QAction::triggered, this,
-            [this] { runEditCommand("del"); });
+            [] { runEditCommand(TextBefehl::Loeschen); });
     addSeparator(edit, QStringLiteral("UntitledSeparator7"));
     connect(addItem(edit, QStringLiteral("EditSelectAll"), QStringLiteral("Alles auswählen")), &QAction::triggered,
-            this, [this] { runEditCommand("selectAll"); });
+            this, [] { runEditCommand(TextBefehl::AllesAuswaehlen); });
     connect(edit, &QMenu::aboutToShow, this, [this] { updateEditItems(); });
 
     // Menu 4: print font and size, paper format, window snapshots, update check at start.
@@ -378,32 +378,24 @@ void MenuBar1::updateEnabled()
         walk(m);
 }
 
-void MenuBar1::runEditCommand(const char* slot)
+// The shortcuts reach the command whether or not the menu was opened: a read-only field is
+// asked here, not only by the items' enabled state.
+void MenuBar1::runEditCommand(TextBefehl befehl)
 {
-    QWidget* w = QApplication::focusWidget();
-    if (!w)
-        return;
-    if (qobject_cast<QLineEdit*>(w) || qobject_cast<QTextEdit*>(w) || qobject_cast<QPlainTextEdit*>(w)) {
-        if (qstrcmp(slot, "del") == 0) {
-            if (auto* line = qobject_cast<QLineEdit*>(w))
-                line->del();
-            else if (auto* te = qobject_cast<QTextEdit*>(w))
-                te->textCursor().removeSelectedText();
-            else if (auto* pe = qobject_cast<QPlainTextEdit*>(w))
-                pe->textCursor().removeSelectedText();
-            return;
-        }
-        QMetaObject::invokeMethod(w, slot);
-    }
+    textBefehl(QApplication::focusWidget(), befehl);
 }
 
 void MenuBar1::updateEditItems()
 {
-    QWidget* w = QApplication::focusWidget();
-    const bool text = qobject_cast<QLineEdit*>(w) || qobject_cast<QTextEdit*>(w) || qobject_cast<QPlainTextEdit*>(w);
-    for (const char* name : {"EditCut", "EditCopy", "EditPaste", "EditClear", "EditSelectAll"}) {
+    const QWidget* w = QApplication::focusWidget();
+    const std::pair<const char*, TextBefehl> items[] = {{"EditCut", TextBefehl::Ausschneiden},
+                                                        {"EditCopy", TextBefehl::Kopieren},
+                                                        {"EditPaste", TextBefehl::Einfuegen},
+                                                        {"EditClear", TextBefehl::Loeschen},
+                                                        {"EditSelectAll", TextBefehl::AllesAuswaehlen}};
+    for (const auto& [name, befehl] : items) {
         if (QAction* a = item(QString::fromLatin1(name)))
-            a->setEnabled(text);
+            a->setEnabled(textBefehlMoeglich(w, befehl));
     }
 }
 

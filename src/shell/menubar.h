@@ -10,6 +10,8 @@
 // index (-1 for items that are no array member). An item without a registered handler is
 // disabled, so a command whose window does not exist yet cannot be chosen.
 
+#include "platform/ui/text_commands.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -96,9 +98,11 @@ private:
     QAction* addItem(QMenu* parent, const QString& name, const QString& text, const QString& shortcut = {});
     QAction* addArrayMember(QMenu* parent, const QString& name, const QString& text, int index);
     void addSeparator(QMenu* parent, const QString& name);
-    void runEditCommand(const char* slot);
+    // The edit menu's command on the text widget that has the focus (platform/ui/text_commands.h).
+    static void runEditCommand(TextBefehl befehl);
     // Runs the pending fill of the array of that name, if there is one.
     void fillPending(const QString& arrayName) const;
+    // The edit items act on the focused text widget: cut, paste and delete not in a read-only one.
     void updateEditItems();
 
     bool eventFilter(QObject* watched, QEvent* event) override;

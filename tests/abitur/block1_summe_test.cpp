@@ -44,16 +44,20 @@ TEST_F(ManuelleSumme, TooFewCoursesForTheSchoolForm)
         AbiturEingabe ein = markiert(f.markiert, 0);
         ein.BLLBl1 = f.bll;
         ein.BLLPunkte = QStringLiteral("12");
-        ein.AHRPruef = QStringLiteral("300");
-        const AbiturAusgabe aus = BevelButton1_Action(ein);
-        ASSERT_EQ(aus.Meldungen.size(), 1u);
-        EXPECT_EQ(aus.Meldungen[0], QString::fromUtf8(f.meldung));
-        EXPECT_EQ(aus.Block1Text, QStringLiteral("Block 1 (%1 Kurse)").arg(f.markiert));
-        EXPECT_EQ(aus.AHRGk, QString());
-        EXPECT_EQ(aus.AHRPunkte, QString());
-        EXPECT_EQ(aus.AHRErg, QString());
-        EXPECT_FALSE(aus.inclBL.has_value());
-        EXPECT_FALSE(aus.Canvas22.has_value());
+        // Beside Block 2 points that passed, and beside those of a failed Block 2.
+        for (const bool bestanden : {true, false}) {
+            const AbiturAusgabe aus = BevelButton1_Action(ein, Blockstand{300, bestanden});
+            ASSERT_EQ(aus.Meldungen.size(), 1u);
+            EXPECT_EQ(aus.Meldungen[0], QString::fromUtf8(f.meldung));
+            EXPECT_EQ(aus.Block1Text, QStringLiteral("Block 1 (%1 Kurse)").arg(f.markiert));
+            EXPECT_EQ(aus.punkte, std::nullopt);
+            EXPECT_EQ(aus.formel.has_value(), false);
+            EXPECT_EQ(aus.gesamt, QString());
+            EXPECT_EQ(aus.durchschnitt, bestanden ? QString() : QStringLiteral("---"));
+            EXPECT_EQ(aus.nichtBestanden, false);
+            EXPECT_FALSE(aus.inclBL.has_value());
+            EXPECT_FALSE(aus.lampe.has_value());
+        }
     }
 }
 
@@ -63,32 +67,35 @@ TEST_F(ManuelleSumme, SumsRoseTwiceAndGreyOnce)
         const char* schulform;
         Integer markiert, rose;
         bool bll;
-        const char* pruef;
-        const char* E;
+        Blockstand block2;
+        Integer E;
         const char* kurse;
         std::optional<QString> punkte, erg, inclBL;
     } faelle[] = {
-        {"Gy", 32, 8, false, "", "400", "32", std::nullopt, std::nullopt, std::nullopt},
-        {"Gy", 32, 8, true, "", "402", "33", std::nullopt, std::nullopt, QStringLiteral("incl.BL: 12")},
-        {"Gy", 32, 8, false, "250", "400", "32", QStringLiteral("650"), QStringLiteral("2,0"), std::nullopt},
-        {"AGy", 20, 0, false, "0", "400", "20", QStringLiteral("400"), QStringLiteral("3,4"), std::nullopt},
-        {"HaK", 28, 28, false, "", "400", "28", std::nullopt, std::nullopt, std::nullopt},
+        {"Gy", 32, 8, false, {}, 400, "32", std::nullopt, std::nullopt, std::nullopt},
+        {"Gy", 32, 8, true, {}, 402, "33", std::nullopt, std::nullopt, QStringLiteral("incl.BL: 12")},
+        {"Gy", 32, 8, false, {250, true}, 400, "32", QStringLiteral("650"), QStringLiteral("2,0"), std::nullopt},
+        // Points of a failed Block 2 make no total.
+        {"Gy", 32, 8, false, {250, false}, 400, "32", QString(), QStringLiteral("---"), std::nullopt},
+        {"AGy", 20, 0, false, {0, true}, 400, "20", QStringLiteral("400"), QStringLiteral("3,4"), std::nullopt},
+        {"HaK", 28, 28, false, {}, 400, "28", std::nullopt, std::nullopt, std::nullopt},
     };
     for (const auto& f : faelle) {
         globalsModule.Schulform = QString::fromUtf8(f.schulform);
         AbiturEingabe ein = markiert(f.markiert, f.rose);
         ein.BLLBl1 = f.bll;
         ein.BLLPunkte = QStringLiteral("12");
-        ein.AHRPruef = QString::fromUtf8(f.pruef);
-        const AbiturAusgabe aus = BevelButton1_Action(ein);
+        const AbiturAusgabe aus = BevelButton1_Action(ein, f.block2);
         EXPECT_TRUE(aus.Meldungen.empty());
-        EXPECT_EQ(aus.AHRGk, QString::fromUtf8(f.E)) << f.schulform << f.markiert;
+        EXPECT_EQ(aus.punkte, f.E) << f.schulform << f.markiert;
         EXPECT_EQ(aus.Block1Text, QStringLiteral("Block 1 (%1 Kurse)").arg(QString::fromUtf8(f.kurse)));
-        EXPECT_EQ(aus.AHRPunkte, f.punkte);
-        EXPECT_EQ(aus.AHRErg, f.erg);
+        EXPECT_EQ(aus.gesamt, f.punkte);
+        EXPECT_EQ(aus.durchschnitt, f.erg);
+        // With Block 2 points it counts as a passed Block 1; without them that stays as it was.
+        EXPECT_EQ(aus.nichtBestanden, f.block2.punkte ? std::optional<bool>(false) : std::nullopt);
         EXPECT_EQ(aus.inclBL, f.inclBL);
         EXPECT_FALSE(aus.inclBLSichtbar.has_value());
-        EXPECT_FALSE(aus.Canvas22.has_value()); // the lamp keeps its state
+        EXPECT_FALSE(aus.lampe.has_value()); // the lamp keeps its state
     }
 }
 
@@ -98,11 +105,11 @@ TEST_F(ManuelleSumme, EmptyMarkedFieldCountsAsZeroPointsAndRowsBeyondTheListCoun
     AbiturEingabe ein = markiert(32, 0);
     ein.N(0, 1).clear();
     ein.Auswahl(29, 4) = Markierung::Weiss;
-    const AbiturAusgabe aus = BevelButton1_Action(ein);
-    EXPECT_EQ(aus.AHRGk, QStringLiteral("388")); // 310 / 32
+    const AbiturAusgabe aus = BevelButton1_Action(ein, Blockstand{});
+    EXPECT_EQ(aus.punkte, 388); // 310 / 32
     ein.Auswahl(29, 4) = Markierung::Grau;
     ein.N(29, 4) = QStringLiteral("15");
-    EXPECT_EQ(BevelButton1_Action(ein).AHRGk, QStringLiteral("394")); // 325 / 33
+    EXPECT_EQ(BevelButton1_Action(ein, Blockstand{}).punkte, 394); // 325 / 33
 }
 
 } // namespace

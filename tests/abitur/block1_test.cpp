@@ -13,6 +13,10 @@ constexpr Markierung W = Markierung::Weiss;
 constexpr Markierung G = Markierung::Grau;
 constexpr Markierung R = Markierung::Rose;
 
+// Block 2 as the student's record holds it: none, or 250 points that passed.
+const Blockstand kOhneBlock2;
+const Blockstand kBlock2{250, true};
+
 struct Problemfall {
     const char* name;
     std::function<void(AbiturEingabe&)> aendern;
@@ -71,7 +75,7 @@ protected:
             SCOPED_TRACE(f.name);
             AbiturEingabe ein = hauptweg();
             f.aendern(ein);
-            const Block1Ergebnis erg = Block1(ein);
+            const Block1Ergebnis erg = Block1(ein, kOhneBlock2);
             const std::vector<QString>& m = erg.fenster.Meldungen;
             if (*f.auswahlMeldung == 0) {
                 EXPECT_TRUE(m.empty() || !m[0].startsWith(QStringLiteral("Fehler:")));
@@ -123,7 +127,7 @@ TEST_P(Block1Hauptweg, MarksResultAndGreenLamp)
     AbiturEingabe ein = hauptweg();
     ein.BIM = f.bim;
 
-    const Block1Ergebnis erg = Block1(ein);
+    const Block1Ergebnis erg = Block1(ein, kBlock2);
 
     EXPECT_EQ(erg.E, f.E);
     EXPECT_EQ(erg.Kurse, f.kurse);
@@ -132,11 +136,12 @@ TEST_P(Block1Hauptweg, MarksResultAndGreenLamp)
     EXPECT_EQ(erg.Z, 0);
     erwarteMarken(erg, f.marken);
     const AbiturAusgabe& aus = erg.fenster;
-    EXPECT_EQ(aus.AHRGk, text::str(f.E));
+    EXPECT_EQ(aus.punkte, f.E);
     EXPECT_EQ(aus.Block1Text, QStringLiteral("Block 1 (%1 Kurse)").arg(f.kurse));
-    EXPECT_EQ(aus.AHRPunkte, text::str(f.E)); // no Block 2 yet
-    EXPECT_EQ(aus.AHRErg, QString::fromUtf8(f.durchschnitt));
-    EXPECT_EQ(aus.Canvas22, LampeGruen);
+    EXPECT_EQ(aus.gesamt, text::str(f.E + 250));
+    EXPECT_EQ(aus.durchschnitt, QString::fromUtf8(f.durchschnitt));
+    EXPECT_EQ(aus.lampe, LampeGruen);
+    EXPECT_EQ(aus.nichtBestanden, false);
     EXPECT_EQ(aus.inclBLSichtbar, false);
     EXPECT_TRUE(aus.Meldungen.empty());
 }
@@ -153,11 +158,11 @@ const Marken bimMarken = {{"Deu", {R, R, R, R}}, {"Bio", {R, R, R, R}}, {"Mat", 
                           {"PGW", {G, G, G, G}}, {"Sem", {G, G, G, G}}, {"Spo", {G, G, G, G}}, {"Ges", {G, G, G, G}}};
 
 INSTANTIATE_TEST_SUITE_P(Schulformen, Block1Hauptweg,
-                         ::testing::Values(Hauptweg{"Gy", false, 398, 36, 438, "3,4", gyMarken},
-                                           Hauptweg{"", false, 398, 36, 438, "3,4", gyMarken},
-                                           Hauptweg{"HaK", false, 398, 36, 438, "3,4", gyMarken},
-                                           Hauptweg{"HaK", true, 414, 32, 414, "3,3", bimMarken},
-                                           Hauptweg{"AGy", false, 414, 32, 414, "3,3", bimMarken}));
+                         ::testing::Values(Hauptweg{"Gy", false, 398, 36, 438, "2,0", gyMarken},
+                                           Hauptweg{"", false, 398, 36, 438, "2,0", gyMarken},
+                                           Hauptweg{"HaK", false, 398, 36, 438, "2,0", gyMarken},
+                                           Hauptweg{"HaK", true, 414, 32, 414, "1,9", bimMarken},
+                                           Hauptweg{"AGy", false, 414, 32, 414, "1,9", bimMarken}));
 
 TEST_F(Block1Test, EveningSchoolTakesSingleCoursesAndReportsMissingSocialSciences)
 {
@@ -168,7 +173,7 @@ TEST_F(Block1Test, EveningSchoolTakesSingleCoursesAndReportsMissingSocialScience
     noten(ein, "Spn", {3, 0, -1, 2}); // the owed new language: its best semester only
     ein.CheckSpr = true;
 
-    const Block1Ergebnis erg = Block1(ein);
+    const Block1Ergebnis erg = Block1(ein, kOhneBlock2);
 
     // A missing social science raises no deficit of its own; the run passes.
     ASSERT_EQ(erg.fenster.Meldungen.size(), 1u);
@@ -177,8 +182,8 @@ TEST_F(Block1Test, EveningSchoolTakesSingleCoursesAndReportsMissingSocialScience
     EXPECT_EQ(erg.P, 325);
     EXPECT_EQ(erg.E, 394);
     EXPECT_EQ(erg.Kurse, 25);
-    EXPECT_EQ(erg.fenster.Canvas22, LampeGruen);
-    EXPECT_EQ(erg.fenster.AHRErg, QStringLiteral("3,4"));
+    EXPECT_EQ(erg.fenster.lampe, LampeGruen);
+    EXPECT_EQ(erg.fenster.durchschnitt, QString()); // no Block 2: no average
     erwarteMarken(erg, {{"Deu", {R, R, R, R}},
                         {"Bio", {R, R, R, R}},
                         {"Mat", {G, G, G, G}},
@@ -200,14 +205,14 @@ TEST_F(Block1Test, FillDilutesDeficitsToOneFifth)
         noten(ein, "Mat", {4, 4, 4, 4});
         noten(ein, "Eng", {4, 4, 4, 4});
 
-        const Block1Ergebnis erg = Block1(ein);
+        const Block1Ergebnis erg = Block1(ein, kOhneBlock2);
 
         EXPECT_EQ(erg.Z, 8);
         EXPECT_EQ(erg.Kurse, 40);
         EXPECT_EQ(erg.P, 430);
         EXPECT_EQ(erg.E, 358);
-        EXPECT_EQ(erg.fenster.Canvas22, LampeGruen);
-        EXPECT_EQ(erg.fenster.AHRErg, QStringLiteral("3,6"));
+        EXPECT_EQ(erg.fenster.lampe, LampeGruen);
+        EXPECT_EQ(erg.fenster.durchschnitt, QString()); // no Block 2: no average
         EXPECT_TRUE(erg.fenster.Meldungen.empty());
         EXPECT_TRUE(erg.courseSelected(zeile("Mus"), 4));
         EXPECT_FALSE(erg.courseSelected(zeile("Phy"), 1));
@@ -381,15 +386,33 @@ TEST_F(Block1Test, SelectionProblemsOfTheEveningSchool)
     pruefeProblemfaelle(faelle);
 }
 
+// The total and its average need a passed Block 1 and a Block 2 that passed; "---" is the sign
+// of a failed block.
 TEST_F(Block1Test, TotalAddsBlockTwoAndSportLevelIsReported)
 {
-    AbiturEingabe ein = hauptweg();
-    ein.AHRPruef = QStringLiteral("250");
-    ein.Niv[zeile("Spo")] = true;
-    const Block1Ergebnis erg = Block1(ein);
-    EXPECT_EQ(erg.fenster.eASport, true);
-    EXPECT_EQ(erg.fenster.AHRPunkte, QStringLiteral("648"));
-    EXPECT_EQ(erg.fenster.AHRErg, QStringLiteral("2,0")); // (1020 - 648) / 18 = 20.67
+    const struct {
+        Blockstand block2;
+        bool block1Bestanden;
+        const char* gesamt;
+        const char* durchschnitt;
+    } faelle[] = {
+        {kBlock2, true, "648", "2,0"}, // (1020 - 648) / 18 = 20.67
+        {kOhneBlock2, true, "", ""},
+        {Blockstand{250, false}, true, "", "---"},
+        {kBlock2, false, "", "---"},
+    };
+    for (const auto& f : faelle) {
+        AbiturEingabe ein = hauptweg();
+        ein.Niv[zeile("Spo")] = true;
+        if (!f.block1Bestanden)
+            noten(ein, "Deu", {0, 10, 10, 10});
+        const Block1Ergebnis erg = Block1(ein, f.block2);
+        EXPECT_EQ(erg.fenster.eASport, true);
+        EXPECT_EQ(erg.fenster.lampe, f.block1Bestanden ? LampeGruen : LampeRot);
+        EXPECT_EQ(erg.fenster.nichtBestanden, !f.block1Bestanden);
+        EXPECT_EQ(erg.fenster.gesamt, QString::fromUtf8(f.gesamt)) << f.durchschnitt;
+        EXPECT_EQ(erg.fenster.durchschnitt, QString::fromUtf8(f.durchschnitt));
+    }
 }
 
 TEST_F(Block1Test, FailingRunCollectsProblemsThenJudges)
@@ -409,7 +432,7 @@ TEST_F(Block1Test, FailingRunCollectsProblemsThenJudges)
     ein.CheckSpr = true;
     ein.BLLBl1 = true; // no points entered
 
-    const Block1Ergebnis erg = Block1(ein);
+    const Block1Ergebnis erg = Block1(ein, kOhneBlock2);
 
     const AbiturAusgabe& aus = erg.fenster;
     ASSERT_EQ(aus.Meldungen.size(), 2u);
@@ -425,10 +448,11 @@ TEST_F(Block1Test, FailingRunCollectsProblemsThenJudges)
     EXPECT_EQ(erg.P, 342);
     EXPECT_EQ(erg.E, 318);
     EXPECT_EQ(erg.Kurse, 35);
-    EXPECT_EQ(aus.AHRGk, QStringLiteral("318"));
+    EXPECT_EQ(aus.punkte, 318);
     EXPECT_EQ(aus.Block1Text, QStringLiteral("Block 1 (35 Kurse)"));
-    EXPECT_EQ(aus.AHRErg, QStringLiteral("---"));
-    EXPECT_EQ(aus.Canvas22, LampeRot);
+    EXPECT_EQ(aus.gesamt, QString());
+    EXPECT_EQ(aus.durchschnitt, QStringLiteral("---"));
+    EXPECT_EQ(aus.lampe, LampeRot);
     EXPECT_EQ(aus.inclBL, QStringLiteral("incl.BL: "));
     EXPECT_EQ(aus.inclBLSichtbar, true);
     erwarteMarken(erg, {{"Eng", {R, R, R, R}},
@@ -461,15 +485,15 @@ TEST_F(Block1Test, JudgementMessages)
     for (const auto& f : faelle) {
         AbiturEingabe ein = gleichmaessig(f.g);
         ein.BLLBl1 = f.bllOhnePunkte;
-        const Block1Ergebnis erg = Block1(ein);
+        const Block1Ergebnis erg = Block1(ein, Blockstand{50, true});
         EXPECT_EQ(erg.E, f.E) << f.g;
         EXPECT_EQ(erg.Kurse, f.kurse) << f.g;
         EXPECT_EQ(erg.Z, f.Z) << f.g;
-        EXPECT_EQ(erg.fenster.Canvas22, f.lampe) << f.g;
+        EXPECT_EQ(erg.fenster.lampe, f.lampe) << f.g;
         const std::vector<QString>& m = erg.fenster.Meldungen;
         if (*f.meldung == 0) {
             EXPECT_TRUE(m.empty()) << f.g;
-            EXPECT_EQ(erg.fenster.AHRErg, QStringLiteral("---")); // a total below 300
+            EXPECT_EQ(erg.fenster.durchschnitt, QStringLiteral("---")); // a total below 300
         } else {
             ASSERT_FALSE(m.empty());
             EXPECT_EQ(m.back(), QString::fromUtf8(f.meldung)) << f.g;
@@ -484,14 +508,14 @@ TEST_F(Block1Test, SpecialAchievementWhereTheQuotientEndsInHalf)
     AbiturEingabe ein = gleichmaessig(10);
     ein.BLLBl1 = true;
     ein.BLLPunkte = QStringLiteral("13");
-    const Block1Ergebnis erg = Block1(ein);
+    const Block1Ergebnis erg = Block1(ein, kOhneBlock2);
     EXPECT_EQ(erg.P, 483);
     EXPECT_EQ(erg.S, 48);
     EXPECT_EQ(erg.E, 403);
     EXPECT_EQ(erg.fenster.Block1Text, QStringLiteral("Block 1 (40 Kurse)"));
     EXPECT_EQ(erg.fenster.inclBL, QStringLiteral("incl.BL: 13"));
     EXPECT_EQ(erg.fenster.inclBLSichtbar, true);
-    EXPECT_EQ(erg.fenster.Canvas22, LampeGruen);
+    EXPECT_EQ(erg.fenster.lampe, LampeGruen);
     EXPECT_TRUE(erg.fenster.Meldungen.empty());
 }
 
@@ -501,7 +525,7 @@ TEST_F(Block1Test, ExaminationSubjectOutsideTheListCountsAsMissing)
         globalsModule.Schulform = QString::fromUtf8(form);
         AbiturEingabe ein = hauptweg();
         pruefung(ein, 4, "Xyz"); // a grade file of another year group
-        const Block1Ergebnis erg = Block1(ein);
+        const Block1Ergebnis erg = Block1(ein, kOhneBlock2);
         EXPECT_EQ(erg.Z, 400) << form;
         ASSERT_EQ(erg.fenster.Meldungen.size(), 2u) << form;
         EXPECT_EQ(erg.fenster.Meldungen[0],
@@ -524,10 +548,10 @@ TEST_F(Block1Test, FullListOfThirtySubjectsStaysInsideTheGrid)
         for (Integer k = 1; k <= 4; ++k)
             ein.N(r, k) = QStringLiteral("9");
     globalsModule.Schulform = QStringLiteral("AGy");
-    const Block1Ergebnis agy = Block1(ein);
+    const Block1Ergebnis agy = Block1(ein, kOhneBlock2);
     EXPECT_EQ(agy.Z, 400);
     globalsModule.Schulform = QStringLiteral("Gy");
-    const Block1Ergebnis gy = Block1(ein);
+    const Block1Ergebnis gy = Block1(ein, kOhneBlock2);
     EXPECT_EQ(gy.Z, 400);
     EXPECT_LE(gy.S, 48);
 }

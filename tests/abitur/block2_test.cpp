@@ -35,7 +35,7 @@ void jahrgang()
     liste({"Deu", "Eng", "Fra", "Kun", "Ges", "PGW", "Mat", "Bio", "Phy", "Spo"}, 3, 3, 4, 6, 9);
 }
 
-AbiturEingabe setze(const Pruefungen& p, Integer AHRT1 = -1)
+AbiturEingabe setze(const Pruefungen& p)
 {
     jahrgang();
     GlobalsModule& g = globalsModule;
@@ -47,7 +47,6 @@ AbiturEingabe setze(const Pruefungen& p, Integer AHRT1 = -1)
         g.PFprkt2[j] = p.p2[j - 1];
     }
     g.BL = p.BL;
-    g.AHRT1 = AHRT1;
     for (const char* code : p.erhoeht) {
         for (Integer k = 1; k <= g.fachanzahl; ++k) {
             if (g.Faechernam[k] == QString::fromUtf8(code))
@@ -80,22 +79,20 @@ TEST_P(Block2Tabelle, WeightedResultsSumAndPassRules)
     RecordingUi rec;
     ScopedUi scope(rec);
     const AbiturEingabe ein = setze(f.p);
-    const Block2Ergebnis aus = BerechnePruefSch(ein, f.p.eASport, false);
+    const GlobalsModule vorher = globalsModule;
+    const Block2Ergebnis aus = BerechnePruefSch(ein, f.p.eASport, Blockstand{});
 
-    for (Integer j = 1; j <= 4; ++j) {
+    for (Integer j = 1; j <= 4; ++j)
         EXPECT_EQ(aus.r[j], f.r[j - 1]) << "Prüfung " << j;
-        EXPECT_EQ(aus.PG[j - 1], text::str(f.r[j - 1])) << "Prüfung " << j;
-    }
     EXPECT_EQ(aus.summe, f.summe);
-    EXPECT_EQ(aus.AHRPruef, text::str(f.summe));
-    EXPECT_EQ(globalsModule.AHRT2, f.summe);
+    // The result is handed back: the calculation records nothing itself.
+    EXPECT_EQ(globalsModule.AHRT2, vorher.AHRT2);
     EXPECT_EQ(aus.bestanden, f.bestanden);
-    EXPECT_EQ(aus.CanvasPr.has_value(), f.bestanden);
     if (f.bestanden)
-        EXPECT_FALSE(aus.AHRErg.has_value());
+        EXPECT_FALSE(aus.durchschnitt.has_value());
     else
-        EXPECT_EQ(aus.AHRErg, QStringLiteral("---"));
-    EXPECT_FALSE(aus.AHRPunkte.has_value()); // no Block 1 result
+        EXPECT_EQ(aus.durchschnitt, QStringLiteral("---"));
+    EXPECT_EQ(aus.gesamt, QString()); // no Block 1 result
 
     std::vector<QString> erwartet;
     for (const char* m : f.meldungen)
@@ -283,17 +280,17 @@ TEST(Block2Sport, FillsTheMissingPracticalPartInTheSharedModelOnly)
 {
     Pruefungen p = sport(mit({10, 9, 8}, {-1, -1, -1, 10}), 4, 7, -1);
     AbiturEingabe ein = setze(p);
-    BerechnePruefSch(ein, false, false);
+    BerechnePruefSch(ein, false, Blockstand{});
     EXPECT_EQ(globalsModule.PFprkt1[4], 7);
     EXPECT_EQ(globalsModule.PFprkt2[4], 7);
 
     ein = setze(sport(mit({10, 9, 8}, {-1, -1, -1, 10}), 4, -1, 9));
-    BerechnePruefSch(ein, false, false);
+    BerechnePruefSch(ein, false, Blockstand{});
     EXPECT_EQ(globalsModule.PFprkt1[4], 9);
     EXPECT_EQ(globalsModule.PFprkt2[4], 9);
 
     ein = setze(sport(mit({10, 9, 8}, {-1, -1, -1, 10}), 4, -1, -1));
-    BerechnePruefSch(ein, false, false);
+    BerechnePruefSch(ein, false, Blockstand{});
     EXPECT_EQ(globalsModule.PFprkt1[4], -1);
     EXPECT_EQ(globalsModule.PFprkt2[4], -1);
 }
@@ -303,16 +300,16 @@ TEST(Block2BLL, WritesItsBlock2PointsOnlyWhenCountedAndAboveZero)
     struct Fall {
         bool BLLBl2;
         Integer BL;
-        std::optional<QString> text;
+        std::optional<Integer> punkte;
     };
-    const std::array<Fall, 4> faelle{Fall{true, 12, QStringLiteral("48")}, Fall{true, 0, std::nullopt},
-                                     Fall{true, -1, std::nullopt}, Fall{false, 12, std::nullopt}};
+    const std::array<Fall, 4> faelle{Fall{true, 12, 48}, Fall{true, 0, std::nullopt}, Fall{true, -1, std::nullopt},
+                                     Fall{false, 12, std::nullopt}};
     for (const Fall& f : faelle) {
         Pruefungen p = mit({10, 9, 8}, {-1, -1, -1, 10});
         p.BLLBl2 = f.BLLBl2;
         p.BL = f.BL;
-        const Block2Ergebnis aus = BerechnePruefSch(setze(p), false, false);
-        EXPECT_EQ(aus.BLLPunkte1, f.text) << f.BLLBl2 << " " << f.BL;
+        const Block2Ergebnis aus = BerechnePruefSch(setze(p), false, Blockstand{});
+        EXPECT_EQ(aus.lernleistung, f.punkte) << f.BLLBl2 << " " << f.BL;
         EXPECT_EQ(aus.gewicht, f.BLLBl2 ? 4 : 5);
     }
 }
@@ -320,11 +317,9 @@ TEST(Block2BLL, WritesItsBlock2PointsOnlyWhenCountedAndAboveZero)
 struct GesamtFall {
     const char* name;
     Pruefungen p;
-    Integer AHRT1;
-    const char* AHRErgVorher;
-    bool block1Gescheitert;
-    std::optional<QString> AHRPunkte;
-    std::optional<QString> AHRErg;
+    Blockstand block1;
+    QString gesamt;
+    std::optional<QString> durchschnitt;
 };
 
 class Block2Gesamt : public ::testing::TestWithParam<GesamtFall> {};
@@ -332,11 +327,9 @@ class Block2Gesamt : public ::testing::TestWithParam<GesamtFall> {};
 TEST_P(Block2Gesamt, TotalAndAverageOnlyWithAPassedBlock1)
 {
     const GesamtFall& f = GetParam();
-    AbiturEingabe ein = setze(f.p, f.AHRT1);
-    ein.AHRErg = QString::fromUtf8(f.AHRErgVorher);
-    const Block2Ergebnis aus = BerechnePruefSch(ein, false, f.block1Gescheitert);
-    EXPECT_EQ(aus.AHRPunkte, f.AHRPunkte);
-    EXPECT_EQ(aus.AHRErg, f.AHRErg);
+    const Block2Ergebnis aus = BerechnePruefSch(setze(f.p), false, f.block1);
+    EXPECT_EQ(aus.gesamt, f.gesamt);
+    EXPECT_EQ(aus.durchschnitt, f.durchschnitt);
 }
 
 const Pruefungen kGut = mit({10, 9, 8}, {11, -1, -1, 10});    // 187 points
@@ -346,22 +339,16 @@ INSTANTIATE_TEST_SUITE_P(
     Faelle, Block2Gesamt,
     ::testing::Values(
         // (1020 - 687) / 18 = 18.5 -> "1,8".
-        GesamtFall{"MitBlock1", kGut, 500, "", false, QStringLiteral("687"), QStringLiteral("1,8")},
-        GesamtFall{"Block1Bei100", kGut, 100, "2,0", false, QStringLiteral("287"), QStringLiteral("---")},
-        GesamtFall{"Block1Bei99", kGut, 99, "", false, std::nullopt, std::nullopt},
-        GesamtFall{"OhneBlock1", kGut, -1, "", false, std::nullopt, std::nullopt},
-        // Block 1 failed: its "---" keeps the total back, also when a failed Block 2 has written
-        // its own "---" over it since.
-        GesamtFall{"Block1Gescheitert", kGut, 500, "---", true, std::nullopt, std::nullopt},
-        // The "---" of an earlier failed Block 2 does not.
-        GesamtFall{"FruehererBlock2Gescheitert", kGut, 500, "---", false, QStringLiteral("687"), QStringLiteral("1,8")},
-        // Nor does that of a passed Block 1 run before Block 2 (250 points alone are below 300):
-        // (1020 - 437) / 18 = 32.4 -> "3,2".
-        GesamtFall{"Block1BestandenVorBlock2", kGut, 250, "---", false, QStringLiteral("437"), QStringLiteral("3,2")},
-        // A manual sum after a failed Block 1 wrote an average: the window has cleared its flag.
-        GesamtFall{"EigeneSummeNachBlock1", kGut, 500, "2,4", false, QStringLiteral("687"), QStringLiteral("1,8")},
-        GesamtFall{"Block2Gescheitert", kSchlecht, 500, "2,0", false, std::nullopt, QStringLiteral("---")},
-        GesamtFall{"Block2NachBlock1Gescheitert", kSchlecht, 500, "---", true, std::nullopt, QStringLiteral("---")}),
+        GesamtFall{"MitBlock1", kGut, {500, true}, QStringLiteral("687"), QStringLiteral("1,8")},
+        GesamtFall{"Block1Bei100", kGut, {100, true}, QStringLiteral("287"), QStringLiteral("---")},
+        GesamtFall{"Block1Bei99", kGut, {99, true}, QString(), std::nullopt},
+        GesamtFall{"OhneBlock1", kGut, {}, QString(), std::nullopt},
+        // Block 1 failed, or its points came from a grade file: no total, and the average stays.
+        GesamtFall{"Block1Gescheitert", kGut, {500, false}, QString(), std::nullopt},
+        // A passed Block 1 of 250 points (alone below 300): (1020 - 437) / 18 = 32.4 -> "3,2".
+        GesamtFall{"Block1BestandenVorBlock2", kGut, {250, true}, QStringLiteral("437"), QStringLiteral("3,2")},
+        GesamtFall{"Block2Gescheitert", kSchlecht, {500, true}, QString(), QStringLiteral("---")},
+        GesamtFall{"Block2NachBlock1Gescheitert", kSchlecht, {500, false}, QString(), QStringLiteral("---")}),
     [](const ::testing::TestParamInfo<GesamtFall>& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -34,13 +34,13 @@ TEST(Auswahlloesch, WhitensEveryFieldAndTurnsTheLampRed)
     bunt.fill(Markierung::Rose);
     bunt(3, 2) = Markierung::Grau;
     aus.Auswahl = bunt;
-    aus.Canvas22 = LampeGruen;
+    aus.lampe = LampeGruen;
     Auswahlloesch(aus);
     ASSERT_TRUE(aus.Auswahl.has_value());
     for (Integer r = 0; r < AbiturZeilen; ++r)
         for (Integer k = 1; k <= 4; ++k)
             EXPECT_EQ((*aus.Auswahl)(r, k), Markierung::Weiss) << r << "," << k;
-    EXPECT_EQ(aus.Canvas22, LampeRot);
+    EXPECT_EQ(aus.lampe, LampeRot);
 }
 
 } // namespace

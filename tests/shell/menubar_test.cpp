@@ -1,8 +1,13 @@
 #include "shell_fixture.h"
 
+#include "platform/ui/controls.h"
+
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTest>
 #include <QWidget>
 
 using Menus = ShellTest;
@@ -101,6 +106,75 @@ TEST_F(Menus, OnlyItemsWithAHandlerAreEnabledAndTheCalculationsNeedASubjectList)
     m.updateEnabled();
     AufgabenAbschluss()->trigger(); // a disabled action does not fire
     EXPECT_EQ(opened, 1);
+}
+
+// Cut, paste and delete change nothing in a read-only field, chosen from the edit menu or by their
+// keys, and the menu offers them there no more; copy and select all act there, and in a field that
+// takes entries every item acts.
+TEST_F(Menus, TheEditItemsChangeNothingInAReadOnlyField)
+{
+    QWidget fenster;
+    MenuBar1::instance().createBarFor(&fenster);
+    TextField nurLesen(&fenster);
+    nurLesen.setReadOnly(true);
+    nurLesen.setText(QStringLiteral("445"));
+    TextArea bereich(&fenster);
+    bereich.setReadOnly(true);
+    bereich.setText(QStringLiteral("Deu, Mat"));
+    TextField frei(&fenster);
+    fenster.show();
+    QApplication::setActiveWindow(&fenster);
+    MenuBar1& m = MenuBar1::instance();
+    QMenu* menu = m.menu(QStringLiteral("EditMenu"));
+    // The menu opened, and its items as it offers them.
+    const auto angeboten = [&] {
+        emit menu->aboutToShow();
+        QStringList an;
+        for (const char* name : {"EditCut", "EditCopy", "EditPaste", "EditClear", "EditSelectAll"})
+            if (m.item(QString::fromLatin1(name))->isEnabled())
+                an << QString::fromLatin1(name);
+        return an;
+    };
+    const auto waehle = [&](const char* name) {
+        emit menu->aboutToShow();
+        m.item(QString::fromLatin1(name))->trigger();
+    };
+    QClipboard* ablage = QGuiApplication::clipboard();
+
+    for (QWidget* feld : {static_cast<QWidget*>(&nurLesen), static_cast<QWidget*>(&bereich)}) {
+        SCOPED_TRACE(feld == &nurLesen ? "TextField" : "TextArea");
+        const auto text = [&] { return feld == &nurLesen ? nurLesen.text() : bereich.text(); };
+        const QString vorher = text();
+        feld->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), feld);
+        EXPECT_EQ(angeboten(), (QStringList{QStringLiteral("EditCopy"), QStringLiteral("EditSelectAll")}));
+        for (const char* name : {"EditPaste", "EditCut", "EditClear"}) {
+            waehle("EditSelectAll");
+            ablage->setText(QStringLiteral("300"));
+            waehle(name);
+            EXPECT_EQ(text(), vorher) << name;
+        }
+        for (const Qt::Key taste : {Qt::Key_V, Qt::Key_X}) {
+            waehle("EditSelectAll");
+            ablage->setText(QStringLiteral("300"));
+            QTest::keyClick(feld, taste, Qt::ControlModifier);
+            EXPECT_EQ(text(), vorher) << taste;
+        }
+        waehle("EditSelectAll");
+        waehle("EditCopy");
+        EXPECT_EQ(ablage->text(), vorher);
+    }
+
+    frei.setFocus();
+    EXPECT_EQ(angeboten().size(), 5);
+    ablage->setText(QStringLiteral("300"));
+    waehle("EditPaste");
+    EXPECT_EQ(frei.text(), QStringLiteral("300"));
+    waehle("EditSelectAll");
+    ablage->clear();
+    waehle("EditCut");
+    EXPECT_EQ(frei.text(), QString());
+    EXPECT_EQ(ablage->text(), QStringLiteral("300"));
 }
 
 TEST_F(Menus, EveryWindowShowsTheSameMenusAndTitles)

@@ -8,9 +8,12 @@
 
 #include "model/subjects.h"
 
+#include <QClipboard>
 #include <QCryptographicHash>
 #include <QDirIterator>
+#include <QGuiApplication>
 #include <QHash>
+#include <QMenu>
 
 #include <array>
 #include <optional>
@@ -738,23 +741,52 @@ protected:
 
     // Keys typed into a result field (Abitur: 0 Block 1, 1 Block 2, 2 total, 3 average, 4 to 7 an
     // examination's result; FHR: 0 Teil 1, 1 Teil 2, 2 sum, 3 grade): the field shows what it shows.
+    static TextField& ergebnisfeld(Wo wo, int feld)
+    {
+        if (wo == Wo::Abitur) {
+            AHRDaten& w = abitur();
+            return feld == 0   ? w.AHRGk()
+                   : feld == 1 ? w.AHRPruef()
+                   : feld == 2 ? w.AHRPunkte()
+                   : feld == 3 ? w.AHRErg()
+                               : w.PG(feld - 4);
+        }
+        FHRDaten& h = fhr();
+        return feld == 0 ? h.Kurse1() : feld == 1 ? h.Kurse2() : feld == 2 ? h.FHRSum() : h.FHRErg();
+    }
     static Schritt tippeErgebnis(Wo wo, int feld, const QString& text)
     {
         return {wo, QStringLiteral("tippt \"%1\" in Ergebnisfeld %2").arg(text).arg(feld), [wo, feld, text] {
-                    TextField* f = nullptr;
-                    if (wo == Wo::Abitur) {
-                        AHRDaten& w = abitur();
-                        f = feld == 0   ? &w.AHRGk()
-                            : feld == 1 ? &w.AHRPruef()
-                            : feld == 2 ? &w.AHRPunkte()
-                            : feld == 3 ? &w.AHRErg()
-                                        : &w.PG(feld - 4);
-                    } else {
-                        FHRDaten& h = fhr();
-                        f = feld == 0 ? &h.Kurse1() : feld == 1 ? &h.Kurse2() : feld == 2 ? &h.FHRSum() : &h.FHRErg();
+                    TextField& f = ergebnisfeld(wo, feld);
+                    tippe(f, text);
+                    return QStringList{f.text()};
+                }};
+    }
+    // The edit menu's paste or cut (befehl 0 „Einfügen“, 1 „Ausschneiden“, 2 Strg+V, 3 Strg+X) into a
+    // result field (numbered as for tippeErgebnis), its whole text selected first; the clipboard
+    // holds text.
+    static Schritt bearbeiteErgebnis(Wo wo, int feld, int befehl, const QString& text)
+    {
+        static const char* const namen[] = {"Einfügen", "Ausschneiden", "Strg+V", "Strg+X"};
+        return {wo,
+                QStringLiteral("%1 \"%2\" in Ergebnisfeld %3").arg(QString::fromUtf8(namen[befehl]), text).arg(feld),
+                [wo, feld, befehl, text] {
+                    TextField& f = ergebnisfeld(wo, feld);
+                    klicke(f);
+                    QTest::keyClick(&f, Qt::Key_A, Qt::ControlModifier);
+                    QGuiApplication::clipboard()->setText(text);
+                    MenuBar1& m = MenuBar1::instance();
+                    switch (befehl) {
+                    case 0:
+                    case 1:
+                        emit m.menu(QStringLiteral("EditMenu"))->aboutToShow();
+                        m.item(QString::fromLatin1(befehl == 0 ? "EditPaste" : "EditCut"))->trigger();
+                        break;
+                    default:
+                        QTest::keyClick(&f, befehl == 2 ? Qt::Key_V : Qt::Key_X, Qt::ControlModifier);
+                        break;
                     }
-                    tippe(*f, text);
-                    return QStringList{f->text()};
+                    return QStringList{f.text()};
                 }};
     }
     // Zero points in three courses of semester 1, then a calculation that fails on them and a
@@ -799,7 +831,12 @@ protected:
         switch (zahl(0, 3)) {
         case 0: {
             const Wo wo = zahl(0, 1) == 0 ? Wo::Abitur : Wo::FHR;
-            weg.push_back(tippeErgebnis(wo, zahl(0, wo == Wo::Abitur ? 7 : 3), QString::number(zahl(0, 900))));
+            const int feld = zahl(0, wo == Wo::Abitur ? 7 : 3);
+            const QString text = zahl(0, 3) == 0 ? QStringLiteral("---") : QString::number(zahl(0, 900));
+            if (zahl(0, 1) == 0)
+                weg.push_back(tippeErgebnis(wo, feld, text));
+            else
+                weg.push_back(bearbeiteErgebnis(wo, feld, zahl(0, 3), text));
             break;
         }
         case 1:

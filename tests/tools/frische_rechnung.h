@@ -85,32 +85,27 @@ inline AbiturGueltig abiturGueltig(AHRDaten& w, Herkunft block1)
     const AbiturEingabe ein = w.eingabe();
     if (!block1Verweigert) {
         if (block1 != Herkunft::Summe) {
-            const Block1Ergebnis auto1 = ::Block1(ein);
-            g.block1 << auto1.fenster.AHRGk.value_or(QString());
+            const Block1Ergebnis auto1 = ::Block1(ein, Blockstand{});
+            g.block1 << note2(auto1.fenster.punkte.value_or(KeinWert));
             g.block1Text << auto1.fenster.Block1Text.value_or(QString());
         }
         if (block1 != Herkunft::Auto) {
-            const AbiturAusgabe summe = ::BevelButton1_Action(ein);
-            if (summe.AHRGk && !summe.AHRGk->isEmpty())
-                g.block1 << *summe.AHRGk;
+            const AbiturAusgabe summe = ::BevelButton1_Action(ein, Blockstand{});
+            if (summe.punkte)
+                g.block1 << text::str(*summe.punkte);
             if (summe.Block1Text)
                 g.block1Text << *summe.Block1Text;
         }
-        g.block1Gruen = ::Block1(ein).fenster.Canvas22 == LampeGruen;
+        g.block1Gruen = ::Block1(ein, Blockstand{}).fenster.lampe == LampeGruen;
     }
     if (!block2Verweigert) {
-        const Block2Ergebnis b2 = ::BerechnePruefSch(ein, w.eASport, false);
-        g.block2 << b2.AHRPruef;
+        const Block2Ergebnis b2 = ::BerechnePruefSch(ein, w.eASport, Blockstand{});
+        g.block2 << text::str(b2.summe);
         for (std::size_t j = 0; j < 4; ++j)
-            g.pg[j] << b2.PG[j];
+            g.pg[j] << text::str(b2.r[j + 1]);
         g.block2Bestanden = b2.bestanden;
     }
     w.eASport = eASport;
-    // The fields show no negative points.
-    for (QStringList* l : {&g.block1, &g.block2})
-        for (QString& t : *l)
-            if (text::val(t) < 0)
-                t = QStringLiteral("0");
     return g;
 }
 

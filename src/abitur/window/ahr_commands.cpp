@@ -48,41 +48,48 @@ bool AHRDaten::rechnungAbgewiesen(Ergebnis e)
     return true;
 }
 
+namespace {
+
+// Block e's result as the student's record holds it, for the calculation of the other block. The
+// caller has written the window's entries into the shared student: a result holds only while the
+// inputs it was computed from are the student's.
+Blockstand blockstand(Ergebnis e)
+{
+    const GlobalsModule& g = globalsModule;
+    const Integer punkte = e == Ergebnis::Block1 ? g.AHRT1 : g.AHRT2;
+    if (punkte < 0 || !ergebnisGilt(e))
+        return {};
+    return {punkte, !(e == Ergebnis::Block1 ? g.block1NichtBestanden : g.block2NichtBestanden)};
+}
+
+} // namespace
+
 void AHRDaten::Block1()
 {
     if (rechnungAbgewiesen(Ergebnis::Block1))
         return;
     PFAbgleichen();
-    const Block1Ergebnis erg = ::Block1(eingabe());
-    globalsModule.block1NichtBestanden = erg.fenster.Canvas22 != LampeGruen;
-    AbiturAusgabe aus = erg.fenster;
-    // A total and an average need a passed Block 1 and Block 2 points that did not fail;
-    // "---" stays the sign of a failed block.
-    if (aus.Canvas22 != LampeGruen || AHRPruef().text().isEmpty() || globalsModule.block2NichtBestanden) {
-        aus.AHRPunkte = QString();
-        if (aus.Canvas22 == LampeGruen)
-            aus.AHRErg = globalsModule.block2NichtBestanden ? QStringLiteral("---") : QString();
-    }
+    block1Festhalten(::Block1(eingabe(), blockstand(Ergebnis::Block2)).fenster);
+}
+
+void AHRDaten::block1Festhalten(const AbiturAusgabe& aus)
+{
     anwenden(aus);
-    block1Festhalten(aus.formel);
-}
-
-void AHRDaten::gesamtFesthalten()
-{
-    // The result fields take no typing: what they show is what the calculation just wrote.
-    globalsModule.satz.gesamt = AHRPunkte().text();
-    globalsModule.satz.durchschnitt = AHRErg().text();
-}
-
-void AHRDaten::block1Festhalten(const std::optional<Block1Zahlen>& formel)
-{
+    // The marks the calculation set are the student's.
     schuelerEintragen();
     GlobalsModule& g = globalsModule;
-    g.AHRT1 = note1(AHRGk().text());
-    gesamtFesthalten();
+    g.AHRT1 = aus.punkte.value_or(KeinWert);
+    if (aus.lampe)
+        g.lampe1Gruen = *aus.lampe == LampeGruen;
+    if (aus.nichtBestanden)
+        g.block1NichtBestanden = *aus.nichtBestanden;
+    if (aus.gesamt)
+        g.satz.gesamt = *aus.gesamt;
+    if (aus.durchschnitt)
+        g.satz.durchschnitt = *aus.durchschnitt;
     g.satz.block1.reset();
-    if (formel && g.AHRT1 >= 0) {
-        Block1Formel f{formel->kurse, BLLBl1().Value(), formel->P, formel->S, {}};
+    if (aus.formel && aus.punkte) {
+        Block1Formel f{aus.formel->kurse, BLLBl1().Value(), aus.formel->P, aus.formel->S, {}};
         for (Integer i = 1; i <= faecherZeilen(); ++i)
             for (Integer k = 1; k <= 4; ++k)
                 f.wertung(i, k) = g.Wertung(i, k);
@@ -90,6 +97,9 @@ void AHRDaten::block1Festhalten(const std::optional<Block1Zahlen>& formel)
     }
     ergebnisFesthalten(Ergebnis::Block1);
     m_block1Da = true;
+    ergebnisZeigen();
+    for (const QString& meldung : aus.Meldungen)
+        ui().message(meldung);
 }
 
 void AHRDaten::Auswahlloesch()
@@ -104,32 +114,27 @@ void AHRDaten::BerechnePruefSch()
     if (rechnungAbgewiesen(Ergebnis::Block2))
         return;
     LeseDaten();
-    Block2Ergebnis erg = ::BerechnePruefSch(eingabe(), eASport, globalsModule.block1NichtBestanden);
+    Block2Ergebnis erg = ::BerechnePruefSch(eingabe(), eASport, blockstand(Ergebnis::Block1));
     // The points do not say whether these examinations may be sat: a task field without one is said.
     if (const QStringList fehlt = fehlendeAufgabenfelder(eingabe()); !fehlt.isEmpty())
         erg.Meldungen.push_back(fehlt.join(u'\n'));
     for (const QString& meldung : erg.Meldungen)
         ui().message(meldung);
-    if (erg.BLLPunkte1)
-        BLLPunkte1().setText(*erg.BLLPunkte1);
-    for (int j = 0; j < 4; ++j)
-        PG(j).setText(erg.PG[std::size_t(j)]);
-    AHRPruef().setText(erg.AHRPruef);
-    if (erg.CanvasPr)
-        setLampe(CanvasPr(), *erg.CanvasPr);
-    // A total is shown only as this calculation forms it.
-    AHRPunkte().setText(erg.AHRPunkte.value_or(QString()));
-    globalsModule.block2NichtBestanden = !erg.bestanden;
-    if (erg.AHRErg)
-        AHRErg().setText(*erg.AHRErg);
     schuelerEintragen();
     GlobalsModule& g = globalsModule;
-    g.AHRT2 = note1(AHRPruef().text());
-    for (int j = 0; j < 4; ++j)
-        g.PFErg[j + 1] = PG(j).text().isEmpty() ? KeinWert : text::intVal(PG(j).text());
-    gesamtFesthalten();
+    g.AHRT2 = erg.summe;
+    for (Integer k = 1; k <= 4; ++k)
+        g.PFErg[k] = erg.r[std::size_t(k)];
+    g.lampe2Gruen = erg.bestanden;
+    g.block2NichtBestanden = !erg.bestanden;
+    g.satz.lernleistungBlock2 = erg.lernleistung.value_or(KeinWert);
+    // A total is only as this calculation forms it; without one the average stays as it was.
+    g.satz.gesamt = erg.gesamt;
+    if (erg.durchschnitt)
+        g.satz.durchschnitt = *erg.durchschnitt;
     ergebnisFesthalten(Ergebnis::Block2);
     m_block2Da = true;
+    ergebnisZeigen();
 }
 
 void AHRDaten::Notenfeld(NotenMatrix30& M)
@@ -147,22 +152,13 @@ void AHRDaten::BerPruef_Action(PushButton&)
     BerechnePruefSch();
 }
 
-// The user's own choice of courses: once it writes the average, Block 2 may add its total.
+// The user's own choice of courses: once it gives an average, Block 2 may add its total.
 void AHRDaten::BevelButton1_Action(BevelButton&)
 {
     if (rechnungAbgewiesen(Ergebnis::Block1))
         return;
     PFAbgleichen();
-    AbiturAusgabe aus = ::BevelButton1_Action(eingabe());
-    if (aus.AHRErg)
-        globalsModule.block1NichtBestanden = false;
-    // Points of a failed Block 2 make no total.
-    if (aus.AHRErg && globalsModule.block2NichtBestanden) {
-        aus.AHRPunkte = QString();
-        aus.AHRErg = QStringLiteral("---");
-    }
-    anwenden(aus);
-    block1Festhalten(aus.formel);
+    block1Festhalten(::BevelButton1_Action(eingabe(), blockstand(Ergebnis::Block2)));
 }
 
 void AHRDaten::AutoButton5_Action(AutoButton&)
@@ -324,7 +320,8 @@ void AHRDaten::LadeDaten_Action(BevelButton&)
     leeren(false);
     schreibeDaten();
     // The file does not say whether its Block 1 points passed: Block 2 waits for a passed Block 1.
-    AHRErg().setText(QStringLiteral("---"));
+    globalsModule.satz.durchschnitt = QStringLiteral("---");
+    ergebnisZeigen();
     zeigeSchuelerInAnderen(this, key);
     schuelerEingabenFesthalten();
 }

@@ -418,16 +418,15 @@ void AHRDaten::keinDurchschnitt()
 {
     // "---" while a block shows a failure, or while both show points: a window that calculated
     // them would show the average. One block's points alone make no average at all.
-    const GlobalsModule& g = globalsModule;
+    GlobalsModule& g = globalsModule;
     // The average the calculations gave stays with the student while both blocks hold.
-    if (!g.satz.durchschnitt.isEmpty()) {
-        AHRErg().setText(g.satz.durchschnitt);
-        return;
+    if (g.satz.durchschnitt.isEmpty()) {
+        const bool block1 = !note2(g.AHRT1).isEmpty();
+        const bool block2 = !note2(g.AHRT2).isEmpty();
+        if ((block1 && g.block1NichtBestanden) || (block2 && g.block2NichtBestanden) || (block1 && block2))
+            g.satz.durchschnitt = QStringLiteral("---");
     }
-    const bool block1 = !AHRGk().text().isEmpty();
-    const bool block2 = !AHRPruef().text().isEmpty();
-    if ((block1 && g.block1NichtBestanden) || (block2 && g.block2NichtBestanden) || (block1 && block2))
-        AHRErg().setText(QStringLiteral("---"));
+    ergebnisZeigen();
 }
 
 void AHRDaten::fachlisteUebernehmen()

@@ -10,7 +10,9 @@
 // LeseDaten copies the controls into the shared state (before saving, Block 2, printing and the
 // switch to the FHR window), schreibeDaten fills them from it (after loading and after the FHR
 // window handed over). The calculations are window-independent (src/abitur): the handlers read
-// the controls into an AbiturEingabe, call them and write their results back.
+// the entries into an AbiturEingabe and the other block's result from the student's record, call
+// them, and make what they hand back the student's record; the result fields, the lamps and the
+// learning achievement's Block 2 points show that record (ergebnisZeigen) and are read by nothing.
 //
 // There is at most one Abitur window. instance() returns the open one or builds a new one, whose
 // opening logic (Event_Open) runs once, right after the construction; closing destroys it.
@@ -64,13 +66,18 @@ public:
     void schuelerZeigen(const QString& schluessel) override;
     // schreibeDaten, and keinDurchschnitt.
     void schuelerAnzeigen();
-    // "---" for the average while the window shows a failed block, or both blocks' points: they
-    // came from elsewhere, and no average stands until the calculations run again here.
+    // "---" for the average while the record holds a failed block, or both blocks' points: they
+    // came from elsewhere, and no average stands until the calculations run again here. It
+    // becomes the record's, which the window then shows.
     void keinDurchschnitt();
     // A block whose result the shared state no longer holds shows none: its points, its course
     // count and lamp, and with it the total and the average ("---" stays while the other block
-    // shows a failure).
+    // shows a failure). Then the result fields show the record (ergebnisZeigen).
     void ergebnisseAnzeigen() override;
+    // The result fields, the lamps and the learning achievement's Block 2 points show the
+    // student's record: the Block 1 and Block 2 points, the examination results, the total and
+    // the average. A field that shows its text already is left as it is.
+    void ergebnisZeigen();
     // What the save button does; true when the grade file was written.
     bool speichern() override;
 
@@ -194,9 +201,10 @@ public:
     void abweisungenEintragen();
     // Fills the window from the shared state; the caller has cleared it with NotenClear.
     void schreibeDaten();
-    // The controls as the calculations read them.
+    // The entries as the calculations read them.
     AbiturEingabe eingabe() const;
-    // Writes a calculation's result into the controls, then shows its messages in order.
+    // What the window takes of a calculation as it is: the course marks, the labels beside the
+    // Block 1 points and eASport. The result itself goes into the record (block1Festhalten).
     void anwenden(const AbiturAusgabe& aus);
 
     // ---- Calculations run in the window
@@ -204,7 +212,8 @@ public:
     void PFFaerben();
     // The Block 1 calculation behind "Block 1 : Kurse".
     void Block1();
-    // Gives every grade field the white mark and turns the Block 1 lamp red.
+    // Gives every grade field the white mark. The Block 1 lamp shows the record: a calculated Block 1
+    // counts its marks, so the change empties it and the lamp turns red.
     void Auswahlloesch();
     // Before a save, a calculation or a print: the window goes into the shared state, and while
     // an entry stands refused in either window (a grade or examination field above 15 points or
@@ -241,17 +250,19 @@ private:
     void Ausg1_Action(AutoButton& button);
 
     // Grade grid and examination fields
-    // The Block 1 result no longer holds: the Block 1 lamp turns red, and the Block 1 points,
-    // the course count, the total and the average are emptied. block2Veraltet does the same for
-    // Block 2 (lamp, points, examination results, the learning achievement's Block 2 points).
+    // The Block 1 result no longer holds: the course count and the label beside it go back to
+    // the layout's; with the record of the total the average goes, but for the "---" of a failed
+    // Block 2 that still holds. block2Veraltet does the same for Block 2.
     void block1Veraltet();
     void block2Veraltet();
     void gesamtVeraltet();
-    // The Block 1 result just shown holds for the window's inputs as they are: it becomes the
-    // student's record, with the formula behind its points.
-    void block1Festhalten(const std::optional<Block1Zahlen>& formel);
-    // The total and the average just shown go into the student's record.
-    void gesamtFesthalten();
+    // What Block 1 or the own selection's sum handed back: the window takes its marks and
+    // labels, the result becomes the student's record, with the formula behind its points, for
+    // the window's inputs as they are, and the window shows it; then its messages.
+    void block1Festhalten(const AbiturAusgabe& aus);
+    // The total the window shows: the record's, or beside both blocks' points from the grade file
+    // while no calculation ran, their sum.
+    static QString gesamtAnzeige();
     // eingabenAbgewiesen before a calculation of e: a refused calculation writes nothing, and what
     // it would have written is gone, since a result beside the refused entry would not be its own.
     bool rechnungAbgewiesen(Ergebnis e);

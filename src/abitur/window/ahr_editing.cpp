@@ -10,8 +10,6 @@
 
 void AHRDaten::block1Veraltet()
 {
-    setLampe(Canvas22(), LampeRot);
-    AHRGk().setText(QString());
     Block1Text().setText(m_entwurf.block1Text);
     inclBL().setText(m_entwurf.inclBLText);
     inclBL().setVisible(m_entwurf.inclBLSichtbar);
@@ -21,12 +19,6 @@ void AHRDaten::block1Veraltet()
 
 void AHRDaten::block2Veraltet()
 {
-    setLampe(CanvasPr(), LampeRot);
-    AHRPruef().setText(QString());
-    globalsModule.block2NichtBestanden = false;
-    for (int j = 0; j < 4; ++j)
-        PG(j).setText(QString());
-    BLLPunkte1().setText(QString());
     m_block2Da = false;
     gesamtVeraltet();
 }
@@ -35,25 +27,21 @@ void AHRDaten::block2Veraltet()
 // while that block's result does.
 void AHRDaten::gesamtVeraltet()
 {
-    AHRPunkte().setText(QString());
     const bool gescheitert =
         (m_block1Da && globalsModule.block1NichtBestanden) || (m_block2Da && globalsModule.block2NichtBestanden);
-    AHRErg().setText(gescheitert ? QStringLiteral("---") : QString());
-    // What the window shows of the total, the student's record holds: the sheet prints it.
     globalsModule.satz.gesamt.clear();
-    globalsModule.satz.durchschnitt = AHRErg().text();
+    globalsModule.satz.durchschnitt = gescheitert ? QStringLiteral("---") : QString();
 }
 
-// Whatever the window shows of a block without a result that holds goes, however it got there;
-// points the user typed into a block's field himself are his to keep.
+// The window shows the student's record: what it shows of a block without a result that holds
+// goes with that result, however it got there.
 void AHRDaten::ergebnisseAnzeigen()
 {
-    const bool block1 = m_block1Da || lampe(Canvas22()) == LampeGruen;
-    const bool block2 = m_block2Da || lampe(CanvasPr()) == LampeGruen;
-    if (block1 && !globalsModule.standBlock1)
+    if (m_block1Da && !globalsModule.standBlock1)
         block1Veraltet();
-    if (block2 && !globalsModule.standBlock2)
+    if (m_block2Da && !globalsModule.standBlock2)
         block2Veraltet();
+    ergebnisZeigen();
 }
 
 // The arrow keys held at this moment move the focus, each from the same field, so when several

@@ -1,5 +1,6 @@
 // The transfer between the Abitur window's controls and the shared state (LeseDaten,
-// schreibeDaten), and between its controls and the calculations (eingabe, anwenden).
+// schreibeDaten, ergebnisZeigen), and between its controls and the calculations (eingabe,
+// anwenden).
 
 #include "abitur/window/ahr_daten.h"
 
@@ -80,7 +81,6 @@ AbiturEingabe AHRDaten::eingabe() const
         ein.prof[j] = prof(j).Value();
         ein.Ps[j] = Ps(j).text();
         ein.Pm[j] = Pm(j).text();
-        ein.PG[j] = PG(j).text();
         ein.prkt1[j] = prkt1(j).text();
         ein.prkt2[j] = prkt2(j).text();
         ein.prkt1Sichtbar[j] = !prkt1(j).isHidden();
@@ -94,15 +94,6 @@ AbiturEingabe AHRDaten::eingabe() const
     ein.BLLBl1 = BLLBl1().Value();
     ein.BLLBl2 = BLLBl2().Value();
     ein.BLLPunkte = BLLPunkte().text();
-    ein.BLLPunkte1 = BLLPunkte1().text();
-    ein.AHRGk = AHRGk().text();
-    ein.AHRPruef = AHRPruef().text();
-    ein.AHRPunkte = AHRPunkte().text();
-    ein.AHRErg = AHRErg().text();
-    ein.Block1Text = Block1Text().text();
-    ein.inclBL = inclBL().text();
-    ein.Canvas22 = lampe(Canvas22());
-    ein.CanvasPr = lampe(CanvasPr());
     return ein;
 }
 
@@ -114,24 +105,57 @@ void AHRDaten::anwenden(const AbiturAusgabe& aus)
                 N(r, k).setBackgroundColor((*aus.Auswahl)(r, k) == Markierung::Rose   ? kursmarken::kRose
                                            : (*aus.Auswahl)(r, k) == Markierung::Grau ? kursmarken::kGrau
                                                                                       : kursmarken::kWeiss);
-    if (aus.AHRGk)
-        AHRGk().setText(*aus.AHRGk);
     if (aus.Block1Text)
         Block1Text().setText(*aus.Block1Text);
-    if (aus.AHRPunkte)
-        AHRPunkte().setText(*aus.AHRPunkte);
-    if (aus.AHRErg)
-        AHRErg().setText(*aus.AHRErg);
-    if (aus.Canvas22)
-        setLampe(Canvas22(), *aus.Canvas22);
     if (aus.inclBL)
         inclBL().setText(*aus.inclBL);
     if (aus.inclBLSichtbar)
         inclBL().setVisible(*aus.inclBLSichtbar);
     if (aus.eASport)
         eASport = *aus.eASport;
-    for (const QString& meldung : aus.Meldungen)
-        ui().message(meldung);
+}
+
+namespace {
+
+// A result field takes the record's text; one that shows it already is left alone, so that a
+// selection made in it for copying stays.
+void zeige(TextField& feld, const QString& text)
+{
+    if (feld.text() != text)
+        feld.setText(text);
+}
+
+} // namespace
+
+QString AHRDaten::gesamtAnzeige()
+{
+    const GlobalsModule& g = globalsModule;
+    if (!g.satz.gesamt.isEmpty())
+        return g.satz.gesamt;
+    // Only where no calculation has run since the load do both blocks' points from the grade file,
+    // which does not say whether they passed, show their total (the average waits); a calculation
+    // that formed none leaves none.
+    const auto berechnet = [](const std::optional<ErgebnisStand>& stand) { return stand && stand->mitWahl; };
+    const bool ausDatei = !berechnet(g.standBlock1) && !berechnet(g.standBlock2);
+    if (ausDatei && g.AHRT1 >= 0 && g.AHRT2 >= 0 && !g.block2NichtBestanden)
+        return text::str(g.AHRT1 + g.AHRT2);
+    return {};
+}
+
+void AHRDaten::ergebnisZeigen()
+{
+    const GlobalsModule& g = globalsModule;
+    // Its change handler turns the Block 2 lamp red: the lamps come last.
+    zeige(BLLPunkte1(), note2(g.satz.lernleistungBlock2));
+    for (int j = 0; j < 4; ++j)
+        zeige(PG(j), note2(g.PFErg[j + 1]));
+    zeige(AHRGk(), note2(g.AHRT1));
+    zeige(AHRPruef(), note2(g.AHRT2));
+    zeige(AHRPunkte(), gesamtAnzeige());
+    zeige(AHRErg(), g.satz.durchschnitt);
+    // A block that passed keeps its green lamp while its result holds.
+    setLampe(Canvas22(), g.standBlock1 && g.lampe1Gruen ? LampeGruen : LampeRot);
+    setLampe(CanvasPr(), g.standBlock2 && g.lampe2Gruen ? LampeGruen : LampeRot);
 }
 
 namespace {
@@ -272,8 +296,6 @@ void AHRDaten::LeseDaten(bool melden)
         ui().message(QStringLiteral("Fehler:") + meldung);
 
     // The results are no entries: only a calculation writes them into the shared student.
-    g.lampe1Gruen = lampe(Canvas22()) == LampeGruen;
-    g.lampe2Gruen = lampe(CanvasPr()) == LampeGruen;
     g.Name = SchName().text();
 }
 
@@ -307,33 +329,16 @@ void AHRDaten::schreibeDaten()
         Pm(j).setText(note2(g.PFm[n1]));
         prkt1(j).setText(note2(g.PFprkt1[n1]));
         prkt2(j).setText(note2(g.PFprkt2[n1]));
-        PG(j).setText(note2(g.PFErg[n1]));
         if (g.PFPro[n1] == QStringLiteral("P"))
             prof(j).setValue(true);
     }
     PFFaerben();
 
-    AHRGk().setText(note2(g.AHRT1));
-    AHRPruef().setText(note2(g.AHRT2));
     // The course count of the calculation behind the Block 1 points.
     if (g.satz.block1)
         Block1Text().setText(QStringLiteral("Block 1 (") +
                              text::str(g.satz.block1->kurse + (g.satz.block1->mitBL ? 1 : 0)) +
                              QStringLiteral(" Kurse)"));
-    // The total is the one a calculation gave. Only where no calculation has run since the load
-    // do both blocks' points from the grade file, which does not say whether they passed, show
-    // their total (the average waits); a calculation that formed none leaves none.
-    const auto berechnet = [](const std::optional<ErgebnisStand>& stand) { return stand && stand->mitWahl; };
-    const bool ausDatei = !berechnet(g.standBlock1) && !berechnet(g.standBlock2);
-    // A block that passed keeps its green lamp while its result holds.
-    setLampe(Canvas22(), g.standBlock1 && g.lampe1Gruen ? LampeGruen : LampeRot);
-    setLampe(CanvasPr(), g.standBlock2 && g.lampe2Gruen ? LampeGruen : LampeRot);
-    if (!g.satz.gesamt.isEmpty())
-        AHRPunkte().setText(g.satz.gesamt);
-    else if (ausDatei && g.AHRT1 >= 0 && g.AHRT2 >= 0 && !g.block2NichtBestanden)
-        AHRPunkte().setText(text::str(g.AHRT1 + g.AHRT2));
-    else
-        AHRPunkte().setText(QString());
 
     BLLThema().setText(g.BLThema);
     BLLPunkte().setText(note2(g.BL));
@@ -361,6 +366,8 @@ void AHRDaten::schreibeDaten()
             field.setBackgroundColor(kursmarken::farbe(g.abiturMarken(i, k)));
         }
     }
+    // The results come with him, as his record holds them.
+    ergebnisZeigen();
     // The fields now hold the student's values: what stood refused in them is gone.
     abweisungenEintragen();
 }

@@ -9,7 +9,6 @@
 #include "model/globals.h"
 #include "model/subjects.h"
 #include "platform/ui/pictures.h"
-#include "platform/ui_service.h"
 #include "shell/kursmarken.h"
 #include "shell/menubar.h"
 
@@ -406,12 +405,9 @@ void FHRDaten::ergebnisseAnzeigen()
 bool FHRDaten::zeigtSchueler() const
 {
     // Filled from the shared state (a load or a hand-over), or something entered since it opened.
-    if (m_gefuellt || hatEintraege() || !SchName1().text().isEmpty() || Abend().value() || Hansa().value() ||
+    if (m_gefuellt || m_fhrDa || hatEintraege() || !SchName1().text().isEmpty() || Abend().value() || Hansa().value() ||
         wiederholung().value())
         return true;
-    for (const TextField* f : {&Kurse1(), &Kurse2(), &FHRSum(), &FHRErg()})
-        if (!f->text().isEmpty())
-            return true;
     const int n = rowsInUse();
     for (int r = 0; r < n; ++r)
         for (const Canvas* kugel : {&niv(r), &niv(r + 30), &nivW(r)})
@@ -647,10 +643,7 @@ FHRRechnung FHRDaten::rechnung() const
         f.niv[i] = kugelOf(niv(i).backdrop());
     for (int i = 0; i <= 5; ++i)
         f.FHRSem[i] = FHRSem(i).value();
-    f.Kurse1 = Kurse1().text();
-    f.Kurse2 = Kurse2().text();
-    f.FHRSum = FHRSum().text();
-    f.FHRErg = FHRErg().text();
+    // The result fields are no input: the calculation starts from none.
     f.sem1 = sem1;
     f.noten = noten;
     f.flDeu = flDeu;
@@ -690,10 +683,4 @@ void FHRDaten::uebernimm(const FHRRechnung& vorher, const FHRRechnung& nachher)
     flNw = nachher.flNw;
     flGw = nachher.flGw;
     nullPunkte = nachher.nullPunkte;
-    Kurse1().setText(nachher.Kurse1);
-    Kurse2().setText(nachher.Kurse2);
-    FHRSum().setText(nachher.FHRSum);
-    FHRErg().setText(nachher.FHRErg);
-    for (const QString& meldung : nachher.Meldungen)
-        ui().message(meldung);
 }

@@ -231,10 +231,11 @@ public:
     // state) its message is shown, the FHR result is gone and true answered.
     bool abgewiesen(Leser leser);
 
-    // The calculation's view of the window: what the controls and properties hold now.
+    // The calculation's view of the window: what the controls and properties hold now, no
+    // result (the result fields are read by nothing).
     FHRRechnung rechnung() const;
-    // Applies a finished calculation: changed marks, the result texts, the properties; then
-    // shows its messages one after the other.
+    // Applies a finished calculation's changed marks and properties. Its result goes into the
+    // record, which the result fields then show, and its messages follow (rechne).
     void uebernimm(const FHRRechnung& vorher, const FHRRechnung& nachher);
 
 protected:

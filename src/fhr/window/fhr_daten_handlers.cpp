@@ -272,23 +272,19 @@ bool FHRDaten::abgewiesen(Leser leser)
 }
 
 // A calculation starts from no result: one that writes none (no pair chosen) leaves none shown.
+// What it gives becomes the student's record, which the result fields then show.
 void FHRDaten::rechne(void (FHRRechnung::*lauf)())
 {
     const FHRRechnung vorher = rechnung();
     FHRRechnung f = vorher;
-    f.Kurse1.clear();
-    f.Kurse2.clear();
-    f.FHRSum.clear();
-    f.FHRErg.clear();
     (f.*lauf)();
     uebernimm(vorher, f);
     LeseDatenFHR();
+    GlobalsModule& g = globalsModule;
     if (f.FHRErg.isEmpty() && f.Kurse1.isEmpty() && f.Kurse2.isEmpty()) {
         ergebnisVerwerfen(Ergebnis::FHR);
-        m_fhrDa = false;
     } else {
         // The calculation's record: its sums and grade, the courses it counted and its pair.
-        GlobalsModule& g = globalsModule;
         g.FHRT1 = text::intVal(f.Kurse1);
         g.FHRT2 = text::intVal(f.Kurse2);
         // The grade file keeps no blanks at the ends of a field: taken as it is read back, the
@@ -301,8 +297,16 @@ void FHRDaten::rechne(void (FHRRechnung::*lauf)())
                 g.satz.fhrWertung(i, c) = g.fhrWertung(i, c);
         g.satz.fhrSem1 = f.sem1;
         ergebnisFesthalten(Ergebnis::FHR);
-        m_fhrDa = true;
     }
+    m_fhrDa = g.fhrFelder.size() == 4 && g.standFhr;
+    int i = 0;
+    for (TextField* feld : {&Kurse1(), &Kurse2(), &FHRSum(), &FHRErg()}) {
+        const QString text = m_fhrDa ? g.fhrFelder[i++] : QString();
+        if (feld->text() != text)
+            feld->setText(text);
+    }
+    for (const QString& meldung : f.Meldungen)
+        ui().message(meldung);
 }
 
 void FHRDaten::BerFHR_Action(PushButton&)

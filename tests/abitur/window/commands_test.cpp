@@ -160,8 +160,11 @@ TEST_F(Commands, OwnSelectionSumsTheMarkedCourses)
     for (const char* code : {"Mat", "Eng", "Kun", "PGW", "Sem", "Spo"})
         for (int k = 1; k <= 4; ++k)
             klick(w.N(zeile(QString::fromLatin1(code)), k));
-    // The Block 2 field takes no typing: set as a Block 2 calculation would set it.
-    w.AHRPruef().setText(QStringLiteral("170"));
+    // Block 2 gives 170 points.
+    pruefungen(w);
+    klick(w.BerPruef());
+    ASSERT_EQ(w.AHRPruef().text(), QStringLiteral("170"));
+    recorder.clear();
     klick(w.BevelButton1());
     EXPECT_TRUE(recorder.calls.empty());
     EXPECT_EQ(w.Block1Text().text(), QStringLiteral("Block 1 (32 Kurse)"));
@@ -182,8 +185,8 @@ TEST_F(Commands, GradesAbove15AreRefusedByBlock1AndTheOwnSum)
     hauptweg(w);
     klick(w.BerMax());
     ASSERT_EQ(w.AHRGk().text(), QStringLiteral("398"));
-    // The Block 2 field takes no typing: set as a Block 2 calculation would set it.
-    w.AHRPruef().setText(QStringLiteral("170"));
+    pruefungen(w);
+    klick(w.BerPruef());
     klick(w.BevelButton1());
     ASSERT_EQ(w.AHRErg().text(), QStringLiteral("2,5"));
     leere(w.N2(zeile(QStringLiteral("Mat"))));
@@ -210,21 +213,33 @@ TEST_F(Commands, GradesAbove15AreRefusedByBlock1AndTheOwnSum)
     }
 }
 
-// The Block 1 total is the Block 2 field's number plus E, a typed fraction included; the
-// average takes the total cut to a whole number. An empty Block 2 field makes no total.
-TEST_F(Commands, TheBlock1TotalKeepsATypedFraction)
+// The Block 1 total is the Block 2 points the student's record holds plus E. No Block 2 makes no
+// total; a failed Block 2 makes none either, and its "---" stays.
+TEST_F(Commands, TheBlock1TotalAddsTheRecordedBlock2Points)
 {
-    AHRDaten& w = oeffnen();
-    hauptweg(w);
-    for (const auto& [pruef, punkte, schnitt] :
-         {std::tuple{"300.5", "698.5", "1,7"}, std::tuple{"170", "568", "2,5"}, std::tuple{"", "", ""}}) {
-        SCOPED_TRACE(pruef);
-        // The Block 2 field takes no typing: set by the program.
-        w.AHRPruef().setText(QString::fromLatin1(pruef));
+    for (const auto& [pruefung, block2, punkte, schnitt] :
+         {std::tuple{"", "", "", ""}, std::tuple{"10", "170", "568", "2,5"}, std::tuple{"2", "40", "", "---"}}) {
+        SCOPED_TRACE(pruefung);
+        AHRDaten& w = oeffnen();
+        hauptweg(w);
+        if (*pruefung) {
+            // 10, 9, 8 and 7 points pass; 2 points in each examination fail.
+            const bool gut = QString::fromLatin1(pruefung) == QStringLiteral("10");
+            tippe(w.Ps(0), QString::fromLatin1(pruefung));
+            tippe(w.Ps(1), gut ? QStringLiteral("9") : QString::fromLatin1(pruefung));
+            tippe(w.Ps(2), gut ? QStringLiteral("8") : QString::fromLatin1(pruefung));
+            tippe(w.Pm(3), gut ? QStringLiteral("7") : QString::fromLatin1(pruefung));
+            klick(w.BerPruef());
+        }
         klick(w.BerMax());
         EXPECT_EQ(w.AHRGk().text(), QStringLiteral("398"));
+        EXPECT_EQ(w.AHRPruef().text(), QString::fromLatin1(block2));
         EXPECT_EQ(w.AHRPunkte().text(), QString::fromLatin1(punkte));
         EXPECT_EQ(w.AHRErg().text(), QString::fromUtf8(schnitt));
+        EXPECT_EQ(globalsModule.satz.gesamt, QString::fromLatin1(punkte));
+        EXPECT_EQ(globalsModule.satz.durchschnitt, QString::fromUtf8(schnitt));
+        schliessen();
+        recorder.clear();
     }
 }
 

@@ -126,20 +126,22 @@ TEST_F(Options, PointsOfTheLearningAchievementShowItsBlockChoice)
     EXPECT_TRUE(recorder.calls.empty());
 }
 
-TEST_F(Options, ResultFieldsShowNoNegativePoints)
+// A result shows no negative points: the Block 1 of a student without grades gives a negative E,
+// which the window shows, and the student's record keeps, as 0. A result field shows that record
+// and nothing else: a text set there by anything but a calculation does not stand.
+TEST_F(Options, ResultFieldsShowNoNegativePointsAndOnlyTheRecord)
 {
     AHRDaten& w = oeffnen();
-    for (TextField* f : {&w.AHRGk(), &w.AHRPruef(), &w.AHRPunkte()}) {
-        // Typing takes nothing; a negative figure set there stands as 0.
+    klick(w.BerMax());
+    EXPECT_EQ(w.AHRGk().text(), QStringLiteral("0"));
+    EXPECT_EQ(globalsModule.AHRT1, 0);
+    for (TextField* f : {&w.AHRGk(), &w.AHRPruef(), &w.AHRPunkte(), &w.AHRErg(), &w.PG(0)}) {
+        const QString vorher = f->text();
         tippe(*f, QStringLiteral("-7"));
-        EXPECT_EQ(f->text(), QString()) << f->objectName().toStdString();
+        EXPECT_EQ(f->text(), vorher) << f->objectName().toStdString();
         f->setText(QStringLiteral("-7"));
-        EXPECT_EQ(f->text(), QStringLiteral("0")) << f->objectName().toStdString();
-        f->setText(QStringLiteral("---"));
-        EXPECT_EQ(f->text(), QStringLiteral("---"));
+        EXPECT_EQ(f->text(), vorher) << f->objectName().toStdString();
     }
-    w.AHRErg().setText(QStringLiteral("-7"));
-    EXPECT_EQ(w.AHRErg().text(), QStringLiteral("-7"));
 }
 
 struct Schulform {

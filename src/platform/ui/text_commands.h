@@ -1,0 +1,16 @@
+#pragma once
+// The edit menu's commands on the text widget that has the focus (QLineEdit, QTextEdit,
+// QPlainTextEdit). Cut, paste and delete change a text only where the user may edit it: in a
+// read-only field they do nothing, as its own keys, its context menu and drag and drop do
+// nothing there; copy and select all work in every text widget.
+
+class QWidget;
+
+enum class TextBefehl { Ausschneiden, Kopieren, Einfuegen, Loeschen, AllesAuswaehlen };
+
+// Whether the command acts on w now: w is a text widget, and for cut, paste and delete one that
+// is not read-only.
+bool textBefehlMoeglich(const QWidget* w, TextBefehl befehl);
+
+// Runs the command on w where it acts (textBefehlMoeglich); elsewhere nothing happens.
+void textBefehl(QWidget* w, TextBefehl befehl);
