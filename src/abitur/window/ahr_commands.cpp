@@ -159,6 +159,8 @@ void AHRDaten::BevelButton1_Action(BevelButton&)
     }
     anwenden(aus);
     block1Festhalten(aus.formel);
+    // No press repeats an own selection: while it holds, it is work to keep.
+    globalsModule.satz.block1AusAuswahl = true;
 }
 
 void AHRDaten::AutoButton5_Action(AutoButton&)

@@ -301,6 +301,8 @@ void FHRDaten::rechne(void (FHRRechnung::*lauf)())
                 g.satz.fhrWertung(i, c) = g.fhrWertung(i, c);
         g.satz.fhrSem1 = f.sem1;
         ergebnisFesthalten(Ergebnis::FHR);
+        // No press repeats an own selection: while it holds, it is work to keep.
+        g.satz.fhrAusAuswahl = lauf == &FHRRechnung::FHRSumme_Action;
         m_fhrDa = true;
     }
 }
