@@ -7,6 +7,8 @@
 #include "schuelerfolge.h"
 
 #include "model/subjects.h"
+#include "platform/ui/pictures.h"
+#include "shell/kursmarken.h"
 
 #include <QCryptographicHash>
 #include <QDirIterator>
@@ -702,7 +704,16 @@ protected:
                                               .arg(f.FHRErg().text().trimmed())
                                               .arg(f.Kurse1().text().toInt())
                                               .arg(f.Kurse2().text().toInt());
-                    const bool ergebnis = !(f.FHRErg().text() + f.Kurse1().text() + f.Kurse2().text()).isEmpty();
+                    // A sum over no marked course selects nothing.
+                    bool markiert = false;
+                    for (int r = 0; r < int(faecherZeilen()); ++r) {
+                        for (const BevelButton* b : {&f.NS1(r), &f.NS2(r), &f.NS3(r), &f.NS4(r)})
+                            markiert = markiert || b->icon() != pictures::weiss();
+                        for (const TextField* t : {&f.SW1(r), &f.SW2(r)})
+                            markiert = markiert || kursmarken::wertung(t->backgroundColor()) != WertungKeine;
+                    }
+                    const bool ergebnis =
+                        markiert && !(f.FHRErg().text() + f.Kurse1().text() + f.Kurse2().text()).isEmpty();
                     if (gesichert && ergebnis && zeile != gesichert->fhrZeile && !ungesicherteEingaben())
                         verletzungen << QStringLiteral(
                                             "eigene FHR-Summe %1 nicht in der Datei (%2), doch nicht ungesichert")
@@ -1013,11 +1024,14 @@ protected:
             switch (zahl(0, 44)) {
             case 43:
             case 44: {
-                // An own selection summed, then a load that is asked for and kept back, or given up.
+                // The automatic choice, one mark changed, the own selection summed, then a load
+                // that is asked for and kept back, or given up.
                 if (zahl(0, 1) == 0) {
+                    weg.push_back(nurBlock(1));
                     weg.push_back(markeAbitur(fach(), zahl(1, 4)));
                     weg.push_back(summeAbitur());
                 } else {
+                    weg.push_back(rechneFhr(zahl(1, 3)));
                     weg.push_back(markeFhr(fach(), zahl(1, 4)));
                     weg.push_back(summeFhr());
                 }

@@ -102,6 +102,8 @@ TEST_F(EigeneArbeit, AnOwnFhrSelectionIsAskedForBeforeALoadDropsIt)
         if (daneben)
             oeffneAbitur(Weg::Menue);
         BevelButton& laden = daneben ? abitur().LadeDaten() : f.LadeDaten();
+        klicke(f.FHRSumme());
+        EXPECT_FALSE(ungesicherteEingaben()) << "a sum over no marked course selects nothing";
         kreuze(f.FHRSem(0));
         klicke(f.BerFHR());
         ASSERT_EQ(fhrErgebnis(f), (QStringList{"88", "120", "208", "2,0"}));
