@@ -195,7 +195,10 @@ void setzeFachliste(const std::function<void()>& teile)
         Fachbereiche(false);
     for (SchuelerFenster* f : alle)
         f->fachlisteUebernehmen();
-    // The windows begin a new student on the new list.
+    // The windows begin a new student on the new list (without the name they emptied): what they
+    // show is the student, in the shared state too, which the question reads while both are open.
+    for (SchuelerFenster* f : alle)
+        f->schuelerEintragen();
     schuelerEingabenFesthalten();
 }
 

@@ -587,6 +587,10 @@ protected:
     // field refuses does not appear.
     static void tippeTasten(QLineEdit& feld, const QString& tasten)
     {
+        // The keys go to the field that has the focus: a user enters it first (here by Tab), and
+        // the window that loses and gets back the active state takes the focus from it and gives
+        // it back, as it does for the user.
+        feld.setFocus(Qt::TabFocusReason);
         feld.selectAll();
         if (tasten.isEmpty())
             feld.del();

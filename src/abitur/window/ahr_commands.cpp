@@ -143,14 +143,17 @@ void AHRDaten::BerPruef_Action(PushButton&)
     BerechnePruefSch();
 }
 
-// The user's own choice of courses: once it writes the average, Block 2 may add its total.
+// The user's own choice of courses (the constraints unchecked): Block 2 adds its total to its
+// points, as the sum adds Block 2's points when they stand.
 void AHRDaten::BevelButton1_Action(BevelButton&)
 {
     if (rechnungAbgewiesen(Ergebnis::Block1))
         return;
     PFAbgleichen();
     AbiturAusgabe aus = ::BevelButton1_Action(eingabe());
-    if (aus.AHRErg)
+    // Its points are neither a failed calculation's nor a file's: Block 2 adds its total to them,
+    // whichever of the two was pressed first.
+    if (aus.AHRGk && !aus.AHRGk->isEmpty())
         globalsModule.block1NichtBestanden = false;
     // Points of a failed Block 2 make no total.
     if (aus.AHRErg && globalsModule.block2NichtBestanden) {
