@@ -622,9 +622,10 @@ AbiturAusgabe BevelButton1_Action(const AbiturEingabe& ein, const Blockstand& bl
     const Integer E = RundeE(P, S);
     aus.punkte = std::max<Integer>(E, 0);
     aus.formel = Block1Zahlen{ein.BLLBl1 ? kurse - 1 : kurse, P, S};
+    // Its points are neither a failed calculation's nor a file's: Block 2 adds its total to them,
+    // whichever of the two is pressed first; points of a failed Block 2 make none.
+    aus.nichtBestanden = false;
     if (block2.punkte) {
-        // Once it gives an average, Block 2 may add its total; points of a failed Block 2 make none.
-        aus.nichtBestanden = false;
         const Integer T = *block2.punkte + E;
         aus.gesamt = block2.bestanden ? text::str(T) : QString();
         aus.durchschnitt = block2.bestanden ? BerechneAHR(T) : QStringLiteral("---");

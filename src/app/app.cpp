@@ -16,6 +16,7 @@
 
 #include <QAction>
 #include <QFontDatabase>
+#include <QSessionManager>
 #include <QWidget>
 
 namespace {
@@ -32,6 +33,16 @@ const QString kEntpackenHinweis = QStringLiteral(
 const QString kUpdateAn = QStringLiteral("Beim Start nach Update suchen");
 const QString kUpdateAus = QStringLiteral("keine Updatesuche");
 
+class SitzungsManager : public Sitzungsende {
+public:
+    explicit SitzungsManager(QSessionManager& manager) : m_manager(manager) {}
+    bool darfFragen() override { return m_manager.allowsInteraction(); }
+    void abbrechen() override { m_manager.cancel(); }
+
+private:
+    QSessionManager& m_manager;
+};
+
 } // namespace
 
 App::App(int& argc, char** argv) : QApplication(argc, argv)
@@ -39,6 +50,12 @@ App::App(int& argc, char** argv) : QApplication(argc, argv)
     // The connection is closed when the program really ends, not when a quit is asked for:
     // a window may still refuse to close.
     connect(this, &QCoreApplication::aboutToQuit, this, [] { Event_Close(); });
+    // Logging off or shutting down ends the program as "Ende" does: unsaved entries are asked for.
+    connect(this, &QGuiApplication::commitDataRequest, this, [](QSessionManager& manager) {
+        SitzungsManager sitzung(manager);
+        sitzungEndet(sitzung);
+        manager.release();
+    });
 }
 
 App* App::instance()
@@ -231,6 +248,12 @@ bool App::schuelerDarfGehenBeimEnde()
     // Answered once for the whole end: the windows that close now ask no more.
     schuelerEingabenFesthalten();
     return true;
+}
+
+void App::sitzungEndet(Sitzungsende& sitzung)
+{
+    if (sitzung.darfFragen() && !schuelerDarfGehenBeimEnde())
+        sitzung.abbrechen();
 }
 
 void App::quitProgram()

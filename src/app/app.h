@@ -11,6 +11,19 @@
 
 #include <exception>
 
+class QSessionManager;
+
+// What the system's session lets the program do while it ends (logging off, shutting down): the
+// program's adapter passes it on to the session manager; tests put their own in.
+class Sitzungsende {
+public:
+    virtual ~Sitzungsende() = default;
+    // Whether the program may ask the user now.
+    virtual bool darfFragen() = 0;
+    // Asks the session to stop ending: the program goes on.
+    virtual void abbrechen() = 0;
+};
+
 class App : public QApplication {
     Q_OBJECT
 public:
@@ -57,6 +70,10 @@ public:
     // Before the end: asks for the student's unsaved entries (model/schueler_fenster.h); true
     // when the program may end, and the windows then ask nothing more as they close.
     static bool schuelerDarfGehenBeimEnde();
+    // The system's session ends the program: asked as "Ende" asks, "Abbrechen" (or a save that
+    // wrote nothing) asks the session to stop. Where it lets the program ask nothing, nothing is
+    // asked and nothing stopped.
+    static void sitzungEndet(Sitzungsende& sitzung);
 
     // --- Menu commands (menu_commands.cpp); each answers whether it claimed the choice ------
 

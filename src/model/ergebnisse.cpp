@@ -28,6 +28,12 @@ qint64 niveau12(Integer code)
     return code == 1 || code == 3 || code == 4 ? code : 0;
 }
 
+// A chooser's code as the Abitur window shows it in its caption and reads it back.
+QString fachCode(const QString& code)
+{
+    return code.startsWith(QLatin1Char(':')) ? QString() : text::left(code, 3);
+}
+
 std::optional<ErgebnisStand>& stand(Ergebnis e)
 {
     GlobalsModule& g = globalsModule;
@@ -80,6 +86,7 @@ void leere(Ergebnis e)
         g.block1NichtBestanden = false;
         g.AHRErgebn.clear();
         g.satz.block1.reset();
+        g.satz.block1AusAuswahl = false;
         return;
     case Ergebnis::Block2:
         g.AHRT2 = KeinWert;
@@ -99,6 +106,7 @@ void leere(Ergebnis e)
     g.fhrFelder.clear();
     g.satz.fhrWertung = {};
     g.satz.fhrSem1 = 0;
+    g.satz.fhrAusAuswahl = false;
 }
 
 constexpr Ergebnis kAlle[] = {Ergebnis::Block1, Ergebnis::Block2, Ergebnis::FHR};
@@ -125,6 +133,34 @@ QStringList abgewieseneZeilen(Ergebnis e, bool bllInBlock1)
     zeilen.sort();
     zeilen.removeDuplicates();
     return zeilen;
+}
+
+// Every entry of the shared student becomes what a window shows of it and reads back, whichever
+// window shows him.
+void eingabenAngleichen()
+{
+    GlobalsModule& g = globalsModule;
+    g.SpracheKernf = fachCode(g.SpracheKernf);
+    g.BLThema = text::trim(g.BLThema);
+    g.BL = eintrag(g.BL);
+    if (g.BLBlock != 1 && g.BLBlock != 2)
+        g.BLBlock = 0;
+    for (Integer k = 1; k <= 4; ++k) {
+        g.PF[k] = fachCode(g.PF[k]);
+        if (g.PFPro[k] != QStringLiteral("P"))
+            g.PFPro[k].clear();
+        for (Integer* v : {&g.PFs[k], &g.PFm[k], &g.PFprkt1[k], &g.PFprkt2[k]})
+            *v = eintrag(*v);
+    }
+    for (Integer i = 1; i <= faecherZeilen(); ++i) {
+        for (Integer c = 1; c <= 6; ++c)
+            g.daten(i, c) = zelle(g.daten(i, c));
+        // The hours show only above 0; columns 8 and 9 no window shows: they stay as they are.
+        g.daten(i, 7) = std::max<Integer>(g.daten(i, 7), 0);
+        g.daten(i, 10) = niveau12(g.daten(i, 10));
+        g.daten(i, 11) = g.daten(i, 11) == 1 ? 1 : 0;
+        g.daten(i, 12) = g.daten(i, 12) == 1 ? 1 : 0;
+    }
 }
 
 } // namespace
@@ -187,10 +223,16 @@ QByteArray eingabenStand(Ergebnis e, bool mitWahl)
 void ergebnisFesthalten(Ergebnis e, bool mitWahl)
 {
     stand(e) = ErgebnisStand{eingabenStand(e, mitWahl), mitWahl};
+    if (e == Ergebnis::Block1)
+        globalsModule.satz.block1AusAuswahl = false;
+    else if (e == Ergebnis::FHR)
+        globalsModule.satz.fhrAusAuswahl = false;
 }
 
 void dateiErgebnisseFesthalten()
 {
+    // The file may hold what no window shows so: its student is as the windows will hold him.
+    eingabenAngleichen();
     for (const Ergebnis e : kAlle)
         if (hatErgebnis(e))
             ergebnisFesthalten(e, false);

@@ -40,9 +40,12 @@ struct ErgebnisStand {
 QByteArray eingabenStand(Ergebnis e, bool mitWahl);
 
 // The result e now in the shared student (it may be a failed one) was computed from the
-// student's inputs as they stand: it holds until one of them changes.
+// student's inputs as they stand: it holds until one of them changes. It counts as an automatic
+// calculation's; the caller marks an own selection's (ErgebnisSatz::block1AusAuswahl).
 void ergebnisFesthalten(Ergebnis e, bool mitWahl = true);
-// Every result of a student just read from a grade file holds for the inputs the file brought.
+// A student just read from a grade file: his entries become what the windows show of them and
+// read back (a file may hold a level code without a ball, blanks around the topic, a value no
+// field shows), whichever window shows him, and every result the file brought holds for them.
 void dateiErgebnisseFesthalten();
 // The result e is gone (its calculation was refused): nothing of it stays in the shared student.
 void ergebnisVerwerfen(Ergebnis e);

@@ -86,6 +86,11 @@ struct ErgebnisSatz {
     // Wertung), and the first semester of the pair the calculation took (0: none).
     BoundedMatrix<Integer, 30, 6> fhrWertung;
     Integer fhrSem1 = 0;
+    // The Block 1 points, or the FHR result, are the sum of the courses the user marked (the
+    // Σ button, „Eigene Auswahl summieren“), not an automatic calculation's: no press gives them
+    // again, so while they hold they are work to keep (model/schueler_fenster.h).
+    bool block1AusAuswahl = false;
+    bool fhrAusAuswahl = false;
 };
 
 struct GlobalsModule {
@@ -210,9 +215,14 @@ struct GlobalsModule {
 
     // ---- Unsaved entries (model/schueler_fenster.h)
     // The student's entries as they stood when he was last loaded, saved or begun, in the form
-    // schuelerEingabenFesthalten takes them; a load, the end of the program and closing the last
-    // window that shows him ask before they drop entries that differ from these.
+    // schuelerEingabenFesthalten takes them; a load, another year group, the end of the program
+    // (or of the system's session) and closing the last window that shows him ask before they drop
+    // entries that differ from these.
     QByteArray gesicherteEingaben;
+    // What the grade file held then of the results an own selection gives: the Block 1 points and
+    // the FHR result line, as a save writes them.
+    QString gesicherterBlock1;
+    QString gesicherteFhrZeile;
 
     // Preferences and update check; element 0 of gDirectives holds no record.
     std::vector<std::shared_ptr<directiveClass>> gDirectives{nullptr};

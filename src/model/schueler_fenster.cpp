@@ -25,28 +25,6 @@ QStringList zeilenCodes()
     return codes;
 }
 
-// "im Abiturfenster und im FHR-Fenster": the windows that hold entries; empty when none does.
-QString fensterMitEintraegen()
-{
-    QStringList namen;
-    for (const SchuelerFenster* f : fenster())
-        if (f->hatEintraege())
-            namen << f->imFenster();
-    return namen.join(QStringLiteral(" und "));
-}
-
-bool eintraegeAufgeben(const QString& wo)
-{
-    MessageDialog d;
-    d.message = QStringLiteral("Die Fächer des Jahrgangs wechseln?");
-    d.explanation = QStringLiteral("Die Noten, die ") + wo +
-                    QStringLiteral(" stehen, gehören zu den Fächern des bisherigen Jahrgangs. Mit dem Wechsel werden "
-                                   "sie gelöscht; was nicht gespeichert ist, geht verloren.");
-    d.actionCaption = QStringLiteral("Wechseln");
-    d.cancelCaption = QStringLiteral("Abbrechen");
-    return ui().ask(d) == DialogButton::Action;
-}
-
 } // namespace
 
 void meldeAn(SchuelerFenster& f)
@@ -198,10 +176,8 @@ QStringList probeCodes(const std::function<void()>& teile)
 
 bool fachlisteDarfWechseln(const std::function<void()>& teile)
 {
-    if (probeCodes(teile) == zeilenCodes())
-        return true;
-    const QString wo = fensterMitEintraegen();
-    return wo.isEmpty() || eintraegeAufgeben(wo);
+    // The same rows keep the student; other rows forget him, as a load does.
+    return probeCodes(teile) == zeilenCodes() || schuelerDarfGehen();
 }
 
 void setzeFachliste(const std::function<void()>& teile)
@@ -219,7 +195,10 @@ void setzeFachliste(const std::function<void()>& teile)
         Fachbereiche(false);
     for (SchuelerFenster* f : alle)
         f->fachlisteUebernehmen();
-    // The windows begin a new student on the new list.
+    // The windows begin a new student on the new list (without the name they emptied): what they
+    // show is the student, in the shared state too, which the question reads while both are open.
+    for (SchuelerFenster* f : alle)
+        f->schuelerEintragen();
     schuelerEingabenFesthalten();
 }
 
@@ -233,10 +212,21 @@ bool wechsleFachliste(const std::function<void()>& teile)
 
 namespace {
 
+// What a save would write of the results that an own selection gives, while they hold: the
+// Block 1 points and the FHR result line.
+struct AuswahlErgebnisse {
+    QString block1;
+    QString fhrZeile;
+};
+
 struct EingabenJetzt {
     QByteArray stand;
     QString name;
     bool abgewiesen = false;
+    AuswahlErgebnisse ergebnisse;
+    // An own selection's result holds.
+    bool block1AusAuswahl = false;
+    bool fhrAusAuswahl = false;
 };
 
 // What a save would write of the shared student's entries, as one text.
@@ -262,13 +252,28 @@ QByteArray eingabenDesSchuelers()
     return teile.join(QChar(0x1F)).toUtf8();
 }
 
+AuswahlErgebnisse auswahlErgebnisse()
+{
+    const GlobalsModule& g = globalsModule;
+    AuswahlErgebnisse e;
+    if (ergebnisGilt(Ergebnis::Block1))
+        e.block1 = note2(g.AHRT1);
+    if (ergebnisGilt(Ergebnis::FHR))
+        e.fhrZeile = QStringList{g.FHRErgebn, note2(g.FHRT1), note2(g.FHRT2)}.join(QChar(0x1F));
+    return e;
+}
+
 EingabenJetzt eingabenJetzt()
 {
     EingabenJetzt jetzt;
     const auto lesen = [&jetzt] {
+        const GlobalsModule& g = globalsModule;
         jetzt.stand = eingabenDesSchuelers();
-        jetzt.name = globalsModule.Name;
+        jetzt.name = g.Name;
         jetzt.abgewiesen = !abgewieseneEingaben().isEmpty();
+        jetzt.ergebnisse = auswahlErgebnisse();
+        jetzt.block1AusAuswahl = g.satz.block1AusAuswahl && g.AHRT1 >= 0 && ergebnisGilt(Ergebnis::Block1);
+        jetzt.fhrAusAuswahl = g.satz.fhrAusAuswahl && ergebnisGilt(Ergebnis::FHR);
     };
     const std::vector<SchuelerFenster*> alle = fenster();
     if (alle.size() == 1)
@@ -278,16 +283,25 @@ EingabenJetzt eingabenJetzt()
     return jetzt;
 }
 
+// An own selection's result that holds is work the user would lose, unless the grade file holds
+// it already: the next load brings it back (without its marks, which no file keeps).
 bool ungesichert(const EingabenJetzt& jetzt)
 {
-    return jetzt.abgewiesen || jetzt.stand != globalsModule.gesicherteEingaben;
+    const GlobalsModule& g = globalsModule;
+    return jetzt.abgewiesen || jetzt.stand != g.gesicherteEingaben ||
+           (jetzt.block1AusAuswahl && jetzt.ergebnisse.block1 != g.gesicherterBlock1) ||
+           (jetzt.fhrAusAuswahl && jetzt.ergebnisse.fhrZeile != g.gesicherteFhrZeile);
 }
 
 } // namespace
 
 void schuelerEingabenFesthalten()
 {
-    globalsModule.gesicherteEingaben = eingabenJetzt().stand;
+    const EingabenJetzt jetzt = eingabenJetzt();
+    GlobalsModule& g = globalsModule;
+    g.gesicherteEingaben = jetzt.stand;
+    g.gesicherterBlock1 = jetzt.ergebnisse.block1;
+    g.gesicherteFhrZeile = jetzt.ergebnisse.fhrZeile;
 }
 
 bool ungesicherteEingaben()

@@ -11,10 +11,10 @@
 //   other's switch button would hand it over; a load fills every other registered window with
 //   the loaded student;
 // - a window that opens while no other is open begins a new student, as a new program run;
-// - the current subject list changes only through wechsleFachliste(): when a registered window
-//   holds entries it asks first, and "Abbrechen" leaves everything as it was; once the list has
-//   changed, the student is forgotten and every registered window takes the new list as it does
-//   when it opens, so that no row's grades are ever read against another subject.
+// - the current subject list changes only through wechsleFachliste(): when the student has
+//   unsaved entries it asks first, as a load does, and "Abbrechen" leaves everything as it was;
+//   once the list has changed, the student is forgotten and every registered window takes the new
+//   list as it does when it opens, so that no row's grades are ever read against another subject.
 //
 // No widgets here: the windows implement the interface, questions go through the UI service.
 
@@ -29,10 +29,6 @@
 class SchuelerFenster {
 public:
     virtual ~SchuelerFenster() = default;
-    // How the question names the window: "im Abiturfenster".
-    virtual QString imFenster() const = 0;
-    // Whether the user has grades or examination points in the window.
-    virtual bool hatEintraege() const = 0;
     // Empties every per-student control (grades, marks, levels, results, choices), as the window
     // stands after opening.
     virtual void schuelerLeeren() = 0;
@@ -96,8 +92,9 @@ bool eingabeAbgewiesen(const SchuelerFenster& quelle);
 void zeigeSchuelerInAnderen(const SchuelerFenster* ausser, const QString& schluessel);
 
 // Whether the list that teile would write (into Faechernam and fachanzahl, nothing else) may
-// replace the current one: yes when the codes of the rows stay the same or no registered window
-// holds entries; otherwise the user is asked. Changes nothing.
+// replace the current one: yes when the codes of the rows stay the same; otherwise the student
+// goes, and his unsaved entries are asked for as before a load (schuelerDarfGehen). Changes
+// nothing but what "Speichern" saves.
 bool fachlisteDarfWechseln(const std::function<void()>& teile);
 // Writes the list with teile. When the codes of the rows changed, the student is forgotten
 // (vergissSchueler, and no window hand-over is pending) and every registered window takes the
@@ -110,12 +107,17 @@ bool wechsleFachliste(const std::function<void()>& teile);
 // ---- Unsaved entries
 // The student has unsaved entries when anything a save would write of his entries (the name, the
 // school form, grades, levels, hours, examinations and their points, the core language, the
-// special learning achievement; not the results, which a calculation makes again from them) is
-// not what it was when he was last loaded, saved or begun, or while a window refuses an entry.
+// special learning achievement) is not what it was when he was last loaded, saved or begun, or
+// while a window refuses an entry. Each value counts as a window shows it and reads it back. The
+// results of the automatic calculations are no entries: a press makes them again from the
+// entries. A result of the user's own selection of courses (the Σ sum of Block 1, the FHR
+// window's own sum) is: while it holds, and a save would write other points or another FHR line
+// than the grade file held then, the student has unsaved entries too.
 // With one window open its entries are read on a copy, as eingabeGemacht reads them; with two,
 // the shared student holds every entry already.
 
-// The student's entries as they stand now count as saved: after a load, a save, a new student.
+// The student's entries as they stand now count as saved, and his results as what his file
+// holds: after a load, a save, a new student.
 void schuelerEingabenFesthalten();
 // Whether the student the registered windows show has unsaved entries; false without a window.
 bool ungesicherteEingaben();

@@ -91,8 +91,9 @@ TEST_F(ManuelleSumme, SumsRoseTwiceAndGreyOnce)
         EXPECT_EQ(aus.Block1Text, QStringLiteral("Block 1 (%1 Kurse)").arg(QString::fromUtf8(f.kurse)));
         EXPECT_EQ(aus.gesamt, f.punkte);
         EXPECT_EQ(aus.durchschnitt, f.erg);
-        // With Block 2 points it counts as a passed Block 1; without them that stays as it was.
-        EXPECT_EQ(aus.nichtBestanden, f.block2.punkte ? std::optional<bool>(false) : std::nullopt);
+        // Its points are no failed Block 1, with or without Block 2 points: Block 2 pressed after
+        // it adds its total.
+        EXPECT_EQ(aus.nichtBestanden, std::optional<bool>(false));
         EXPECT_EQ(aus.inclBL, f.inclBL);
         EXPECT_FALSE(aus.inclBLSichtbar.has_value());
         EXPECT_FALSE(aus.lampe.has_value()); // the lamp keeps its state

@@ -301,4 +301,55 @@ TEST_F(Wiring, EndAsksForUnsavedEntries)
     EXPECT_EQ(AHRDaten::existing(), nullptr);
 }
 
+// The system's session ends the program (logging off, shutting down): the same question as
+// "Ende"; "Abbrechen" asks the session to stop, "Nicht speichern" lets it end and the windows ask
+// no more. Where the session lets the program ask nothing, it asks nothing and stops nothing.
+TEST_F(Wiring, LoggingOffAsksAsEndDoes)
+{
+    struct Sitzung : Sitzungsende {
+        bool fragen = true;
+        int abgebrochen = 0;
+        bool darfFragen() override { return fragen; }
+        void abbrechen() override { ++abgebrochen; }
+    } sitzung;
+    jahrgang2026();
+    start();
+    clickRow(Startfenster::instance().Listbox1(), 0);
+    MenuBar1::instance().item(QStringLiteral("AufgabenAbschluss"))->trigger();
+    AHRDaten* w = AHRDaten::existing();
+    ASSERT_NE(w, nullptr);
+    rec.clear();
+    App::sitzungEndet(sitzung);
+    EXPECT_TRUE(rec.calls.empty()) << "nothing typed, nothing asked";
+    QTest::keyClicks(&w->SchName(), QStringLiteral("Tim Test"));
+    QTest::keyClicks(&w->N1(0), QStringLiteral("11"));
+
+    rec.clear();
+    rec.answers = {DialogButton::Cancel};
+    App::sitzungEndet(sitzung);
+    ASSERT_EQ(rec.calls.size(), 1u);
+    EXPECT_EQ(rec.calls[0].dialog.message, QStringLiteral("Änderungen an „Tim Test“ speichern?"));
+    EXPECT_EQ(sitzung.abgebrochen, 1);
+    EXPECT_EQ(w->N1(0).text(), QStringLiteral("11"));
+
+    sitzung.fragen = false;
+    rec.clear();
+    App::sitzungEndet(sitzung);
+    EXPECT_TRUE(rec.calls.empty());
+    EXPECT_EQ(sitzung.abgebrochen, 1);
+
+    sitzung.fragen = true;
+    rec.clear();
+    rec.answers = {DialogButton::Alternate};
+    App::sitzungEndet(sitzung);
+    EXPECT_EQ(rec.calls.size(), 1u);
+    EXPECT_EQ(sitzung.abgebrochen, 1);
+    QCloseEvent schliessen;
+    QSpontaneKeyEvent::setSpontaneous(&schliessen);
+    QCoreApplication::sendEvent(w->windowHandle(), &schliessen);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(rec.calls.size(), 1u);
+    EXPECT_EQ(AHRDaten::existing(), nullptr);
+}
+
 } // namespace

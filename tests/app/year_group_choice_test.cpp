@@ -324,7 +324,7 @@ TEST_F(YearGroupChoice, LeavingTheCatalogueKeepsAYearGroupChosenElsewhere)
     AHRDaten& abitur = AHRDatenOeffnen();
     QTest::keyClicks(&abitur.N1(0), QStringLiteral("11"));
 
-    rec.answers = {DialogButton::Action};
+    rec.answers = {DialogButton::Alternate}; // "Nicht speichern"
     jahrgang(1)->trigger();
     ASSERT_EQ(globalsModule.Jhrg, QStringLiteral("B"));
     QTest::keyClicks(&abitur.N1(2), QStringLiteral("9"));

@@ -7,6 +7,8 @@
 #include "schuelerfolge.h"
 
 #include "model/subjects.h"
+#include "platform/ui/pictures.h"
+#include "shell/kursmarken.h"
 
 #include <QClipboard>
 #include <QCryptographicHash>
@@ -177,7 +179,7 @@ inline QStringList dateiErgebnisseFehlen(const QString& pfad)
     const QStringList zeilen = QString::fromUtf8(inhalt(pfad)).split(QLatin1Char('\n'));
     const QString inDatei = frisch::ergebniszeile(zeilen, QStringLiteral("Abitur")).mid(1, 2).join(QLatin1Char(';')) +
                             QLatin1Char(' ') +
-                            frisch::ergebniszeile(zeilen, QStringLiteral("FHR")).join(QLatin1Char(';'));
+                            frisch::ergebniszeile(zeilen, QStringLiteral("FHR")).mid(0, 3).join(QLatin1Char(';'));
     const GlobalsModule& g = globalsModule;
     const QString geladen =
         note2(g.AHRT1) + QLatin1Char(';') + note2(g.AHRT2) + QLatin1Char(' ') + frisch::geladen().fhrZeile;
@@ -195,7 +197,14 @@ protected:
     {
         Fensterwege::SetUp();
         ASSERT_TRUE(ablage.isValid());
+        ASSERT_TRUE(eigenwillige.isValid());
         ASSERT_NO_FATAL_FAILURE(legeKurzjahrgangAn());
+        // The example students as another program or an editor may leave them.
+        for (const Schueler* s : {&kLena, &kMurat, &kJana}) {
+            QFile datei(eigenwillige.filePath(s->datei));
+            ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+            datei.write(eigenwillig(s->datei, AlleEigenheiten));
+        }
     }
 
     // Runs the road from a new start; the lines it leaves behind, step by step.
@@ -211,6 +220,7 @@ protected:
         ui.clear();
         abiturArt = fhrArt = frisch::Herkunft::Offen;
         ausDatei = {};
+        gesichert = Gesichert{};
         QStringList spur;
         for (std::size_t i = 0; i < weg.size(); ++i) {
             const Schritt& s = weg[i];
@@ -282,7 +292,7 @@ protected:
                 for (const QString& f : frisch::abiturFehler(*w, abiturArt))
                     verletzungen << lauf + kopf + QStringLiteral("Abitur-Fenster: ") + f;
             if (FHRDaten* f = FHRDaten::existing())
-                for (const QString& fehler : frisch::fhrFehler(*f, fhrArt))
+                for (const QString& fehler : frisch::fhrFehler(*f, fhrArt, ausDatei))
                     verletzungen << lauf + kopf + QStringLiteral("FHR-Fenster: ") + fehler;
             for (const QString& fehler : abweisungOhneEintrag())
                 verletzungen << lauf + kopf + fehler;
@@ -347,22 +357,56 @@ protected:
 
     // ---- The steps
 
-    Schritt laden(Wo wo, const QString& datei)
+    // What the grade file of the student holds of the results an own selection gives: the Block 1
+    // points and the FHR line, as the file last loaded or saved has them.
+    struct Gesichert {
+        QString block1;
+        QString fhrZeile;
+    };
+    static Gesichert gesichertIn(const QByteArray& datei)
     {
-        return {wo, QStringLiteral("lädt ") + datei, [this, wo, datei] {
+        const QStringList zeilen = QString::fromUtf8(datei).split(QLatin1Char('\n'));
+        return {frisch::ergebniszeile(zeilen, QStringLiteral("Abitur")).value(1),
+                frisch::ergebniszeile(zeilen, QStringLiteral("FHR")).mid(0, 3).join(QLatin1Char(';'))};
+    }
+
+    // A load in the window wo, the question answered with antwort: the example student's file, or
+    // (eigen) the same student as another program may have left him. Right after a load nothing
+    // is unsaved and the file's results hold; a load kept back by "Abbrechen" changes nothing.
+    Schritt laden(Wo wo, const QString& datei, bool eigen = false, DialogButton antwort = DialogButton::Alternate)
+    {
+        const QString text = QStringLiteral("lädt ") + datei + (eigen ? QStringLiteral(" (eigenwillig)") : QString()) +
+                             (antwort == DialogButton::Cancel ? QStringLiteral(", fragt es, abbrechen") : QString());
+        return {wo, text, [this, wo, datei, eigen, antwort] {
                     // Without a key: a key in the field asks for an enciphered file.
                     if (!(wo == Wo::Abitur ? abitur().Schluessel() : fhr().Schluessel()).text().isEmpty())
                         return QStringList{};
-                    ui.paths.push_back(kBeispiele + QLatin1Char('/') + datei);
-                    // Entries typed since the last load or save are given up, as the road means to.
-                    ui.answers = {DialogButton::Alternate}; // "Nicht speichern"
-                    if (wo == Wo::Abitur)
-                        klicke(abitur().LadeDaten());
-                    else
-                        klicke(fhr().LadeDaten());
+                    const QString pfad = (eigen ? eigenwillige.path() : kBeispiele) + QLatin1Char('/') + datei;
+                    ui.paths.push_back(pfad);
+                    // Entries typed since the last load or save are given up, as the road means to;
+                    // or kept.
+                    ui.answers = {antwort};
+                    const QStringList vorher = (wo == Wo::Abitur ? windowState(abitur()) : windowState(fhr()));
+                    klicke(wo == Wo::Abitur ? abitur().LadeDaten() : fhr().LadeDaten());
+                    const bool gefragt = ui.answers.empty();
+                    if (gefragt && antwort == DialogButton::Cancel) {
+                        if ((wo == Wo::Abitur ? windowState(abitur()) : windowState(fhr())) != vorher)
+                            verletzungen << QStringLiteral("„Abbrechen“ hat den Schüler geändert");
+                        ui.paths.clear();
+                        return QStringList{};
+                    }
                     abiturArt = fhrArt = frisch::Herkunft::Offen;
                     ausDatei = frisch::geladen();
-                    verletzungen << dateiErgebnisseFehlen(kBeispiele + QLatin1Char('/') + datei);
+                    gesichert = gesichertIn(inhalt(pfad));
+                    verletzungen << dateiErgebnisseFehlen(pfad);
+                    // A click into the name field of each open window: each reads back what it
+                    // shows, as after any event of the user's.
+                    if (AHRDaten* w = AHRDaten::existing())
+                        klicke(w->SchName());
+                    if (FHRDaten* f = FHRDaten::existing())
+                        klicke(f->SchName1());
+                    if (ungesicherteEingaben())
+                        verletzungen << QStringLiteral("gleich nach dem Laden ungesichert");
                     return QStringList{};
                 }};
     }
@@ -546,6 +590,10 @@ protected:
     // field refuses does not appear.
     static void tippeTasten(QLineEdit& feld, const QString& tasten)
     {
+        // The keys go to the field that has the focus: a user enters it first (here by Tab), and
+        // the window that loses and gets back the active state takes the focus from it and gives
+        // it back, as it does for the user.
+        feld.setFocus(Qt::TabFocusReason);
         feld.selectAll();
         if (tasten.isEmpty())
             feld.del();
@@ -631,7 +679,7 @@ protected:
                     QStringList z{QStringLiteral("Ergebnis %1 | %2 | %3 | %4")
                                       .arg(f.Kurse1().text(), f.Kurse2().text(), f.FHRSum().text(), f.FHRErg().text())};
                     if (blatt) {
-                        verletzungen << frisch::fhrBlattFehler(f, fhrArt);
+                        verletzungen << frisch::fhrBlattFehler(f, fhrArt, ausDatei);
                         klicke(f.AutoButton3());
                         verletzungen << frisch::fhrBlattDruckFehler(f, !previewPages().empty());
                         for (const QImage* p : previewPages())
@@ -655,6 +703,11 @@ protected:
                     AHRDaten& w = abitur();
                     klicke(w.BevelButton1());
                     abiturArt = frisch::Herkunft::Summe;
+                    // No press repeats an own sum that is not in the file: it is unsaved.
+                    if (gesichert && !w.AHRGk().text().isEmpty() && w.AHRGk().text() != gesichert->block1 &&
+                        !ungesicherteEingaben())
+                        verletzungen << QStringLiteral("Summe %1 nicht in der Datei (%2), doch nicht ungesichert")
+                                            .arg(w.AHRGk().text(), gesichert->block1);
                     // Not the average: a window filled anew shows "---" there until Block 2 runs.
                     return QStringList{QStringLiteral("Summe %1 | %2").arg(w.AHRGk().text(), w.AHRPunkte().text())};
                 }};
@@ -674,6 +727,24 @@ protected:
                     FHRDaten& f = fhr();
                     klicke(f.FHRSumme());
                     fhrArt = frisch::Herkunft::Summe;
+                    const QString zeile = QStringLiteral("FHR%1;%2;%3")
+                                              .arg(f.FHRErg().text().trimmed())
+                                              .arg(f.Kurse1().text().toInt())
+                                              .arg(f.Kurse2().text().toInt());
+                    // A sum over no marked course selects nothing.
+                    bool markiert = false;
+                    for (int r = 0; r < int(faecherZeilen()); ++r) {
+                        for (const BevelButton* b : {&f.NS1(r), &f.NS2(r), &f.NS3(r), &f.NS4(r)})
+                            markiert = markiert || b->icon() != pictures::weiss();
+                        for (const TextField* t : {&f.SW1(r), &f.SW2(r)})
+                            markiert = markiert || kursmarken::wertung(t->backgroundColor()) != WertungKeine;
+                    }
+                    const bool ergebnis =
+                        markiert && !(f.FHRErg().text() + f.Kurse1().text() + f.Kurse2().text()).isEmpty();
+                    if (gesichert && ergebnis && zeile != gesichert->fhrZeile && !ungesicherteEingaben())
+                        verletzungen << QStringLiteral(
+                                            "eigene FHR-Summe %1 nicht in der Datei (%2), doch nicht ungesichert")
+                                            .arg(zeile, gesichert->fhrZeile);
                     return QStringList{QStringLiteral("Summe %1").arg(f.FHRSum().text())};
                 }};
     }
@@ -681,7 +752,7 @@ protected:
     Schritt blattFhr()
     {
         return {Wo::FHR, QStringLiteral("FHR-Blatt"), [this] {
-                    verletzungen << frisch::fhrBlattFehler(fhr(), fhrArt);
+                    verletzungen << frisch::fhrBlattFehler(fhr(), fhrArt, ausDatei);
                     klicke(fhr().AutoButton3());
                     verletzungen << frisch::fhrBlattDruckFehler(fhr(), !previewPages().empty());
                     QStringList z;
@@ -707,6 +778,8 @@ protected:
         return {Wo::Abitur, QStringLiteral("Alles löschen"), [this] {
                     ui.answers = {DialogButton::Action};
                     klicke(abitur().AuswLoesch1());
+                    // The cleared student begins anew: his file holds nothing yet.
+                    gesichert = Gesichert{};
                     return QStringList{};
                 }};
     }
@@ -731,7 +804,12 @@ protected:
                         if (it.fileName().endsWith(QStringLiteral(".txt"))) {
                             z << QString::fromUtf8(inhalt(it.filePath())).split(QLatin1Char('\n'));
                             verletzungen << frisch::dateiFehler(inhalt(it.filePath()), abiturArt, fhrArt, ausDatei);
+                            gesichert = gesichertIn(inhalt(it.filePath()));
+                        } else {
+                            gesichert.reset();
                         }
+                        if (ungesicherteEingaben())
+                            verletzungen << QStringLiteral("gleich nach dem Speichern ungesichert");
                     }
                     return z;
                 }};
@@ -883,15 +961,16 @@ protected:
                     return QStringList{};
                 }};
     }
-    // Another year group made current and then the example's again, the change confirmed: the
-    // student is forgotten, the windows show the example's list. (Whether and how the change
-    // asks depends on the windows open, which a fresh run does not share: not compared.)
+    // Another year group made current and then the example's again, the entries given up: the
+    // student is forgotten, the windows show the example's list. (Whether the change asks
+    // depends on what stands refused in a window, which a fresh run does not share: not compared.)
     Schritt jahrgangWechsel(Wo wo)
     {
         return {wo, QStringLiteral("anderer Jahrgang und zurück"), [this] {
-                    ui.answers = {DialogButton::Action, DialogButton::Action};
+                    ui.answers = {DialogButton::Alternate, DialogButton::Alternate}; // "Nicht speichern"
                     EXPECT_EQ(makeYearGroupCurrent(QStringLiteral("Kurzjahrgang")), YearGroupResult::Loaded);
                     EXPECT_EQ(makeYearGroupCurrent(beispiel::kJahrgang), YearGroupResult::Loaded);
+                    gesichert = Gesichert{};
                     ui.clear();
                     ui.answers.clear();
                     return QStringList{};
@@ -997,11 +1076,30 @@ protected:
                 return blattFhr();
             }
         };
+        // An example student's file, now and then as another program may have left it.
+        auto ladenIrgendwo = [&] { return laden(wo(), dateien[zahl(0, 2)], zahl(0, 3) == 0); };
         Strecke weg;
         if (zahl(0, 2) > 0)
-            weg.push_back(laden(wo(), dateien[zahl(0, 2)]));
+            weg.push_back(ladenIrgendwo());
         while (int(weg.size()) < laenge) {
-            switch (zahl(0, 42)) {
+            switch (zahl(0, 44)) {
+            case 43:
+            case 44: {
+                // The automatic choice, one mark changed, the own selection summed, then a load
+                // that is asked for and kept back, or given up.
+                if (zahl(0, 1) == 0) {
+                    weg.push_back(nurBlock(1));
+                    weg.push_back(markeAbitur(fach(), zahl(1, 4)));
+                    weg.push_back(summeAbitur());
+                } else {
+                    weg.push_back(rechneFhr(zahl(1, 3)));
+                    weg.push_back(markeFhr(fach(), zahl(1, 4)));
+                    weg.push_back(summeFhr());
+                }
+                weg.push_back(laden(wo(), dateien[zahl(0, 2)], zahl(0, 3) == 0,
+                                    zahl(0, 1) == 0 ? DialogButton::Cancel : DialogButton::Alternate));
+                break;
+            }
             case 38:
                 for (Schritt& schritt : abweisungUndEnde(zufall))
                     weg.push_back(std::move(schritt));
@@ -1135,7 +1233,7 @@ protected:
                 weg.push_back(speichern(wo()));
                 break;
             case 20:
-                weg.push_back(laden(wo(), dateien[zahl(0, 2)]));
+                weg.push_back(ladenIrgendwo());
                 break;
             default:
                 weg.push_back(name(wo(), QStringLiteral("Lena Hoffmann")));
@@ -1146,6 +1244,11 @@ protected:
     }
 
     QTemporaryDir ablage;
+    // The example students as another program may leave them (eigenwillig).
+    QTemporaryDir eigenwillige;
+    // What the student's grade file holds of the results of an own selection; unknown after an
+    // enciphered save.
+    std::optional<Gesichert> gesichert;
     // The catalogue notes the roads changed, as they were before.
     QHash<QString, QString> katalogVorher;
     // The steps the both-open run found taken beside a refused entry (see fahre), and whether

@@ -287,4 +287,21 @@ TEST_F(BeideFenster, AClickIntoAFieldRightAfterAMessageSelectsItsContent)
     EXPECT_EQ(z, QStringList{QStringLiteral("12")});
 }
 
+// The sum of an own selection is totalled with Block 2 whichever is pressed first: an earlier
+// failed Block 1 leaves no "---" behind that a switch would bring back.
+TEST_F(BeideFenster, AnOwnSumIsTotalledWithBlockTwoInEitherOrder)
+{
+    pruefe({laden(Wo::Abitur, kLena.datei), fachWahl(1, "Spa"), nurBlock(1), markeAbitur("Kun", 3), summeAbitur(),
+            markeFhr("Eng", 2), nurBlock(2)},
+           "Block 1 failed, an own sum, a mark in the FHR window, then Block 2");
+}
+
+// Another year group forgets the student in both windows alike: nothing is asked at the next
+// load.
+TEST_F(BeideFenster, AnotherYearGroupLeavesNothingUnsaved)
+{
+    pruefe({laden(Wo::Abitur, kMurat.datei), jahrgangWechsel(Wo::FHR), laden(Wo::FHR, kMurat.datei)},
+           "Murat loaded, another year group and back, Murat loaded again");
+}
+
 } // namespace

@@ -247,8 +247,57 @@ inline std::vector<FHRRechnung> fhrGueltig(const FHRRechnung& ein, bool erstdurc
     return g;
 }
 
-inline QStringList fhrFehler(FHRDaten& f, Herkunft art)
+// What the FHR results are calculated from, marks and semester pair aside.
+inline QStringList fhrEingaben(const FHRRechnung& f, const QString& schulform)
 {
+    QStringList z{schulform};
+    for (int r = 0; r < 30; ++r) {
+        z << QStringLiteral("%1 %2 %3 %4 %5 %6")
+                 .arg(f.NS1[r].Text, f.NS2[r].Text, f.NS3[r].Text, f.NS4[r].Text, f.SW1[r].Text, f.SW2[r].Text);
+        z << QStringLiteral("%1 %2 %3").arg(int(f.niv[r])).arg(int(f.niv[r + 30])).arg(int(f.nivW[r]));
+    }
+    return z;
+}
+
+// The FHR result a file brought, with the inputs it brought: while they hold, so does the result.
+struct Geladen {
+    QString fhrZeile;
+    QStringList fhrEingaben;
+    // As the FHR window shows it: Teil 1, Teil 2, their sum, the grade; empty without a result.
+    QStringList fhrFelder;
+};
+
+// What the shared state holds right after a load.
+inline Geladen geladen()
+{
+    const GlobalsModule& g = globalsModule;
+    Geladen l{QStringList{g.FHRErgebn, note2(g.FHRT1), note2(g.FHRT2)}.join(QLatin1Char(';')),
+              fhrEingaben(fhrAusGeteiltem(), effektiveSchulform()),
+              {}};
+    if (!g.FHRErgebn.isEmpty() || g.FHRT1 != 0 || g.FHRT2 != 0) {
+        QString note = g.FHRErgebn.trimmed();
+        if (note.startsWith(QStringLiteral("FHR")))
+            note = note.mid(3).trimmed();
+        l.fhrFelder = {note2(g.FHRT1), note2(g.FHRT2),
+                       g.FHRT1 >= 0 && g.FHRT2 >= 0 ? QString::number(g.FHRT1 + g.FHRT2) : QString(), note};
+    }
+    return l;
+}
+
+// Whether the FHR window shows the result its file brought, with the inputs it brought.
+inline bool zeigtGeladenes(FHRDaten& f, const Geladen& geladen)
+{
+    const QStringList gezeigt{f.Kurse1().text(), f.Kurse2().text(), f.FHRSum().text(), f.FHRErg().text()};
+    return !geladen.fhrFelder.isEmpty() && gezeigt == geladen.fhrFelder &&
+           fhrEingaben(f.rechnung(), fhrSchulform(f)) == geladen.fhrEingaben;
+}
+
+// The result fields of the FHR window that show what no fresh calculation gives, nor the file
+// that was loaded while its inputs hold.
+inline QStringList fhrFehler(FHRDaten& f, Herkunft art, const Geladen& geladen)
+{
+    if (art == Herkunft::Offen && zeigtGeladenes(f, geladen))
+        return {};
     const std::vector<FHRRechnung> gueltig = fhrGueltig(f.rechnung(), f.wiederholung().value(), fhrSchulform(f), art);
     const QStringList gezeigt{f.Kurse1().text(), f.Kurse2().text(), f.FHRSum().text(), f.FHRErg().text()};
     auto passt = [&gezeigt](const QStringList& e) {
@@ -274,11 +323,13 @@ inline QStringList fhrFehler(FHRDaten& f, Herkunft art)
 // results add up to its printed sum, the two sums to the total, which is the one the window shows
 // and one a fresh calculation gives; block II (the higher weight) holds Teil 1, block I Teil 2,
 // but for the Hansa-Kolleg's doubled course, which block I lists and the own selection's sum
-// counts in Teil 1. Without a passed result shown, or with one the sheet cannot list, the print is
-// refused (fhrBlattDruckFehler).
-inline QStringList fhrBlattFehler(FHRDaten& f, Herkunft art)
+// counts in Teil 1. Without a passed result shown, beside a loaded one (it lists no courses), or
+// with one the sheet cannot list, the print is refused (fhrBlattDruckFehler).
+inline QStringList fhrBlattFehler(FHRDaten& f, Herkunft art, const Geladen& geladen = {})
 {
-    if (fhrVerweigert(f.rechnung(), f.wiederholung().value(), false))
+    // A loaded result lists no courses: the print asks for the calculation first.
+    if (fhrVerweigert(f.rechnung(), f.wiederholung().value(), false) ||
+        (art == Herkunft::Offen && zeigtGeladenes(f, geladen)))
         return {}; // the print is refused
     const QString gezeigt = f.FHRSum().text();
     if (f.FHRErg().text().isEmpty() || f.FHRErg().text() == QStringLiteral("---"))
@@ -378,39 +429,18 @@ inline QStringList kladdeFehler(AHRDaten& w)
 
 // ---- The grade file
 
-// What the FHR results are calculated from, marks and semester pair aside.
-inline QStringList fhrEingaben(const FHRRechnung& f, const QString& schulform)
-{
-    QStringList z{schulform};
-    for (int r = 0; r < 30; ++r) {
-        z << QStringLiteral("%1 %2 %3 %4 %5 %6")
-                 .arg(f.NS1[r].Text, f.NS2[r].Text, f.NS3[r].Text, f.NS4[r].Text, f.SW1[r].Text, f.SW2[r].Text);
-        z << QStringLiteral("%1 %2 %3").arg(int(f.niv[r])).arg(int(f.niv[r + 30])).arg(int(f.nivW[r]));
-    }
-    return z;
-}
-
-// The FHR result line a file brought, with the inputs it brought: while they hold, so does the line.
-struct Geladen {
-    QString fhrZeile;
-    QStringList fhrEingaben;
-};
-
-// What the shared state holds right after a load.
-inline Geladen geladen()
-{
-    const GlobalsModule& g = globalsModule;
-    return {QStringList{g.FHRErgebn, note2(g.FHRT1), note2(g.FHRT2)}.join(QLatin1Char(';')),
-            fhrEingaben(fhrAusGeteiltem(), effektiveSchulform())};
-}
-
 // The result line under the line titel ("Abitur", "FHR"): result text, Teil 1, Teil 2.
 inline QStringList ergebniszeile(const QStringList& zeilen, const QString& titel)
 {
-    const qsizetype i = zeilen.indexOf(titel);
-    if (i < 0 || i + 1 >= zeilen.size())
+    qsizetype i = 0;
+    while (i < zeilen.size() && zeilen[i].trimmed() != titel)
+        ++i;
+    if (i + 1 >= zeilen.size())
         return {};
     QStringList z = zeilen[i + 1].split(QLatin1Char(';'));
+    // The reader trims each field (a file may end its lines with CR LF).
+    for (QString& feld : z)
+        feld = feld.trimmed();
     while (z.size() < 3)
         z << QString();
     return z;

@@ -128,13 +128,13 @@ TEST_F(Rechnungssatz, TheFhrSheetConfirmsOnlyAPassedResultThatTheWindowShows)
     EXPECT_EQ(fhrVorschau(), 0);
     EXPECT_EQ(ui.messages(), std::vector<QString>{kKeineFhr});
 
-    // No calculation, a figure typed into Teil 1: the field takes none, the sheet asks for the
-    // calculation.
+    // No calculation, a figure typed into Teil 1: the field takes none (it shows the file's
+    // result), the sheet asks for the calculation.
     lenaInBeiden();
     FHRDaten& f = fhr();
     klicke(f.Kurse1());
     QTest::keyClicks(&f.Kurse1(), QStringLiteral("90"));
-    EXPECT_EQ(f.Kurse1().text(), QString());
+    EXPECT_EQ(f.Kurse1().text(), QStringLiteral("88"));
     EXPECT_EQ(fhrVorschau(), 0);
     EXPECT_EQ(ui.messages(), std::vector<QString>{kFhrRechnen});
 

@@ -45,6 +45,57 @@ QByteArray inhalt(const QString& pfad)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+// What another program or an editor may leave in an example student's grade file: lines that
+// the windows show or write otherwise than the file holds them, other line ends, a byte-order
+// mark.
+enum Eigenheit : unsigned {
+    PraktischOhneSport = 1,   // practical marks on every examination that is no Sport examination
+    ThemaMitLeerzeichen = 2,  // the learning achievement's topic with blanks at its ends
+    FremdeErgebniszeilen = 4, // result lines as the program would not write them
+    NiveauOhneKugel = 8,      // a semester-1/2 level code that the FHR window shows as no ball
+    CrLf = 16,
+    Bom = 32,
+    AlleEigenheiten = 63,
+};
+
+// The example student's file with the given Eigenheit flags.
+inline QByteArray eigenwillig(const QString& beispiel, unsigned eigenheiten)
+{
+    QFile f(kBeispiele + QLatin1Char('/') + beispiel);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    QStringList zeilen = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
+    if (eigenheiten & PraktischOhneSport)
+        for (int k = 1; k <= 4; ++k) {
+            QStringList felder = zeilen[k].split(QLatin1Char(';'));
+            if (felder.size() == 7 && felder[0] != QStringLiteral("Spo")) {
+                felder[5] = QStringLiteral("7");
+                felder[6] = QStringLiteral("8");
+                zeilen[k] = felder.join(QLatin1Char(';'));
+            }
+        }
+    if (eigenheiten & ThemaMitLeerzeichen)
+        zeilen[12] = QStringLiteral(" Robotik ;-1;0");
+    if (eigenheiten & FremdeErgebniszeilen) {
+        // Blanks around the fields, a result text, a field too many.
+        const QStringList abitur = zeilen[8].split(QLatin1Char(';'));
+        zeilen[8] = QStringLiteral("bestanden; %1 ; %2 ;").arg(abitur[1], abitur[2]);
+        const QStringList fhr = zeilen[10].split(QLatin1Char(';'));
+        zeilen[10] = QStringLiteral("FHR %1 ;%2;%3;x").arg(fhr[0].mid(3), fhr[1], fhr[2]);
+    }
+    if (eigenheiten & NiveauOhneKugel)
+        for (qsizetype i = 14; i < zeilen.size(); ++i)
+            if (zeilen[i].startsWith(QStringLiteral("Englisch;"))) {
+                QStringList felder = zeilen[i].split(QLatin1Char(';'));
+                felder[10] = QStringLiteral("2");
+                zeilen[i] = felder.join(QLatin1Char(';'));
+            }
+    QByteArray bytes = zeilen.join(eigenheiten & CrLf ? QStringLiteral("\r\n") : QStringLiteral("\n")).toUtf8();
+    if (eigenheiten & Bom)
+        bytes.prepend("\xEF\xBB\xBF");
+    return bytes;
+}
+
 void klicke(QWidget& w)
 {
     QTest::mouseClick(&w, Qt::LeftButton, Qt::NoModifier, w.rect().center());

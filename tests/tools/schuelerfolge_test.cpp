@@ -287,17 +287,15 @@ TEST_F(AndererJahrgang, OpenWindowsTakeTheNewListAndAskWhileTheyHoldGrades)
     EXPECT_EQ(f.FA(5).text(), QStringLiteral("Biologie"));
     EXPECT_TRUE(f.NS1(8).isHidden());
 
-    // With grades in the Abitur window the user is asked; "Abbrechen" changes nothing at all.
+    // With grades in the Abitur window the user is asked as before a load; "Abbrechen" changes
+    // nothing at all.
     QApplication::setActiveWindow(&w);
     QTest::keyClicks(&w.N1(5), QStringLiteral("12"));
     klicke(w.Niv(5));
     ui.answers = {DialogButton::Cancel};
     waehleImStartfenster(beispiel::kJahrgang);
     ASSERT_EQ(fragen().size(), 1u);
-    EXPECT_EQ(fragen(true)[0],
-              QStringLiteral("Die Fächer des Jahrgangs wechseln?|Die Noten, die im Abiturfenster und im FHR-Fenster "
-                             "stehen, gehören zu den Fächern des bisherigen Jahrgangs. Mit dem Wechsel werden sie "
-                             "gelöscht; was nicht gespeichert ist, geht verloren."));
+    EXPECT_EQ(fragen(true)[0], QStringLiteral("Änderungen speichern?|Was nicht gespeichert ist, geht sonst verloren."));
     EXPECT_EQ(globalsModule.Jhrg, QStringLiteral("Kurzjahrgang"));
     EXPECT_EQ(globalsModule.fachanzahl, 8);
     EXPECT_EQ(globalsModule.Faechernam[6], QStringLiteral("Bio"));
@@ -325,9 +323,10 @@ TEST_F(AndererJahrgang, OpenWindowsTakeTheNewListAndAskWhileTheyHoldGrades)
     katalog.close();
     aufraeumen();
 
-    // Agreed: the window shows the new list, empty, and nothing of the old rows is left.
+    // Given up: the window shows the new list, empty, and nothing of the old rows is left.
     ui.clear();
-    ui.answers = {DialogButton::Action};
+    ui.answers = {DialogButton::Alternate}; // "Nicht speichern"
+
     waehleImStartfenster(beispiel::kJahrgang);
     EXPECT_EQ(fragen().size(), 1u);
     EXPECT_EQ(globalsModule.fachanzahl, 23);
@@ -337,6 +336,44 @@ TEST_F(AndererJahrgang, OpenWindowsTakeTheNewListAndAskWhileTheyHoldGrades)
     EXPECT_EQ(globalsModule.daten(6, 1), KeineNote);
     EXPECT_EQ(globalsModule.daten(6, 10), 0);
     EXPECT_FALSE(globalsModule.zurueck);
+}
+
+// A name and weekly hours typed, no grade: a change of the year group asks as a load would, and
+// "Speichern" saves the student under the list he was typed in before the list changes. A student
+// as his file holds him is asked for by nothing.
+TEST_F(AndererJahrgang, AnotherYearGroupAsksForEveryUnsavedEntry)
+{
+    Startfenster::instance().show();
+    waehleImStartfenster(beispiel::kJahrgang);
+    AHRDaten& w = AHRDatenOeffnen();
+    QTest::keyClicks(&w.SchName(), QStringLiteral("Tim Test"));
+    QTest::keyClicks(&w.wost(zeile(QStringLiteral("Deu"))), QStringLiteral("4"));
+    ui.clear();
+    ui.answers = {DialogButton::Cancel};
+    waehleImStartfenster(QStringLiteral("Kurzjahrgang"));
+    EXPECT_EQ(fragen(), std::vector<QString>{QStringLiteral("Änderungen an „Tim Test“ speichern?")});
+    EXPECT_EQ(globalsModule.Jhrg, beispiel::kJahrgang);
+    EXPECT_EQ(gewaehlt(), beispiel::kJahrgang);
+    EXPECT_EQ(w.SchName().text(), QStringLiteral("Tim Test"));
+    EXPECT_EQ(w.wost(zeile(QStringLiteral("Deu"))).text(), QStringLiteral("4"));
+
+    ui.clear();
+    ui.answers = {DialogButton::Action};
+    ui.paths = {ziel.path()};
+    waehleImStartfenster(QStringLiteral("Kurzjahrgang"));
+    EXPECT_EQ(fragen().size(), 1u);
+    EXPECT_TRUE(
+        inhalt(ziel.filePath(QStringLiteral("Tim Test.txt"))).contains("\nDeutsch;-100;-100;-100;-100;-100;-100;4;"));
+    EXPECT_EQ(globalsModule.Jhrg, QStringLiteral("Kurzjahrgang"));
+
+    // Lena as loaded: nothing to ask.
+    waehleImStartfenster(beispiel::kJahrgang);
+    ui.clear();
+    ui.paths = {kBeispiele + QStringLiteral("/Lena Hoffmann.txt")};
+    klicke(w.LadeDaten());
+    waehleImStartfenster(QStringLiteral("Kurzjahrgang"));
+    EXPECT_EQ(fragen(), std::vector<QString>{});
+    EXPECT_EQ(globalsModule.Jhrg, QStringLiteral("Kurzjahrgang"));
 }
 
 TEST_F(Fensterwege, AWindowOpenedAloneBeginsANewStudent)

@@ -152,13 +152,16 @@ void AHRDaten::BerPruef_Action(PushButton&)
     BerechnePruefSch();
 }
 
-// The user's own choice of courses: once it gives an average, Block 2 may add its total.
+// The user's own choice of courses (the constraints unchecked): once it gives points, Block 2
+// adds its total to them, whichever of the two was pressed first.
 void AHRDaten::BevelButton1_Action(BevelButton&)
 {
     if (rechnungAbgewiesen(Ergebnis::Block1))
         return;
     PFAbgleichen();
     block1Festhalten(::BevelButton1_Action(eingabe(), blockstand(Ergebnis::Block2)));
+    // No press repeats an own selection: while it holds, it is work to keep.
+    globalsModule.satz.block1AusAuswahl = true;
 }
 
 void AHRDaten::AutoButton5_Action(AutoButton&)

@@ -360,24 +360,6 @@ void AHRDaten::leeren(bool eingabenBehalten)
     setLampe(CanvasPr(), LampeRot);
 }
 
-QString AHRDaten::imFenster() const
-{
-    return QStringLiteral("im Abiturfenster");
-}
-
-bool AHRDaten::hatEintraege() const
-{
-    for (int r = 0; r < 30; ++r)
-        for (int k = 1; k <= 4; ++k)
-            if (!N(r, k).text().isEmpty())
-                return true;
-    for (int j = 0; j < 4; ++j)
-        for (const TextField* feld : {&Ps(j), &Pm(j), &prkt1(j), &prkt2(j)})
-            if (!feld->text().isEmpty())
-                return true;
-    return !BLLPunkte().text().isEmpty();
-}
-
 void AHRDaten::schuelerLeeren()
 {
     leeren(false);

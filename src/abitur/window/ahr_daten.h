@@ -44,9 +44,6 @@ public:
     ~AHRDaten() override;
 
     // ---- The student and the subject list (SchuelerFenster)
-    QString imFenster() const override;
-    // Grades, examination points or the special learning achievement's points typed or loaded.
-    bool hatEintraege() const override;
     // The window as it opens: every input, mark, level and result empty, the lamps red, the name
     // and the weekly hours empty, the school-form boxes as the shared school form says.
     void schuelerLeeren() override;

@@ -124,6 +124,18 @@ Integer code12(Kugel kugel)
     return 0;
 }
 
+// The FHR result a grade file brought, as the window shows it: Teil 1, Teil 2, their sum and the
+// grade (the file's result text without its "FHR").
+QStringList dateiFelder()
+{
+    const GlobalsModule& g = globalsModule;
+    const bool summe = g.FHRT1 >= 0 && g.FHRT2 >= 0;
+    QString note = text::trim(g.FHRErgebn);
+    if (note.startsWith(QStringLiteral("FHR"), Qt::CaseInsensitive))
+        note = text::trim(note.mid(3));
+    return {note2(g.FHRT1), note2(g.FHRT2), summe ? text::str(g.FHRT1 + g.FHRT2) : QString(), note};
+}
+
 } // namespace
 
 FHRDatenHooks& fhrDatenHooks()
@@ -291,11 +303,6 @@ void FHRDaten::zeilenEinrichten()
         NS3(r).setVisible(inGebrauch);
         NS4(r).setVisible(inGebrauch);
     }
-}
-
-QString FHRDaten::imFenster() const
-{
-    return QStringLiteral("im FHR-Fenster");
 }
 
 bool FHRDaten::hatEintraege() const
@@ -613,13 +620,16 @@ void FHRDaten::schreibeDaten(bool abgewieseneBehalten)
     for (int b = 0; b <= 5; ++b)
         FHRSem(b).setValue(g.fhrPaar[std::size_t(b)]);
     sem1 = g.fhrSem1;
-    // A result calculated with the pair and the marks the student has, while it holds; a grade
-    // file's result, which came without them, is kept but not shown.
-    if (g.standFhr && g.standFhr->mitWahl && g.fhrFelder.size() == 4) {
-        int f = 0;
-        for (TextField* feld : {&Kurse1(), &Kurse2(), &FHRSum(), &FHRErg()})
-            feld->setText(g.fhrFelder[f++]);
-        m_fhrDa = true;
+    // The result while it holds: one calculated with the pair and the marks the student has, or
+    // the one his grade file brought.
+    if (g.standFhr) {
+        const QStringList felder = g.standFhr->mitWahl ? g.fhrFelder : dateiFelder();
+        if (felder.size() == 4) {
+            int f = 0;
+            for (TextField* feld : {&Kurse1(), &Kurse2(), &FHRSum(), &FHRErg()})
+                feld->setText(felder[f++]);
+            m_fhrDa = true;
+        }
     }
     // What stands refused in the window as it is filled now.
     abweisungenSetzen(*this, abweisungen());

@@ -7,7 +7,8 @@
 // texts of the first-pass fields SW1/SW2, the selection marks in their icons and background
 // colours, the levels in the backdrops of the level markers niv/nivW, the semester pair in the
 // ticked boxes FHRSem and in sem1. The results in Kurse1, Kurse2, FHRSum and FHRErg are no
-// working state: read-only, they show the calculation's record in the shared model.
+// working state: read-only, they show the calculation's record in the shared model, or the
+// result the student's grade file brought, while it holds.
 //
 // The shared model (globalsModule) is the only channel to the grade file and to the Abitur
 // window: LeseDatenFHR copies the window into it before saving and before switching windows,
@@ -73,9 +74,8 @@ public:
     ~FHRDaten() override;
 
     // ---- The student and the subject list (SchuelerFenster) ---------------------------------
-    QString imFenster() const override;
     // Points in a grade button or a first-pass field.
-    bool hatEintraege() const override;
+    bool hatEintraege() const;
     // The window as it opens: ClearNoten, no semester pair, the name empty, the boxes unticked,
     // the calculation's properties at their start values; the shared state keeps its school form
     // and repeated year.

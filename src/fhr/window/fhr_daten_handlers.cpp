@@ -297,6 +297,13 @@ void FHRDaten::rechne(void (FHRRechnung::*lauf)())
                 g.satz.fhrWertung(i, c) = g.fhrWertung(i, c);
         g.satz.fhrSem1 = f.sem1;
         ergebnisFesthalten(Ergebnis::FHR);
+        // No press repeats an own selection: while it holds, it is work to keep. A sum over no
+        // marked course selects nothing.
+        bool markiert = false;
+        for (Integer i = 1; i <= faecherZeilen(); ++i)
+            for (Integer c = 1; c <= 6; ++c)
+                markiert = markiert || g.satz.fhrWertung(i, c) != WertungKeine;
+        g.satz.fhrAusAuswahl = lauf == &FHRRechnung::FHRSumme_Action && markiert;
     }
     m_fhrDa = g.fhrFelder.size() == 4 && g.standFhr;
     int i = 0;

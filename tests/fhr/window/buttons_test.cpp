@@ -564,7 +564,8 @@ TEST_F(GradeFile, ASubjectWithoutALineComesBackEmpty)
     EXPECT_EQ(w.NS1(0).caption(), QStringLiteral("9"));
     EXPECT_TRUE(w.NS1(15).caption().isEmpty());
     EXPECT_EQ(globalsModule.daten(16, 1), KeineNote);
-    EXPECT_EQ(globalsModule.daten(16, 10), KeineNote);
+    // The standard level, as the window shows it and reads it back.
+    EXPECT_EQ(globalsModule.daten(16, 10), 0);
     EXPECT_EQ(ballOf(w.niv(15)), QStringLiteral("weiss"));
 }
 

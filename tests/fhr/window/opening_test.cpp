@@ -98,8 +98,6 @@ TEST_F(Opening, ACodeTheCatalogueDoesNotKnowStandsAsItself)
 struct AndererSchueler : SchuelerFenster {
     AndererSchueler() { meldeAn(*this); }
     ~AndererSchueler() override { meldeAb(*this); }
-    QString imFenster() const override { return QStringLiteral("im anderen Fenster"); }
-    bool hatEintraege() const override { return false; }
     void schuelerLeeren() override {}
     void fachlisteUebernehmen() override {}
     QString schluessel() const override { return QString(); }
