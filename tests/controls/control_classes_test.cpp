@@ -427,3 +427,50 @@ TEST(ControlClasses, DigitMasksHoldForEveryFieldOfTheirLength)
 }
 
 } // namespace
+
+namespace {
+
+// A read-only field shows a result: it looks as the system shows fields that take no typing
+// (whatever background colour its list gives it), Tab passes it by whichever of ReadOnly and
+// TabStop its list gives first, and a click still enters it. Made editable, it is an entry field
+// again.
+TEST(ControlClasses, AReadOnlyFieldLooksReadOnlyAndTabPassesItBy)
+{
+    Form form;
+    LayoutBuilder::build(form, layout::parse(QStringLiteral("window Width=300 Height=100\n"
+                                                            "shape field TextField Top=10 Width=40 Height=22\n"
+                                                            "A field Left=10 TabIndex=1 BackgroundColor=&hFFFFFF\n"
+                                                            "R field Left=60 TabIndex=2 BackgroundColor=&hD2FFED "
+                                                            "ReadOnly=True TabStop=True\n"
+                                                            "S field Left=110 TabIndex=3 TabStop=True "
+                                                            "BackgroundColor=&hD2FFED ReadOnly=True\n"
+                                                            "B field Left=160 TabIndex=4\n"),
+                                             QStringLiteral("results.txt")));
+    form.show();
+    QApplication::setActiveWindow(&form);
+    auto& a = form.control<TextField>(QStringLiteral("A"));
+    auto& r = form.control<TextField>(QStringLiteral("R"));
+    auto& s = form.control<TextField>(QStringLiteral("S"));
+    auto& b = form.control<TextField>(QStringLiteral("B"));
+    const QColor readOnly = form.palette().color(QPalette::Window);
+    ASSERT_NE(readOnly, QColor(Qt::white));
+    for (TextField* f : {&r, &s})
+        EXPECT_EQ(f->palette().color(QPalette::Base), readOnly) << f->objectName().toStdString();
+    EXPECT_EQ(a.palette().color(QPalette::Base), QColor(Qt::white));
+
+    a.setFocus();
+    QTest::keyClick(&a, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), &b);
+    QTest::keyClick(&b, Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget(), &a);
+    QTest::mouseClick(&r, Qt::LeftButton);
+    EXPECT_TRUE(r.hasFocus());
+
+    r.setReadOnly(false);
+    EXPECT_EQ(r.palette().color(QPalette::Base), QColor(0xD2, 0xFF, 0xED));
+    a.setFocus();
+    QTest::keyClick(&a, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), &r);
+}
+
+} // namespace

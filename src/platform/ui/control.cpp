@@ -543,9 +543,7 @@ void Control::declareCommonProperties(ControlClass& t)
                        [](Control& c, const PropertyValue& v) { c.m_tabIndex = int(intValue(v)); });
     t.declare<Control>(QStringLiteral("TabStop"), T::Boolean, [](Control& c, const PropertyValue& v) {
         c.m_tabStop = boolValue(v);
-        QWidget* w = c.widget();
-        if (w->focusPolicy() != Qt::NoFocus)
-            w->setFocusPolicy(c.m_tabStop ? Qt::StrongFocus : Qt::ClickFocus);
+        c.applyFocusPolicy();
     });
     t.declare<Control>(QStringLiteral("LockLeft"), T::Boolean,
                        [](Control& c, const PropertyValue& v) { c.m_lockLeft = boolValue(v); });
@@ -582,6 +580,14 @@ ControlClass Control::standardClass(bool font)
     if (font)
         declareFontProperties(t);
     return t;
+}
+
+void Control::applyFocusPolicy()
+{
+    QWidget* w = widget();
+    const Qt::FocusPolicy policy = reachedByTab() ? Qt::StrongFocus : Qt::ClickFocus;
+    if (w->focusPolicy() != Qt::NoFocus && w->focusPolicy() != policy)
+        w->setFocusPolicy(policy);
 }
 
 void Control::setGeometryPart(int part, int value)

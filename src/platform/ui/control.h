@@ -240,6 +240,10 @@ public:
     // Layout flags that the window reads.
     int tabIndex() const { return m_tabIndex; }
     bool tabStop() const { return m_tabStop; }
+    // Whether the Tab key brings the focus to the control: its TabStop, unless its class keeps
+    // it from Tab (a read-only text field). A control that takes the focus at all and is not
+    // reached by Tab takes it by a click.
+    virtual bool reachedByTab() const { return m_tabStop; }
     bool lockLeft() const { return m_lockLeft; }
     bool lockTop() const { return m_lockTop; }
     bool lockRight() const { return m_lockRight; }
@@ -333,6 +337,9 @@ protected:
     // For the control classes' changeEvent: a change of the enabled state or of the inherited
     // palette may need the control's own palette.
     void paletteContextChanged(const QEvent& event);
+
+    // Gives a control that takes the focus the policy reachedByTab asks for.
+    void applyFocusPolicy();
 
     virtual void onOpen() {}
     // Called after Left, Top, Width or Height changed the control's geometry.

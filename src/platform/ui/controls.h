@@ -39,6 +39,11 @@ public:
     // The selection mark of a grade field is this colour; compare it as &hRRGGBB.
     QColor backgroundColor() const { return m_background; }
     void setBackgroundColor(const QColor& color);
+    // A read-only field shows what the program put there (a result): it has the look the system
+    // gives fields that take no typing, the palette's window colour instead of its background
+    // colour, and the Tab key passes it by. A click still enters it, to select and copy.
+    void setReadOnly(bool on);
+    bool reachedByTab() const override { return tabStop() && !isReadOnly(); }
     QColor textColor() const { return m_textColor; }
     void setTextColor(const QColor& color);
     void setTextAlignment(int code);
@@ -67,6 +72,8 @@ protected:
 
 private:
     bool activatedJustNow() const;
+    // The colour the field shows behind its text: its background colour, or the read-only look.
+    void showBackground();
 
     QColor m_background = Qt::white;
     QColor m_textColor = Qt::black;

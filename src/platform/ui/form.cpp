@@ -173,8 +173,9 @@ std::vector<int> Form::indices(const QString& name) const
 void Form::applyTabOrder()
 {
     std::vector<Control*> chain;
+    // A control that Tab passes by for now (a read-only field) keeps its place in the order.
     for (Control* c : controls())
-        if (c->tabStop() && (c->widget()->focusPolicy() & Qt::TabFocus))
+        if (c->tabStop() && c->widget()->focusPolicy() != Qt::NoFocus)
             chain.push_back(c);
     std::stable_sort(chain.begin(), chain.end(),
                      [](const Control* a, const Control* b) { return a->tabIndex() < b->tabIndex(); });

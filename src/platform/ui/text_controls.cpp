@@ -83,7 +83,21 @@ const ControlClass& TextField::controlClass()
 void TextField::setBackgroundColor(const QColor& color)
 {
     m_background = color;
-    setPaletteColor(QPalette::Base, color);
+    showBackground();
+}
+
+void TextField::setReadOnly(bool on)
+{
+    if (on == isReadOnly())
+        return;
+    QLineEdit::setReadOnly(on);
+    applyFocusPolicy();
+    showBackground();
+}
+
+void TextField::showBackground()
+{
+    setPaletteColor(QPalette::Base, isReadOnly() ? palette().color(QPalette::Window) : m_background);
 }
 
 void TextField::setTextColor(const QColor& color)
@@ -95,6 +109,10 @@ void TextField::setTextColor(const QColor& color)
 void TextField::changeEvent(QEvent* event)
 {
     QLineEdit::changeEvent(event);
+    // The read-only look follows the system's colours.
+    if (event->type() == QEvent::PaletteChange && isReadOnly() &&
+        palette().color(QPalette::Base) != palette().color(QPalette::Window))
+        showBackground();
     paletteContextChanged(*event);
 }
 
