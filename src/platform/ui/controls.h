@@ -36,6 +36,11 @@ public:
     QString className() const override { return QStringLiteral("TextField"); }
     QWidget* widget() override { return this; }
 
+    // QLineEdit::setText, but emptying a field that is empty already, with nothing to undo or
+    // redo and without the focus, does nothing at all: QLineEdit would lay out the empty text
+    // anew. Windows empty hundreds of empty fields as they open.
+    void setText(const QString& text);
+
     // The selection mark of a grade field is this colour; compare it as &hRRGGBB.
     QColor backgroundColor() const { return m_background; }
     void setBackgroundColor(const QColor& color);
@@ -62,6 +67,7 @@ public:
     QString textVorEingabe() const { return m_eingabeLaeuft ? m_vorEingabe : text(); }
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -107,6 +113,7 @@ public:
     void setTextColor(const QColor& color);
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;
 
@@ -140,6 +147,7 @@ public:
     QString shownText();
 
 protected:
+    void showEvent(QShowEvent* event) override;
     bool event(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
@@ -178,6 +186,7 @@ public:
     bool isCancel() const { return m_cancel; }
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
@@ -221,6 +230,10 @@ public:
     QString row(int i) const;
     bool hasMenu() const { return m_hasMenu; }
     void setHasMenu(bool on);
+    // The pop-up menu with an action for each row, in order. The actions are made when the menu
+    // is first shown or asked for: a window fills its choosers with a row for every subject as it
+    // opens, and most of them are never opened.
+    QMenu* menu() const;
     // The row chosen last, -1 before any choice.
     int menuValue() const { return m_menuValue; }
     void setMenuValue(int row) { m_menuValue = row; }
@@ -238,6 +251,7 @@ public:
     bool captionCut();
 
 protected:
+    void showEvent(QShowEvent* event) override;
     bool event(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
@@ -254,8 +268,12 @@ private:
     QString m_caption;
     Picture* m_icon = nullptr;
     QColor m_textColor = Qt::black;
+    // Makes the actions of the rows the menu does not hold yet.
+    void fillMenu() const;
+
     QMenu* m_menu = nullptr;
     std::vector<QString> m_rows;
+    mutable std::size_t m_rowsInMenu = 0; // the first rows, which the menu holds as actions
     Qt::Alignment m_captionAlignment = Qt::AlignHCenter;
     bool m_hasMenu = false;
     int m_menuValue = -1;
@@ -283,6 +301,7 @@ public:
     void setCaption(const QString& caption);
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -318,6 +337,7 @@ public:
     QRect textRect() const;
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -369,6 +389,7 @@ public:
     QString cellToolTip(int row, int column) const;
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void geometryApplied() override { applyColumnWidths(); }
@@ -401,6 +422,7 @@ public:
     void invalidate() { update(); }
 
 protected:
+    void showEvent(QShowEvent* event) override;
     // The steps a picture control overrides; the defaults raise the bound events.
     virtual bool mouseDownEvent(int x, int y) { return raiseMouse(QStringLiteral("MouseDown"), x, y); }
     virtual void mouseDragEvent(int x, int y) { raiseMouseMove(QStringLiteral("MouseDrag"), x, y); }
@@ -432,6 +454,7 @@ public:
     QWidget* widget() override { return this; }
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
@@ -453,6 +476,7 @@ public:
     QWidget* widget() override { return this; }
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void geometryApplied() override;
 
 protected:
@@ -470,6 +494,7 @@ public:
     QWidget* widget() override { return this; }
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void geometryApplied() override;
 
 protected:
@@ -495,6 +520,7 @@ private:
     bool m_indeterminate = false;
 
 protected:
+    void showEvent(QShowEvent* event) override;
     // Its properties and events, made once.
     static const ControlClass& controlClass();
 };

@@ -127,6 +127,12 @@ void Form::AddControl(Control* control)
     ++m_registrations;
 }
 
+void Form::reserveControls(std::size_t count)
+{
+    m_registry.reserve(m_registry.size() + count);
+    m_order.reserve(m_order.size() + count);
+}
+
 Control* Form::ControlByNameIndex(const QString& name, int index) const
 {
     const auto it = m_registry.find(std::make_pair(name, index));
@@ -163,8 +169,17 @@ std::vector<Control*> Form::controls() const
 std::vector<int> Form::indices(const QString& name) const
 {
     std::vector<int> list;
+    // Nearly every name differs from the one asked for in its first letters already.
+    const auto same = [&name](const QString& other) {
+        if (other.size() != name.size())
+            return false;
+        for (qsizetype i = 0; i < name.size(); ++i)
+            if (other[i] != name[i] && other[i].toCaseFolded() != name[i].toCaseFolded())
+                return false;
+        return true;
+    };
     for (const auto& [k, e] : m_registry)
-        if (e.widget && k.first.compare(name, Qt::CaseInsensitive) == 0)
+        if (same(k.first) && e.widget)
             list.push_back(k.second);
     std::sort(list.begin(), list.end());
     return list;

@@ -16,11 +16,13 @@
 #include <QWidget>
 
 #include <cstdint>
-#include <map>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
-// The handlers a window offers to its layout, by name ("N1_KeyDown").
+// The handlers a window offers to its layout, by name ("N1_KeyDown"). A handler stays in its
+// place while the table lives: controls are bound to it there, and a name added again replaces
+// it for them too.
 class HandlerTable {
 public:
     void add(const QString& name, EventHandler handler);
@@ -52,7 +54,10 @@ public:
     }
 
 private:
-    std::map<QString, EventHandler> m_handlers;
+    struct NameHash {
+        std::size_t operator()(const QString& name) const { return qHash(name); }
+    };
+    std::unordered_map<QString, EventHandler, NameHash> m_handlers;
 };
 
 class Form : public QWidget {
@@ -64,6 +69,8 @@ public:
     // Registers a control under its name and index (set before). A second control under the
     // same name and index is refused (RuntimeException).
     void AddControl(Control* control);
+    // Makes room for that many more controls at once.
+    void reserveControls(std::size_t count);
     // The single control of that name, or nullptr.
     Control* ControlByName(const QString& name) const;
     // The control registered under that name and index, or nullptr.
@@ -88,8 +95,11 @@ public:
     // The indices of the members registered under a name, ascending.
     std::vector<int> indices(const QString& name) const;
 
-    HandlerTable& handlers() { return m_handlers; }
-    const HandlerTable& handlers() const { return m_handlers; }
+    HandlerTable& handlers() { return *m_handlers; }
+    const HandlerTable& handlers() const { return *m_handlers; }
+    // What keeps the handler table for the controls bound to its handlers: the window's
+    // controls go after the window's own members.
+    std::shared_ptr<const void> handlersKeeper() const { return m_handlers; }
 
     // The window's own property list (Width, Height, Title, Resizeable, BackgroundColor, ...).
     void applyProperty(const QString& property, const PropertyValue& value);
@@ -168,7 +178,7 @@ private:
     std::unordered_map<std::pair<QString, int>, Entry, KeyHash, KeyEqual> m_registry; // name, index
     std::vector<Entry> m_order;
     std::uint64_t m_registrations = 0;
-    HandlerTable m_handlers;
+    std::shared_ptr<HandlerTable> m_handlers = std::make_shared<HandlerTable>();
     PropertyTable m_properties;
     QSize m_anchoredSize;
     QPointer<QWidget> m_menuBar;
