@@ -467,6 +467,10 @@ void LayoutBuilder::build(Form& form, const layout::Layout& data, bool lasting)
                 area->setFont(standard);
         }
         form.reserveControls(data.controls.size());
+        // A window is built once: then its controls are the ones made here.
+        const bool fresh = form.registrations() == 0;
+        std::vector<Control*> made;
+        made.reserve(data.controls.size());
         for (const layout::ControlLine& c : data.controls) {
             line = c.line;
             // (A class's factory stays where it is in the table, also when it is registered anew.)
@@ -477,6 +481,7 @@ void LayoutBuilder::build(Form& form, const layout::Layout& data, bool lasting)
                 c.identity = Control::identityOf(c.name, c.index);
             control->setIdentity(c.name, c.index, c.identity, Control::Naming::WhenShown);
             form.AddControl(control);
+            made.push_back(control);
             {
                 const Control::PropertyBatch once(*control);
                 if (c.propertySlots.size() != c.properties.size())
@@ -512,8 +517,10 @@ void LayoutBuilder::build(Form& form, const layout::Layout& data, bool lasting)
             }
         }
         line = 0;
-        form.applyTabOrder();
-        for (Control* c : form.controls())
+        if (!fresh)
+            made = form.controls();
+        form.applyTabOrder(made);
+        for (Control* c : made)
             c->open();
     } catch (const RuntimeException& e) {
         const QString where =

@@ -130,13 +130,15 @@ const ControlClass& BevelButton::controlClass()
 
 void BevelButton::setCaption(const QString& caption)
 {
-    QString shown = escapeAmpersands(caption);
     // A window that empties its grid sets hundreds of captions the buttons already show.
-    if (caption == m_caption && text() == shown)
+    if (caption == m_caption)
         return;
     m_caption = caption;
-    setText(shown);
+    // The caption is drawn here (paintEvent), never by the style, so Qt's own text of the button
+    // stays empty: setting it would lay the button out anew and tell assistive tools each time,
+    // and a window gives its grade buttons their captions twice as it opens.
     updateLook();
+    update();
 }
 
 void BevelButton::setIcon(Picture* picture)

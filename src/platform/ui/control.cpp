@@ -751,7 +751,7 @@ void Control::applyColors()
     if (!w || m_ownColors.empty() || m_applyingColors)
         return;
     // Without a palette of its own the widget's palette is the one it inherits.
-    const QPalette p = w->palette();
+    const QPalette& p = w->palette();
     bool differs = m_ownPalette;
     for (const auto& [role, color] : m_ownColors) {
         if (differs)

@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 // The handlers a window offers to its layout, by name ("N1_KeyDown"). A handler stays in its
@@ -109,6 +110,8 @@ public:
 
     // Orders the keyboard focus by ascending TabIndex (creation order among equal ones).
     void applyTabOrder();
+    // The same among these controls alone (those a build made, in the order it made them).
+    void applyTabOrder(const std::vector<Control*>& controls);
 
     // Sets the size of the window's inner area; controls locked to the bottom or right edge
     // keep their distance to it (locked to both edges: they grow).
@@ -151,32 +154,27 @@ private:
     void applyWindowFlags();
     void placeMenuBar();
 
+    // One registration: the control under its name and index, while its widget lives.
     struct Entry {
         Control* control;
         QPointer<QWidget> widget;
+        QString name;
+        int index;
+        std::size_t nameHash; // of the name, letter case ignored
     };
     // Names are matched regardless of case, without making a lower-case copy of each name
     // looked up.
-    struct KeyHash {
-        std::size_t operator()(const std::pair<QString, int>& key) const
-        {
-            std::size_t h = std::size_t(key.second);
-            for (const QChar c : key.first)
-                h = h * 31 + c.toCaseFolded().unicode();
-            return h;
-        }
-    };
-    struct KeyEqual {
-        bool operator()(const std::pair<QString, int>& a, const std::pair<QString, int>& b) const
-        {
-            // Code names a control as its layout does: the exact match is the quick one.
-            return a.second == b.second && a.first.size() == b.first.size() &&
-                   (a.first == b.first || a.first.compare(b.first, Qt::CaseInsensitive) == 0);
-        }
-    };
-    // Looked up for every control a window's code touches: hundreds of times per opening.
-    std::unordered_map<std::pair<QString, int>, Entry, KeyHash, KeyEqual> m_registry; // name, index
+    static std::size_t nameHash(const QString& name);
+    static bool sameName(const QString& a, const QString& b);
+    // The position in m_order of the latest registration under the name and index, and the
+    // slot of m_slots that holds it or would hold it.
+    std::pair<int, std::size_t> lookUp(const QString& name, std::size_t hash, int index) const;
+    void growSlots();
+
+    // Every registration in order; looked up for every control a window's code touches,
+    // hundreds of times per opening, through an open-addressed table of positions (-1: none).
     std::vector<Entry> m_order;
+    std::vector<int> m_slots;
     std::uint64_t m_registrations = 0;
     std::shared_ptr<HandlerTable> m_handlers = std::make_shared<HandlerTable>();
     PropertyTable m_properties;
