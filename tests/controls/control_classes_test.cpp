@@ -474,3 +474,46 @@ TEST(ControlClasses, AReadOnlyFieldLooksReadOnlyAndTabPassesItBy)
 }
 
 } // namespace
+
+namespace {
+
+// A control of any class that a window builds carries its name for assistive tools once it is
+// shown, also one that the window shows only later.
+TEST(ControlClasses, EveryBuiltControlIsNamedForAssistiveToolsOnceShown)
+{
+    Form form;
+    LayoutBuilder::build(form, layout::parse(QStringLiteral("window Width=400 Height=300\n"
+                                                            "A TextField Left=10 Top=10 Width=60 Height=22\n"
+                                                            "B TextArea Left=80 Top=10 Width=60 Height=40\n"
+                                                            "C Label Left=150 Top=10 Width=60 Height=20\n"
+                                                            "D PushButton Left=220 Top=10 Width=60 Height=22\n"
+                                                            "E BevelButton Left=290 Top=10 Width=60 Height=22\n"
+                                                            "F CheckBox Left=10 Top=60 Width=60 Height=20\n"
+                                                            "G PopupMenu Left=80 Top=60 Width=60 Height=20\n"
+                                                            "H ListBox Left=150 Top=60 Width=60 Height=60\n"
+                                                            "I Canvas Left=220 Top=60 Width=20 Height=20\n"
+                                                            "J Rectangle Left=250 Top=60 Width=20 Height=20\n"
+                                                            "K Separator Left=10 Top=130 Width=100 Height=2\n"
+                                                            "L ScrollBar Left=120 Top=130 Width=100 Height=16\n"
+                                                            "M ProgressBar Left=230 Top=130 Width=100 Height=16\n"
+                                                            "N AutoButton Left=10 Top=160 Width=30 Height=27\n"
+                                                            "O class_iOS_Button Left=50 Top=160 Width=150 Height=22\n"
+                                                            "P(2) TextField Left=10 Top=200 Width=60 Height=22 "
+                                                            "Visible=False\n"),
+                                             QStringLiteral("names.txt")));
+    form.show();
+    auto named = [](Control* c) {
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(c->widget());
+        return a ? a->text(QAccessible::Name) : QString();
+    };
+    for (Control* c : form.controls()) {
+        if (!c->widget()->isHidden()) {
+            EXPECT_EQ(named(c), c->widget()->objectName()) << c->className().toStdString();
+        }
+    }
+    Control& later = form.control<TextField>(QStringLiteral("P"), 2);
+    later.widget()->show();
+    EXPECT_EQ(named(&later), QStringLiteral("P_2"));
+}
+
+} // namespace
