@@ -391,10 +391,9 @@ void planApplying(const layout::ControlLine& c)
 }
 
 // After a list was applied without a fault: its setters in order, for the next control of the
-// same class table.
+// same class table; a value that every new control of the class has already is left out.
 void learnSetters(const layout::ControlLine& c, const ControlClass* table)
 {
-    static const PropertyValue shown = true;
     c.setterTable = nullptr;
     c.setters.clear();
     if (!table)
@@ -403,16 +402,18 @@ void learnSetters(const layout::ControlLine& c, const ControlClass* table)
         const PropertySlot& at = c.propertySlots[std::size_t(i)];
         if (at.table != table)
             return;
-        if (const auto set = table->def(at.slot).set)
-            c.setters.emplace_back(set, &c.properties[std::size_t(i)].value);
+        const PropertyValue& value = c.properties[std::size_t(i)].value;
+        if (const auto set = table->def(at.slot).set; set && !table->isFresh(at.slot, value))
+            c.setters.emplace_back(set, value);
     }
     if (c.showLast) {
         const int at = table->slot(kVisible);
         if (at < 0)
             return;
         if (const auto set = table->def(at).set)
-            c.setters.emplace_back(set, &shown);
+            c.setters.emplace_back(set, true);
     }
+    c.setters.shrink_to_fit();
     c.setterTable = table;
 }
 
@@ -465,6 +466,11 @@ void LayoutBuilder::build(Form& form, const layout::Layout& data, bool lasting)
             if (area->font() != standard)
                 area->setFont(standard);
         }
+        form.reserveControls(data.controls.size());
+        // A window is built once: then its controls are the ones made here.
+        const bool fresh = form.registrations() == 0;
+        std::vector<Control*> made;
+        made.reserve(data.controls.size());
         for (const layout::ControlLine& c : data.controls) {
             line = c.line;
             // (A class's factory stays where it is in the table, also when it is registered anew.)
@@ -473,8 +479,9 @@ void LayoutBuilder::build(Form& form, const layout::Layout& data, bool lasting)
             Control* control = (*c.factory)(form.contentArea());
             if (c.identity.isEmpty())
                 c.identity = Control::identityOf(c.name, c.index);
-            control->setIdentity(c.name, c.index, c.identity);
+            control->setIdentity(c.name, c.index, c.identity, Control::Naming::WhenShown);
             form.AddControl(control);
+            made.push_back(control);
             {
                 const Control::PropertyBatch once(*control);
                 if (c.propertySlots.size() != c.properties.size())
@@ -484,7 +491,7 @@ void LayoutBuilder::build(Form& form, const layout::Layout& data, bool lasting)
                     const ControlClass* table = control->plainClass();
                     if (table && table == c.setterTable) {
                         for (const auto& [set, value] : c.setters)
-                            set(*control, *value);
+                            set(*control, value);
                     } else {
                         for (const int i : c.applyOrder)
                             control->applyListedProperty(c.properties[std::size_t(i)].name,
@@ -506,12 +513,14 @@ void LayoutBuilder::build(Form& form, const layout::Layout& data, bool lasting)
                 const EventHandler* handler = form.handlers().find(handlerName);
                 if (!handler)
                     throw RuntimeException(QStringLiteral("the window has no handler %1").arg(handlerName));
-                control->bind(event, *handler);
+                control->bind(event, *handler, form.handlersKeeper());
             }
         }
         line = 0;
-        form.applyTabOrder();
-        for (Control* c : form.controls())
+        if (!fresh)
+            made = form.controls();
+        form.applyTabOrder(made);
+        for (Control* c : made)
             c->open();
     } catch (const RuntimeException& e) {
         const QString where =

@@ -82,9 +82,10 @@ struct ControlLine {
     mutable QString identity; // its widget's name, once worked out
     // Once the list has been applied to a control of the class table `setterTable`, what
     // applying it does: the setters in order with their values (the properties that are only
-    // kept need nothing, the list itself keeps them).
+    // kept need nothing, the list itself keeps them). The values stand beside their setters, so
+    // that a build reads one short array instead of the whole list.
     mutable const ControlClass* setterTable = nullptr;
-    mutable std::vector<std::pair<ControlClass::Setter, const PropertyValue*>> setters;
+    mutable std::vector<std::pair<ControlClass::Setter, PropertyValue>> setters;
     mutable const std::function<Control*(QWidget*)>* factory = nullptr; // of className, once known
 };
 

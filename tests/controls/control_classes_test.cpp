@@ -427,3 +427,93 @@ TEST(ControlClasses, DigitMasksHoldForEveryFieldOfTheirLength)
 }
 
 } // namespace
+
+namespace {
+
+// A read-only field shows a result: it looks as the system shows fields that take no typing
+// (whatever background colour its list gives it), Tab passes it by whichever of ReadOnly and
+// TabStop its list gives first, and a click still enters it. Made editable, it is an entry field
+// again.
+TEST(ControlClasses, AReadOnlyFieldLooksReadOnlyAndTabPassesItBy)
+{
+    Form form;
+    LayoutBuilder::build(form, layout::parse(QStringLiteral("window Width=300 Height=100\n"
+                                                            "shape field TextField Top=10 Width=40 Height=22\n"
+                                                            "A field Left=10 TabIndex=1 BackgroundColor=&hFFFFFF\n"
+                                                            "R field Left=60 TabIndex=2 BackgroundColor=&hD2FFED "
+                                                            "ReadOnly=True TabStop=True\n"
+                                                            "S field Left=110 TabIndex=3 TabStop=True "
+                                                            "BackgroundColor=&hD2FFED ReadOnly=True\n"
+                                                            "B field Left=160 TabIndex=4\n"),
+                                             QStringLiteral("results.txt")));
+    form.show();
+    QApplication::setActiveWindow(&form);
+    auto& a = form.control<TextField>(QStringLiteral("A"));
+    auto& r = form.control<TextField>(QStringLiteral("R"));
+    auto& s = form.control<TextField>(QStringLiteral("S"));
+    auto& b = form.control<TextField>(QStringLiteral("B"));
+    const QColor readOnly = form.palette().color(QPalette::Window);
+    ASSERT_NE(readOnly, QColor(Qt::white));
+    for (TextField* f : {&r, &s})
+        EXPECT_EQ(f->palette().color(QPalette::Base), readOnly) << f->objectName().toStdString();
+    EXPECT_EQ(a.palette().color(QPalette::Base), QColor(Qt::white));
+
+    a.setFocus();
+    QTest::keyClick(&a, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), &b);
+    QTest::keyClick(&b, Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget(), &a);
+    QTest::mouseClick(&r, Qt::LeftButton);
+    EXPECT_TRUE(r.hasFocus());
+
+    r.setReadOnly(false);
+    EXPECT_EQ(r.palette().color(QPalette::Base), QColor(0xD2, 0xFF, 0xED));
+    a.setFocus();
+    QTest::keyClick(&a, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), &r);
+}
+
+} // namespace
+
+namespace {
+
+// A control of any class that a window builds carries its name for assistive tools once it is
+// shown, also one that the window shows only later.
+TEST(ControlClasses, EveryBuiltControlIsNamedForAssistiveToolsOnceShown)
+{
+    Form form;
+    LayoutBuilder::build(form, layout::parse(QStringLiteral("window Width=400 Height=300\n"
+                                                            "A TextField Left=10 Top=10 Width=60 Height=22\n"
+                                                            "B TextArea Left=80 Top=10 Width=60 Height=40\n"
+                                                            "C Label Left=150 Top=10 Width=60 Height=20\n"
+                                                            "D PushButton Left=220 Top=10 Width=60 Height=22\n"
+                                                            "E BevelButton Left=290 Top=10 Width=60 Height=22\n"
+                                                            "F CheckBox Left=10 Top=60 Width=60 Height=20\n"
+                                                            "G PopupMenu Left=80 Top=60 Width=60 Height=20\n"
+                                                            "H ListBox Left=150 Top=60 Width=60 Height=60\n"
+                                                            "I Canvas Left=220 Top=60 Width=20 Height=20\n"
+                                                            "J Rectangle Left=250 Top=60 Width=20 Height=20\n"
+                                                            "K Separator Left=10 Top=130 Width=100 Height=2\n"
+                                                            "L ScrollBar Left=120 Top=130 Width=100 Height=16\n"
+                                                            "M ProgressBar Left=230 Top=130 Width=100 Height=16\n"
+                                                            "N AutoButton Left=10 Top=160 Width=30 Height=27\n"
+                                                            "O class_iOS_Button Left=50 Top=160 Width=150 Height=22\n"
+                                                            "P(2) TextField Left=10 Top=200 Width=60 Height=22 "
+                                                            "Visible=False\n"),
+                                             QStringLiteral("names.txt")));
+    form.show();
+    auto named = [](Control* c) {
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(c->widget());
+        return a ? a->text(QAccessible::Name) : QString();
+    };
+    for (Control* c : form.controls()) {
+        if (!c->widget()->isHidden()) {
+            EXPECT_EQ(named(c), c->widget()->objectName()) << c->className().toStdString();
+        }
+    }
+    Control& later = form.control<TextField>(QStringLiteral("P"), 2);
+    later.widget()->show();
+    EXPECT_EQ(named(&later), QStringLiteral("P_2"));
+}
+
+} // namespace

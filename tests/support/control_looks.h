@@ -1,8 +1,8 @@
 #pragma once
 // What every control of a built window paints with, against what its properties give it: the
 // text and background colours its class takes from TextColor and BackgroundColor (in every
-// colour group, enabled and disabled), the colours it was not given as its window has them, and
-// the font its font properties make.
+// colour group, enabled and disabled; a read-only field shows the system's read-only look), the
+// colours it was not given as its window has them, and the font its font properties make.
 
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
@@ -24,7 +24,9 @@ inline void expectControlsLookAsGiven(Form& form)
         std::map<QPalette::ColorRole, QColor> given;
         if (auto* f = dynamic_cast<TextField*>(c)) {
             given[QPalette::Text] = f->textColor();
-            given[QPalette::Base] = f->backgroundColor();
+            // A read-only field has the look of the window's fields that take no typing.
+            given[QPalette::Base] =
+                f->isReadOnly() ? window.color(QPalette::Active, QPalette::Window) : f->backgroundColor();
         } else if (auto* a = dynamic_cast<TextArea*>(c)) {
             given[QPalette::Text] = a->textColor();
             given[QPalette::Base] = a->backgroundColor();

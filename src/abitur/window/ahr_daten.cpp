@@ -85,12 +85,6 @@ AHRDaten::AHRDaten()
         for (const int i : feld->indices())
             (*feld)(i).setSelectOnEntry(true);
     BLLPunkte().setSelectOnEntry(true);
-    // The result fields show what the calculations gave: they can be selected and copied, not
-    // typed into, so that no typed figure passes for a result.
-    for (TextField* feld : {&AHRGk(), &AHRPruef(), &AHRPunkte(), &AHRErg(), &BLLPunkte1()})
-        feld->setReadOnly(true);
-    for (const int j : PG.indices())
-        PG(j).setReadOnly(true);
     // On Linux a window carries the program's menus itself.
     showMenuBarIn(*this);
     meldeAn(*this);

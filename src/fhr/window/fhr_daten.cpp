@@ -185,10 +185,6 @@ FHRDaten::FHRDaten()
     for (const ControlArray<TextField>* feld : {&SW1, &SW2})
         for (const int i : feld->indices())
             (*feld)(i).setSelectOnEntry(true);
-    // The result fields show what the calculation gave: they can be selected and copied, not
-    // typed into, so that no typed figure passes for a result.
-    for (TextField* feld : {&Kurse1(), &Kurse2(), &FHRSum(), &FHRErg()})
-        feld->setReadOnly(true);
     // The application's menus stay at hand while the window is in front.
     showMenuBarIn(*this);
     meldeAn(*this);

@@ -25,6 +25,12 @@ PushButton::PushButton(QWidget* parent) : QPushButton(parent)
     connect(this, &QPushButton::clicked, this, [this] { raiseAction(QStringLiteral("Action")); });
 }
 
+void PushButton::showEvent(QShowEvent* event)
+{
+    QPushButton::showEvent(event);
+    shown();
+}
+
 const ControlClass& PushButton::controlClass()
 {
     static const ControlClass table = [] {
@@ -32,8 +38,12 @@ const ControlClass& PushButton::controlClass()
         using C = PushButton;
         t.declare<C>(QStringLiteral("Caption"), T::String,
                      [](C& c, const PropertyValue& v) { c.setCaption(stringValue(v)); });
-        t.declare<C>(QStringLiteral("Default"), T::Boolean, [](C& c, const PropertyValue& v) { c.setDefault(boolValue(v)); });
-        t.declare<C>(QStringLiteral("Cancel"), T::Boolean, [](C& c, const PropertyValue& v) { c.m_cancel = boolValue(v); });
+        t.declare<C>(
+            QStringLiteral("Default"), T::Boolean, [](C& c, const PropertyValue& v) { c.setDefault(boolValue(v)); },
+            false);
+        t.declare<C>(
+            QStringLiteral("Cancel"), T::Boolean, [](C& c, const PropertyValue& v) { c.m_cancel = boolValue(v); },
+            false);
         t.declareKept(QStringLiteral("MacButtonStyle"), T::Integer);
         t.declareKept(QStringLiteral("ButtonStyle"), T::Integer);
         t.declareEvent(QStringLiteral("Action"), EventKind::Action);
@@ -71,26 +81,40 @@ BevelButton::BevelButton(QWidget* parent) : QToolButton(parent)
     });
 }
 
+void BevelButton::showEvent(QShowEvent* event)
+{
+    QToolButton::showEvent(event);
+    shown();
+}
+
 const ControlClass& BevelButton::controlClass()
 {
     static const ControlClass table = [] {
         ControlClass t = standardClass(true);
         using C = BevelButton;
-        t.declare<C>(QStringLiteral("Caption"), T::String,
-                     [](C& c, const PropertyValue& v) { c.setCaption(stringValue(v)); });
+        t.declare<C>(
+            QStringLiteral("Caption"), T::String, [](C& c, const PropertyValue& v) { c.setCaption(stringValue(v)); },
+            QString());
         t.declare<C>(QStringLiteral("Icon"), T::Picture, [](C& c, const PropertyValue& v) { c.setIcon(pictureValue(v)); });
         t.declare<C>(QStringLiteral("TextColor"), T::Color,
                      [](C& c, const PropertyValue& v) { c.setTextColor(colorValue(v)); });
-        t.declare<C>(QStringLiteral("HasMenu"), T::Integer,
-                     [](C& c, const PropertyValue& v) { c.setHasMenu(intValue(v) != 0); });
-        t.declare<C>(QStringLiteral("AllowFocus"), T::Boolean, [](C& c, const PropertyValue& v) {
-            c.setFocusPolicy(boolValue(v) ? Qt::StrongFocus : Qt::NoFocus);
-        });
-        t.declare<C>(QStringLiteral("CaptionAlignment"), T::Integer, [](C& c, const PropertyValue& v) {
-            const auto code = intValue(v);
-            c.m_captionAlignment = code == 0 || code == 2 ? Qt::AlignLeft : code == 1 ? Qt::AlignRight : Qt::AlignHCenter;
-            c.update();
-        });
+        t.declare<C>(
+            QStringLiteral("HasMenu"), T::Integer, [](C& c, const PropertyValue& v) { c.setHasMenu(intValue(v) != 0); },
+            std::int64_t(0));
+        t.declare<C>(
+            QStringLiteral("AllowFocus"), T::Boolean,
+            [](C& c, const PropertyValue& v) { c.setFocusPolicy(boolValue(v) ? Qt::StrongFocus : Qt::NoFocus); },
+            false);
+        t.declare<C>(
+            QStringLiteral("CaptionAlignment"), T::Integer,
+            [](C& c, const PropertyValue& v) {
+                const auto code = intValue(v);
+                c.m_captionAlignment = code == 0 || code == 2 ? Qt::AlignLeft
+                                       : code == 1            ? Qt::AlignRight
+                                                              : Qt::AlignHCenter;
+                c.update();
+            },
+            std::int64_t(3));
         for (const char* kept : {"CaptionPosition", "CaptionDelta", "IconAlignment", "IconDeltaX", "IconDeltaY",
                                  "BevelStyle", "MenuStyle", "ButtonStyle", "ButtonType"})
             t.declareKept(QString::fromLatin1(kept), T::Integer);
@@ -106,13 +130,15 @@ const ControlClass& BevelButton::controlClass()
 
 void BevelButton::setCaption(const QString& caption)
 {
-    QString shown = escapeAmpersands(caption);
     // A window that empties its grid sets hundreds of captions the buttons already show.
-    if (caption == m_caption && text() == shown)
+    if (caption == m_caption)
         return;
     m_caption = caption;
-    setText(shown);
+    // The caption is drawn here (paintEvent), never by the style, so Qt's own text of the button
+    // stays empty: setting it would lay the button out anew and tell assistive tools each time,
+    // and a window gives its grade buttons their captions twice as it opens.
     updateLook();
+    update();
 }
 
 void BevelButton::setIcon(Picture* picture)
@@ -298,8 +324,10 @@ void BevelButton::setHasMenu(bool on)
     m_hasMenu = on;
     if (on && !m_menu) {
         m_menu = new QMenu(this);
+        connect(m_menu, &QMenu::aboutToShow, this, [this] { fillMenu(); });
         connect(m_menu, &QMenu::triggered, this, [this](QAction* action) {
-            m_menuValue = action->data().toInt();
+            // The rows are the menu's actions, in order.
+            m_menuValue = int(m_menu->actions().indexOf(action));
             raiseAction(QStringLiteral("Action"));
         });
     }
@@ -312,19 +340,29 @@ void BevelButton::addRow(const QString& text)
 {
     if (!m_hasMenu)
         setHasMenu(true);
-    // The row number is set before the menu holds the row: set afterwards, the menu would hear
-    // of the change and lay itself out anew for each row.
-    auto* action = new QAction(escapeAmpersands(text), m_menu);
-    action->setData(int(m_rows.size()));
-    m_menu->addAction(action);
     m_rows.push_back(text);
 }
 
 void BevelButton::deleteAllRows()
 {
-    if (m_menu)
+    if (m_menu && m_rowsInMenu > 0)
         m_menu->clear();
+    m_rowsInMenu = 0;
     m_rows.clear();
+}
+
+QMenu* BevelButton::menu() const
+{
+    fillMenu();
+    return QToolButton::menu();
+}
+
+void BevelButton::fillMenu() const
+{
+    if (!m_menu)
+        return;
+    for (; m_rowsInMenu < m_rows.size(); ++m_rowsInMenu)
+        m_menu->addAction(new QAction(escapeAmpersands(m_rows[m_rowsInMenu]), m_menu));
 }
 
 QString BevelButton::row(int i) const

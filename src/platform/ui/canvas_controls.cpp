@@ -17,6 +17,12 @@ Canvas::Canvas(QWidget* parent) : QWidget(parent)
     useClass(controlClass());
 }
 
+void Canvas::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    shown();
+}
+
 const ControlClass& Canvas::controlClass()
 {
     static const ControlClass table = [] {
@@ -24,9 +30,10 @@ const ControlClass& Canvas::controlClass()
         using C = Canvas;
         t.declare<C>(QStringLiteral("Backdrop"), T::Picture,
                      [](C& c, const PropertyValue& v) { c.setBackdrop(pictureValue(v)); });
-        t.declare<C>(QStringLiteral("AllowFocus"), T::Boolean, [](C& c, const PropertyValue& v) {
-            c.setFocusPolicy(boolValue(v) ? Qt::StrongFocus : Qt::NoFocus);
-        });
+        t.declare<C>(
+            QStringLiteral("AllowFocus"), T::Boolean,
+            [](C& c, const PropertyValue& v) { c.setFocusPolicy(boolValue(v) ? Qt::StrongFocus : Qt::NoFocus); },
+            false);
         t.declareKept(QStringLiteral("AcceptFocus"), T::Boolean);
         t.declareKept(QStringLiteral("AcceptTabs"), T::Boolean);
         t.declareKept(QStringLiteral("AllowTabs"), T::Boolean);
@@ -103,6 +110,12 @@ ScrollBar::ScrollBar(QWidget* parent) : QScrollBar(Qt::Vertical, parent)
     connect(this, &QScrollBar::valueChanged, this, [this] { raiseAction(QStringLiteral("ValueChanged")); });
 }
 
+void ScrollBar::showEvent(QShowEvent* event)
+{
+    QScrollBar::showEvent(event);
+    shown();
+}
+
 const ControlClass& ScrollBar::controlClass()
 {
     static const ControlClass table = [] {
@@ -138,6 +151,12 @@ ProgressBar::ProgressBar(QWidget* parent) : QProgressBar(parent)
     setRange(0, 100);
     setValue(0);
     useClass(controlClass());
+}
+
+void ProgressBar::showEvent(QShowEvent* event)
+{
+    QProgressBar::showEvent(event);
+    shown();
 }
 
 const ControlClass& ProgressBar::controlClass()

@@ -175,8 +175,12 @@ namespace {
 // Canvases and rectangles are plain widgets to assistive tools: Qt finds that only after asking
 // for each of their classes up to QWidget, for each of a window's hundred canvases, when it
 // learns their names. This answers at once with the same interface.
-QAccessibleInterface* plainWidgetInterface(const QString&, QObject* object)
+QAccessibleInterface* plainWidgetInterface(const QString& className, QObject* object)
 {
+    // Qt asks for each class from the object's own up: ours are asked for first, and no class of
+    // Qt's (all begin with Q) is one of them.
+    if (className.startsWith(QLatin1Char('Q')))
+        return nullptr;
     if (object && (qobject_cast<Canvas*>(object) || qobject_cast<Rectangle*>(object)))
         return new QAccessibleWidget(static_cast<QWidget*>(object));
     return nullptr;
@@ -194,7 +198,7 @@ QString Control::identityOf(const QString& name, int index)
     return controlId(name, index);
 }
 
-void Control::setIdentity(const QString& name, int index, const QString& id)
+void Control::setIdentity(const QString& name, int index, const QString& id, Naming naming)
 {
     static const bool asked = (QAccessible::installFactory(plainWidgetInterface), true);
     (void)asked;
@@ -202,8 +206,19 @@ void Control::setIdentity(const QString& name, int index, const QString& id)
     m_index = index;
     if (QWidget* w = widget()) {
         w->setObjectName(id);
-        w->setAccessibleName(id);
+        m_nameWhenShown = naming == Naming::WhenShown && !w->isVisible();
+        if (!m_nameWhenShown)
+            w->setAccessibleName(id);
     }
+}
+
+void Control::shown()
+{
+    if (!m_nameWhenShown)
+        return;
+    m_nameWhenShown = false;
+    QWidget* w = widget();
+    w->setAccessibleName(w->objectName());
 }
 
 void Control::declare(const QString& property, PropertyTable::Type type, PropertyTable::Setter set)
@@ -211,15 +226,34 @@ void Control::declare(const QString& property, PropertyTable::Type type, Propert
     m_own.declare(property, type, std::move(set));
 }
 
-void ControlClass::add(const QString& property, PropertyTable::Type type, Setter set)
+void ControlClass::add(const QString& property, PropertyTable::Type type, Setter set,
+                       std::optional<PropertyValue> fresh)
 {
     const int at = m_index.value(property, -1);
     if (at >= 0) {
-        m_defs[std::size_t(at)] = Def{property, type, std::move(set)};
+        m_defs[std::size_t(at)] = Def{property, type, set, std::move(fresh)};
         return;
     }
     m_index.insert(property, int(m_defs.size()));
-    m_defs.push_back(Def{property, type, std::move(set)});
+    m_defs.push_back(Def{property, type, set, std::move(fresh)});
+}
+
+bool ControlClass::isFresh(int slot, const PropertyValue& value) const
+{
+    const std::optional<PropertyValue>& fresh = def(slot).fresh;
+    if (!fresh)
+        return false;
+    // A Single property takes an Integer too: 0 is 0.0.
+    const auto number = [](const PropertyValue& v) -> std::optional<double> {
+        if (const auto* i = std::get_if<std::int64_t>(&v))
+            return double(*i);
+        if (const auto* d = std::get_if<double>(&v))
+            return *d;
+        return std::nullopt;
+    };
+    if (const auto a = number(*fresh))
+        return number(value) == a;
+    return *fresh == value;
 }
 
 void ControlClass::declareEvent(const QString& event, EventKind kind)
@@ -383,18 +417,39 @@ std::optional<EventKind> Control::eventKind(const QString& event) const
 
 void Control::bind(const QString& event, EventHandler handler)
 {
+    auto own = std::make_shared<const EventHandler>(std::move(handler));
+    const EventHandler& kept = *own;
+    bind(event, kept, std::move(own));
+}
+
+void Control::bind(const QString& event, const EventHandler& handler, std::shared_ptr<const void> keeper)
+{
     const auto kind = eventKind(event);
     if (!kind)
         throw RuntimeException(QStringLiteral("%1 has no event %2").arg(className(), event));
     if (kindOf(handler) != *kind)
         throw RuntimeException(QStringLiteral("%1.%2 takes a handler %3, not %4")
                                    .arg(className(), event, kindName(*kind), kindName(kindOf(handler))));
-    m_handlers[event] = std::move(handler);
+    for (Binding& b : m_bindings)
+        if (b.event == event) {
+            b.handler = &handler;
+            b.keeper = std::move(keeper);
+            return;
+        }
+    m_bindings.append(Binding{event, &handler, std::move(keeper)});
+}
+
+const EventHandler* Control::boundHandler(const QString& event) const
+{
+    for (const Binding& b : m_bindings)
+        if (b.event == event)
+            return b.handler;
+    return nullptr;
 }
 
 bool Control::isBound(const QString& event) const
 {
-    return m_handlers.count(event) > 0;
+    return boundHandler(event) != nullptr;
 }
 
 void Control::open()
@@ -403,7 +458,10 @@ void Control::open()
         return;
     m_opened = true;
     onOpen();
-    raiseAction(QStringLiteral("Open"));
+    // An Open event that no handler takes changes nothing for the window to follow.
+    const QString open = QStringLiteral("Open");
+    if (isBound(open))
+        raiseAction(open);
 }
 
 void Control::reportFailure()
@@ -420,15 +478,15 @@ void Control::reportFailure()
 template <class H, class... A> auto Control::call(const QString& event, A&&... args)
 {
     using R = typename H::result_type;
-    const auto it = m_handlers.find(event);
-    if (it == m_handlers.end() || !std::holds_alternative<H>(it->second)) {
+    const EventHandler* bound = boundHandler(event);
+    if (!bound || !std::holds_alternative<H>(*bound)) {
         if constexpr (std::is_same_v<R, void>)
             return;
         else
             return R{};
     }
     // Copy: the handler may close the window and with it this control.
-    const H handler = std::get<H>(it->second);
+    const H handler = std::get<H>(*bound);
     try {
         return handler(*this, std::forward<A>(args)...);
     } catch (...) {
@@ -537,30 +595,38 @@ void Control::declareCommonProperties(ControlClass& t)
                        [](Control& c, const PropertyValue& v) { c.setGeometryPart(3, int(intValue(v))); });
     t.declare<Control>(QStringLiteral("Visible"), T::Boolean,
                        [](Control& c, const PropertyValue& v) { c.applyVisible(boolValue(v)); });
-    t.declare<Control>(QStringLiteral("Enabled"), T::Boolean,
-                       [](Control& c, const PropertyValue& v) { c.widget()->setEnabled(boolValue(v)); });
-    t.declare<Control>(QStringLiteral("TabIndex"), T::Integer,
-                       [](Control& c, const PropertyValue& v) { c.m_tabIndex = int(intValue(v)); });
+    // (The values a new control has: a widget is enabled, the members start so.)
+    t.declare<Control>(
+        QStringLiteral("Enabled"), T::Boolean,
+        [](Control& c, const PropertyValue& v) { c.widget()->setEnabled(boolValue(v)); }, true);
+    t.declare<Control>(
+        QStringLiteral("TabIndex"), T::Integer, [](Control& c, const PropertyValue& v) { c.m_tabIndex = int(intValue(v)); },
+        std::int64_t(0));
     t.declare<Control>(QStringLiteral("TabStop"), T::Boolean, [](Control& c, const PropertyValue& v) {
         c.m_tabStop = boolValue(v);
-        QWidget* w = c.widget();
-        if (w->focusPolicy() != Qt::NoFocus)
-            w->setFocusPolicy(c.m_tabStop ? Qt::StrongFocus : Qt::ClickFocus);
+        c.applyFocusPolicy();
     });
-    t.declare<Control>(QStringLiteral("LockLeft"), T::Boolean,
-                       [](Control& c, const PropertyValue& v) { c.m_lockLeft = boolValue(v); });
-    t.declare<Control>(QStringLiteral("LockTop"), T::Boolean,
-                       [](Control& c, const PropertyValue& v) { c.m_lockTop = boolValue(v); });
-    t.declare<Control>(QStringLiteral("LockRight"), T::Boolean,
-                       [](Control& c, const PropertyValue& v) { c.m_lockRight = boolValue(v); });
-    t.declare<Control>(QStringLiteral("LockBottom"), T::Boolean,
-                       [](Control& c, const PropertyValue& v) { c.m_lockBottom = boolValue(v); });
-    t.declare<Control>(QStringLiteral("Tooltip"), T::String, [](Control& c, const PropertyValue& v) {
-        // (An empty tip on a control without one changes nothing.)
-        const QString& tip = std::get<QString>(v);
-        if (!tip.isEmpty() || !c.widget()->toolTip().isEmpty())
-            c.widget()->setToolTip(tip);
-    });
+    t.declare<Control>(
+        QStringLiteral("LockLeft"), T::Boolean, [](Control& c, const PropertyValue& v) { c.m_lockLeft = boolValue(v); },
+        true);
+    t.declare<Control>(
+        QStringLiteral("LockTop"), T::Boolean, [](Control& c, const PropertyValue& v) { c.m_lockTop = boolValue(v); },
+        true);
+    t.declare<Control>(
+        QStringLiteral("LockRight"), T::Boolean,
+        [](Control& c, const PropertyValue& v) { c.m_lockRight = boolValue(v); }, false);
+    t.declare<Control>(
+        QStringLiteral("LockBottom"), T::Boolean,
+        [](Control& c, const PropertyValue& v) { c.m_lockBottom = boolValue(v); }, false);
+    t.declare<Control>(
+        QStringLiteral("Tooltip"), T::String,
+        [](Control& c, const PropertyValue& v) {
+            // (An empty tip on a control without one changes nothing.)
+            const QString& tip = std::get<QString>(v);
+            if (!tip.isEmpty() || !c.widget()->toolTip().isEmpty())
+                c.widget()->setToolTip(tip);
+        },
+        QString());
     // The parent rectangle of the catalogue window's controls: positions stay window
     // coordinates, and a later control lies above an earlier one, so the control stays a
     // direct child of the window and the name is only kept.
@@ -582,6 +648,14 @@ ControlClass Control::standardClass(bool font)
     if (font)
         declareFontProperties(t);
     return t;
+}
+
+void Control::applyFocusPolicy()
+{
+    QWidget* w = widget();
+    const Qt::FocusPolicy policy = reachedByTab() ? Qt::StrongFocus : Qt::ClickFocus;
+    if (w->focusPolicy() != Qt::NoFocus && w->focusPolicy() != policy)
+        w->setFocusPolicy(policy);
 }
 
 void Control::setGeometryPart(int part, int value)
@@ -648,6 +722,11 @@ Control::PropertyBatch::~PropertyBatch()
 void Control::setPaletteColor(QPalette::ColorRole role, const QColor& color)
 {
     if (m_batches > 0) {
+        for (auto& [r, c] : m_pendingColors)
+            if (r == role) {
+                c = color;
+                return;
+            }
         m_pendingColors.emplace_back(role, color);
         return;
     }
@@ -672,7 +751,7 @@ void Control::applyColors()
     if (!w || m_ownColors.empty() || m_applyingColors)
         return;
     // Without a palette of its own the widget's palette is the one it inherits.
-    const QPalette p = w->palette();
+    const QPalette& p = w->palette();
     bool differs = m_ownPalette;
     for (const auto& [role, color] : m_ownColors) {
         if (differs)
@@ -744,20 +823,22 @@ template <class V> void Control::setFontPart(V& part, const V& value)
 void Control::declareFontProperties(ControlClass& t)
 {
     using T = PropertyTable;
-    t.declare<Control>(QStringLiteral("FontName"), T::String, [](Control& c, const PropertyValue& v) {
-        c.setFontPart(c.m_fontName, stringValue(v));
-    });
-    t.declare<Control>(QStringLiteral("FontSize"), T::Double, [](Control& c, const PropertyValue& v) {
-        c.setFontPart(c.m_fontSize, doubleValue(v));
-    });
+    // (A new control has the standard font: the members start so.)
+    t.declare<Control>(
+        QStringLiteral("FontName"), T::String,
+        [](Control& c, const PropertyValue& v) { c.setFontPart(c.m_fontName, stringValue(v)); },
+        QStringLiteral("System"));
+    t.declare<Control>(
+        QStringLiteral("FontSize"), T::Double,
+        [](Control& c, const PropertyValue& v) { c.setFontPart(c.m_fontSize, doubleValue(v)); }, 0.0);
     t.declareKept(QStringLiteral("FontUnit"), T::Integer);
-    t.declare<Control>(QStringLiteral("Bold"), T::Boolean, [](Control& c, const PropertyValue& v) {
-        c.setFontPart(c.m_bold, boolValue(v));
-    });
-    t.declare<Control>(QStringLiteral("Italic"), T::Boolean, [](Control& c, const PropertyValue& v) {
-        c.setFontPart(c.m_italic, boolValue(v));
-    });
-    t.declare<Control>(QStringLiteral("Underline"), T::Boolean, [](Control& c, const PropertyValue& v) {
-        c.setFontPart(c.m_underline, boolValue(v));
-    });
+    t.declare<Control>(
+        QStringLiteral("Bold"), T::Boolean, [](Control& c, const PropertyValue& v) { c.setFontPart(c.m_bold, boolValue(v)); },
+        false);
+    t.declare<Control>(
+        QStringLiteral("Italic"), T::Boolean,
+        [](Control& c, const PropertyValue& v) { c.setFontPart(c.m_italic, boolValue(v)); }, false);
+    t.declare<Control>(
+        QStringLiteral("Underline"), T::Boolean,
+        [](Control& c, const PropertyValue& v) { c.setFontPart(c.m_underline, boolValue(v)); }, false);
 }

@@ -14,10 +14,12 @@
 #include <QHash>
 #include <QPalette>
 #include <QString>
+#include <QVarLengthArray>
 
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <type_traits>
 #include <typeinfo>
@@ -136,17 +138,23 @@ public:
         QString name;
         PropertyTable::Type type;
         Setter set; // null: the value is only kept
+        std::optional<PropertyValue> fresh;
     };
 
     // Declares a property of the class C; the setter receives the control as a C. A later
-    // declaration of the same name replaces the earlier one.
-    template <class C, class F> void declare(const QString& property, PropertyTable::Type type, F)
+    // declaration of the same name replaces the earlier one. `fresh`, if given, is the value that
+    // every control of the class has as it is made: setting it on a new control changes nothing,
+    // and the layout builder leaves it out (a window's controls are given hundreds of them).
+    template <class C, class F>
+    void declare(const QString& property, PropertyTable::Type type, F, std::optional<PropertyValue> fresh = std::nullopt)
     {
         static_assert(std::is_empty_v<F>, "a setter captures nothing: the table serves every control");
-        add(property, type, &invoke<C, F>);
+        add(property, type, &invoke<C, F>, std::move(fresh));
     }
+    // Whether setting the value at the slot changes nothing on a new control of the class.
+    bool isFresh(int slot, const PropertyValue& value) const;
     // A property that is kept (readable through designValue) but changes nothing on screen.
-    void declareKept(const QString& property, PropertyTable::Type type) { add(property, type, nullptr); }
+    void declareKept(const QString& property, PropertyTable::Type type) { add(property, type, nullptr, std::nullopt); }
     void declareEvent(const QString& event, EventKind kind);
     // A derived class that handles an event of its base itself takes it from the window.
     void undeclareEvent(const QString& event);
@@ -159,7 +167,7 @@ public:
 
 private:
     template <class C, class F> static void invoke(Control& c, const PropertyValue& v) { F{}(static_cast<C&>(c), v); }
-    void add(const QString& property, PropertyTable::Type type, Setter set);
+    void add(const QString& property, PropertyTable::Type type, Setter set, std::optional<PropertyValue> fresh);
 
     std::vector<Def> m_defs;
     QHash<QString, int> m_index;
@@ -190,8 +198,12 @@ public:
     bool isArrayMember() const { return m_index != kSingleControlIndex; }
     // Set once, before the control is registered (the control-array constructor's job).
     void setIdentity(const QString& name, int index);
+    // When a control gets its accessible name: at once, or when it is first shown. Naming a
+    // control makes Qt build its accessibility interface, which showing it does anyway, and
+    // which a control that stays hidden (a column the window does not use) never needs.
+    enum class Naming { Now, WhenShown };
     // The same with the widget's name worked out already (identityOf).
-    void setIdentity(const QString& name, int index, const QString& id);
+    void setIdentity(const QString& name, int index, const QString& id, Naming naming = Naming::Now);
     // The widget's object and accessible name for a control: "N1_3", or the name alone.
     static QString identityOf(const QString& name, int index);
 
@@ -235,11 +247,18 @@ public:
     std::optional<EventKind> eventKind(const QString& event) const;
     // Binds a handler; refuses an unknown event and a handler of the wrong kind.
     void bind(const QString& event, EventHandler handler);
+    // The same for a handler that `keeper` keeps (a window's handler table): it is not copied,
+    // and the control holds the keeper while the handler is bound.
+    void bind(const QString& event, const EventHandler& handler, std::shared_ptr<const void> keeper);
     bool isBound(const QString& event) const;
 
     // Layout flags that the window reads.
     int tabIndex() const { return m_tabIndex; }
     bool tabStop() const { return m_tabStop; }
+    // Whether the Tab key brings the focus to the control: its TabStop, unless its class keeps
+    // it from Tab (a read-only text field). A control that takes the focus at all and is not
+    // reached by Tab takes it by a click.
+    virtual bool reachedByTab() const { return m_tabStop; }
     bool lockLeft() const { return m_lockLeft; }
     bool lockTop() const { return m_lockTop; }
     bool lockRight() const { return m_lockRight; }
@@ -334,9 +353,15 @@ protected:
     // palette may need the control's own palette.
     void paletteContextChanged(const QEvent& event);
 
+    // Gives a control that takes the focus the policy reachedByTab asks for.
+    void applyFocusPolicy();
+
     virtual void onOpen() {}
     // Called after Left, Top, Width or Height changed the control's geometry.
     virtual void geometryApplied() {}
+
+    // For the control classes' showEvent: every class calls it there.
+    void shown();
 
     // Reports a failure thrown by a handler.
     static void reportFailure();
@@ -368,7 +393,14 @@ private:
     std::vector<std::pair<int, PropertyValue>> m_design; // class slot, value
     const std::vector<NamedValue>* m_designList = nullptr;
     std::uint64_t m_designed = 0;                        // class slots below 64 in m_design
-    std::map<QString, EventHandler> m_handlers;
+    // The bound handlers: a control has a few at most.
+    struct Binding {
+        QString event;
+        const EventHandler* handler;
+        std::shared_ptr<const void> keeper;
+    };
+    const EventHandler* boundHandler(const QString& event) const;
+    QVarLengthArray<Binding, 3> m_bindings;
     int m_tabIndex = 0;
     bool m_tabStop = true;
     bool m_lockLeft = true, m_lockTop = true, m_lockRight = false, m_lockBottom = false;
@@ -379,11 +411,13 @@ private:
     bool m_fontPending = false;                                          // a font property changed during a batch
     bool m_geometryPending = false;                                      // Left/Top/Width/Height during a batch
     QRect m_pendingGeometry;
-    std::vector<std::pair<QPalette::ColorRole, QColor>> m_pendingColors; // set during a batch
-    std::vector<std::pair<QPalette::ColorRole, QColor>> m_ownColors;     // set by setPaletteColor
+    // (A control sets two colours at most: kept in place.)
+    QVarLengthArray<std::pair<QPalette::ColorRole, QColor>, 2> m_pendingColors; // set during a batch
+    QVarLengthArray<std::pair<QPalette::ColorRole, QColor>, 2> m_ownColors;     // set by setPaletteColor
     bool m_ownPalette = false; // the widget has a palette of its own with m_ownColors
     bool m_applyingColors = false;
     bool m_opened = false;
+    bool m_nameWhenShown = false;
 };
 
 // The font a control with the given design values shows: "System" is the application's font

@@ -37,9 +37,19 @@ public:
     QString className() const override { return QStringLiteral("TextField"); }
     QWidget* widget() override { return this; }
 
+    // QLineEdit::setText, but emptying a field that is empty already, with nothing to undo or
+    // redo and without the focus, does nothing at all: QLineEdit would lay out the empty text
+    // anew. Windows empty hundreds of empty fields as they open.
+    void setText(const QString& text);
+
     // The selection mark of a grade field is this colour; compare it as &hRRGGBB.
     QColor backgroundColor() const { return m_background; }
     void setBackgroundColor(const QColor& color);
+    // A read-only field shows what the program put there (a result): it has the look the system
+    // gives fields that take no typing, the palette's window colour instead of its background
+    // colour, and the Tab key passes it by. A click still enters it, to select and copy.
+    void setReadOnly(bool on);
+    bool reachedByTab() const override { return tabStop() && !isReadOnly(); }
     QColor textColor() const { return m_textColor; }
     void setTextColor(const QColor& color);
     void setTextAlignment(int code);
@@ -57,6 +67,7 @@ public:
     QString textVorEingabe() const { return m_eingabeLaeuft ? m_vorEingabe : text(); }
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -67,6 +78,9 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    // The colour the field shows behind its text: its background colour, or the read-only look.
+    void showBackground();
+
     QColor m_background = Qt::white;
     QColor m_textColor = Qt::black;
     bool m_selectOnEntry = false;
@@ -97,6 +111,7 @@ public:
     void setTextColor(const QColor& color);
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;
 
@@ -130,6 +145,7 @@ public:
     QString shownText();
 
 protected:
+    void showEvent(QShowEvent* event) override;
     bool event(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
@@ -168,6 +184,7 @@ public:
     bool isCancel() const { return m_cancel; }
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
@@ -211,6 +228,10 @@ public:
     QString row(int i) const;
     bool hasMenu() const { return m_hasMenu; }
     void setHasMenu(bool on);
+    // The pop-up menu with an action for each row, in order. The actions are made when the menu
+    // is first shown or asked for: a window fills its choosers with a row for every subject as it
+    // opens, and most of them are never opened.
+    QMenu* menu() const;
     // The row chosen last, -1 before any choice.
     int menuValue() const { return m_menuValue; }
     void setMenuValue(int row) { m_menuValue = row; }
@@ -228,6 +249,7 @@ public:
     bool captionCut();
 
 protected:
+    void showEvent(QShowEvent* event) override;
     bool event(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
@@ -244,8 +266,12 @@ private:
     QString m_caption;
     Picture* m_icon = nullptr;
     QColor m_textColor = Qt::black;
+    // Makes the actions of the rows the menu does not hold yet.
+    void fillMenu() const;
+
     QMenu* m_menu = nullptr;
     std::vector<QString> m_rows;
+    mutable std::size_t m_rowsInMenu = 0; // the first rows, which the menu holds as actions
     Qt::Alignment m_captionAlignment = Qt::AlignHCenter;
     bool m_hasMenu = false;
     int m_menuValue = -1;
@@ -273,6 +299,7 @@ public:
     void setCaption(const QString& caption);
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -308,6 +335,7 @@ public:
     QRect textRect() const;
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -359,6 +387,7 @@ public:
     QString cellToolTip(int row, int column) const;
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void geometryApplied() override { applyColumnWidths(); }
@@ -391,6 +420,7 @@ public:
     void invalidate() { update(); }
 
 protected:
+    void showEvent(QShowEvent* event) override;
     // The steps a picture control overrides; the defaults raise the bound events.
     virtual bool mouseDownEvent(int x, int y) { return raiseMouse(QStringLiteral("MouseDown"), x, y); }
     virtual void mouseDragEvent(int x, int y) { raiseMouseMove(QStringLiteral("MouseDrag"), x, y); }
@@ -422,6 +452,7 @@ public:
     QWidget* widget() override { return this; }
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
@@ -443,6 +474,7 @@ public:
     QWidget* widget() override { return this; }
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void geometryApplied() override;
 
 protected:
@@ -460,6 +492,7 @@ public:
     QWidget* widget() override { return this; }
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void geometryApplied() override;
 
 protected:
@@ -485,6 +518,7 @@ private:
     bool m_indeterminate = false;
 
 protected:
+    void showEvent(QShowEvent* event) override;
     // Its properties and events, made once.
     static const ControlClass& controlClass();
 };

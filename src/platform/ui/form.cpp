@@ -115,24 +115,97 @@ std::optional<PropertyValue> Form::designValue(const QString& property) const
     return m_properties.designValue(property);
 }
 
+namespace {
+
+// A letter as its case-folded form, the ASCII ones without asking the Unicode tables.
+char16_t folded(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u < 0x80)
+        return u >= u'A' && u <= u'Z' ? char16_t(u + 32) : u;
+    return c.toCaseFolded().unicode();
+}
+
+std::size_t slotOf(std::size_t nameHash, int index)
+{
+    return nameHash ^ (std::size_t(unsigned(index)) * 0x9E3779B97F4A7C15ull);
+}
+
+} // namespace
+
+std::size_t Form::nameHash(const QString& name)
+{
+    std::size_t h = 0;
+    for (const QChar c : name)
+        h = h * 31 + folded(c);
+    return h;
+}
+
+bool Form::sameName(const QString& a, const QString& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (qsizetype i = 0; i < a.size(); ++i)
+        if (a[i] != b[i] && folded(a[i]) != folded(b[i]))
+            return false;
+    return true;
+}
+
+std::pair<int, std::size_t> Form::lookUp(const QString& name, std::size_t hash, int index) const
+{
+    if (m_slots.empty())
+        return {-1, 0};
+    const std::size_t mask = m_slots.size() - 1;
+    for (std::size_t i = slotOf(hash, index) & mask;; i = (i + 1) & mask) {
+        const int at = m_slots[i];
+        if (at < 0)
+            return {-1, i};
+        const Entry& e = m_order[std::size_t(at)];
+        if (e.nameHash == hash && e.index == index && sameName(e.name, name))
+            return {at, i};
+    }
+}
+
+void Form::growSlots()
+{
+    // Half full at most; a later registration under the same name and index replaces the earlier.
+    std::size_t size = 64;
+    while (size < 2 * (m_order.size() + 1))
+        size *= 2;
+    m_slots.assign(size, -1);
+    for (std::size_t at = 0; at < m_order.size(); ++at) {
+        const Entry& e = m_order[at];
+        m_slots[lookUp(e.name, e.nameHash, e.index).second] = int(at);
+    }
+}
+
 void Form::AddControl(Control* control)
 {
-    const auto key = std::make_pair(control->name(), control->Index());
-    const auto it = m_registry.find(key);
-    if (it != m_registry.end() && it->second.widget)
-        throw RuntimeException(QStringLiteral("%1(%2) is registered twice").arg(control->name()).arg(control->Index()));
-    Entry entry{control, QPointer<QWidget>(control->widget())};
-    m_registry[key] = entry;
-    m_order.push_back(entry);
+    const QString& name = control->name();
+    const int index = control->Index();
+    const std::size_t hash = nameHash(name);
+    auto [at, slot] = lookUp(name, hash, index);
+    if (at >= 0 && m_order[std::size_t(at)].widget)
+        throw RuntimeException(QStringLiteral("%1(%2) is registered twice").arg(name).arg(index));
+    m_order.push_back(Entry{control, QPointer<QWidget>(control->widget()), name, index, hash});
+    if (2 * m_order.size() > m_slots.size())
+        growSlots();
+    else
+        m_slots[slot] = int(m_order.size() - 1);
     ++m_registrations;
+}
+
+void Form::reserveControls(std::size_t count)
+{
+    m_order.reserve(m_order.size() + count);
 }
 
 Control* Form::ControlByNameIndex(const QString& name, int index) const
 {
-    const auto it = m_registry.find(std::make_pair(name, index));
-    if (it == m_registry.end() || !it->second.widget)
+    const int at = lookUp(name, nameHash(name), index).first;
+    if (at < 0 || !m_order[std::size_t(at)].widget)
         return nullptr;
-    return it->second.control;
+    return m_order[std::size_t(at)].control;
 }
 
 Control* Form::ControlByName(const QString& name) const
@@ -154,6 +227,7 @@ Control& Form::require(const QString& name, int index) const
 std::vector<Control*> Form::controls() const
 {
     std::vector<Control*> list;
+    list.reserve(m_order.size());
     for (const Entry& e : m_order)
         if (e.widget)
             list.push_back(e.control);
@@ -163,21 +237,32 @@ std::vector<Control*> Form::controls() const
 std::vector<int> Form::indices(const QString& name) const
 {
     std::vector<int> list;
-    for (const auto& [k, e] : m_registry)
-        if (e.widget && k.first.compare(name, Qt::CaseInsensitive) == 0)
-            list.push_back(k.second);
+    const std::size_t hash = nameHash(name);
+    for (const Entry& e : m_order)
+        if (e.nameHash == hash && sameName(e.name, name) && e.widget)
+            list.push_back(e.index);
     std::sort(list.begin(), list.end());
     return list;
 }
 
 void Form::applyTabOrder()
 {
+    applyTabOrder(controls());
+}
+
+void Form::applyTabOrder(const std::vector<Control*>& controls)
+{
     std::vector<Control*> chain;
-    for (Control* c : controls())
-        if (c->tabStop() && (c->widget()->focusPolicy() & Qt::TabFocus))
+    // A control that Tab passes by for now (a read-only field) keeps its place in the order.
+    for (Control* c : controls)
+        if (c->tabStop() && c->widget()->focusPolicy() != Qt::NoFocus)
             chain.push_back(c);
-    std::stable_sort(chain.begin(), chain.end(),
-                     [](const Control* a, const Control* b) { return a->tabIndex() < b->tabIndex(); });
+    const auto byTabIndex = [](const Control* a, const Control* b) { return a->tabIndex() < b->tabIndex(); };
+    // Controls made in the order of their TabIndex stand in that order in the focus chain
+    // already: Qt links each new widget at the chain's end.
+    if (std::is_sorted(chain.begin(), chain.end(), byTabIndex))
+        return;
+    std::stable_sort(chain.begin(), chain.end(), byTabIndex);
     for (std::size_t i = 1; i < chain.size(); ++i)
         QWidget::setTabOrder(chain[i - 1]->widget(), chain[i]->widget());
 }

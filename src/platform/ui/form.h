@@ -16,11 +16,14 @@
 #include <QWidget>
 
 #include <cstdint>
-#include <map>
+#include <memory>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
-// The handlers a window offers to its layout, by name ("N1_KeyDown").
+// The handlers a window offers to its layout, by name ("N1_KeyDown"). A handler stays in its
+// place while the table lives: controls are bound to it there, and a name added again replaces
+// it for them too.
 class HandlerTable {
 public:
     void add(const QString& name, EventHandler handler);
@@ -52,7 +55,10 @@ public:
     }
 
 private:
-    std::map<QString, EventHandler> m_handlers;
+    struct NameHash {
+        std::size_t operator()(const QString& name) const { return qHash(name); }
+    };
+    std::unordered_map<QString, EventHandler, NameHash> m_handlers;
 };
 
 class Form : public QWidget {
@@ -64,6 +70,8 @@ public:
     // Registers a control under its name and index (set before). A second control under the
     // same name and index is refused (RuntimeException).
     void AddControl(Control* control);
+    // Makes room for that many more controls at once.
+    void reserveControls(std::size_t count);
     // The single control of that name, or nullptr.
     Control* ControlByName(const QString& name) const;
     // The control registered under that name and index, or nullptr.
@@ -88,8 +96,11 @@ public:
     // The indices of the members registered under a name, ascending.
     std::vector<int> indices(const QString& name) const;
 
-    HandlerTable& handlers() { return m_handlers; }
-    const HandlerTable& handlers() const { return m_handlers; }
+    HandlerTable& handlers() { return *m_handlers; }
+    const HandlerTable& handlers() const { return *m_handlers; }
+    // What keeps the handler table for the controls bound to its handlers: the window's
+    // controls go after the window's own members.
+    std::shared_ptr<const void> handlersKeeper() const { return m_handlers; }
 
     // The window's own property list (Width, Height, Title, Resizeable, BackgroundColor, ...).
     void applyProperty(const QString& property, const PropertyValue& value);
@@ -99,6 +110,8 @@ public:
 
     // Orders the keyboard focus by ascending TabIndex (creation order among equal ones).
     void applyTabOrder();
+    // The same among these controls alone (those a build made, in the order it made them).
+    void applyTabOrder(const std::vector<Control*>& controls);
 
     // Sets the size of the window's inner area; controls locked to the bottom or right edge
     // keep their distance to it (locked to both edges: they grow).
@@ -141,34 +154,29 @@ private:
     void applyWindowFlags();
     void placeMenuBar();
 
+    // One registration: the control under its name and index, while its widget lives.
     struct Entry {
         Control* control;
         QPointer<QWidget> widget;
+        QString name;
+        int index;
+        std::size_t nameHash; // of the name, letter case ignored
     };
     // Names are matched regardless of case, without making a lower-case copy of each name
     // looked up.
-    struct KeyHash {
-        std::size_t operator()(const std::pair<QString, int>& key) const
-        {
-            std::size_t h = std::size_t(key.second);
-            for (const QChar c : key.first)
-                h = h * 31 + c.toCaseFolded().unicode();
-            return h;
-        }
-    };
-    struct KeyEqual {
-        bool operator()(const std::pair<QString, int>& a, const std::pair<QString, int>& b) const
-        {
-            // Code names a control as its layout does: the exact match is the quick one.
-            return a.second == b.second && a.first.size() == b.first.size() &&
-                   (a.first == b.first || a.first.compare(b.first, Qt::CaseInsensitive) == 0);
-        }
-    };
-    // Looked up for every control a window's code touches: hundreds of times per opening.
-    std::unordered_map<std::pair<QString, int>, Entry, KeyHash, KeyEqual> m_registry; // name, index
+    static std::size_t nameHash(const QString& name);
+    static bool sameName(const QString& a, const QString& b);
+    // The position in m_order of the latest registration under the name and index, and the
+    // slot of m_slots that holds it or would hold it.
+    std::pair<int, std::size_t> lookUp(const QString& name, std::size_t hash, int index) const;
+    void growSlots();
+
+    // Every registration in order; looked up for every control a window's code touches,
+    // hundreds of times per opening, through an open-addressed table of positions (-1: none).
     std::vector<Entry> m_order;
+    std::vector<int> m_slots;
     std::uint64_t m_registrations = 0;
-    HandlerTable m_handlers;
+    std::shared_ptr<HandlerTable> m_handlers = std::make_shared<HandlerTable>();
     PropertyTable m_properties;
     QSize m_anchoredSize;
     QPointer<QWidget> m_menuBar;

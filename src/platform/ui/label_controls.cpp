@@ -20,6 +20,12 @@ Label::Label(QWidget* parent) : QLabel(parent)
     useClass(controlClass());
 }
 
+void Label::showEvent(QShowEvent* event)
+{
+    QLabel::showEvent(event);
+    shown();
+}
+
 const ControlClass& Label::controlClass()
 {
     static const ControlClass table = [] {
@@ -31,22 +37,27 @@ const ControlClass& Label::controlClass()
             text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
             c.setText(text);
         };
-        t.declare<C>(QStringLiteral("Value"), T::String, setValue);
-        t.declare<C>(QStringLiteral("Text"), T::String, setValue);
-        t.declare<C>(QStringLiteral("Multiline"), T::Boolean, [](C& c, const PropertyValue& v) {
-            c.setWordWrap(boolValue(v));
-            c.m_cutKnown = false;
-        });
+        t.declare<C>(QStringLiteral("Value"), T::String, setValue, QString());
+        t.declare<C>(QStringLiteral("Text"), T::String, setValue, QString());
+        t.declare<C>(
+            QStringLiteral("Multiline"), T::Boolean,
+            [](C& c, const PropertyValue& v) {
+                c.setWordWrap(boolValue(v));
+                c.m_cutKnown = false;
+            },
+            false);
         t.declare<C>(QStringLiteral("Selectable"), T::Boolean, [](C& c, const PropertyValue& v) {
             c.setTextInteractionFlags(boolValue(v) ? Qt::TextSelectableByMouse : Qt::NoTextInteraction);
         });
         t.declare<C>(QStringLiteral("TextColor"), T::Color,
                      [](C& c, const PropertyValue& v) { c.setTextColor(colorValue(v)); });
-        t.declare<C>(QStringLiteral("TextAlignment"), T::Integer,
-                     [](C& c, const PropertyValue& v) { c.setTextAlignment(int(intValue(v))); });
+        t.declare<C>(
+            QStringLiteral("TextAlignment"), T::Integer,
+            [](C& c, const PropertyValue& v) { c.setTextAlignment(int(intValue(v))); }, std::int64_t(0));
         // An opaque label fills its area with the window's background colour.
-        t.declare<C>(QStringLiteral("Transparent"), T::Boolean,
-                     [](C& c, const PropertyValue& v) { c.setAutoFillBackground(!boolValue(v)); });
+        t.declare<C>(
+            QStringLiteral("Transparent"), T::Boolean,
+            [](C& c, const PropertyValue& v) { c.setAutoFillBackground(!boolValue(v)); }, true);
         t.declareEvent(kMouseDown, EventKind::Mouse);
         return t;
     }();
@@ -207,6 +218,12 @@ CheckBox::CheckBox(QWidget* parent) : QCheckBox(parent)
     connect(this, &QCheckBox::toggled, this, [this] { raiseAction(QStringLiteral("Action")); });
 }
 
+void CheckBox::showEvent(QShowEvent* event)
+{
+    QCheckBox::showEvent(event);
+    shown();
+}
+
 const ControlClass& CheckBox::controlClass()
 {
     static const ControlClass table = [] {
@@ -214,7 +231,9 @@ const ControlClass& CheckBox::controlClass()
         using C = CheckBox;
         t.declare<C>(QStringLiteral("Caption"), T::String,
                      [](C& c, const PropertyValue& v) { c.setCaption(stringValue(v)); });
-        t.declare<C>(QStringLiteral("Value"), T::Boolean, [](C& c, const PropertyValue& v) { c.setChecked(boolValue(v)); });
+        t.declare<C>(
+            QStringLiteral("Value"), T::Boolean, [](C& c, const PropertyValue& v) { c.setChecked(boolValue(v)); },
+            false);
         t.declare<C>(QStringLiteral("TextColor"), T::Color,
                      [](C& c, const PropertyValue& v) { c.setPaletteColor(QPalette::WindowText, colorValue(v)); });
         t.declareKept(QStringLiteral("State"), T::Integer);
@@ -265,6 +284,12 @@ Rectangle::Rectangle(QWidget* parent) : QWidget(parent)
     useClass(controlClass());
 }
 
+void Rectangle::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    shown();
+}
+
 const ControlClass& Rectangle::controlClass()
 {
     static const ControlClass table = [] {
@@ -308,6 +333,12 @@ Separator::Separator(QWidget* parent) : QFrame(parent)
     setFrameShape(HLine);
     setFrameShadow(Sunken);
     useClass(controlClass());
+}
+
+void Separator::showEvent(QShowEvent* event)
+{
+    QFrame::showEvent(event);
+    shown();
 }
 
 const ControlClass& Separator::controlClass()

@@ -28,6 +28,12 @@ PopupMenu::PopupMenu(QWidget* parent) : QComboBox(parent)
     connect(this, &QComboBox::currentTextChanged, this, [this] { updateCut(); });
 }
 
+void PopupMenu::showEvent(QShowEvent* event)
+{
+    QComboBox::showEvent(event);
+    shown();
+}
+
 const ControlClass& PopupMenu::controlClass()
 {
     static const ControlClass table = [] {
@@ -187,6 +193,12 @@ ListBox::ListBox(QWidget* parent) : QTableWidget(parent)
     setItemDelegate(new ListBoxDelegate(this));
     useClass(controlClass());
     connect(this, &QTableWidget::itemSelectionChanged, this, [this] { raiseAction(QStringLiteral("Change")); });
+}
+
+void ListBox::showEvent(QShowEvent* event)
+{
+    QTableWidget::showEvent(event);
+    shown();
 }
 
 const ControlClass& ListBox::controlClass()

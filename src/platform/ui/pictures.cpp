@@ -18,6 +18,9 @@ QImage& Picture::image()
 
 void Picture::setWhiteTransparent(bool on)
 {
+    // The same mark again changes nothing: what is drawn is kept (buttons set it as they open).
+    if (on == m_whiteTransparent)
+        return;
     m_whiteTransparent = on;
     m_dirty = true;
     m_iconStale = true;

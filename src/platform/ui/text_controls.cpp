@@ -35,41 +35,59 @@ TextField::TextField(QWidget* parent) : QLineEdit(parent)
     });
 }
 
+void TextField::showEvent(QShowEvent* event)
+{
+    QLineEdit::showEvent(event);
+    shown();
+}
+
 const ControlClass& TextField::controlClass()
 {
     static const ControlClass table = [] {
         ControlClass t = standardClass(true);
         using C = TextField;
-        const auto setText = [](C& c, const PropertyValue& v) { c.QLineEdit::setText(stringValue(v)); };
-        t.declare<C>(QStringLiteral("Value"), T::String, setText);
-        t.declare<C>(QStringLiteral("Text"), T::String, setText);
-        t.declare<C>(QStringLiteral("Password"), T::Boolean, [](C& c, const PropertyValue& v) {
-            c.setEchoMode(boolValue(v) ? QLineEdit::Password : QLineEdit::Normal);
-        });
+        const auto setText = [](C& c, const PropertyValue& v) { c.setText(std::get<QString>(v)); };
+        t.declare<C>(QStringLiteral("Value"), T::String, setText, QString());
+        t.declare<C>(QStringLiteral("Text"), T::String, setText, QString());
+        t.declare<C>(
+            QStringLiteral("Password"), T::Boolean,
+            [](C& c, const PropertyValue& v) { c.setEchoMode(boolValue(v) ? QLineEdit::Password : QLineEdit::Normal); },
+            false);
         t.declareKept(QStringLiteral("Format"), T::String);
-        t.declare<C>(QStringLiteral("ReadOnly"), T::Boolean,
-                     [](C& c, const PropertyValue& v) { c.setReadOnly(boolValue(v)); });
+        t.declare<C>(
+            QStringLiteral("ReadOnly"), T::Boolean, [](C& c, const PropertyValue& v) { c.setReadOnly(boolValue(v)); },
+            false);
         t.declare<C>(QStringLiteral("BackgroundColor"), T::Color,
                      [](C& c, const PropertyValue& v) { c.setBackgroundColor(colorValue(v)); });
         t.declareKept(QStringLiteral("HasBackgroundColor"), T::Boolean);
         t.declare<C>(QStringLiteral("TextColor"), T::Color,
                      [](C& c, const PropertyValue& v) { c.setTextColor(colorValue(v)); });
-        t.declare<C>(QStringLiteral("HasBorder"), T::Boolean,
-                     [](C& c, const PropertyValue& v) { c.setFrame(boolValue(v)); });
-        t.declare<C>(QStringLiteral("Hint"), T::String,
-                     [](C& c, const PropertyValue& v) { c.setPlaceholderText(stringValue(v)); });
+        t.declare<C>(
+            QStringLiteral("HasBorder"), T::Boolean, [](C& c, const PropertyValue& v) { c.setFrame(boolValue(v)); },
+            true);
+        t.declare<C>(
+            QStringLiteral("Hint"), T::String,
+            [](C& c, const PropertyValue& v) { c.setPlaceholderText(stringValue(v)); }, QString());
         // Tab always moves the focus on in a one-line field.
         t.declareKept(QStringLiteral("AllowTabs"), T::Boolean);
         t.declareKept(QStringLiteral("AllowSpellChecking"), T::Boolean);
         t.declareKept(QStringLiteral("Multiline"), T::Boolean);
-        t.declare<C>(QStringLiteral("MaximumCharactersAllowed"), T::Integer, [](C& c, const PropertyValue& v) {
-            const auto n = intValue(v);
-            c.setMaxLength(n > 0 && n < 32767 ? int(n) : 32767);
-        });
-        t.declare<C>(QStringLiteral("ValidationMask"), T::String,
-                     [](C& c, const PropertyValue& v) { c.setValidationMask(stringValue(v)); });
-        t.declare<C>(QStringLiteral("TextAlignment"), T::Integer,
-                     [](C& c, const PropertyValue& v) { c.setTextAlignment(int(intValue(v))); });
+        t.declare<C>(
+            QStringLiteral("MaximumCharactersAllowed"), T::Integer,
+            [](C& c, const PropertyValue& v) {
+                const auto n = intValue(v);
+                const int length = n > 0 && n < 32767 ? int(n) : 32767;
+                // Setting the length lays the text out anew, even to the length the field has.
+                if (c.maxLength() != length)
+                    c.setMaxLength(length);
+            },
+            std::int64_t(0));
+        t.declare<C>(
+            QStringLiteral("ValidationMask"), T::String,
+            [](C& c, const PropertyValue& v) { c.setValidationMask(stringValue(v)); }, QString());
+        t.declare<C>(
+            QStringLiteral("TextAlignment"), T::Integer,
+            [](C& c, const PropertyValue& v) { c.setTextAlignment(int(intValue(v))); }, std::int64_t(0));
         t.declareEvent(kKeyDown, EventKind::Key);
         t.declareEvent(QStringLiteral("TextChange"), EventKind::Action);
         t.declareEvent(kMouseDown, EventKind::Mouse);
@@ -80,10 +98,31 @@ const ControlClass& TextField::controlClass()
     return table;
 }
 
+void TextField::setText(const QString& text)
+{
+    if (text.isEmpty() && QLineEdit::text().isEmpty() && !isUndoAvailable() && !isRedoAvailable() && !hasFocus())
+        return;
+    QLineEdit::setText(text);
+}
+
 void TextField::setBackgroundColor(const QColor& color)
 {
     m_background = color;
-    setPaletteColor(QPalette::Base, color);
+    showBackground();
+}
+
+void TextField::setReadOnly(bool on)
+{
+    if (on == isReadOnly())
+        return;
+    QLineEdit::setReadOnly(on);
+    applyFocusPolicy();
+    showBackground();
+}
+
+void TextField::showBackground()
+{
+    setPaletteColor(QPalette::Base, isReadOnly() ? palette().color(QPalette::Window) : m_background);
 }
 
 void TextField::setTextColor(const QColor& color)
@@ -95,6 +134,10 @@ void TextField::setTextColor(const QColor& color)
 void TextField::changeEvent(QEvent* event)
 {
     QLineEdit::changeEvent(event);
+    // The read-only look follows the system's colours.
+    if (event->type() == QEvent::PaletteChange && isReadOnly() &&
+        palette().color(QPalette::Base) != palette().color(QPalette::Window))
+        showBackground();
     paletteContextChanged(*event);
 }
 
@@ -239,6 +282,12 @@ TextArea::TextArea(QWidget* parent) : QPlainTextEdit(parent)
         m_lastText = now;
         raiseAction(QStringLiteral("TextChange"));
     });
+}
+
+void TextArea::showEvent(QShowEvent* event)
+{
+    QPlainTextEdit::showEvent(event);
+    shown();
 }
 
 void TextArea::setText(const QString& text)

@@ -199,18 +199,63 @@ TEST_F(Frame, TabFollowsTheDesignedOrder)
     // Row 11 runs like row 12; block 0 goes column by column, N3(9) before N3(10).
     EXPECT_EQ(walk(w.N2(11), 2), (QStringList{"N1_11", "N4_10"}));
     EXPECT_EQ(walk(w.N4(0), 3), (QStringList{"N3_9", "N3_10", "N3_8"}));
-    // After the grid: the name, the Block 2 button, the result and oral columns from the bottom,
-    // the written column without the hidden Ps(3).
-    EXPECT_EQ(walk(w.N1(0), 3), (QStringList{"SchName", "BerPruef", "PG_3"}));
-    EXPECT_EQ(walk(w.PG(0), 1), (QStringList{"Pm_3"}));
+    // After the grid: the name, the Block 2 button, the oral column from the bottom (the results
+    // beside it take no typing), the written column without the hidden Ps(3).
+    EXPECT_EQ(walk(w.N1(0), 3), (QStringList{"SchName", "BerPruef", "Pm_3"}));
     EXPECT_EQ(walk(w.Pm(0), 5), (QStringList{"Ps_2", "Ps_1", "Ps_0", "BLLPunkte", "BLLThema"}));
-    // Results from the bottom up, then the margins (top before left) and the checks.
-    EXPECT_EQ(walk(w.BLLThema(), 8),
-              (QStringList{"AHRErg", "AHRPunkte", "AHRPruef", "AHRGk", "RaOben2", "RaLinks2", "Abend", "Zulassung"}));
+    // Past the results: the margins (top before left) and the checks.
+    EXPECT_EQ(walk(w.BLLThema(), 4), (QStringList{"RaOben2", "RaLinks2", "Abend", "Zulassung"}));
     EXPECT_EQ(walk(w.Seme(), 2), (QStringList{"Hansa", "wost_0"}));
     EXPECT_EQ(walk(w.wost(2), 3), (QStringList{"wost_5", "wost_4", "wost_3"}));
     EXPECT_EQ(walk(w.wost(29), 3), (QStringList{"BerMax", "Schluessel", "prkt1_3"}));
     EXPECT_EQ(walk(w.prkt2(0), 2), (QStringList{"Vorschau1", "BIM"}));
+}
+
+// Results look like results: the fields that show what the calculations gave have the system's
+// look for fields that take no typing, unlike every field one types into, and a tooltip that says
+// where the figure comes from; Tab from the name field goes round the window without a stop in
+// one of them.
+TEST_F(Frame, ResultFieldsLookReadOnlySayWhereTheirFigureComesFromAndTabPassesThemBy)
+{
+    listeMit(30);
+    AHRDaten& w = oeffnen();
+    const QString block2 = QStringLiteral("„Block 2 : Prüfungen“ – wird nicht eingetippt");
+    const std::pair<TextField*, QString> ergebnisse[] = {
+        {&w.AHRGk(), "Block 1: Punkte aus der Berechnung „Block 1 : Kurse“ oder der eigenen Kursauswahl (Σ) – wird "
+                     "nicht eingetippt"},
+        {&w.AHRPruef(), "Block 2: Punkte aus der Berechnung " + block2},
+        {&w.AHRPunkte(), "Gesamtpunktzahl: Block 1 + Block 2 aus den Berechnungen – wird nicht eingetippt"},
+        {&w.AHRErg(), "Durchschnittsnote aus der Gesamtpunktzahl der Berechnungen – wird nicht eingetippt"},
+        {&w.BLLPunkte1(), "Besondere Lernleistung in Block 2 (vierfache Punkte) aus der Berechnung " + block2},
+        {&w.PG(0), "Ergebnis der 1. Prüfung aus der Berechnung " + block2},
+        {&w.PG(1), "Ergebnis der 2. Prüfung aus der Berechnung " + block2},
+        {&w.PG(2), "Ergebnis der 3. Prüfung aus der Berechnung " + block2},
+        {&w.PG(3), "Ergebnis der 4. Prüfung aus der Berechnung " + block2},
+    };
+    const QColor leseFarbe = w.palette().color(QPalette::Window);
+    QSet<QRgb> eingabeFarben;
+    for (const TextField* f : {&w.N1(0), &w.wost(0), &w.Ps(0), &w.Pm(0), &w.prkt1(0), &w.BLLPunkte(), &w.SchName()})
+        eingabeFarben.insert(f->palette().color(QPalette::Base).rgb());
+    QStringList namen;
+    for (const auto& [feld, tipp] : ergebnisse) {
+        const std::string id = feld->objectName().toStdString();
+        namen << feld->objectName();
+        EXPECT_TRUE(feld->isReadOnly()) << id;
+        EXPECT_EQ(feld->toolTip(), tipp) << id;
+        EXPECT_EQ(feld->palette().color(QPalette::Base), leseFarbe) << id;
+        EXPECT_FALSE(eingabeFarben.contains(feld->palette().color(QPalette::Base).rgb())) << id;
+    }
+
+    w.SchName().setFocus();
+    QStringList weg;
+    for (int i = 0; i < 400 && (weg.isEmpty() || weg.last() != QStringLiteral("SchName")); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        weg << QApplication::focusWidget()->objectName();
+    }
+    EXPECT_EQ(weg.mid(0, 3), (QStringList{"BerPruef", "Pm_3", "Pm_2"}));
+    EXPECT_EQ(weg.last(), QStringLiteral("SchName"));
+    for (const QString& name : namen)
+        EXPECT_FALSE(weg.contains(name)) << name.toStdString();
 }
 
 // A result field shows what a calculation gave: it takes no typing.

@@ -74,7 +74,8 @@ TEST_F(Layout, CreationOrderIsTabOrder)
     for (size_t i = 1; i < controls.size(); ++i)
         EXPECT_LT(controls[i - 1]->tabIndex(), controls[i]->tabIndex()) << id(controls[i]).toStdString();
 
-    // The Tab key runs the first-pass fields row by row, then the boxes and the fields below.
+    // The Tab key runs the first-pass fields row by row, then the boxes and the fields below; the
+    // results take no typing and are passed by.
     w.show();
     QStringList chain;
     QWidget* next = &w.SW1(0);
@@ -86,7 +87,50 @@ TEST_F(Layout, CreationOrderIsTabOrder)
     EXPECT_EQ(chain.mid(0, 3), (QStringList{"SW2_0", "SW1_1", "SW2_1"}));
     EXPECT_EQ(chain.mid(58, 15),
               (QStringList{"SW2_29", "FHRSem_0", "FHRSem_1", "FHRSem_2", "FHRSem_3", "FHRSem_4", "FHRSem_5", "BerFHR",
-                           "SchName1", "Abend", "Hansa", "wiederholung", "FHRErg", "FHRSum", "Kurse1"}));
+                           "SchName1", "Abend", "Hansa", "wiederholung", "Schluessel", "SW1_0", "SW2_0"}));
+}
+
+// Results look like results: the four fields that show what the calculation gave have the
+// system's look for fields that take no typing, unlike the fields one types into, and a tooltip
+// that says where the figure comes from; Tab from the name field goes round the window without a
+// stop in one of them.
+TEST_F(Layout, ResultFieldsLookReadOnlySayWhereTheirFigureComesFromAndTabPassesThemBy)
+{
+    setzeJahrgang(30);
+    FHRDaten& w = open();
+    w.wiederholung().setValue(true); // the first-pass fields take part too
+    const QString auswahl = QStringLiteral("aus der Berechnung „FHR-Abschluss“ oder der eigenen Kursauswahl (Σ) – "
+                                           "wird nicht eingetippt");
+    const std::pair<TextField*, QString> ergebnisse[] = {
+        {&w.Kurse1(), "Teil 1: Punkte " + auswahl},
+        {&w.Kurse2(), "Teil 2: Punkte " + auswahl},
+        {&w.FHRSum(), "Summe: Teil 1 + Teil 2 aus der Berechnung – wird nicht eingetippt"},
+        {&w.FHRErg(), "Note der Fachhochschulreife aus der Summe – wird nicht eingetippt"},
+    };
+    const QColor leseFarbe = w.palette().color(QPalette::Window);
+    QStringList namen;
+    for (const auto& [feld, tipp] : ergebnisse) {
+        const std::string id = feld->objectName().toStdString();
+        namen << feld->objectName();
+        EXPECT_TRUE(feld->isReadOnly()) << id;
+        EXPECT_EQ(feld->toolTip(), tipp) << id;
+        EXPECT_EQ(feld->palette().color(QPalette::Base), leseFarbe) << id;
+        for (const TextField* eingabe : {&w.SchName1(), &w.SW1(0)})
+            EXPECT_NE(feld->palette().color(QPalette::Base), eingabe->palette().color(QPalette::Base)) << id;
+    }
+
+    QApplication::setActiveWindow(&w);
+    w.SchName1().setFocus();
+    QStringList weg;
+    for (int i = 0; i < 400 && (weg.isEmpty() || weg.last() != QStringLiteral("SchName1")); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        weg << QApplication::focusWidget()->objectName();
+    }
+    EXPECT_EQ(weg.mid(0, 3), (QStringList{"Abend", "Hansa", "wiederholung"}));
+    EXPECT_TRUE(weg.contains(QStringLiteral("SW2_29")));
+    EXPECT_EQ(weg.last(), QStringLiteral("SchName1"));
+    for (const QString& name : namen)
+        EXPECT_FALSE(weg.contains(name)) << name.toStdString();
 }
 
 struct Place {
