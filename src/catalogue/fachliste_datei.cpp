@@ -197,6 +197,18 @@ QString zeilenBericht(const std::vector<Ausgelassen>& zeilen)
     return bericht;
 }
 
+// One group of reported lines under its heading: "Diese Zeile wurde …:" or "Diese 3 Zeilen
+// wurden …:"; nothing for no line.
+QString zeilenAbschnitt(const std::vector<Ausgelassen>& zeilen, const QString& wasGeschah)
+{
+    if (zeilen.empty())
+        return {};
+    const QString kopf = zeilen.size() == 1 ? QStringLiteral("\n\nDiese Zeile wurde ")
+                                            : QStringLiteral("\n\nDiese ") + QString::number(zeilen.size()) +
+                                                  QStringLiteral(" Zeilen wurden ");
+    return kopf + wasGeschah + zeilenBericht(zeilen);
+}
+
 // "23 Fächer wurden importiert.", the lines left out and the lines stored otherwise than they
 // stand, each with its reason.
 QString importBericht(qsizetype importiert, const std::vector<Ausgelassen>& ausgelassen,
@@ -205,24 +217,9 @@ QString importBericht(qsizetype importiert, const std::vector<Ausgelassen>& ausg
     QString bericht = importiert == 0   ? QStringLiteral("Es wurde kein Fach importiert.")
                       : importiert == 1 ? QStringLiteral("1 Fach wurde importiert.")
                                         : QString::number(importiert) + QStringLiteral(" Fächer wurden importiert.");
-    if (!ausgelassen.empty()) {
-        bericht += ausgelassen.size() == 1
-                       ? QStringLiteral("\n\nDiese Zeile wurde ausgelassen, weil der Fächerkatalog ihre Angaben "
-                                        "nicht annimmt:")
-                       : QStringLiteral("\n\nDiese ") + QString::number(ausgelassen.size()) +
-                             QStringLiteral(" Zeilen wurden ausgelassen, weil der Fächerkatalog ihre Angaben nicht "
-                                            "annimmt:");
-        bericht += zeilenBericht(ausgelassen);
-    }
-    if (!geaendert.empty()) {
-        bericht += geaendert.size() == 1
-                       ? QStringLiteral("\n\nDiese Zeile wurde mit dem Kürzel importiert, das der Fächerkatalog "
-                                        "verlangt:")
-                       : QStringLiteral("\n\nDiese ") + QString::number(geaendert.size()) +
-                             QStringLiteral(" Zeilen wurden mit dem Kürzel importiert, das der Fächerkatalog "
-                                            "verlangt:");
-        bericht += zeilenBericht(geaendert);
-    }
+    bericht += zeilenAbschnitt(ausgelassen,
+                               QStringLiteral("ausgelassen, weil der Fächerkatalog ihre Angaben nicht annimmt:"));
+    bericht += zeilenAbschnitt(geaendert, QStringLiteral("mit dem Kürzel importiert, das der Fächerkatalog verlangt:"));
     return bericht;
 }
 

@@ -222,12 +222,25 @@ struct AuswahlErgebnisse {
 struct EingabenJetzt {
     QByteArray stand;
     QString name;
-    bool abgewiesen = false;
+    // The entries that stand refused: the record keeps what stood before them, so they are
+    // entries of their own, which a save could not write yet.
+    QStringList abgewiesen;
     AuswahlErgebnisse ergebnisse;
     // An own selection's result holds.
     bool block1AusAuswahl = false;
     bool fhrAusAuswahl = false;
 };
+
+// The refused entries as (field, value): a field that both windows show refused counts once.
+QStringList abgewieseneTexte()
+{
+    QStringList texte;
+    for (const AbgewieseneEingabe& a : globalsModule.abweisungen)
+        texte << a.eintrag();
+    texte.sort();
+    texte.removeDuplicates();
+    return texte;
+}
 
 // What a save would write of the shared student's entries, as one text.
 QByteArray eingabenDesSchuelers()
@@ -270,7 +283,7 @@ EingabenJetzt eingabenJetzt()
         const GlobalsModule& g = globalsModule;
         jetzt.stand = eingabenDesSchuelers();
         jetzt.name = g.Name;
-        jetzt.abgewiesen = !abgewieseneEingaben().isEmpty();
+        jetzt.abgewiesen = abgewieseneTexte();
         jetzt.ergebnisse = auswahlErgebnisse();
         jetzt.block1AusAuswahl = g.satz.block1AusAuswahl && g.AHRT1 >= 0 && ergebnisGilt(Ergebnis::Block1);
         jetzt.fhrAusAuswahl = g.satz.fhrAusAuswahl && ergebnisGilt(Ergebnis::FHR);
@@ -283,12 +296,14 @@ EingabenJetzt eingabenJetzt()
     return jetzt;
 }
 
-// An own selection's result that holds is work the user would lose, unless the grade file holds
-// it already: the next load brings it back (without its marks, which no file keeps).
+// A refused entry is one the user typed, unless the grade file brought it so: the next load
+// brings it back as it stands. An own selection's result that holds is work the user would lose,
+// unless the grade file holds it already: the next load brings it back (without its marks, which
+// no file keeps).
 bool ungesichert(const EingabenJetzt& jetzt)
 {
     const GlobalsModule& g = globalsModule;
-    return jetzt.abgewiesen || jetzt.stand != g.gesicherteEingaben ||
+    return jetzt.abgewiesen != g.gesicherteAbweisungen || jetzt.stand != g.gesicherteEingaben ||
            (jetzt.block1AusAuswahl && jetzt.ergebnisse.block1 != g.gesicherterBlock1) ||
            (jetzt.fhrAusAuswahl && jetzt.ergebnisse.fhrZeile != g.gesicherteFhrZeile);
 }
@@ -300,6 +315,7 @@ void schuelerEingabenFesthalten()
     const EingabenJetzt jetzt = eingabenJetzt();
     GlobalsModule& g = globalsModule;
     g.gesicherteEingaben = jetzt.stand;
+    g.gesicherteAbweisungen = jetzt.abgewiesen;
     g.gesicherterBlock1 = jetzt.ergebnisse.block1;
     g.gesicherteFhrZeile = jetzt.ergebnisse.fhrZeile;
 }

@@ -252,4 +252,59 @@ TEST_F(EigeneArbeit, ALoadIsNoChange)
     }
 }
 
+// A file may bring an entry the windows refuse (Deutsch S1 17): it stands refused as the file
+// holds it, which is no change; what the user types over it is one, the correction too.
+TEST_F(EigeneArbeit, ARefusedEntryAFileBroughtIsNoChange)
+{
+    const QString pfad = ziel.filePath(kLenaGespeichert);
+    QByteArray inhalt = eigenwillig(kLena.datei, 0);
+    ASSERT_TRUE(inhalt.contains("\nDeutsch;11;10;"));
+    inhalt.replace("\nDeutsch;11;10;", "\nDeutsch;17;10;");
+    QFile datei(pfad);
+    ASSERT_TRUE(datei.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    datei.write(inhalt);
+    datei.close();
+    // The FHR window shows the semester grades on buttons: only the load is tried there.
+    const std::vector<std::tuple<bool, const char*, QString>> faelle = {
+        {false, "nothing typed", QString()},
+        {true, "nothing typed", QString()},
+        {true, "the same value typed again", QStringLiteral("17")},
+        {true, "another refused value", QStringLiteral("18")},
+        {true, "the grade corrected", QStringLiteral("11")},
+        {true, "the grade emptied", QStringLiteral("")},
+    };
+    for (const auto& [imAbitur, was, text] : faelle) {
+        SCOPED_TRACE(std::string(imAbitur ? "Abitur window, " : "FHR window, ") + was);
+        neuerLauf();
+        if (imAbitur)
+            oeffneAbitur(Fensterwege::Weg::Startfenster);
+        else
+            oeffneFhr(Fensterwege::Weg::Startfenster);
+        BevelButton& laden = imAbitur ? abitur().LadeDaten() : fhr().LadeDaten();
+        const auto deutsch = [&] {
+            const int z = zeile(QStringLiteral("Deu"));
+            return imAbitur ? abitur().N(z, 1).text() : fhr().NS1(z).caption();
+        };
+        lade(laden, pfad);
+        ASSERT_EQ(deutsch(), QStringLiteral("17"));
+        ASSERT_EQ(abgewieseneEingaben(), QStringLiteral("Fehler:\nNote fehlerhaft in: Deutsch"));
+        const bool getipptWas = std::string(was) != "nothing typed";
+        if (getipptWas) {
+            TextField& feld = abitur().N(zeile(QStringLiteral("Deu")), 1);
+            klicke(feld);
+            feld.selectAll();
+            QTest::keyClick(&feld, Qt::Key_Delete);
+            QTest::keyClicks(&feld, text);
+            QTest::keyClick(&feld, Qt::Key_Tab);
+        }
+        const bool aenderung = getipptWas && text != QStringLiteral("17");
+        EXPECT_EQ(ungesicherteEingaben(), aenderung);
+        ui.clear();
+        ui.answers = {DialogButton::Cancel};
+        lade(laden, pfad);
+        EXPECT_EQ(fragen(), aenderung ? frage(QStringLiteral("Lena Hoffmann")) : std::vector<QString>{});
+        EXPECT_EQ(deutsch(), getipptWas ? text : QStringLiteral("17"));
+    }
+}
+
 } // namespace
