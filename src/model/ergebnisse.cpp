@@ -128,7 +128,7 @@ QStringList abgewieseneZeilen(Ergebnis e, bool bllInBlock1)
         else if (a.feld == Feld::Lernleistung)
             liest = liest || (e == Ergebnis::Block1 && bllInBlock1);
         if (liest)
-            zeilen << a.eintrag();
+            zeilen << QStringLiteral("%1 %2 %3 ").arg(int(a.feld)).arg(a.zeile).arg(a.spalte) + a.text;
     }
     zeilen.sort();
     zeilen.removeDuplicates();

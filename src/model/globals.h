@@ -50,11 +50,6 @@ struct AbgewieseneEingabe {
     QString meldung;
     // The window it stands typed in (a SchuelerFenster); only compared, never followed.
     const void* fenster = nullptr;
-    // Field and value, alike for the same entry refused in either window.
-    QString eintrag() const
-    {
-        return QStringLiteral("%1 %2 %3 ").arg(int(feld)).arg(zeile).arg(spalte) + text;
-    }
 };
 
 // One directive line of the preferences file: "#name value".
@@ -224,8 +219,6 @@ struct GlobalsModule {
     // (or of the system's session) and closing the last window that shows him ask before they drop
     // entries that differ from these.
     QByteArray gesicherteEingaben;
-    // The entries that stood refused then (a file may bring a grade above 15), field and value.
-    QStringList gesicherteAbweisungen;
     // What the grade file held then of the results an own selection gives: the Block 1 points and
     // the FHR result line, as a save writes them.
     QString gesicherterBlock1;

@@ -222,24 +222,42 @@ struct AuswahlErgebnisse {
 struct EingabenJetzt {
     QByteArray stand;
     QString name;
-    // The entries that stand refused: the record keeps what stood before them, so they are
-    // entries of their own, which a save could not write yet.
-    QStringList abgewiesen;
+    // An entry stands refused that is not what the student holds (the record keeps what stood
+    // before it): the user's, which a save could not write yet.
+    bool abgewiesen = false;
     AuswahlErgebnisse ergebnisse;
     // An own selection's result holds.
     bool block1AusAuswahl = false;
     bool fhrAusAuswahl = false;
 };
 
-// The refused entries as (field, value): a field that both windows show refused counts once.
-QStringList abgewieseneTexte()
+// Whether a refused entry shows something else than the student holds in its place. A grade file
+// may bring a value the fields refuse (a grade above 15): it shows as the file holds it, in
+// whichever window shows the field, and is no entry of the user's.
+bool abweichendAbgewiesen()
 {
-    QStringList texte;
-    for (const AbgewieseneEingabe& a : globalsModule.abweisungen)
-        texte << a.eintrag();
-    texte.sort();
-    texte.removeDuplicates();
-    return texte;
+    using Feld = AbgewieseneEingabe::Feld;
+    const GlobalsModule& g = globalsModule;
+    const auto gehalten = [&g](const AbgewieseneEingabe& a) {
+        switch (a.feld) {
+        case Feld::Note:
+        case Feld::Erstdurchgang:
+            return note5(g.daten(a.zeile, a.spalte));
+        case Feld::Pruefung:
+            return note2(g.PFs[a.zeile]);
+        case Feld::Muendlich:
+            return note2(g.PFm[a.zeile]);
+        case Feld::Praktisch1:
+            return note2(g.PFprkt1[a.zeile]);
+        case Feld::Praktisch2:
+            return note2(g.PFprkt2[a.zeile]);
+        case Feld::Lernleistung:
+            return note2(g.BL);
+        }
+        return QString();
+    };
+    return std::any_of(g.abweisungen.begin(), g.abweisungen.end(),
+                       [&](const AbgewieseneEingabe& a) { return a.text != gehalten(a); });
 }
 
 // What a save would write of the shared student's entries, as one text.
@@ -283,7 +301,7 @@ EingabenJetzt eingabenJetzt()
         const GlobalsModule& g = globalsModule;
         jetzt.stand = eingabenDesSchuelers();
         jetzt.name = g.Name;
-        jetzt.abgewiesen = abgewieseneTexte();
+        jetzt.abgewiesen = abweichendAbgewiesen();
         jetzt.ergebnisse = auswahlErgebnisse();
         jetzt.block1AusAuswahl = g.satz.block1AusAuswahl && g.AHRT1 >= 0 && ergebnisGilt(Ergebnis::Block1);
         jetzt.fhrAusAuswahl = g.satz.fhrAusAuswahl && ergebnisGilt(Ergebnis::FHR);
@@ -296,14 +314,12 @@ EingabenJetzt eingabenJetzt()
     return jetzt;
 }
 
-// A refused entry is one the user typed, unless the grade file brought it so: the next load
-// brings it back as it stands. An own selection's result that holds is work the user would lose,
-// unless the grade file holds it already: the next load brings it back (without its marks, which
-// no file keeps).
+// An own selection's result that holds is work the user would lose, unless the grade file holds
+// it already: the next load brings it back (without its marks, which no file keeps).
 bool ungesichert(const EingabenJetzt& jetzt)
 {
     const GlobalsModule& g = globalsModule;
-    return jetzt.abgewiesen != g.gesicherteAbweisungen || jetzt.stand != g.gesicherteEingaben ||
+    return jetzt.abgewiesen || jetzt.stand != g.gesicherteEingaben ||
            (jetzt.block1AusAuswahl && jetzt.ergebnisse.block1 != g.gesicherterBlock1) ||
            (jetzt.fhrAusAuswahl && jetzt.ergebnisse.fhrZeile != g.gesicherteFhrZeile);
 }
@@ -315,7 +331,6 @@ void schuelerEingabenFesthalten()
     const EingabenJetzt jetzt = eingabenJetzt();
     GlobalsModule& g = globalsModule;
     g.gesicherteEingaben = jetzt.stand;
-    g.gesicherteAbweisungen = jetzt.abgewiesen;
     g.gesicherterBlock1 = jetzt.ergebnisse.block1;
     g.gesicherteFhrZeile = jetzt.ergebnisse.fhrZeile;
 }

@@ -305,6 +305,27 @@ TEST_F(EigeneArbeit, ARefusedEntryAFileBroughtIsNoChange)
         EXPECT_EQ(fragen(), aenderung ? frage(QStringLiteral("Lena Hoffmann")) : std::vector<QString>{});
         EXPECT_EQ(deutsch(), getipptWas ? text : QStringLiteral("17"));
     }
+
+    // A first-pass value above 15 shows in the FHR window only, refused there once the student
+    // comes over from the Abitur window: still what the file holds.
+    inhalt = eigenwillig(kLena.datei, 0);
+    inhalt.replace("Prüfungsfächer;Gy;;", "Prüfungsfächer;Gy;;w");
+    inhalt.replace("\nDeutsch;11;10;12;11;-100;-100;", "\nDeutsch;11;10;12;11;17;10;");
+    ASSERT_TRUE(datei.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    datei.write(inhalt);
+    datei.close();
+    SCOPED_TRACE("a first pass above 15, loaded in the Abitur window, next load in the FHR window");
+    neuerLauf();
+    oeffneAbitur(Fensterwege::Weg::Startfenster);
+    lade(abitur().LadeDaten(), pfad);
+    EXPECT_EQ(abgewieseneEingaben(), QString());
+    zumFhr();
+    ASSERT_EQ(fhr().SW1(zeile(QStringLiteral("Deu"))).text(), QStringLiteral("17"));
+    ASSERT_EQ(abgewieseneEingaben(), QStringLiteral("Fehler:\nNote fehlerhaft in: Deutsch"));
+    ui.clear();
+    ui.answers = {DialogButton::Cancel};
+    lade(fhr().LadeDaten(), pfad);
+    EXPECT_EQ(fragen(), std::vector<QString>{});
 }
 
 } // namespace
