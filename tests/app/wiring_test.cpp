@@ -46,6 +46,15 @@ protected:
         updateSettings() = savedSettings;
         AppTest::TearDown();
     }
+    // The program started on the 2026 year group, the Abitur window opened through the menu.
+    AHRDaten* abiturDurchsMenue()
+    {
+        jahrgang2026();
+        start();
+        clickRow(Startfenster::instance().Listbox1(), 0);
+        MenuBar1::instance().item(QStringLiteral("AufgabenAbschluss"))->trigger();
+        return AHRDaten::existing();
+    }
     UpdateSettings savedSettings;
 };
 
@@ -241,11 +250,7 @@ TEST_F(Wiring, WindowPrintPrintsTheWindowWhoseMenuWasUsed)
 // written file let it end, and the windows that close then ask no more.
 TEST_F(Wiring, EndAsksForUnsavedEntries)
 {
-    jahrgang2026();
-    start();
-    clickRow(Startfenster::instance().Listbox1(), 0);
-    MenuBar1::instance().item(QStringLiteral("AufgabenAbschluss"))->trigger();
-    AHRDaten* w = AHRDaten::existing();
+    AHRDaten* w = abiturDurchsMenue();
     ASSERT_NE(w, nullptr);
     // Nothing typed: nothing asked.
     rec.clear();
@@ -312,11 +317,7 @@ TEST_F(Wiring, LoggingOffAsksAsEndDoes)
         bool darfFragen() override { return fragen; }
         void abbrechen() override { ++abgebrochen; }
     } sitzung;
-    jahrgang2026();
-    start();
-    clickRow(Startfenster::instance().Listbox1(), 0);
-    MenuBar1::instance().item(QStringLiteral("AufgabenAbschluss"))->trigger();
-    AHRDaten* w = AHRDaten::existing();
+    AHRDaten* w = abiturDurchsMenue();
     ASSERT_NE(w, nullptr);
     rec.clear();
     App::sitzungEndet(sitzung);

@@ -11,7 +11,26 @@
 namespace fhrdruck {
 namespace {
 
-using Driver = FhrDruckTest;
+class Driver : public FhrDruckTest {
+protected:
+    // Print and preview, with a printer that would take the page, for a sheet that is refused:
+    // the messages of each road; neither road opens a dialog or draws anything.
+    std::vector<std::vector<QString>> beideWegeVerweigert(FHRDaten& w)
+    {
+        dialogs.onModal = [](QWidget& window) { clickPrintButton(window); };
+        std::vector<std::vector<QString>> meldungen;
+        for (const bool preview : {false, true}) {
+            SCOPED_TRACE(preview);
+            ui.clear();
+            dialogs.printerAnswers.assign(1, true);
+            click(preview ? w.AutoButton3() : w.AutoButton2());
+            meldungen.push_back(ui.messages());
+            EXPECT_TRUE(dialogs.calls.empty());
+            EXPECT_EQ(previewPage(), nullptr);
+        }
+        return meldungen;
+    }
+};
 
 const QString kBitteSeitenformat =
     QStringLiteral("Bitte Seitenformat und Zeichensatz wählen\nund die Einstellungen sichern.");
@@ -65,16 +84,8 @@ TEST_F(Driver, GradesAbove15AreRefusedBeforeAnythingIsDrawn)
     clickBox(w.FHRSem(0));
     const QString meldung = QStringLiteral("Fehler:\nNote fehlerhaft in: ") + w.FA(Mat).text() +
                             QStringLiteral("\nNote fehlerhaft in: ") + w.FA(Bio).text();
-    dialogs.onModal = [](QWidget& window) { clickPrintButton(window); };
-    for (const bool preview : {false, true}) {
-        SCOPED_TRACE(preview);
-        ui.clear();
-        dialogs.printerAnswers.assign(1, true);
-        click(preview ? w.AutoButton3() : w.AutoButton2());
-        EXPECT_EQ(ui.messages(), std::vector<QString>{meldung});
-        EXPECT_TRUE(dialogs.calls.empty());
-        EXPECT_EQ(previewPage(), nullptr);
-    }
+    for (const std::vector<QString>& meldungen : beideWegeVerweigert(w))
+        EXPECT_EQ(meldungen, std::vector<QString>{meldung});
 }
 
 // An own selection of more subjects than the blocks have rows for: the sheet cannot list every
@@ -93,16 +104,9 @@ TEST_F(Driver, AResultWhoseCoursesTheBlocksCannotListIsRefused)
     summe.FHRSumme_Action();
     ASSERT_EQ(summe.FHRSum, QStringLiteral("188")); // 13 x 8 + 42 x 2
     zeigeErgebnis(w, {summe.Kurse1, summe.Kurse2, summe.FHRSum, summe.FHRErg});
-    dialogs.onModal = [](QWidget& window) { clickPrintButton(window); };
-    for (const bool preview : {false, true}) {
-        SCOPED_TRACE(preview);
-        ui.clear();
-        dialogs.printerAnswers.assign(1, true);
-        click(preview ? w.AutoButton3() : w.AutoButton2());
-        ASSERT_EQ(ui.messages().size(), 1u);
-        EXPECT_TRUE(ui.messages()[0].startsWith(QStringLiteral("Das Blatt führt höchstens elf Fächer in Block I")));
-        EXPECT_TRUE(dialogs.calls.empty());
-        EXPECT_EQ(previewPage(), nullptr);
+    for (const std::vector<QString>& meldungen : beideWegeVerweigert(w)) {
+        ASSERT_EQ(meldungen.size(), 1u);
+        EXPECT_TRUE(meldungen[0].startsWith(QStringLiteral("Das Blatt führt höchstens elf Fächer in Block I")));
     }
 }
 
