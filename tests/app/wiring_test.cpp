@@ -55,6 +55,17 @@ protected:
         MenuBar1::instance().item(QStringLiteral("AufgabenAbschluss"))->trigger();
         return AHRDaten::existing();
     }
+    // The close box of the window the end let go: it closes, and asks no more.
+    void schliesseOhneFrage(AHRDaten& w)
+    {
+        const std::size_t gefragt = rec.calls.size();
+        QCloseEvent schliessen;
+        QSpontaneKeyEvent::setSpontaneous(&schliessen);
+        QCoreApplication::sendEvent(w.windowHandle(), &schliessen);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(rec.calls.size(), gefragt);
+        EXPECT_EQ(AHRDaten::existing(), nullptr);
+    }
     UpdateSettings savedSettings;
 };
 
@@ -298,12 +309,7 @@ TEST_F(Wiring, EndAsksForUnsavedEntries)
     rec.answers = {DialogButton::Alternate};
     EXPECT_FALSE(App::_FileQuit_Action());
     EXPECT_EQ(rec.calls.size(), 1u);
-    QCloseEvent schliessen;
-    QSpontaneKeyEvent::setSpontaneous(&schliessen);
-    QCoreApplication::sendEvent(w->windowHandle(), &schliessen);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(rec.calls.size(), 1u);
-    EXPECT_EQ(AHRDaten::existing(), nullptr);
+    schliesseOhneFrage(*w);
 }
 
 // The system's session ends the program (logging off, shutting down): the same question as
@@ -345,12 +351,7 @@ TEST_F(Wiring, LoggingOffAsksAsEndDoes)
     App::sitzungEndet(sitzung);
     EXPECT_EQ(rec.calls.size(), 1u);
     EXPECT_EQ(sitzung.abgebrochen, 1);
-    QCloseEvent schliessen;
-    QSpontaneKeyEvent::setSpontaneous(&schliessen);
-    QCoreApplication::sendEvent(w->windowHandle(), &schliessen);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(rec.calls.size(), 1u);
-    EXPECT_EQ(AHRDaten::existing(), nullptr);
+    schliesseOhneFrage(*w);
 }
 
 } // namespace

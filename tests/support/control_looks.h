@@ -8,6 +8,7 @@
 #include "platform/ui/form.h"
 
 #include <QApplication>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <map>
@@ -59,4 +60,34 @@ inline void expectControlsLookAsGiven(Form& form)
         }
         w->setEnabled(wasEnabled);
     }
+}
+
+// Result fields look like results: read-only, with the window's colour for fields that take no
+// typing (a colour none of the entry fields has) and their tooltip; Tab from start goes round the
+// window and back without stopping in one. The stops of that round, start last.
+inline QStringList expectResultFieldsLookAndAreSkipped(const std::vector<std::pair<TextField*, QString>>& ergebnisse,
+                                                       const std::vector<const TextField*>& eingaben,
+                                                       TextField& start)
+{
+    const QColor leseFarbe = start.window()->palette().color(QPalette::Window);
+    for (const auto& [feld, tipp] : ergebnisse) {
+        const std::string id = feld->objectName().toStdString();
+        EXPECT_TRUE(feld->isReadOnly()) << id;
+        EXPECT_EQ(feld->toolTip(), tipp) << id;
+        EXPECT_EQ(feld->palette().color(QPalette::Base), leseFarbe) << id;
+        for (const TextField* eingabe : eingaben)
+            EXPECT_NE(feld->palette().color(QPalette::Base), eingabe->palette().color(QPalette::Base))
+                << id << " / " << eingabe->objectName().toStdString();
+    }
+    QApplication::setActiveWindow(start.window());
+    start.setFocus();
+    QStringList weg;
+    for (int i = 0; i < 400 && (weg.isEmpty() || weg.last() != start.objectName()); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        weg << QApplication::focusWidget()->objectName();
+    }
+    EXPECT_EQ(weg.last(), start.objectName());
+    for (const auto& ergebnis : ergebnisse)
+        EXPECT_FALSE(weg.contains(ergebnis.first->objectName())) << ergebnis.first->objectName().toStdString();
+    return weg;
 }

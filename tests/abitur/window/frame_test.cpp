@@ -220,42 +220,21 @@ TEST_F(Frame, ResultFieldsLookReadOnlySayWhereTheirFigureComesFromAndTabPassesTh
     listeMit(30);
     AHRDaten& w = oeffnen();
     const QString block2 = QStringLiteral("„Block 2 : Prüfungen“ – wird nicht eingetippt");
-    const std::pair<TextField*, QString> ergebnisse[] = {
-        {&w.AHRGk(), "Block 1: Punkte aus der Berechnung „Block 1 : Kurse“ oder der eigenen Kursauswahl (Σ) – wird "
-                     "nicht eingetippt"},
-        {&w.AHRPruef(), "Block 2: Punkte aus der Berechnung " + block2},
-        {&w.AHRPunkte(), "Gesamtpunktzahl: Block 1 + Block 2 aus den Berechnungen – wird nicht eingetippt"},
-        {&w.AHRErg(), "Durchschnittsnote aus der Gesamtpunktzahl der Berechnungen – wird nicht eingetippt"},
-        {&w.BLLPunkte1(), "Besondere Lernleistung in Block 2 (vierfache Punkte) aus der Berechnung " + block2},
-        {&w.PG(0), "Ergebnis der 1. Prüfung aus der Berechnung " + block2},
-        {&w.PG(1), "Ergebnis der 2. Prüfung aus der Berechnung " + block2},
-        {&w.PG(2), "Ergebnis der 3. Prüfung aus der Berechnung " + block2},
-        {&w.PG(3), "Ergebnis der 4. Prüfung aus der Berechnung " + block2},
-    };
-    const QColor leseFarbe = w.palette().color(QPalette::Window);
-    QSet<QRgb> eingabeFarben;
-    for (const TextField* f : {&w.N1(0), &w.wost(0), &w.Ps(0), &w.Pm(0), &w.prkt1(0), &w.BLLPunkte(), &w.SchName()})
-        eingabeFarben.insert(f->palette().color(QPalette::Base).rgb());
-    QStringList namen;
-    for (const auto& [feld, tipp] : ergebnisse) {
-        const std::string id = feld->objectName().toStdString();
-        namen << feld->objectName();
-        EXPECT_TRUE(feld->isReadOnly()) << id;
-        EXPECT_EQ(feld->toolTip(), tipp) << id;
-        EXPECT_EQ(feld->palette().color(QPalette::Base), leseFarbe) << id;
-        EXPECT_FALSE(eingabeFarben.contains(feld->palette().color(QPalette::Base).rgb())) << id;
-    }
-
-    w.SchName().setFocus();
-    QStringList weg;
-    for (int i = 0; i < 400 && (weg.isEmpty() || weg.last() != QStringLiteral("SchName")); ++i) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        weg << QApplication::focusWidget()->objectName();
-    }
+    const QStringList weg = expectResultFieldsLookAndAreSkipped(
+        {
+            {&w.AHRGk(), "Block 1: Punkte aus der Berechnung „Block 1 : Kurse“ oder der eigenen Kursauswahl (Σ) – wird "
+                         "nicht eingetippt"},
+            {&w.AHRPruef(), "Block 2: Punkte aus der Berechnung " + block2},
+            {&w.AHRPunkte(), "Gesamtpunktzahl: Block 1 + Block 2 aus den Berechnungen – wird nicht eingetippt"},
+            {&w.AHRErg(), "Durchschnittsnote aus der Gesamtpunktzahl der Berechnungen – wird nicht eingetippt"},
+            {&w.BLLPunkte1(), "Besondere Lernleistung in Block 2 (vierfache Punkte) aus der Berechnung " + block2},
+            {&w.PG(0), "Ergebnis der 1. Prüfung aus der Berechnung " + block2},
+            {&w.PG(1), "Ergebnis der 2. Prüfung aus der Berechnung " + block2},
+            {&w.PG(2), "Ergebnis der 3. Prüfung aus der Berechnung " + block2},
+            {&w.PG(3), "Ergebnis der 4. Prüfung aus der Berechnung " + block2},
+        },
+        {&w.N1(0), &w.wost(0), &w.Ps(0), &w.Pm(0), &w.prkt1(0), &w.BLLPunkte(), &w.SchName()}, w.SchName());
     EXPECT_EQ(weg.mid(0, 3), (QStringList{"BerPruef", "Pm_3", "Pm_2"}));
-    EXPECT_EQ(weg.last(), QStringLiteral("SchName"));
-    for (const QString& name : namen)
-        EXPECT_FALSE(weg.contains(name)) << name.toStdString();
 }
 
 // A result field shows what a calculation gave: it takes no typing.

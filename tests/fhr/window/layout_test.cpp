@@ -101,36 +101,16 @@ TEST_F(Layout, ResultFieldsLookReadOnlySayWhereTheirFigureComesFromAndTabPassesT
     w.wiederholung().setValue(true); // the first-pass fields take part too
     const QString auswahl = QStringLiteral("aus der Berechnung „FHR-Abschluss“ oder der eigenen Kursauswahl (Σ) – "
                                            "wird nicht eingetippt");
-    const std::pair<TextField*, QString> ergebnisse[] = {
-        {&w.Kurse1(), "Teil 1: Punkte " + auswahl},
-        {&w.Kurse2(), "Teil 2: Punkte " + auswahl},
-        {&w.FHRSum(), "Summe: Teil 1 + Teil 2 aus der Berechnung – wird nicht eingetippt"},
-        {&w.FHRErg(), "Note der Fachhochschulreife aus der Summe – wird nicht eingetippt"},
-    };
-    const QColor leseFarbe = w.palette().color(QPalette::Window);
-    QStringList namen;
-    for (const auto& [feld, tipp] : ergebnisse) {
-        const std::string id = feld->objectName().toStdString();
-        namen << feld->objectName();
-        EXPECT_TRUE(feld->isReadOnly()) << id;
-        EXPECT_EQ(feld->toolTip(), tipp) << id;
-        EXPECT_EQ(feld->palette().color(QPalette::Base), leseFarbe) << id;
-        for (const TextField* eingabe : {&w.SchName1(), &w.SW1(0)})
-            EXPECT_NE(feld->palette().color(QPalette::Base), eingabe->palette().color(QPalette::Base)) << id;
-    }
-
-    QApplication::setActiveWindow(&w);
-    w.SchName1().setFocus();
-    QStringList weg;
-    for (int i = 0; i < 400 && (weg.isEmpty() || weg.last() != QStringLiteral("SchName1")); ++i) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        weg << QApplication::focusWidget()->objectName();
-    }
+    const QStringList weg = expectResultFieldsLookAndAreSkipped(
+        {
+            {&w.Kurse1(), "Teil 1: Punkte " + auswahl},
+            {&w.Kurse2(), "Teil 2: Punkte " + auswahl},
+            {&w.FHRSum(), "Summe: Teil 1 + Teil 2 aus der Berechnung – wird nicht eingetippt"},
+            {&w.FHRErg(), "Note der Fachhochschulreife aus der Summe – wird nicht eingetippt"},
+        },
+        {&w.SchName1(), &w.SW1(0)}, w.SchName1());
     EXPECT_EQ(weg.mid(0, 3), (QStringList{"Abend", "Hansa", "wiederholung"}));
     EXPECT_TRUE(weg.contains(QStringLiteral("SW2_29")));
-    EXPECT_EQ(weg.last(), QStringLiteral("SchName1"));
-    for (const QString& name : namen)
-        EXPECT_FALSE(weg.contains(name)) << name.toStdString();
 }
 
 struct Place {
