@@ -335,6 +335,17 @@ bool nimmBestenKursImBereich(Auswahl& a, Integer von, Integer bis)
     return true;
 }
 
+// The total of Block 1's E with Block 2's points as the record holds them: a passed Block 2 gives
+// the total and its average, a failed one no total and "---"; without Block 2's points both stay.
+void mitBlock2(AbiturAusgabe& aus, Integer E, const Blockstand& block2)
+{
+    if (!block2.punkte)
+        return;
+    const Integer T = *block2.punkte + E;
+    aus.gesamt = block2.bestanden ? text::str(T) : QString();
+    aus.durchschnitt = block2.bestanden ? BerechneAHR(T) : QStringLiteral("---");
+}
+
 } // namespace
 
 void berechneBlock1(const AbiturEingabe& ein, Integer& S, Integer& P, Integer& Z, KursRaster& courseSelected,
@@ -541,13 +552,8 @@ Block1Ergebnis Block1(const AbiturEingabe& ein, const Blockstand& block2)
     aus.nichtBestanden = !bestanden;
     aus.gesamt = QString();
     if (bestanden) {
-        // "---" stays the sign of a failed Block 2.
-        aus.durchschnitt = block2.punkte && !block2.bestanden ? QStringLiteral("---") : QString();
-        if (block2.punkte && block2.bestanden) {
-            const Integer gesamt = *block2.punkte + E;
-            aus.gesamt = text::str(gesamt);
-            aus.durchschnitt = BerechneAHR(gesamt);
-        }
+        aus.durchschnitt = QString();
+        mitBlock2(aus, E, block2);
     } else {
         aus.durchschnitt = QStringLiteral("---");
         if (w.Z > 99)
@@ -625,10 +631,6 @@ AbiturAusgabe BevelButton1_Action(const AbiturEingabe& ein, const Blockstand& bl
     // Its points are neither a failed calculation's nor a file's: Block 2 adds its total to them,
     // whichever of the two is pressed first; points of a failed Block 2 make none.
     aus.nichtBestanden = false;
-    if (block2.punkte) {
-        const Integer T = *block2.punkte + E;
-        aus.gesamt = block2.bestanden ? text::str(T) : QString();
-        aus.durchschnitt = block2.bestanden ? BerechneAHR(T) : QStringLiteral("---");
-    }
+    mitBlock2(aus, E, block2);
     return aus;
 }
