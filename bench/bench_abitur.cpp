@@ -33,7 +33,7 @@ void block1(benchmark::State& state, const char* schulform)
     const AbiturEingabe ein = bench::schueler();
     Block1Ergebnis erg;
     for (auto _ : state) {
-        erg = Block1(ein, Blockstand{});
+        erg = Block1(ein);
         benchmark::DoNotOptimize(erg);
     }
     state.SetLabel(QStringLiteral("Block 1: %1 points from %2 courses").arg(erg.E).arg(erg.Kurse).toStdString());
@@ -52,10 +52,9 @@ void BM_Block2(benchmark::State& state)
 {
     katalog();
     const AbiturEingabe ein = bench::schueler();
-    const Blockstand block1{Block1(ein, Blockstand{}).E, true};
     Block2Ergebnis erg;
     for (auto _ : state) {
-        erg = BerechnePruefSch(ein, false, block1);
+        erg = BerechnePruefSch(ein, false);
         benchmark::DoNotOptimize(erg);
     }
     state.SetLabel(QStringLiteral("Block 2: %1 %2")
@@ -69,8 +68,8 @@ void BM_Block1_und_Block2(benchmark::State& state)
     katalog();
     const AbiturEingabe ein = bench::schueler();
     for (auto _ : state) {
-        Block1Ergebnis b1 = Block1(ein, Blockstand{});
-        Block2Ergebnis b2 = BerechnePruefSch(ein, false, Blockstand{b1.E, b1.fenster.lampe == LampeGruen});
+        Block1Ergebnis b1 = Block1(ein);
+        Block2Ergebnis b2 = BerechnePruefSch(ein, false);
         benchmark::DoNotOptimize(b1);
         benchmark::DoNotOptimize(b2);
     }

@@ -1,11 +1,11 @@
 #pragma once
 // The Abitur calculation works on plain data, not on the Abitur window. AbiturEingabe is what
 // the calculations read from the window's entries, named after the controls that hold them: no
-// result field's text is among them. What one calculation needs of another (Blockstand) comes
-// from the student's record as it holds. AbiturAusgabe is what Block 1 and the own selection's
-// sum hand back: the course marks and the labels the window takes as they are, and the result
-// itself (points, lamp, formula, total, average), which becomes the student's record and which
-// the window then shows from there. Members left empty (std::nullopt) leave that part as it is.
+// result field's text is among them. AbiturAusgabe is what Block 1 and the own selection's sum
+// hand back: the course marks and the labels the window takes as they are, and the block's own
+// result (points, lamp, formula), which becomes the student's record and which the window then
+// shows from there. No calculation forms the total of both blocks: the record gives it
+// (abitur/durchschnitt.h, gesamtergebnis). Members left empty (std::nullopt) leave that part as it is.
 // Messages are returned in the order in which they are to be shown, one message box each; the
 // calculations themselves show nothing.
 //
@@ -88,16 +88,6 @@ struct AbiturEingabe {
     QString& N(Integer r, Integer k) { return const_cast<QString&>(static_cast<const AbiturEingabe&>(*this).N(r, k)); }
 };
 
-// The other block's result as the student's record holds it now: what Block 1 and the own
-// selection's sum read of Block 2 (for the total), and what Block 2 reads of Block 1. No points:
-// there is no result of that block that holds.
-struct Blockstand {
-    std::optional<Integer> punkte;
-    // Block 2: it passed. Block 1: it is known to have passed (points from a grade file, which
-    // does not say, and those of a failed run are not).
-    bool bestanden = false;
-};
-
 // The figures behind the Block 1 points a calculation gave: E = (P * 40) / S over kurse courses
 // (the special learning achievement not among them).
 struct Block1Zahlen {
@@ -120,9 +110,7 @@ struct AbiturAusgabe {
     std::optional<Integer> punkte;
     std::optional<Block1Zahlen> formel; // with points: the formula behind them
     std::optional<Lampe> lampe;         // the Block 1 lamp
-    // Block 1 carries no passed Block 1, so Block 2 forms no total beside it.
+    // Block 1 failed: its points make no total.
     std::optional<bool> nichtBestanden;
-    std::optional<QString> gesamt;       // the total of both blocks; empty: none
-    std::optional<QString> durchschnitt; // its average; "---" for a failed block; empty: none
-    std::vector<QString> Meldungen;      // message boxes, in order
+    std::vector<QString> Meldungen; // message boxes, in order
 };

@@ -335,17 +335,6 @@ bool nimmBestenKursImBereich(Auswahl& a, Integer von, Integer bis)
     return true;
 }
 
-// The total of Block 1's E with Block 2's points as the record holds them: a passed Block 2 gives
-// the total and its average, a failed one no total and "---"; without Block 2's points both stay.
-void mitBlock2(AbiturAusgabe& aus, Integer E, const Blockstand& block2)
-{
-    if (!block2.punkte)
-        return;
-    const Integer T = *block2.punkte + E;
-    aus.gesamt = block2.bestanden ? text::str(T) : QString();
-    aus.durchschnitt = block2.bestanden ? BerechneAHR(T) : QStringLiteral("---");
-}
-
 } // namespace
 
 void berechneBlock1(const AbiturEingabe& ein, Integer& S, Integer& P, Integer& Z, KursRaster& courseSelected,
@@ -518,7 +507,7 @@ void berechneBlock1AGy(const AbiturEingabe& ein, Integer& S, Integer& P, Integer
     a.berichte(aus);
 }
 
-Block1Ergebnis Block1(const AbiturEingabe& ein, const Blockstand& block2)
+Block1Ergebnis Block1(const AbiturEingabe& ein)
 {
     Block1Ergebnis erg;
     Block1Arbeitsmenge w;
@@ -550,12 +539,7 @@ Block1Ergebnis Block1(const AbiturEingabe& ein, const Blockstand& block2)
     const bool bestanden = 5 * w.Z <= kurse && E > 199;
     aus.lampe = bestanden ? LampeGruen : LampeRot;
     aus.nichtBestanden = !bestanden;
-    aus.gesamt = QString();
-    if (bestanden) {
-        aus.durchschnitt = QString();
-        mitBlock2(aus, E, block2);
-    } else {
-        aus.durchschnitt = QStringLiteral("---");
+    if (!bestanden) {
         if (w.Z > 99)
             aus.Meldungen.push_back(QStringLiteral("Fehlende Note oder 0-Punkte-Kurs: Kein Abschluss möglich."));
         else if (static_cast<double>(w.Z) > static_cast<double>(kurse) / 5.0)
@@ -574,7 +558,7 @@ Block1Ergebnis Block1(const AbiturEingabe& ein, const Blockstand& block2)
     return erg;
 }
 
-AbiturAusgabe BevelButton1_Action(const AbiturEingabe& ein, const Blockstand& block2)
+AbiturAusgabe BevelButton1_Action(const AbiturEingabe& ein)
 {
     AbiturAusgabe aus;
     Integer kurse = 0;
@@ -610,9 +594,6 @@ AbiturAusgabe BevelButton1_Action(const AbiturEingabe& ein, const Blockstand& bl
             aus.Meldungen.push_back(QStringLiteral("Es fehlen noch ") + text::str(minimum - kurse) +
                                     QStringLiteral(" Pflichtkurse (") + text::str(minimum) +
                                     QStringLiteral(" sind erforderlich)."));
-        aus.gesamt = QString();
-        // "---" stays the sign of a failed Block 2.
-        aus.durchschnitt = block2.punkte && !block2.bestanden ? QStringLiteral("---") : QString();
         aus.nichtBestanden = false;
         return aus;
     }
@@ -628,9 +609,7 @@ AbiturAusgabe BevelButton1_Action(const AbiturEingabe& ein, const Blockstand& bl
     const Integer E = RundeE(P, S);
     aus.punkte = std::max<Integer>(E, 0);
     aus.formel = Block1Zahlen{ein.BLLBl1 ? kurse - 1 : kurse, P, S};
-    // Its points are neither a failed calculation's nor a file's: Block 2 adds its total to them,
-    // whichever of the two is pressed first; points of a failed Block 2 make none.
+    // The sum judges nothing: its points are no failed calculation's.
     aus.nichtBestanden = false;
-    mitBlock2(aus, E, block2);
     return aus;
 }

@@ -6,13 +6,13 @@
 // Block1 is what the button "Block 1 : Kurse" runs: it clears the marks, lets the selection
 // of the school form (berechneBlock1 for "Gy", "HaK" and the empty school form,
 // berechneBlock1AGy for "AGy") fill a fresh working set, marks the chosen courses (rose for
-// doubled, grey for single), gives E, the course count, the Block 1 lamp and, beside a Block 2
-// that passed, the total and the average grade; on failure it adds one message after the
-// selection's own. BevelButton1_Action sums the courses the user marked by hand.
+// doubled, grey for single), gives E, the course count and the Block 1 lamp; on failure it adds
+// one message after the selection's own. BevelButton1_Action sums the courses the user marked by
+// hand. Neither forms the total with Block 2: the student's record gives it (gesamtergebnis).
 //
-// Input: the window's entries (AbiturEingabe), Block 2's result as the student's record holds it
-// (Blockstand) and the shared state (Faechernam, fachanzahl, the area boundaries, PF,
-// Schulform). Output: the result and what the window shows beside it (AbiturAusgabe).
+// Input: the window's entries (AbiturEingabe) and the shared state (Faechernam, fachanzahl, the
+// area boundaries, PF, Schulform). Output: the result and what the window shows beside it
+// (AbiturAusgabe).
 
 #include "abitur/abitur_input.h"
 #include "abitur/notenfeld.h"
@@ -42,7 +42,7 @@ void berechneBlock1AGy(const AbiturEingabe& ein, Integer& S, Integer& P, Integer
 // The outcome of one Block 1 run: the result with what the window shows beside it, and the
 // figures behind it.
 struct Block1Ergebnis {
-    AbiturAusgabe fenster; // marks, labels, points, formula, lamp, total, average, messages
+    AbiturAusgabe fenster; // marks, labels, points, formula, lamp, messages
     Integer E = 0;         // Block 1 points
     Integer Kurse = 0;     // distinct courses (the special learning achievement included)
     Integer S = 0;         // divisor of E: Kurse + 8
@@ -52,12 +52,10 @@ struct Block1Ergebnis {
     KursRaster courseFixed{};
 };
 
-// One press of "Block 1 : Kurse". A total and its average need a passed Block 1 and a Block 2
-// that passed; beside a failed Block 2 the average is "---", as it is for a failed Block 1.
-Block1Ergebnis Block1(const AbiturEingabe& ein, const Blockstand& block2);
+// One press of "Block 1 : Kurse".
+Block1Ergebnis Block1(const AbiturEingabe& ein);
 
 // The sum over the courses the user marked (rose twice, grey once), for the sigma button.
 // Checks only the minimum number of courses (AGy 20, HaK 28, otherwise 32); leaves the lamp.
-// Beside Block 2 points it gives the total and the average (none and "---" beside a failed
-// Block 2), and the Block 1 it gives counts as passed; without them both stay as they are.
-AbiturAusgabe BevelButton1_Action(const AbiturEingabe& ein, const Blockstand& block2);
+// Its points count as no failure: the total takes them as they are.
+AbiturAusgabe BevelButton1_Action(const AbiturEingabe& ein);

@@ -1,13 +1,10 @@
 #include "abitur/block2.h"
 
-#include "abitur/durchschnitt.h"
 #include "model/globals.h"
 
 #include <algorithm>
 
 namespace {
-
-const QString kStriche = QStringLiteral("---");
 
 // Round of a real quotient of two whole numbers, halves away from zero.
 Integer rundeQuotient(Integer zaehler, Integer nenner)
@@ -43,7 +40,7 @@ const QString kFehltPraktische = QStringLiteral("Es fehlt eine praktische Note i
 
 } // namespace
 
-Block2Ergebnis BerechnePruefSch(const AbiturEingabe& ein, bool eASport, const Blockstand& block1)
+Block2Ergebnis BerechnePruefSch(const AbiturEingabe& ein, bool eASport)
 {
     GlobalsModule& g = globalsModule;
     Block2Ergebnis aus;
@@ -126,16 +123,5 @@ Block2Ergebnis BerechnePruefSch(const AbiturEingabe& ein, bool eASport, const Bl
     }
 
     aus.bestanden = aus.summe > 99 && aus.defizite < 3 && aus.eABestanden;
-    if (!aus.bestanden) {
-        aus.durchschnitt = kStriche;
-        return aus;
-    }
-
-    // Without a passed Block 1 there is no total, and its "---" stays.
-    if (block1.punkte && *block1.punkte > 99 && block1.bestanden) {
-        const Integer gesamt = *block1.punkte + aus.summe;
-        aus.gesamt = text::str(gesamt);
-        aus.durchschnitt = BerechneAHR(gesamt);
-    }
     return aus;
 }

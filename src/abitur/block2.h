@@ -1,14 +1,13 @@
 #pragma once
-// Block 2 of the Abitur: the four examinations weighted into the examination block, its pass
-// rules, and - beside a passed Block 1 - the total and the average grade.
+// Block 2 of the Abitur: the four examinations weighted into the examination block and its pass
+// rules. The total with Block 1 is the student's record's (gesamtergebnis).
 //
 // The Abitur window copies its entries into the shared state first (its LeseDaten), then hands
 // over what the calculation reads of its controls (AbiturEingabe: the toggle BLLBl2, which
-// practical fields are shown), its property eASport and Block 1's result as the student's
-// record holds it. The calculation reads the examinations, the special learning achievement,
-// the subject list and the level codes daten(k, 11) from globalsModule, and for an oral sport
-// examination it may fill one empty practical part from the other (PFprkt1(4) / PFprkt2(4)).
-// It hands back its whole result (Block2Ergebnis); the window makes it the student's record.
+// practical fields are shown) and its property eASport. The calculation reads the examinations, the special learning
+// achievement, the subject list and the level codes daten(k, 11) from globalsModule, and for an oral sport examination
+// it may fill one empty practical part from the other (PFprkt1(4) / PFprkt2(4)). It hands back its whole result
+// (Block2Ergebnis); the window makes it the student's record.
 
 #include "abitur/abitur_input.h"
 #include "platform/text.h"
@@ -30,15 +29,8 @@ struct Block2Ergebnis {
     Integer defizite = 0;
     bool eABestanden = false; // a raised-level written examination reached 5 x weight
     Integer gewicht = 5;
-    QString gesamt;                      // the total of both blocks; empty: none
-    std::optional<QString> durchschnitt; // "---" on failure, the average with a total; none: as it was
 };
 
 // The Block 2 calculation behind the button "Block 2 : Prüfungen", after LeseDaten has run.
 // An examination counts as a sport examination when either of its practical fields is shown.
-//
-// block1: Block 1's result as the student's record holds it. A passed Block 2 forms the total and
-// the average only beside Block 1 points above 99 that are known to have passed: not beside a
-// failed Block 1, nor beside points from a grade file, which does not say whether they passed.
-// Without them its average stays as it was.
-Block2Ergebnis BerechnePruefSch(const AbiturEingabe& ein, bool eASport, const Blockstand& block1);
+Block2Ergebnis BerechnePruefSch(const AbiturEingabe& ein, bool eASport);

@@ -26,3 +26,20 @@ Integer RundeE(Integer P, Integer S)
         return 0;
     return text::round(static_cast<double>(40 * P) / static_cast<double>(S));
 }
+
+Gesamtergebnis gesamtergebnis(const Blockstand& block1, const Blockstand& block2)
+{
+    const auto gescheitert = [](const Blockstand& b) { return b.punkte && b.ausgang == Ausgang::NichtBestanden; };
+    if (gescheitert(block1) || gescheitert(block2))
+        return {QString(), QStringLiteral("---")};
+    if (!block1.punkte || !block2.punkte || block1.ausgang != Ausgang::Bestanden ||
+        block2.ausgang != Ausgang::Bestanden || *block1.punkte <= 99)
+        return {};
+    const Integer gesamt = *block1.punkte + *block2.punkte;
+    return {text::str(gesamt), BerechneAHR(gesamt)};
+}
+
+Gesamtergebnis gesamtergebnis()
+{
+    return gesamtergebnis(blockstand(Ergebnis::Block1), blockstand(Ergebnis::Block2));
+}

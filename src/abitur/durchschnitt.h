@@ -1,8 +1,26 @@
 #pragma once
-// The average grade of an Abitur total and the clearing of the course marks, shared by
-// Block 1, the manual sum, Block 2 and the result sheet.
+// The total of both blocks and its average grade, and the clearing of the course marks, shared by
+// Block 1, the manual sum, Block 2, the window and the result sheet.
 
 #include "abitur/abitur_input.h"
+#include "model/ergebnisse.h"
+
+// The total of Block 1 and Block 2 and its average grade; empty texts where there is none.
+struct Gesamtergebnis {
+    QString gesamt;
+    QString durchschnitt;
+    bool operator==(const Gesamtergebnis&) const = default;
+};
+
+// Whether a total and an average stand beside the two blocks, decided here alone, whichever
+// calculation ran last: a block that failed gives no total and the average "---"; two blocks
+// that passed give their total and its average, Block 1 with more than 99 points (the own
+// selection's sum is not judged: below 100 points it makes no total). Everything else, points
+// from a grade file among it, which do not say whether their block passed, gives neither.
+Gesamtergebnis gesamtergebnis(const Blockstand& block1, const Blockstand& block2);
+// The same for the student's record as it holds now: what the window shows, the result sheet
+// prints and every check compares.
+Gesamtergebnis gesamtergebnis();
 
 // The average grade text of a total: "---" below 300 points, "1,0" from 823 points on,
 // otherwise (1020 - total) / 18 cut to one decimal and written with a decimal comma.

@@ -34,6 +34,13 @@ QString fachCode(const QString& code)
     return code.startsWith(QLatin1Char(':')) ? QString() : text::left(code, 3);
 }
 
+// A text as a window shows it and reads it back: no text is no text, whether a file gave an empty
+// field or a window never set one (the stream tells a null text from an empty one).
+QString textStand(const QString& t)
+{
+    return t.isEmpty() ? QString() : t;
+}
+
 std::optional<ErgebnisStand>& stand(Ergebnis e)
 {
     GlobalsModule& g = globalsModule;
@@ -71,14 +78,7 @@ bool hatErgebnis(Ergebnis e)
 void leere(Ergebnis e)
 {
     GlobalsModule& g = globalsModule;
-    // The total and the average go with either block's result; where the block had none, the
-    // other block's "---" stays.
-    const bool hatte = stand(e) || hatErgebnis(e);
     stand(e).reset();
-    if (e != Ergebnis::FHR && hatte) {
-        g.satz.gesamt.clear();
-        g.satz.durchschnitt.clear();
-    }
     switch (e) {
     case Ergebnis::Block1:
         g.AHRT1 = KeinWert;
@@ -173,15 +173,15 @@ QByteArray eingabenStand(Ergebnis e, bool mitWahl)
     const Integer n = faecherZeilen();
     s << int(e) << mitWahl << abgewieseneZeilen(e, g.BLBlock == 1);
     for (Integer i = 1; i <= n; ++i)
-        s << g.Faechernam[i];
+        s << textStand(g.Faechernam[i]);
     // The catalogue's rows of the list's subjects: the calculations read their notes and task
     // fields, the sheets their names.
     s << katalogStand(n);
     switch (e) {
     case Ergebnis::Block1:
-        s << effektiveSchulform() << g.bim << g.FrSpr2 << g.SpracheKernf.left(3);
+        s << effektiveSchulform() << g.bim << g.FrSpr2 << textStand(g.SpracheKernf.left(3));
         for (Integer k = 1; k <= 4; ++k)
-            s << g.PF[k] << (g.PFPro[k] == QStringLiteral("P"));
+            s << textStand(g.PF[k]) << (g.PFPro[k] == QStringLiteral("P"));
         s << (g.BLBlock == 1) << (g.BLBlock == 1 ? eintrag(g.BL) : 0);
         for (Integer i = 1; i <= n; ++i) {
             s << (g.daten(i, 11) == 1) << qint64(std::max<Integer>(g.daten(i, 7), 0));
@@ -195,7 +195,7 @@ QByteArray eingabenStand(Ergebnis e, bool mitWahl)
     case Ergebnis::Block2:
         s << (g.BLBlock == 2) << (g.BLBlock == 2 ? eintrag(g.BL) : 0);
         for (Integer k = 1; k <= 4; ++k)
-            s << g.PF[k] << (g.PFPro[k] == QStringLiteral("P")) << eintrag(g.PFs[k]) << eintrag(g.PFm[k])
+            s << textStand(g.PF[k]) << (g.PFPro[k] == QStringLiteral("P")) << eintrag(g.PFs[k]) << eintrag(g.PFm[k])
               << eintrag(g.PFprkt1[k]) << eintrag(g.PFprkt2[k]);
         for (Integer i = 1; i <= n; ++i)
             s << (g.daten(i, 11) == 1);
@@ -210,11 +210,11 @@ QByteArray eingabenStand(Ergebnis e, bool mitWahl)
                 for (Integer c = 1; c <= 6; ++c)
                     s << qint64(g.fhrWertung(i, c));
         }
-        if (mitWahl) {
-            for (const bool b : g.fhrPaar)
-                s << b;
-            s << qint64(g.fhrSem1);
-        }
+        // A result is its semester pair's, a grade file's too: the file does not say which pair
+        // gave it, so it holds only while the pair stands as the load left it.
+        for (const bool b : g.fhrPaar)
+            s << b;
+        s << qint64(g.fhrSem1);
         break;
     }
     return bytes;
@@ -249,6 +249,19 @@ bool ergebnisGilt(Ergebnis e)
 {
     const std::optional<ErgebnisStand>& s = stand(e);
     return s && s->eingaben == eingabenStand(e, s->mitWahl);
+}
+
+Blockstand blockstand(Ergebnis e)
+{
+    const GlobalsModule& g = globalsModule;
+    const Integer punkte = e == Ergebnis::Block1 ? g.AHRT1 : g.AHRT2;
+    if (e == Ergebnis::FHR || punkte < 0 || !ergebnisGilt(e))
+        return {};
+    // Only a result taken from a grade file is held without the user's own choices.
+    if (!stand(e)->mitWahl)
+        return {punkte, Ausgang::Unbekannt};
+    const bool gescheitert = e == Ergebnis::Block1 ? g.block1NichtBestanden : g.block2NichtBestanden;
+    return {punkte, gescheitert ? Ausgang::NichtBestanden : Ausgang::Bestanden};
 }
 
 std::vector<Ergebnis> veralteteErgebnisse()

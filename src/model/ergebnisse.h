@@ -9,8 +9,8 @@
 // The subject catalogue is an input too: the fingerprint holds the catalogue rows of the list's
 // subjects (katalogStand), so that a subject saved or deleted in the catalogue empties every
 // result (katalogGeaendert in model/schueler_fenster.h brings the windows in line at once).
-// What a calculation gave beyond its points (the Block 1 formula, the total and the average, the
-// courses the FHR counted) is its record in the shared student (ErgebnisSatz), emptied with it.
+// What a calculation gave beyond its points (the Block 1 formula, the courses the FHR counted) is its record in the
+// shared student (ErgebnisSatz), emptied with it.
 //
 // The fingerprint is taken from the shared student as the windows write it, normalised to what
 // a window shows and writes back, so that filling a window and reading it again changes nothing.
@@ -19,6 +19,8 @@
 // nothing computed before it is shown as if it still held. Once nothing refuses it any more (it
 // is corrected, emptied, hidden where nothing reads it, or the student is forgotten), it is no
 // part of any fingerprint, and a result loaded or computed after it holds for its own inputs.
+
+#include "platform/text.h"
 
 #include <QByteArray>
 
@@ -51,6 +53,18 @@ void dateiErgebnisseFesthalten();
 void ergebnisVerwerfen(Ergebnis e);
 // Whether the shared student holds a result e (possibly a failed one) that still holds.
 bool ergebnisGilt(Ergebnis e);
+
+// What the record says of a block's result now. A calculation of this sitting judged its points:
+// passed or failed. Points read from a grade file say no more than the points: the file does not
+// record whether the block passed, so they are of no known outcome until the block's own
+// calculation runs again.
+enum class Ausgang { Unbekannt, Bestanden, NichtBestanden };
+struct Blockstand {
+    std::optional<Integer> punkte; // none: there is no result of the block that holds
+    Ausgang ausgang = Ausgang::Unbekannt;
+};
+// Block e's result (Block1 or Block2) as the shared student holds it, while it holds.
+Blockstand blockstand(Ergebnis e);
 
 // The results of the shared student whose inputs changed since they were computed.
 std::vector<Ergebnis> veralteteErgebnisse();

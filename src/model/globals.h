@@ -76,10 +76,6 @@ struct Block1Formel {
 struct ErgebnisSatz {
     // The formula behind the Block 1 points; none for points from a grade file, which keeps none.
     std::optional<Block1Formel> block1;
-    // The total of both blocks and its average as the last calculation gave them ("---" for a
-    // failed block, or beside a block not known to have passed); empty while there is none.
-    QString gesamt;
-    QString durchschnitt;
     // The special learning achievement's points in the Block 2 points (KeinWert: none).
     Integer lernleistungBlock2 = -1;
     // The courses the FHR result counted (columns 1-4 semesters, 5-6 first pass, in the codes of
@@ -163,12 +159,11 @@ struct GlobalsModule {
     bool whl = false;
     bool nFrSpr = false;
 
-    // The Block 1 points in AHRT1 carry no passed Block 1: the calculation failed on them, or
-    // they came from a grade file, which does not record the outcome. Block 2 then forms no total
-    // and no average until Block 1 has passed. It travels with the student from one calculation
-    // window to the other; the grade file does not carry it.
+    // The Block 1 points in AHRT1 come from a Block 1 calculation that failed, the Block 2 points
+    // in AHRT2 from a Block 2 calculation that failed: they make no total (abitur/durchschnitt.h,
+    // gesamtergebnis). Points from a grade file are neither passed nor failed (Ausgang::Unbekannt).
+    // They travel with the student from one calculation window to the other.
     bool block1NichtBestanden = false;
-    // The Block 2 points in AHRT2 come from a Block 2 calculation that failed: they make no total.
     bool block2NichtBestanden = false;
     // The lamps of Block 1 and Block 2 (green: the block passed) as the calculations set them;
     // the Abitur window shows them. They go with the student from one window to the other, as

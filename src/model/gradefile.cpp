@@ -1,6 +1,7 @@
 #include "model/gradefile.h"
 
 #include "model/blowfish.h"
+#include "model/ergebnisse.h"
 #include "model/globals.h"
 #include "model/subjects.h"
 #include "platform/failures.h"
@@ -160,11 +161,71 @@ QString fachNamen(const QStringList& zeilen)
     return namen.join(QStringLiteral(", "));
 }
 
-QString fremdeFaecherGeladen(const QString& path, const QStringList& zeilen)
+QString fremdeFaecherGeladen(const QString& path, const QStringList& zeilen, const QStringList& verworfen)
 {
-    return QStringLiteral("Diese Fächer der Notendatei „") + QFileInfo(path).fileName() + QStringLiteral("“ kennt ") +
-           jahrgangsName() + QStringLiteral(" nicht: ") + fachNamen(zeilen) +
-           QStringLiteral(". Ihre Noten wurden nicht übernommen.");
+    QString text = QStringLiteral("Diese Fächer der Notendatei „") + QFileInfo(path).fileName() +
+                   QStringLiteral("“ kennt ") + jahrgangsName() + QStringLiteral(" nicht: ") + fachNamen(zeilen) +
+                   QStringLiteral(". Ihre Noten wurden nicht übernommen.");
+    if (!verworfen.isEmpty())
+        text += QStringLiteral(" Ohne sie gelten die Ergebnisse der Datei (") + verworfen.join(QStringLiteral(", ")) +
+                QStringLiteral(") nicht; die Berechnungen ergeben neue.");
+    return text;
+}
+
+// Whether examination k's subject is one of the year group's: only then did the load take the
+// level that Block 2 reads of it.
+bool pruefungsfachImJahrgang(Integer k)
+{
+    const GlobalsModule& g = globalsModule;
+    const QString code = text::left(g.PF[k], 3);
+    if (code.isEmpty() || code.startsWith(QLatin1Char(':')))
+        return true;
+    for (Integer i = 1; i <= faecherZeilen(); ++i)
+        if (text::same(g.Faechernam[i], code))
+            return true;
+    return false;
+}
+
+// Whether the file brought a result e: points, an examination result, an FHR line. A file writes
+// an FHR without result as ";0;0".
+bool dateiErgebnis(Ergebnis e)
+{
+    const GlobalsModule& g = globalsModule;
+    switch (e) {
+    case Ergebnis::Block1:
+        return g.AHRT1 >= 0;
+    case Ergebnis::Block2:
+        return g.AHRT2 >= 0 || g.PFErg[1] >= 0 || g.PFErg[2] >= 0 || g.PFErg[3] >= 0 || g.PFErg[4] >= 0;
+    case Ergebnis::FHR:
+        break;
+    }
+    return !g.FHRErgebn.isEmpty() || g.FHRT1 > 0 || g.FHRT2 > 0;
+}
+
+// The file's results were computed from every line of it: a result that read a line the load left
+// out does not hold for the student the windows show. Block 1 and the FHR read every subject's
+// grades, Block 2 the levels of the examination subjects. The names of those the file brought.
+QStringList ergebnisseOhneZeilenVerwerfen()
+{
+    bool block2 = false;
+    for (Integer k = 1; k <= 4; ++k)
+        block2 = block2 || !pruefungsfachImJahrgang(k);
+    const struct {
+        Ergebnis e;
+        bool liest;
+        QString name;
+    } ergebnisse[] = {{Ergebnis::Block1, true, QStringLiteral("Block 1")},
+                      {Ergebnis::Block2, block2, QStringLiteral("Block 2")},
+                      {Ergebnis::FHR, true, QStringLiteral("FHR")}};
+    QStringList verworfen;
+    for (const auto& [e, liest, name] : ergebnisse) {
+        if (!liest)
+            continue;
+        if (dateiErgebnis(e))
+            verworfen << name;
+        ergebnisVerwerfen(e);
+    }
+    return verworfen;
 }
 
 // The file the student was loaded from holds subject lines that the windows could not show: a
@@ -480,12 +541,10 @@ GradeFileLoad apply(const QString& path, const QString& name, const QStringList&
     g.abgewieseneNotendatei.clear();
     g.Name = name;
     g.notendateien = QStringList{path};
-    // The file does not say whether its Block 1 points passed: Block 2 waits for a passed Block 1.
-    g.block1NichtBestanden = true;
     if (!fremde.isEmpty()) {
         g.fremdeZeilen = fremde;
         g.fremdeZeilenDatei = path;
-        ui().message(fremdeFaecherGeladen(path, fremde));
+        ui().message(fremdeFaecherGeladen(path, fremde, ergebnisseOhneZeilenVerwerfen()));
     }
     return {GradeFileLoad::Status::Loaded, QString()};
 }

@@ -77,8 +77,10 @@ struct GradeFileLoad {
 
 // Reads a chosen grade file into the shared state, which starts from nothing (vergissSchueler,
 // every cell of the grade matrix KeineNote), and sets Name, f, pfad and notendateien from its
-// path; the Block 1 points it brings count as not passed until Block 1 runs. On refusal or read
-// failure shows the message and changes nothing but the file the next open dialog starts beside.
+// path. The block points it brings say no more than the points (model/ergebnisse.h, blockstand).
+// Subject lines whose subject the year group lacks are left out, and with them every result that
+// read them; the message says which. On refusal or read failure shows the message and changes
+// nothing but the file the next open dialog starts beside.
 GradeFileLoad leseNotendatei(const QString& path);
 GradeFileLoad leseNotendatei1(const QString& path, const QString& key);
 

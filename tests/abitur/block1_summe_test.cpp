@@ -1,5 +1,7 @@
 #include "abitur/block1.h"
 
+#include "abitur/durchschnitt.h"
+
 #include "model/globals.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +12,12 @@ class ManuelleSumme : public ::testing::Test {
 protected:
     void SetUp() override { globalsModule = GlobalsModule{}; }
     void TearDown() override { globalsModule = GlobalsModule{}; }
+
+    // The sum's result as the record holds it once the window took it.
+    static Blockstand alsBlock1(const AbiturAusgabe& aus)
+    {
+        return {aus.punkte, aus.nichtBestanden.value_or(false) ? Ausgang::NichtBestanden : Ausgang::Bestanden};
+    }
 
     // Marks n fields in row order, the first `rose` of them rose, all holding `punkte`.
     static AbiturEingabe markiert(Integer n, Integer rose, const QString& punkte = QStringLiteral("10"))
@@ -46,14 +54,16 @@ TEST_F(ManuelleSumme, TooFewCoursesForTheSchoolForm)
         ein.BLLPunkte = QStringLiteral("12");
         // Beside Block 2 points that passed, and beside those of a failed Block 2.
         for (const bool bestanden : {true, false}) {
-            const AbiturAusgabe aus = BevelButton1_Action(ein, Blockstand{300, bestanden});
+            const AbiturAusgabe aus = BevelButton1_Action(ein);
+            const Gesamtergebnis gesamt = gesamtergebnis(
+                alsBlock1(aus), Blockstand{300, bestanden ? Ausgang::Bestanden : Ausgang::NichtBestanden});
             ASSERT_EQ(aus.Meldungen.size(), 1u);
             EXPECT_EQ(aus.Meldungen[0], QString::fromUtf8(f.meldung));
             EXPECT_EQ(aus.Block1Text, QStringLiteral("Block 1 (%1 Kurse)").arg(f.markiert));
             EXPECT_EQ(aus.punkte, std::nullopt);
             EXPECT_EQ(aus.formel.has_value(), false);
-            EXPECT_EQ(aus.gesamt, QString());
-            EXPECT_EQ(aus.durchschnitt, bestanden ? QString() : QStringLiteral("---"));
+            EXPECT_EQ(gesamt.gesamt, QString());
+            EXPECT_EQ(gesamt.durchschnitt, bestanden ? QString() : QStringLiteral("---"));
             EXPECT_EQ(aus.nichtBestanden, false);
             EXPECT_FALSE(aus.inclBL.has_value());
             EXPECT_FALSE(aus.lampe.has_value());
@@ -70,29 +80,50 @@ TEST_F(ManuelleSumme, SumsRoseTwiceAndGreyOnce)
         Blockstand block2;
         Integer E;
         const char* kurse;
-        std::optional<QString> punkte, erg, inclBL;
+        QString punkte, erg;
+        std::optional<QString> inclBL;
     } faelle[] = {
-        {"Gy", 32, 8, false, {}, 400, "32", std::nullopt, std::nullopt, std::nullopt},
-        {"Gy", 32, 8, true, {}, 402, "33", std::nullopt, std::nullopt, QStringLiteral("incl.BL: 12")},
-        {"Gy", 32, 8, false, {250, true}, 400, "32", QStringLiteral("650"), QStringLiteral("2,0"), std::nullopt},
-        // Points of a failed Block 2 make no total.
-        {"Gy", 32, 8, false, {250, false}, 400, "32", QString(), QStringLiteral("---"), std::nullopt},
-        {"AGy", 20, 0, false, {0, true}, 400, "20", QStringLiteral("400"), QStringLiteral("3,4"), std::nullopt},
-        {"HaK", 28, 28, false, {}, 400, "28", std::nullopt, std::nullopt, std::nullopt},
+        {"Gy", 32, 8, false, {}, 400, "32", QString(), QString(), std::nullopt},
+        {"Gy", 32, 8, true, {}, 402, "33", QString(), QString(), QStringLiteral("incl.BL: 12")},
+        {"Gy",
+         32,
+         8,
+         false,
+         {250, Ausgang::Bestanden},
+         400,
+         "32",
+         QStringLiteral("650"),
+         QStringLiteral("2,0"),
+         std::nullopt},
+        // Points of a failed Block 2 make no total; those of a grade file neither.
+        {"Gy", 32, 8, false, {250, Ausgang::NichtBestanden}, 400, "32", QString(), QStringLiteral("---"), std::nullopt},
+        {"Gy", 32, 8, false, {250, Ausgang::Unbekannt}, 400, "32", QString(), QString(), std::nullopt},
+        {"AGy",
+         20,
+         0,
+         false,
+         {0, Ausgang::Bestanden},
+         400,
+         "20",
+         QStringLiteral("400"),
+         QStringLiteral("3,4"),
+         std::nullopt},
+        {"HaK", 28, 28, false, {}, 400, "28", QString(), QString(), std::nullopt},
     };
     for (const auto& f : faelle) {
         globalsModule.Schulform = QString::fromUtf8(f.schulform);
         AbiturEingabe ein = markiert(f.markiert, f.rose);
         ein.BLLBl1 = f.bll;
         ein.BLLPunkte = QStringLiteral("12");
-        const AbiturAusgabe aus = BevelButton1_Action(ein, f.block2);
+        const AbiturAusgabe aus = BevelButton1_Action(ein);
         EXPECT_TRUE(aus.Meldungen.empty());
         EXPECT_EQ(aus.punkte, f.E) << f.schulform << f.markiert;
         EXPECT_EQ(aus.Block1Text, QStringLiteral("Block 1 (%1 Kurse)").arg(QString::fromUtf8(f.kurse)));
-        EXPECT_EQ(aus.gesamt, f.punkte);
-        EXPECT_EQ(aus.durchschnitt, f.erg);
-        // Its points are no failed Block 1, with or without Block 2 points: Block 2 pressed after
-        // it adds its total.
+        // Its points are no failed Block 1, with or without Block 2 points: beside a Block 2 that
+        // passed they make the total, whichever was pressed first.
+        const Gesamtergebnis gesamt = gesamtergebnis(alsBlock1(aus), f.block2);
+        EXPECT_EQ(gesamt.gesamt, f.punkte);
+        EXPECT_EQ(gesamt.durchschnitt, f.erg);
         EXPECT_EQ(aus.nichtBestanden, std::optional<bool>(false));
         EXPECT_EQ(aus.inclBL, f.inclBL);
         EXPECT_FALSE(aus.inclBLSichtbar.has_value());
@@ -106,11 +137,11 @@ TEST_F(ManuelleSumme, EmptyMarkedFieldCountsAsZeroPointsAndRowsBeyondTheListCoun
     AbiturEingabe ein = markiert(32, 0);
     ein.N(0, 1).clear();
     ein.Auswahl(29, 4) = Markierung::Weiss;
-    const AbiturAusgabe aus = BevelButton1_Action(ein, Blockstand{});
+    const AbiturAusgabe aus = BevelButton1_Action(ein);
     EXPECT_EQ(aus.punkte, 388); // 310 / 32
     ein.Auswahl(29, 4) = Markierung::Grau;
     ein.N(29, 4) = QStringLiteral("15");
-    EXPECT_EQ(BevelButton1_Action(ein, Blockstand{}).punkte, 394); // 325 / 33
+    EXPECT_EQ(BevelButton1_Action(ein).punkte, 394); // 325 / 33
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "abitur/block1.h"
+#include "abitur/durchschnitt.h"
 #include "block1_fixture.h"
 
 #include <functional>
@@ -15,7 +16,16 @@ constexpr Markierung R = Markierung::Rose;
 
 // Block 2 as the student's record holds it: none, or 250 points that passed.
 const Blockstand kOhneBlock2;
-const Blockstand kBlock2{250, true};
+const Blockstand kBlock2{250, Ausgang::Bestanden};
+
+// The total and the average beside this run's Block 1, as the record gives them once the window
+// took the run.
+Gesamtergebnis gesamtMit(const Block1Ergebnis& erg, const Blockstand& block2)
+{
+    const AbiturAusgabe& aus = erg.fenster;
+    return gesamtergebnis(
+        {aus.punkte, aus.nichtBestanden.value_or(false) ? Ausgang::NichtBestanden : Ausgang::Bestanden}, block2);
+}
 
 struct Problemfall {
     const char* name;
@@ -75,7 +85,7 @@ protected:
             SCOPED_TRACE(f.name);
             AbiturEingabe ein = hauptweg();
             f.aendern(ein);
-            const Block1Ergebnis erg = Block1(ein, kOhneBlock2);
+            const Block1Ergebnis erg = Block1(ein);
             const std::vector<QString>& m = erg.fenster.Meldungen;
             if (*f.auswahlMeldung == 0) {
                 EXPECT_TRUE(m.empty() || !m[0].startsWith(QStringLiteral("Fehler:")));
@@ -127,7 +137,7 @@ TEST_P(Block1Hauptweg, MarksResultAndGreenLamp)
     AbiturEingabe ein = hauptweg();
     ein.BIM = f.bim;
 
-    const Block1Ergebnis erg = Block1(ein, kBlock2);
+    const Block1Ergebnis erg = Block1(ein);
 
     EXPECT_EQ(erg.E, f.E);
     EXPECT_EQ(erg.Kurse, f.kurse);
@@ -138,8 +148,7 @@ TEST_P(Block1Hauptweg, MarksResultAndGreenLamp)
     const AbiturAusgabe& aus = erg.fenster;
     EXPECT_EQ(aus.punkte, f.E);
     EXPECT_EQ(aus.Block1Text, QStringLiteral("Block 1 (%1 Kurse)").arg(f.kurse));
-    EXPECT_EQ(aus.gesamt, text::str(f.E + 250));
-    EXPECT_EQ(aus.durchschnitt, QString::fromUtf8(f.durchschnitt));
+    EXPECT_EQ(gesamtMit(erg, kBlock2), (Gesamtergebnis{text::str(f.E + 250), QString::fromUtf8(f.durchschnitt)}));
     EXPECT_EQ(aus.lampe, LampeGruen);
     EXPECT_EQ(aus.nichtBestanden, false);
     EXPECT_EQ(aus.inclBLSichtbar, false);
@@ -173,7 +182,7 @@ TEST_F(Block1Test, EveningSchoolTakesSingleCoursesAndReportsMissingSocialScience
     noten(ein, "Spn", {3, 0, -1, 2}); // the owed new language: its best semester only
     ein.CheckSpr = true;
 
-    const Block1Ergebnis erg = Block1(ein, kOhneBlock2);
+    const Block1Ergebnis erg = Block1(ein);
 
     // A missing social science raises no deficit of its own; the run passes.
     ASSERT_EQ(erg.fenster.Meldungen.size(), 1u);
@@ -183,7 +192,7 @@ TEST_F(Block1Test, EveningSchoolTakesSingleCoursesAndReportsMissingSocialScience
     EXPECT_EQ(erg.E, 394);
     EXPECT_EQ(erg.Kurse, 25);
     EXPECT_EQ(erg.fenster.lampe, LampeGruen);
-    EXPECT_EQ(erg.fenster.durchschnitt, QString()); // no Block 2: no average
+    EXPECT_EQ(gesamtMit(erg, kOhneBlock2), Gesamtergebnis{}); // no Block 2: no average
     erwarteMarken(erg, {{"Deu", {R, R, R, R}},
                         {"Bio", {R, R, R, R}},
                         {"Mat", {G, G, G, G}},
@@ -205,14 +214,14 @@ TEST_F(Block1Test, FillDilutesDeficitsToOneFifth)
         noten(ein, "Mat", {4, 4, 4, 4});
         noten(ein, "Eng", {4, 4, 4, 4});
 
-        const Block1Ergebnis erg = Block1(ein, kOhneBlock2);
+        const Block1Ergebnis erg = Block1(ein);
 
         EXPECT_EQ(erg.Z, 8);
         EXPECT_EQ(erg.Kurse, 40);
         EXPECT_EQ(erg.P, 430);
         EXPECT_EQ(erg.E, 358);
         EXPECT_EQ(erg.fenster.lampe, LampeGruen);
-        EXPECT_EQ(erg.fenster.durchschnitt, QString()); // no Block 2: no average
+        EXPECT_EQ(gesamtMit(erg, kOhneBlock2), Gesamtergebnis{}); // no Block 2: no average
         EXPECT_TRUE(erg.fenster.Meldungen.empty());
         EXPECT_TRUE(erg.courseSelected(zeile("Mus"), 4));
         EXPECT_FALSE(erg.courseSelected(zeile("Phy"), 1));
@@ -398,7 +407,9 @@ TEST_F(Block1Test, TotalAddsBlockTwoAndSportLevelIsReported)
     } faelle[] = {
         {kBlock2, true, "648", "2,0"}, // (1020 - 648) / 18 = 20.67
         {kOhneBlock2, true, "", ""},
-        {Blockstand{250, false}, true, "", "---"},
+        {Blockstand{250, Ausgang::NichtBestanden}, true, "", "---"},
+        // Block 2 points from a grade file do not say that it passed.
+        {Blockstand{250, Ausgang::Unbekannt}, true, "", ""},
         {kBlock2, false, "", "---"},
     };
     for (const auto& f : faelle) {
@@ -406,12 +417,12 @@ TEST_F(Block1Test, TotalAddsBlockTwoAndSportLevelIsReported)
         ein.Niv[zeile("Spo")] = true;
         if (!f.block1Bestanden)
             noten(ein, "Deu", {0, 10, 10, 10});
-        const Block1Ergebnis erg = Block1(ein, f.block2);
+        const Block1Ergebnis erg = Block1(ein);
         EXPECT_EQ(erg.fenster.eASport, true);
         EXPECT_EQ(erg.fenster.lampe, f.block1Bestanden ? LampeGruen : LampeRot);
         EXPECT_EQ(erg.fenster.nichtBestanden, !f.block1Bestanden);
-        EXPECT_EQ(erg.fenster.gesamt, QString::fromUtf8(f.gesamt)) << f.durchschnitt;
-        EXPECT_EQ(erg.fenster.durchschnitt, QString::fromUtf8(f.durchschnitt));
+        EXPECT_EQ(gesamtMit(erg, f.block2),
+                  (Gesamtergebnis{QString::fromUtf8(f.gesamt), QString::fromUtf8(f.durchschnitt)}));
     }
 }
 
@@ -432,7 +443,7 @@ TEST_F(Block1Test, FailingRunCollectsProblemsThenJudges)
     ein.CheckSpr = true;
     ein.BLLBl1 = true; // no points entered
 
-    const Block1Ergebnis erg = Block1(ein, kOhneBlock2);
+    const Block1Ergebnis erg = Block1(ein);
 
     const AbiturAusgabe& aus = erg.fenster;
     ASSERT_EQ(aus.Meldungen.size(), 2u);
@@ -450,8 +461,7 @@ TEST_F(Block1Test, FailingRunCollectsProblemsThenJudges)
     EXPECT_EQ(erg.Kurse, 35);
     EXPECT_EQ(aus.punkte, 318);
     EXPECT_EQ(aus.Block1Text, QStringLiteral("Block 1 (35 Kurse)"));
-    EXPECT_EQ(aus.gesamt, QString());
-    EXPECT_EQ(aus.durchschnitt, QStringLiteral("---"));
+    EXPECT_EQ(gesamtMit(erg, kOhneBlock2), (Gesamtergebnis{QString(), QStringLiteral("---")}));
     EXPECT_EQ(aus.lampe, LampeRot);
     EXPECT_EQ(aus.inclBL, QStringLiteral("incl.BL: "));
     EXPECT_EQ(aus.inclBLSichtbar, true);
@@ -485,7 +495,7 @@ TEST_F(Block1Test, JudgementMessages)
     for (const auto& f : faelle) {
         AbiturEingabe ein = gleichmaessig(f.g);
         ein.BLLBl1 = f.bllOhnePunkte;
-        const Block1Ergebnis erg = Block1(ein, Blockstand{50, true});
+        const Block1Ergebnis erg = Block1(ein);
         EXPECT_EQ(erg.E, f.E) << f.g;
         EXPECT_EQ(erg.Kurse, f.kurse) << f.g;
         EXPECT_EQ(erg.Z, f.Z) << f.g;
@@ -493,7 +503,9 @@ TEST_F(Block1Test, JudgementMessages)
         const std::vector<QString>& m = erg.fenster.Meldungen;
         if (*f.meldung == 0) {
             EXPECT_TRUE(m.empty()) << f.g;
-            EXPECT_EQ(erg.fenster.durchschnitt, QStringLiteral("---")); // a total below 300
+            // A total below 300.
+            EXPECT_EQ(gesamtMit(erg, {50, Ausgang::Bestanden}),
+                      (Gesamtergebnis{text::str(f.E + 50), QStringLiteral("---")}));
         } else {
             ASSERT_FALSE(m.empty());
             EXPECT_EQ(m.back(), QString::fromUtf8(f.meldung)) << f.g;
@@ -508,7 +520,7 @@ TEST_F(Block1Test, SpecialAchievementWhereTheQuotientEndsInHalf)
     AbiturEingabe ein = gleichmaessig(10);
     ein.BLLBl1 = true;
     ein.BLLPunkte = QStringLiteral("13");
-    const Block1Ergebnis erg = Block1(ein, kOhneBlock2);
+    const Block1Ergebnis erg = Block1(ein);
     EXPECT_EQ(erg.P, 483);
     EXPECT_EQ(erg.S, 48);
     EXPECT_EQ(erg.E, 403);
@@ -525,7 +537,7 @@ TEST_F(Block1Test, ExaminationSubjectOutsideTheListCountsAsMissing)
         globalsModule.Schulform = QString::fromUtf8(form);
         AbiturEingabe ein = hauptweg();
         pruefung(ein, 4, "Xyz"); // a grade file of another year group
-        const Block1Ergebnis erg = Block1(ein, kOhneBlock2);
+        const Block1Ergebnis erg = Block1(ein);
         EXPECT_EQ(erg.Z, 400) << form;
         ASSERT_EQ(erg.fenster.Meldungen.size(), 2u) << form;
         EXPECT_EQ(erg.fenster.Meldungen[0],
@@ -548,10 +560,10 @@ TEST_F(Block1Test, FullListOfThirtySubjectsStaysInsideTheGrid)
         for (Integer k = 1; k <= 4; ++k)
             ein.N(r, k) = QStringLiteral("9");
     globalsModule.Schulform = QStringLiteral("AGy");
-    const Block1Ergebnis agy = Block1(ein, kOhneBlock2);
+    const Block1Ergebnis agy = Block1(ein);
     EXPECT_EQ(agy.Z, 400);
     globalsModule.Schulform = QStringLiteral("Gy");
-    const Block1Ergebnis gy = Block1(ein, kOhneBlock2);
+    const Block1Ergebnis gy = Block1(ein);
     EXPECT_EQ(gy.Z, 400);
     EXPECT_LE(gy.S, 48);
 }

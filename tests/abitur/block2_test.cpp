@@ -1,5 +1,7 @@
 #include "abitur/block2.h"
 
+#include "abitur/durchschnitt.h"
+
 #include "model/globals.h"
 #include "platform/ui_service.h"
 #include "support/subject_list.h"
@@ -80,7 +82,7 @@ TEST_P(Block2Tabelle, WeightedResultsSumAndPassRules)
     ScopedUi scope(rec);
     const AbiturEingabe ein = setze(f.p);
     const GlobalsModule vorher = globalsModule;
-    const Block2Ergebnis aus = BerechnePruefSch(ein, f.p.eASport, Blockstand{});
+    const Block2Ergebnis aus = BerechnePruefSch(ein, f.p.eASport);
 
     for (Integer j = 1; j <= 4; ++j)
         EXPECT_EQ(aus.r[j], f.r[j - 1]) << "Prüfung " << j;
@@ -88,11 +90,9 @@ TEST_P(Block2Tabelle, WeightedResultsSumAndPassRules)
     // The result is handed back: the calculation records nothing itself.
     EXPECT_EQ(globalsModule.AHRT2, vorher.AHRT2);
     EXPECT_EQ(aus.bestanden, f.bestanden);
-    if (f.bestanden)
-        EXPECT_FALSE(aus.durchschnitt.has_value());
-    else
-        EXPECT_EQ(aus.durchschnitt, QStringLiteral("---"));
-    EXPECT_EQ(aus.gesamt, QString()); // no Block 1 result
+    // Without a Block 1 result: no total, and "---" for a Block 2 that failed.
+    const Blockstand block2{aus.summe, f.bestanden ? Ausgang::Bestanden : Ausgang::NichtBestanden};
+    EXPECT_EQ(gesamtergebnis({}, block2), (Gesamtergebnis{QString(), f.bestanden ? QString() : QStringLiteral("---")}));
 
     std::vector<QString> erwartet;
     for (const char* m : f.meldungen)
@@ -280,17 +280,17 @@ TEST(Block2Sport, FillsTheMissingPracticalPartInTheSharedModelOnly)
 {
     Pruefungen p = sport(mit({10, 9, 8}, {-1, -1, -1, 10}), 4, 7, -1);
     AbiturEingabe ein = setze(p);
-    BerechnePruefSch(ein, false, Blockstand{});
+    BerechnePruefSch(ein, false);
     EXPECT_EQ(globalsModule.PFprkt1[4], 7);
     EXPECT_EQ(globalsModule.PFprkt2[4], 7);
 
     ein = setze(sport(mit({10, 9, 8}, {-1, -1, -1, 10}), 4, -1, 9));
-    BerechnePruefSch(ein, false, Blockstand{});
+    BerechnePruefSch(ein, false);
     EXPECT_EQ(globalsModule.PFprkt1[4], 9);
     EXPECT_EQ(globalsModule.PFprkt2[4], 9);
 
     ein = setze(sport(mit({10, 9, 8}, {-1, -1, -1, 10}), 4, -1, -1));
-    BerechnePruefSch(ein, false, Blockstand{});
+    BerechnePruefSch(ein, false);
     EXPECT_EQ(globalsModule.PFprkt1[4], -1);
     EXPECT_EQ(globalsModule.PFprkt2[4], -1);
 }
@@ -308,7 +308,7 @@ TEST(Block2BLL, WritesItsBlock2PointsOnlyWhenCountedAndAboveZero)
         Pruefungen p = mit({10, 9, 8}, {-1, -1, -1, 10});
         p.BLLBl2 = f.BLLBl2;
         p.BL = f.BL;
-        const Block2Ergebnis aus = BerechnePruefSch(setze(p), false, Blockstand{});
+        const Block2Ergebnis aus = BerechnePruefSch(setze(p), false);
         EXPECT_EQ(aus.lernleistung, f.punkte) << f.BLLBl2 << " " << f.BL;
         EXPECT_EQ(aus.gewicht, f.BLLBl2 ? 4 : 5);
     }
@@ -319,17 +319,18 @@ struct GesamtFall {
     Pruefungen p;
     Blockstand block1;
     QString gesamt;
-    std::optional<QString> durchschnitt;
+    QString durchschnitt;
 };
 
 class Block2Gesamt : public ::testing::TestWithParam<GesamtFall> {};
 
+// The total beside Block 2 as the record gives it once the window took its result.
 TEST_P(Block2Gesamt, TotalAndAverageOnlyWithAPassedBlock1)
 {
     const GesamtFall& f = GetParam();
-    const Block2Ergebnis aus = BerechnePruefSch(setze(f.p), false, f.block1);
-    EXPECT_EQ(aus.gesamt, f.gesamt);
-    EXPECT_EQ(aus.durchschnitt, f.durchschnitt);
+    const Block2Ergebnis aus = BerechnePruefSch(setze(f.p), false);
+    const Blockstand block2{aus.summe, aus.bestanden ? Ausgang::Bestanden : Ausgang::NichtBestanden};
+    EXPECT_EQ(gesamtergebnis(f.block1, block2), (Gesamtergebnis{f.gesamt, f.durchschnitt}));
 }
 
 const Pruefungen kGut = mit({10, 9, 8}, {11, -1, -1, 10});    // 187 points
@@ -339,16 +340,23 @@ INSTANTIATE_TEST_SUITE_P(
     Faelle, Block2Gesamt,
     ::testing::Values(
         // (1020 - 687) / 18 = 18.5 -> "1,8".
-        GesamtFall{"MitBlock1", kGut, {500, true}, QStringLiteral("687"), QStringLiteral("1,8")},
-        GesamtFall{"Block1Bei100", kGut, {100, true}, QStringLiteral("287"), QStringLiteral("---")},
-        GesamtFall{"Block1Bei99", kGut, {99, true}, QString(), std::nullopt},
-        GesamtFall{"OhneBlock1", kGut, {}, QString(), std::nullopt},
-        // Block 1 failed, or its points came from a grade file: no total, and the average stays.
-        GesamtFall{"Block1Gescheitert", kGut, {500, false}, QString(), std::nullopt},
+        GesamtFall{"MitBlock1", kGut, {500, Ausgang::Bestanden}, QStringLiteral("687"), QStringLiteral("1,8")},
+        GesamtFall{"Block1Bei100", kGut, {100, Ausgang::Bestanden}, QStringLiteral("287"), QStringLiteral("---")},
+        GesamtFall{"Block1Bei99", kGut, {99, Ausgang::Bestanden}, QString(), QString()},
+        GesamtFall{"OhneBlock1", kGut, {}, QString(), QString()},
+        // Block 1 failed: no total, and "---" for it.
+        GesamtFall{"Block1Gescheitert", kGut, {500, Ausgang::NichtBestanden}, QString(), QStringLiteral("---")},
+        // Block 1's points came from a grade file, which does not say that it passed: neither.
+        GesamtFall{"Block1AusDatei", kGut, {500, Ausgang::Unbekannt}, QString(), QString()},
         // A passed Block 1 of 250 points (alone below 300): (1020 - 437) / 18 = 32.4 -> "3,2".
-        GesamtFall{"Block1BestandenVorBlock2", kGut, {250, true}, QStringLiteral("437"), QStringLiteral("3,2")},
-        GesamtFall{"Block2Gescheitert", kSchlecht, {500, true}, QString(), QStringLiteral("---")},
-        GesamtFall{"Block2NachBlock1Gescheitert", kSchlecht, {500, false}, QString(), QStringLiteral("---")}),
+        GesamtFall{
+            "Block1BestandenVorBlock2", kGut, {250, Ausgang::Bestanden}, QStringLiteral("437"), QStringLiteral("3,2")},
+        GesamtFall{"Block2Gescheitert", kSchlecht, {500, Ausgang::Bestanden}, QString(), QStringLiteral("---")},
+        GesamtFall{
+            "Block2NachBlock1Gescheitert", kSchlecht, {500, Ausgang::NichtBestanden}, QString(), QStringLiteral("---")},
+        // A failed Block 2 beside Block 1 points from a grade file: the failure is known.
+        GesamtFall{
+            "Block2GescheitertNebenDatei", kSchlecht, {500, Ausgang::Unbekannt}, QString(), QStringLiteral("---")}),
     [](const ::testing::TestParamInfo<GesamtFall>& info) { return std::string(info.param.name); });
 
 } // namespace

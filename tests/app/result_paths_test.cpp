@@ -17,6 +17,7 @@
 #include <QTemporaryDir>
 
 #include <functional>
+#include <tuple>
 
 namespace {
 
@@ -96,14 +97,16 @@ protected:
     }
 };
 
+// A failed Block 1 stays failed after the hand-over: „---“. A grade file keeps its points but not
+// that they failed: after a load there is neither a total nor an average until Block 1 runs.
 TEST_F(ResultPaths, AFailedBlock1GetsNoAverageAfterAHandOverOrALoad)
 {
-    const std::vector<std::pair<const char*, std::function<void()>>> wege = {
-        {"Abitur -> FHR -> Abitur", [] { hinUndZurueck(); }},
-        {"saved and loaded in the Abitur window", [this] { ladeImAbitur(speichern()); }},
-        {"saved, loaded in the FHR window, FHR -> Abitur", [this] { ladeImFhrUndZurueck(speichern()); }},
+    const std::vector<std::tuple<const char*, std::function<void()>, const char*>> wege = {
+        {"Abitur -> FHR -> Abitur", [] { hinUndZurueck(); }, "---"},
+        {"saved and loaded in the Abitur window", [this] { ladeImAbitur(speichern()); }, ""},
+        {"saved, loaded in the FHR window, FHR -> Abitur", [this] { ladeImFhrUndZurueck(speichern()); }, ""},
     };
-    for (const auto& [name, weg] : wege) {
+    for (const auto& [name, weg, schnitt] : wege) {
         SCOPED_TRACE(name);
         gescheiterterBlock1();
         weg();
@@ -112,8 +115,8 @@ TEST_F(ResultPaths, AFailedBlock1GetsNoAverageAfterAHandOverOrALoad)
         klick(w.BerPruef());
         EXPECT_EQ(w.AHRPruef().text(), QStringLiteral("300"));
         EXPECT_EQ(AHRDaten::lampe(w.CanvasPr()), LampeGruen);
-        EXPECT_EQ(w.AHRErg().text(), QStringLiteral("---"));
-        EXPECT_NE(w.AHRPunkte().text(), QStringLiteral("420"));
+        EXPECT_EQ(w.AHRErg().text(), QString::fromUtf8(schnitt));
+        EXPECT_EQ(w.AHRPunkte().text(), QString());
         schliessen();
         fhrSchliessen();
         recorder.clear();
@@ -138,7 +141,8 @@ TEST_F(ResultPaths, APassedBlock1TravelsWithTheStudentAndALoadedOneIsPassedAgain
     // A loaded file does not say whether Block 1 passed: Block 2 waits for Block 1 to pass here.
     ladeImAbitur(speichern());
     klick(abitur().BerPruef());
-    EXPECT_EQ(abitur().AHRErg().text(), QStringLiteral("---"));
+    EXPECT_EQ(abitur().AHRPunkte().text(), QString());
+    EXPECT_EQ(abitur().AHRErg().text(), QString());
     klick(abitur().BerMax());
     klick(abitur().BerPruef());
     EXPECT_EQ(abitur().AHRPunkte().text(), QStringLiteral("568"));

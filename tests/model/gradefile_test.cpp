@@ -683,7 +683,7 @@ TEST_F(GradeFiles, ALoadStartsFromNothing)
     EXPECT_FALSE(g.FrSpr2);
     EXPECT_EQ(g.BLThema, QString());
     EXPECT_EQ(g.FHRErgebn, QString());
-    EXPECT_TRUE(g.block1NichtBestanden) << "a loaded Block 1 waits for Block 1";
+    EXPECT_FALSE(g.block1NichtBestanden) << "no failure of the student before stays";
     EXPECT_EQ(g.notendateien, QStringList{path("Neu.txt")});
     for (Integer c = 1; c <= 12; ++c) {
         EXPECT_EQ(g.daten(1, c), KeineNote) << "a subject without a line comes back empty, column " << c;
@@ -836,16 +836,19 @@ TEST_F(GradeFiles, TakingOverFollowsTheFieldBuffer)
         EXPECT_EQ(g.PFPro[2], QStringLiteral("P"));
         EXPECT_EQ(g.PF[3], QString());
         EXPECT_EQ(g.PFs[3], 9);
+        // The line the list lacks was left out, and with it Block 2, whose 4th examination (Spo) is
+        // no subject of the list: its result 12 is gone, with the free text of the Abitur line.
         EXPECT_EQ((std::vector<Integer>{g.PFs[4], g.PFm[4], g.PFErg[4]}),
-                  (std::vector<Integer>{KeineNote, KeineNote, 12}));
+                  (std::vector<Integer>{KeineNote, KeineNote, KeinWert}));
         EXPECT_TRUE(messagesOf(rec).contains(QStringLiteral("Diese Fächer der Notendatei „") +
                                              QFileInfo(file).fileName() +
                                              QStringLiteral("“ kennt der Jahrgang nicht: Unbekannt. Ihre Noten wurden "
-                                                            "nicht übernommen.")));
+                                                            "nicht übernommen. Ohne sie gelten die Ergebnisse der "
+                                                            "Datei (Block 2) nicht; die Berechnungen ergeben neue.")));
         EXPECT_EQ(g.SpracheKernf, enciphered ? QStringLiteral("Frz") : QStringLiteral("  Frz  "));
-        EXPECT_EQ(g.AHRErgebn, QStringLiteral("Ergebnis"));
-        EXPECT_EQ(g.AHRT1, KeineNote);
-        EXPECT_EQ(g.AHRT2, KeineNote);
+        EXPECT_EQ(g.AHRErgebn, QString());
+        EXPECT_EQ(g.AHRT1, KeinWert);
+        EXPECT_EQ(g.AHRT2, KeinWert);
         EXPECT_EQ(g.FHRErgebn, QString());
         EXPECT_EQ(g.BLThema, QStringLiteral("Thema"));
         EXPECT_EQ(g.BL, 7);
@@ -887,7 +890,9 @@ TEST_F(GradeFiles, EachSubjectIsLookedUpOncePerLoad)
     EXPECT_EQ(rec.messages()[0], QStringLiteral("Datenfehler\n\nKonnte den Fachnamen zu 'Xyz' nicht finden."));
     // The subjects the list lacks are named once each, however many lines carry them.
     EXPECT_EQ(rec.messages()[1], QStringLiteral("Diese Fächer der Notendatei „Viele.txt“ kennt der Jahrgang nicht: "
-                                                "Englisch, Unbekannt. Ihre Noten wurden nicht übernommen."));
+                                                "Englisch, Unbekannt. Ihre Noten wurden nicht übernommen. Ohne sie "
+                                                "gelten die Ergebnisse der Datei (Block 1, Block 2, FHR) nicht; die "
+                                                "Berechnungen ergeben neue."));
     const GlobalsModule& g = globalsModule;
     EXPECT_EQ((std::vector<Integer>{g.daten(1, 1), g.daten(2, 1), g.daten(3, 1), g.daten(3, 2)}),
               (std::vector<Integer>{10, 7, 1999 % 16, 1}));

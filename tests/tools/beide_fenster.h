@@ -219,6 +219,7 @@ protected:
             oeffneFhr(Fensterwege::Weg::Menue);
         ui.clear();
         abiturArt = fhrArt = frisch::Herkunft::Offen;
+        block2Gerechnet = false;
         ausDatei = {};
         gesichert = Gesichert{};
         QStringList spur;
@@ -289,7 +290,7 @@ protected:
             const QString lauf =
                 art == Art::Nebeneinander ? QStringLiteral("beide offen, ") : QStringLiteral("frisch, ");
             if (AHRDaten* w = AHRDaten::existing())
-                for (const QString& f : frisch::abiturFehler(*w, abiturArt))
+                for (const QString& f : frisch::abiturFehler(*w, abiturArt, block2Gerechnet, ausDatei))
                     verletzungen << lauf + kopf + QStringLiteral("Abitur-Fenster: ") + f;
             if (FHRDaten* f = FHRDaten::existing())
                 for (const QString& fehler : frisch::fhrFehler(*f, fhrArt, ausDatei))
@@ -395,20 +396,44 @@ protected:
                         ui.paths.clear();
                         return QStringList{};
                     }
-                    abiturArt = fhrArt = frisch::Herkunft::Offen;
-                    ausDatei = frisch::geladen();
-                    gesichert = gesichertIn(inhalt(pfad));
-                    verletzungen << dateiErgebnisseFehlen(pfad);
-                    // A click into the name field of each open window: each reads back what it
-                    // shows, as after any event of the user's.
-                    if (AHRDaten* w = AHRDaten::existing())
-                        klicke(w->SchName());
-                    if (FHRDaten* f = FHRDaten::existing())
-                        klicke(f->SchName1());
-                    if (ungesicherteEingaben())
-                        verletzungen << QStringLiteral("gleich nach dem Laden ungesichert");
+                    nachDemLaden(pfad);
                     return QStringList{};
                 }};
+    }
+    // The plain file the last save wrote, loaded again: its figures count for what it says (a
+    // failed Block 2 among them), no more.
+    Schritt wiederLaden(Wo wo)
+    {
+        return {wo, QStringLiteral("lädt die zuletzt gespeicherte Datei"), [this, wo] {
+                    QDirIterator it(ablage.path(), {QStringLiteral("*.txt")}, QDir::Files);
+                    if (!it.hasNext() ||
+                        !(wo == Wo::Abitur ? abitur().Schluessel() : fhr().Schluessel()).text().isEmpty())
+                        return QStringList{};
+                    const QString pfad = it.next();
+                    ui.paths.push_back(pfad);
+                    ui.answers = {DialogButton::Alternate};
+                    klicke(wo == Wo::Abitur ? abitur().LadeDaten() : fhr().LadeDaten());
+                    nachDemLaden(pfad);
+                    return QStringList{};
+                }};
+    }
+    // What every load of pfad leaves: the file's results in the shared student, no calculation of
+    // this sitting behind the points shown, nothing unsaved.
+    void nachDemLaden(const QString& pfad)
+    {
+        abiturArt = fhrArt = frisch::Herkunft::Offen;
+        block2Gerechnet = false;
+        ausDatei = frisch::geladen();
+        gesichert = gesichertIn(inhalt(pfad));
+        verletzungen << dateiErgebnisseFehlen(pfad);
+        // A click into the name field of each open window: each reads back what it shows, as after
+        // any event of the user's.
+        if (AHRDaten* w = AHRDaten::existing())
+            klicke(w->SchName());
+        if (FHRDaten* f = FHRDaten::existing())
+            klicke(f->SchName1());
+        if (ungesicherteEingaben())
+            verletzungen << QStringLiteral("gleich nach dem Laden ungesichert");
     }
     static Schritt note(const QString& fach, int k, const QString& punkte)
     {
@@ -544,6 +569,7 @@ protected:
                 klicke(w.BerMax());
                 abiturArt = frisch::Herkunft::Auto;
                 klicke(w.BerPruef());
+                block2Gerechnet = true;
                 QStringList z{QStringLiteral("Ergebnis %1 | %2 | %3 | %4 | %5 %6")
                                   .arg(w.AHRGk().text(), w.AHRPruef().text(), w.AHRPunkte().text(), w.AHRErg().text())
                                   .arg(int(AHRDaten::lampe(w.Canvas22())))
@@ -570,6 +596,7 @@ protected:
                         abiturArt = frisch::Herkunft::Auto;
                     } else {
                         klicke(w.BerPruef());
+                        block2Gerechnet = true;
                     }
                     return QStringList{
                         QStringLiteral("Ergebnis %1 | %2 | %3 | %4 | %5 %6")
@@ -1082,7 +1109,17 @@ protected:
         if (zahl(0, 2) > 0)
             weg.push_back(ladenIrgendwo());
         while (int(weg.size()) < laenge) {
-            switch (zahl(0, 44)) {
+            switch (zahl(0, 46)) {
+            case 45:
+            case 46: {
+                // Saved and loaded again, now and then after a calculation that may fail.
+                if (zahl(0, 1) == 0)
+                    weg.push_back(nurBlock(zahl(1, 2)));
+                const Wo hier = wo();
+                weg.push_back(speichern(hier));
+                weg.push_back(wiederLaden(zahl(0, 1) == 0 ? hier : wo()));
+                break;
+            }
             case 43:
             case 44: {
                 // The automatic choice, one mark changed, the own selection summed, then a load
@@ -1258,6 +1295,8 @@ protected:
     // Which calculation produced the Block 1 points and the FHR results shown.
     frisch::Herkunft abiturArt = frisch::Herkunft::Offen;
     frisch::Herkunft fhrArt = frisch::Herkunft::Offen;
+    // Whether „Block 2 : Prüfungen“ was pressed since the last load.
+    bool block2Gerechnet = false;
     // The FHR result the last file loaded brought.
     frisch::Geladen ausDatei;
     // Results shown that a fresh calculation does not give, with run and step.

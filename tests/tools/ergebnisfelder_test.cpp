@@ -85,8 +85,9 @@ protected:
     static QStringList satz()
     {
         const GlobalsModule& g = globalsModule;
+        const Gesamtergebnis gesamt = gesamtergebnis();
         QStringList z{QStringLiteral("Satz %1 | %2 | %3 | \"%4\" | %5%6%7%8")
-                          .arg(note2(g.AHRT1), note2(g.AHRT2), g.satz.gesamt, g.satz.durchschnitt)
+                          .arg(note2(g.AHRT1), note2(g.AHRT2), gesamt.gesamt, gesamt.durchschnitt)
                           .arg(int(g.lampe1Gruen))
                           .arg(int(g.lampe2Gruen))
                           .arg(int(g.block1NichtBestanden))
@@ -391,24 +392,24 @@ TEST_F(Ergebnisfelder, APastedBlock2FigureMakesNoTotal)
     EXPECT_EQ(nach(QStringLiteral("Durchschnittsnote")), QStringLiteral("1,9"));
 }
 
-// Right after a load the average field shows „---“: the file does not say whether Block 1
-// passed. Cut from the field, it still stands, and Block 2 forms no total beside that Block 1.
-TEST_F(Ergebnisfelder, CuttingTheDashesAfterALoadLetsBlock2FormNoTotal)
+// Right after a load Block 1 shows the file's points, which do not say whether Block 1 passed.
+// Cut from the field, they still stand, and Block 2 forms no total beside them: neither a total
+// nor an average, nor a „---“ that would read as failed.
+TEST_F(Ergebnisfelder, CuttingBlock1AfterALoadLetsBlock2FormNoTotal)
 {
     neuerLauf();
     AHRDaten& w = oeffneAbitur(Fensterwege::Weg::Startfenster);
     lade(w.LadeDaten(), kLena.datei);
-    ASSERT_EQ(w.AHRErg().text(), QStringLiteral("---"));
+    ASSERT_EQ(w.AHRGk().text(), QStringLiteral("445"));
     QApplication::setActiveWindow(&w);
-    klicke(w.AHRErg());
-    QTest::keyClick(&w.AHRErg(), Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(&w.AHRErg(), Qt::Key_X, Qt::ControlModifier);
-    EXPECT_EQ(w.AHRErg().text(), QStringLiteral("---"));
+    klicke(w.AHRGk());
+    QTest::keyClick(&w.AHRGk(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(&w.AHRGk(), Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(w.AHRGk().text(), QStringLiteral("445"));
     klicke(w.BerPruef());
     EXPECT_EQ((QStringList{w.AHRGk().text(), w.AHRPruef().text(), w.AHRPunkte().text(), w.AHRErg().text()}),
-              (QStringList{"445", "220", "", "---"}));
-    EXPECT_EQ(globalsModule.satz.gesamt, QString());
-    EXPECT_EQ(globalsModule.satz.durchschnitt, QStringLiteral("---"));
+              (QStringList{"445", "220", "", ""}));
+    EXPECT_EQ(gesamtergebnis(), Gesamtergebnis{});
 }
 
 // The learning achievement's points in Block 2 are Block 2's result: a paste into their field

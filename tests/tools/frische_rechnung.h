@@ -48,6 +48,17 @@ inline bool ueber15(const QString& t)
     return !t.isEmpty() && text::val(t) > 15;
 }
 
+// What the file loaded last brought: its Block 1 points, which an own selection may have given
+// (no file keeps the marks), and its FHR result with the inputs it brought: while they hold, so
+// does the result.
+struct Geladen {
+    QString block1;
+    QString fhrZeile;
+    QStringList fhrEingaben;
+    // As the FHR window shows it: Teil 1, Teil 2, their sum, the grade; empty without a result.
+    QStringList fhrFelder;
+};
+
 // ---- The Abitur window
 
 // What each result field of the Abitur window may show besides nothing.
@@ -58,9 +69,11 @@ struct AbiturGueltig {
     bool block2Bestanden = false;
 };
 
-inline AbiturGueltig abiturGueltig(AHRDaten& w, Herkunft block1)
+inline AbiturGueltig abiturGueltig(AHRDaten& w, Herkunft block1, const Geladen& geladen)
 {
     AbiturGueltig g;
+    if (block1 == Herkunft::Offen && !geladen.block1.isEmpty())
+        g.block1 << geladen.block1;
     // A grade above 15 refuses both blocks, an examination entry above 15 Block 2; a field that
     // is hidden nothing reads.
     bool block1Verweigert = false;
@@ -85,21 +98,21 @@ inline AbiturGueltig abiturGueltig(AHRDaten& w, Herkunft block1)
     const AbiturEingabe ein = w.eingabe();
     if (!block1Verweigert) {
         if (block1 != Herkunft::Summe) {
-            const Block1Ergebnis auto1 = ::Block1(ein, Blockstand{});
+            const Block1Ergebnis auto1 = ::Block1(ein);
             g.block1 << note2(auto1.fenster.punkte.value_or(KeinWert));
             g.block1Text << auto1.fenster.Block1Text.value_or(QString());
         }
         if (block1 != Herkunft::Auto) {
-            const AbiturAusgabe summe = ::BevelButton1_Action(ein, Blockstand{});
+            const AbiturAusgabe summe = ::BevelButton1_Action(ein);
             if (summe.punkte)
                 g.block1 << text::str(*summe.punkte);
             if (summe.Block1Text)
                 g.block1Text << *summe.Block1Text;
         }
-        g.block1Gruen = ::Block1(ein, Blockstand{}).fenster.lampe == LampeGruen;
+        g.block1Gruen = ::Block1(ein).fenster.lampe == LampeGruen;
     }
     if (!block2Verweigert) {
-        const Block2Ergebnis b2 = ::BerechnePruefSch(ein, w.eASport, Blockstand{});
+        const Block2Ergebnis b2 = ::BerechnePruefSch(ein, w.eASport);
         g.block2 << text::str(b2.summe);
         for (std::size_t j = 0; j < 4; ++j)
             g.pg[j] << text::str(b2.r[j + 1]);
@@ -114,10 +127,15 @@ inline QString erwartet(const QStringList& gueltig)
     return gueltig.isEmpty() ? QStringLiteral("nichts") : QLatin1Char('"') + gueltig.join("\" oder \"") + '"';
 }
 
-// The result fields of the Abitur window that show what no fresh calculation gives.
-inline QStringList abiturFehler(AHRDaten& w, Herkunft block1)
+// The result fields of the Abitur window that show what no fresh calculation gives. block1: what
+// gave the Block 1 points shown (Offen: a grade file, or nothing); block2Gerechnet: whether
+// „Block 2 : Prüfungen“ was pressed since the last load, so that the Block 2 points shown are its.
+// The total and its average stand by one rule: beside two blocks that a calculation of this
+// sitting passed (Block 1 above 99 points), and only there; "---" only beside a block that a
+// calculation of this sitting failed.
+inline QStringList abiturFehler(AHRDaten& w, Herkunft block1, bool block2Gerechnet, const Geladen& geladen)
 {
-    const AbiturGueltig g = abiturGueltig(w, block1);
+    const AbiturGueltig g = abiturGueltig(w, block1, geladen);
     QStringList u;
     auto feld = [&u](const QString& name, const QString& gezeigt, const QStringList& gueltig) {
         if (!gezeigt.isEmpty() && !gueltig.contains(gezeigt))
@@ -134,16 +152,20 @@ inline QStringList abiturFehler(AHRDaten& w, Herkunft block1)
         feld(QStringLiteral("PG(%1)").arg(j), w.PG(j).text(), g.pg[std::size_t(j)]);
 
     const QString gesamt = w.AHRPunkte().text();
-    const bool gesamtGueltig = !b1.isEmpty() && !b2.isEmpty() && g.block1.contains(b1) && g.block2.contains(b2) &&
-                               g.block2Bestanden && (block1 != Herkunft::Auto || g.block1Gruen) &&
-                               gesamt == text::str(text::intVal(b1) + text::intVal(b2));
-    if (!gesamt.isEmpty() && !gesamtGueltig)
-        u << QStringLiteral("Gesamt zeigt \"%1\" zu Block 1 \"%2\", Block 2 \"%3\"").arg(gesamt, b1, b2);
-    const QString schnitt = w.AHRErg().text();
-    // "---" says that a block failed or that no average stands here yet.
-    if (!schnitt.isEmpty() && schnitt != QStringLiteral("---") &&
-        (gesamt.isEmpty() || !gesamtGueltig || schnitt != BerechneAHR(text::intVal(gesamt))))
-        u << QStringLiteral("Durchschnitt zeigt \"%1\" zum Gesamt \"%2\"").arg(schnitt, gesamt);
+    const bool block1Gescheitert = block1 == Herkunft::Auto && !b1.isEmpty() && g.block1.contains(b1) && !g.block1Gruen;
+    const bool block2Gescheitert = block2Gerechnet && !b2.isEmpty() && g.block2.contains(b2) && !g.block2Bestanden;
+    const bool beideBestanden = !b1.isEmpty() && !b2.isEmpty() && g.block1.contains(b1) && g.block2.contains(b2) &&
+                                block1 != Herkunft::Offen && block2Gerechnet && g.block2Bestanden &&
+                                (block1 != Herkunft::Auto || g.block1Gruen) && text::intVal(b1) > 99;
+    const QString sollGesamt = beideBestanden ? text::str(text::intVal(b1) + text::intVal(b2)) : QString();
+    const QString sollSchnitt = block1Gescheitert || block2Gescheitert ? QStringLiteral("---")
+                                : beideBestanden                       ? BerechneAHR(text::intVal(sollGesamt))
+                                                                       : QString();
+    if (gesamt != (block1Gescheitert || block2Gescheitert ? QString() : sollGesamt) || w.AHRErg().text() != sollSchnitt)
+        u << QStringLiteral(
+                 "Gesamt \"%1\", Durchschnitt \"%2\" zu Block 1 \"%3\", Block 2 \"%4\"; frisch \"%5\", \"%6\"")
+                 .arg(gesamt, w.AHRErg().text(), b1, b2,
+                      block1Gescheitert || block2Gescheitert ? QString() : sollGesamt, sollSchnitt);
     if (AHRDaten::lampe(w.Canvas22()) == LampeGruen && !g.block1Gruen)
         u << QStringLiteral("Lampe Block 1 grün, frisch nicht bestanden");
     if (AHRDaten::lampe(w.CanvasPr()) == LampeGruen && !g.block2Bestanden)
@@ -259,19 +281,12 @@ inline QStringList fhrEingaben(const FHRRechnung& f, const QString& schulform)
     return z;
 }
 
-// The FHR result a file brought, with the inputs it brought: while they hold, so does the result.
-struct Geladen {
-    QString fhrZeile;
-    QStringList fhrEingaben;
-    // As the FHR window shows it: Teil 1, Teil 2, their sum, the grade; empty without a result.
-    QStringList fhrFelder;
-};
-
 // What the shared state holds right after a load.
 inline Geladen geladen()
 {
     const GlobalsModule& g = globalsModule;
-    Geladen l{QStringList{g.FHRErgebn, note2(g.FHRT1), note2(g.FHRT2)}.join(QLatin1Char(';')),
+    Geladen l{note2(g.AHRT1),
+              QStringList{g.FHRErgebn, note2(g.FHRT1), note2(g.FHRT2)}.join(QLatin1Char(';')),
               fhrEingaben(fhrAusGeteiltem(), effektiveSchulform()),
               {}};
     if (!g.FHRErgebn.isEmpty() || g.FHRT1 != 0 || g.FHRT2 != 0) {
@@ -455,7 +470,7 @@ inline QStringList dateiFehler(const QByteArray& datei, Herkunft abiturArt, Herk
     QStringList u;
     if (AHRDaten* w = AHRDaten::existing()) {
         const QStringList z = ergebniszeile(zeilen, QStringLiteral("Abitur"));
-        const AbiturGueltig g = abiturGueltig(*w, abiturArt);
+        const AbiturGueltig g = abiturGueltig(*w, abiturArt, geladen);
         if (z.size() >= 3 && !z[1].isEmpty() && !g.block1.contains(z[1]))
             u << QStringLiteral("Datei: Block 1 \"%1\", frisch %2").arg(z[1], erwartet(g.block1));
         if (z.size() >= 3 && !z[2].isEmpty() && !g.block2.contains(z[2]))

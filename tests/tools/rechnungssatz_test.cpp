@@ -261,11 +261,12 @@ TEST_F(Rechnungssatz, AFigureTypedIntoAResultFieldIsNeitherShownNorSaved)
     lenaInBeiden();
     AHRDaten& w = abitur();
     QApplication::setActiveWindow(&w);
-    // Block 2 from the file: 300 typed over it, then Block 1 adds the file's 220.
+    // Block 2 from the file: 300 typed over it, then Block 1, which adds nothing to points that
+    // do not say whether their block passed; Block 2 then gives the total.
     tippe(w.AHRPruef(), QStringLiteral("300"));
     EXPECT_EQ(w.AHRPruef().text(), QStringLiteral("220"));
     klicke(w.BerMax());
-    EXPECT_EQ(w.AHRPunkte().text(), QStringLiteral("665"));
+    EXPECT_EQ(w.AHRPunkte().text(), QString());
     klicke(w.BerPruef());
     const QStringList gerechnet = abiturZeigt();
     EXPECT_EQ(gerechnet, (QStringList{"445", "220", "665", "1,9"}));

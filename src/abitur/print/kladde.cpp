@@ -467,14 +467,15 @@ void Kladde::sportHinweis()
 }
 
 // An empty result field is stored as -1; it is no points. The Block 2 sum shows only a Block 2
-// that is there; the total and the average are the calculations' record, which the window shows,
-// and only those: where it shows none (a block missing, or "---" for a failed one) the sheet shows
-// none either.
+// that is there; the total and the average are the record's, as the window shows them: where it
+// shows none (a block missing or not known to have passed, or "---" for a failed one) the sheet
+// shows none either.
 void Kladde::summen()
 {
     const bool block2Da = gm.AHRT2 >= 0;
-    const QString gesamtText = gm.satz.gesamt;
-    const QString noteText = gm.satz.durchschnitt;
+    const Gesamtergebnis gesamt = gesamtergebnis();
+    const QString& gesamtText = gesamt.gesamt;
+    const QString& noteText = gesamt.durchschnitt;
 
     line += 4;
     Integer y = zeileY();

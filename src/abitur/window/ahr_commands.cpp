@@ -48,28 +48,12 @@ bool AHRDaten::rechnungAbgewiesen(Ergebnis e)
     return true;
 }
 
-namespace {
-
-// Block e's result as the student's record holds it, for the calculation of the other block. The
-// caller has written the window's entries into the shared student: a result holds only while the
-// inputs it was computed from are the student's.
-Blockstand blockstand(Ergebnis e)
-{
-    const GlobalsModule& g = globalsModule;
-    const Integer punkte = e == Ergebnis::Block1 ? g.AHRT1 : g.AHRT2;
-    if (punkte < 0 || !ergebnisGilt(e))
-        return {};
-    return {punkte, !(e == Ergebnis::Block1 ? g.block1NichtBestanden : g.block2NichtBestanden)};
-}
-
-} // namespace
-
 void AHRDaten::Block1()
 {
     if (rechnungAbgewiesen(Ergebnis::Block1))
         return;
     PFAbgleichen();
-    block1Festhalten(::Block1(eingabe(), blockstand(Ergebnis::Block2)).fenster);
+    block1Festhalten(::Block1(eingabe()).fenster);
 }
 
 void AHRDaten::block1Festhalten(const AbiturAusgabe& aus)
@@ -83,10 +67,6 @@ void AHRDaten::block1Festhalten(const AbiturAusgabe& aus)
         g.lampe1Gruen = *aus.lampe == LampeGruen;
     if (aus.nichtBestanden)
         g.block1NichtBestanden = *aus.nichtBestanden;
-    if (aus.gesamt)
-        g.satz.gesamt = *aus.gesamt;
-    if (aus.durchschnitt)
-        g.satz.durchschnitt = *aus.durchschnitt;
     g.satz.block1.reset();
     if (aus.formel && aus.punkte) {
         Block1Formel f{aus.formel->kurse, BLLBl1().Value(), aus.formel->P, aus.formel->S, {}};
@@ -114,7 +94,7 @@ void AHRDaten::BerechnePruefSch()
     if (rechnungAbgewiesen(Ergebnis::Block2))
         return;
     LeseDaten();
-    Block2Ergebnis erg = ::BerechnePruefSch(eingabe(), eASport, blockstand(Ergebnis::Block1));
+    Block2Ergebnis erg = ::BerechnePruefSch(eingabe(), eASport);
     // The points do not say whether these examinations may be sat: a task field without one is said.
     if (const QStringList fehlt = fehlendeAufgabenfelder(eingabe()); !fehlt.isEmpty())
         erg.Meldungen.push_back(fehlt.join(u'\n'));
@@ -128,10 +108,6 @@ void AHRDaten::BerechnePruefSch()
     g.lampe2Gruen = erg.bestanden;
     g.block2NichtBestanden = !erg.bestanden;
     g.satz.lernleistungBlock2 = erg.lernleistung.value_or(KeinWert);
-    // A total is only as this calculation forms it; without one the average stays as it was.
-    g.satz.gesamt = erg.gesamt;
-    if (erg.durchschnitt)
-        g.satz.durchschnitt = *erg.durchschnitt;
     ergebnisFesthalten(Ergebnis::Block2);
     m_block2Da = true;
     ergebnisZeigen();
@@ -152,14 +128,13 @@ void AHRDaten::BerPruef_Action(PushButton&)
     BerechnePruefSch();
 }
 
-// The user's own choice of courses (the constraints unchecked): once it gives points, Block 2
-// adds its total to them, whichever of the two was pressed first.
+// The user's own choice of courses (the constraints unchecked).
 void AHRDaten::BevelButton1_Action(BevelButton&)
 {
     if (rechnungAbgewiesen(Ergebnis::Block1))
         return;
     PFAbgleichen();
-    block1Festhalten(::BevelButton1_Action(eingabe(), blockstand(Ergebnis::Block2)));
+    block1Festhalten(::BevelButton1_Action(eingabe()));
     // No press repeats an own selection: while it holds, it is work to keep.
     globalsModule.satz.block1AusAuswahl = true;
 }
@@ -322,8 +297,6 @@ void AHRDaten::LadeDaten_Action(BevelButton&)
     dateiErgebnisseFesthalten();
     leeren(false);
     schreibeDaten();
-    // The file does not say whether its Block 1 points passed: Block 2 waits for a passed Block 1.
-    globalsModule.satz.durchschnitt = QStringLiteral("---");
     ergebnisZeigen();
     zeigeSchuelerInAnderen(this, key);
     schuelerEingabenFesthalten();

@@ -381,27 +381,10 @@ void AHRDaten::schuelerZeigen(const QString& schluessel)
     Schluessel().setText(schluessel);
 }
 
-// The student came from the other window: no average until the calculations run again here.
-// A student without Block points has no average to withhold; the field stays empty, as in a new
-// window.
+// The student came from the other window: the window shows him with his record.
 void AHRDaten::schuelerAnzeigen()
 {
     schreibeDaten();
-    keinDurchschnitt();
-}
-
-void AHRDaten::keinDurchschnitt()
-{
-    // "---" while a block shows a failure, or while both show points: a window that calculated
-    // them would show the average. One block's points alone make no average at all.
-    GlobalsModule& g = globalsModule;
-    // The average the calculations gave stays with the student while both blocks hold.
-    if (g.satz.durchschnitt.isEmpty()) {
-        const bool block1 = !note2(g.AHRT1).isEmpty();
-        const bool block2 = !note2(g.AHRT2).isEmpty();
-        if ((block1 && g.block1NichtBestanden) || (block2 && g.block2NichtBestanden) || (block1 && block2))
-            g.satz.durchschnitt = QStringLiteral("---");
-    }
     ergebnisZeigen();
 }
 

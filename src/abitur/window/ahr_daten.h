@@ -10,9 +10,9 @@
 // LeseDaten copies the controls into the shared state (before saving, Block 2, printing and the
 // switch to the FHR window), schreibeDaten fills them from it (after loading and after the FHR
 // window handed over). The calculations are window-independent (src/abitur): the handlers read
-// the entries into an AbiturEingabe and the other block's result from the student's record, call
-// them, and make what they hand back the student's record; the result fields, the lamps and the
-// learning achievement's Block 2 points show that record (ergebnisZeigen) and are read by nothing.
+// the entries into an AbiturEingabe, call them, and make what they hand back the student's
+// record; the result fields, the lamps and the learning achievement's Block 2 points show that
+// record (ergebnisZeigen) and are read by nothing.
 //
 // There is at most one Abitur window. instance() returns the open one or builds a new one, whose
 // opening logic (Event_Open) runs once, right after the construction; closing destroys it.
@@ -59,21 +59,17 @@ public:
     // window refuses (above 15) keeps it: the shared state never took it.
     void schuelerAbgleichen(const QString& schluessel) override;
     // The window as after a switch from the FHR window: emptied, filled from the shared state,
-    // no average ("---"), the key field holding schluessel.
+    // the key field holding schluessel.
     void schuelerZeigen(const QString& schluessel) override;
-    // schreibeDaten, and keinDurchschnitt.
+    // schreibeDaten, and the result fields show the record.
     void schuelerAnzeigen();
-    // "---" for the average while the record holds a failed block, or both blocks' points: they
-    // came from elsewhere, and no average stands until the calculations run again here. It
-    // becomes the record's, which the window then shows.
-    void keinDurchschnitt();
     // A block whose result the shared state no longer holds shows none: its points, its course
-    // count and lamp, and with it the total and the average ("---" stays while the other block
-    // shows a failure). Then the result fields show the record (ergebnisZeigen).
+    // count and lamp. Then the result fields show the record (ergebnisZeigen).
     void ergebnisseAnzeigen() override;
     // The result fields, the lamps and the learning achievement's Block 2 points show the
-    // student's record: the Block 1 and Block 2 points, the examination results, the total and
-    // the average. A field that shows its text already is left as it is.
+    // student's record: the Block 1 and Block 2 points, the examination results, and the total and
+    // the average as the record gives them (gesamtergebnis). A field that shows its text already
+    // is left as it is.
     void ergebnisZeigen();
     // What the save button does; true when the grade file was written.
     bool speichern() override;
@@ -248,18 +244,13 @@ private:
 
     // Grade grid and examination fields
     // The Block 1 result no longer holds: the course count and the label beside it go back to
-    // the layout's; with the record of the total the average goes, but for the "---" of a failed
-    // Block 2 that still holds. block2Veraltet does the same for Block 2.
+    // the layout's. block2Veraltet: the Block 2 result no longer holds.
     void block1Veraltet();
     void block2Veraltet();
-    void gesamtVeraltet();
     // What Block 1 or the own selection's sum handed back: the window takes its marks and
     // labels, the result becomes the student's record, with the formula behind its points, for
     // the window's inputs as they are, and the window shows it; then its messages.
     void block1Festhalten(const AbiturAusgabe& aus);
-    // The total the window shows: the record's, or beside both blocks' points from the grade file
-    // while no calculation ran, their sum.
-    static QString gesamtAnzeige();
     // eingabenAbgewiesen before a calculation of e: a refused calculation writes nothing, and what
     // it would have written is gone, since a result beside the refused entry would not be its own.
     bool rechnungAbgewiesen(Ergebnis e);

@@ -14,23 +14,11 @@ void AHRDaten::block1Veraltet()
     inclBL().setText(m_entwurf.inclBLText);
     inclBL().setVisible(m_entwurf.inclBLSichtbar);
     m_block1Da = false;
-    gesamtVeraltet();
 }
 
 void AHRDaten::block2Veraltet()
 {
     m_block2Da = false;
-    gesamtVeraltet();
-}
-
-// No total without both blocks. "---" is no average: it says that a block failed, and stays
-// while that block's result does.
-void AHRDaten::gesamtVeraltet()
-{
-    const bool gescheitert =
-        (m_block1Da && globalsModule.block1NichtBestanden) || (m_block2Da && globalsModule.block2NichtBestanden);
-    globalsModule.satz.gesamt.clear();
-    globalsModule.satz.durchschnitt = gescheitert ? QStringLiteral("---") : QString();
 }
 
 // The window shows the student's record: what it shows of a block without a result that holds

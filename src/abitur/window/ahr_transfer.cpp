@@ -4,6 +4,7 @@
 
 #include "abitur/window/ahr_daten.h"
 
+#include "abitur/durchschnitt.h"
 #include "model/globals.h"
 #include "model/subjects.h"
 #include "platform/ui/pictures.h"
@@ -127,21 +128,6 @@ void zeige(TextField& feld, const QString& text)
 
 } // namespace
 
-QString AHRDaten::gesamtAnzeige()
-{
-    const GlobalsModule& g = globalsModule;
-    if (!g.satz.gesamt.isEmpty())
-        return g.satz.gesamt;
-    // Only where no calculation has run since the load do both blocks' points from the grade file,
-    // which does not say whether they passed, show their total (the average waits); a calculation
-    // that formed none leaves none.
-    const auto berechnet = [](const std::optional<ErgebnisStand>& stand) { return stand && stand->mitWahl; };
-    const bool ausDatei = !berechnet(g.standBlock1) && !berechnet(g.standBlock2);
-    if (ausDatei && g.AHRT1 >= 0 && g.AHRT2 >= 0 && !g.block2NichtBestanden)
-        return text::str(g.AHRT1 + g.AHRT2);
-    return {};
-}
-
 void AHRDaten::ergebnisZeigen()
 {
     const GlobalsModule& g = globalsModule;
@@ -151,8 +137,9 @@ void AHRDaten::ergebnisZeigen()
         zeige(PG(j), note2(g.PFErg[j + 1]));
     zeige(AHRGk(), note2(g.AHRT1));
     zeige(AHRPruef(), note2(g.AHRT2));
-    zeige(AHRPunkte(), gesamtAnzeige());
-    zeige(AHRErg(), g.satz.durchschnitt);
+    const Gesamtergebnis gesamt = gesamtergebnis();
+    zeige(AHRPunkte(), gesamt.gesamt);
+    zeige(AHRErg(), gesamt.durchschnitt);
     // A block that passed keeps its green lamp while its result holds.
     setLampe(Canvas22(), g.standBlock1 && g.lampe1Gruen ? LampeGruen : LampeRot);
     setLampe(CanvasPr(), g.standBlock2 && g.lampe2Gruen ? LampeGruen : LampeRot);

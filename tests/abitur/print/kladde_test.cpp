@@ -3,6 +3,7 @@
 // notes, the sums and the points-to-grade table.
 
 #include "druck_fixture.h"
+#include "model/ergebnisse.h"
 
 #include <QFile>
 #include <QPrinter>
@@ -255,7 +256,7 @@ TEST_F(Kladde, NoTotalAndNoAverageWithoutAPassedBlock1)
     } faelle[] = {
         {"Block 1 failed", gescheitert, "---", "---"},
         {"both blocks passed", bestanden, "568", "2,5"},
-        {"loaded", geladen, nullptr, "---"},
+        {"loaded", geladen, nullptr, ""},
         {"loaded, Block 1 passed again", wiederBestanden, "568", "2,5"},
     };
     // The value on the line of a label, as pdftotext lays the page out.
@@ -505,28 +506,32 @@ TEST_F(Kladde, PracticalPartsLeftBehindDoNotMakeASportExamination)
 }
 
 // The Block 2 line shows what the block holds, an empty block no points; the total and the
-// average are those the calculations left in the record (and the window shows), and no others.
+// average are those the record gives (and the window shows), and no others.
 TEST_F(Kladde, SumsAndAverage)
 {
     const struct {
         Integer t1, t2;
+        bool block2Gescheitert;
         const char *block2, *gesamt, *note;
     } faelle[] = {
-        {-1, -1, "", "", ""},
-        {250, -1, "", "250", "---"},
-        {199, 100, "100", "299", "---"},
-        {200, 100, "100", "300", "4,0"},
-        {400, 100, "100", "500", "2,8"},
-        {600, 223, "223", "823", "1,0"},
+        {-1, -1, false, "", "", ""},
+        {250, -1, false, "", "", ""},
+        {199, 100, false, "100", "299", "---"},
+        {200, 100, false, "100", "300", "4,0"},
+        {400, 100, false, "100", "500", "2,8"},
+        {600, 223, false, "223", "823", "1,0"},
+        {400, 90, true, "90", "", "---"},
     };
     AHRDaten& w = oeffnen();
     w.LeseDaten();
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.t1 + f.t2);
+        // Both blocks as their calculations of this sitting left them.
         globalsModule.AHRT1 = f.t1;
         globalsModule.AHRT2 = f.t2;
-        globalsModule.satz.gesamt = QString::fromUtf8(f.gesamt);
-        globalsModule.satz.durchschnitt = QString::fromUtf8(f.note);
+        globalsModule.block2NichtBestanden = f.block2Gescheitert;
+        ergebnisFesthalten(Ergebnis::Block1);
+        ergebnisFesthalten(Ergebnis::Block2);
         blatt(w, false);
         EXPECT_EQ(endetBei(530, gridTop + 120), f.t1 > 0 ? QString::number(f.t1) : QString());
         EXPECT_EQ(endetBei(530, gridTop + 290), QString::fromUtf8(f.block2));

@@ -2,6 +2,7 @@
 // marks, the oral check, the admission sheet and the print buttons, saving and loading the
 // grade file, the margins, the switch to the FHR window and the help notes.
 
+#include "abitur/durchschnitt.h"
 #include "ahr_fixture.h"
 
 #include "printing/print_preview.h"
@@ -236,8 +237,7 @@ TEST_F(Commands, TheBlock1TotalAddsTheRecordedBlock2Points)
         EXPECT_EQ(w.AHRPruef().text(), QString::fromLatin1(block2));
         EXPECT_EQ(w.AHRPunkte().text(), QString::fromLatin1(punkte));
         EXPECT_EQ(w.AHRErg().text(), QString::fromUtf8(schnitt));
-        EXPECT_EQ(globalsModule.satz.gesamt, QString::fromLatin1(punkte));
-        EXPECT_EQ(globalsModule.satz.durchschnitt, QString::fromUtf8(schnitt));
+        EXPECT_EQ(gesamtergebnis(), (Gesamtergebnis{QString::fromLatin1(punkte), QString::fromUtf8(schnitt)}));
         schliessen();
         recorder.clear();
     }
@@ -561,13 +561,13 @@ TEST_F(Commands, SavesAndLoadsThePlainGradeFile)
     EXPECT_TRUE(w.prof(1).Value());
     EXPECT_EQ(w.Fremdspr().caption(), QStringLiteral("Eng: Englisch"));
     EXPECT_EQ(w.AHRGk().text(), QStringLiteral("398"));
-    // The school form comes from the file; the average is that of no student yet, and the file
-    // does not say whether its Block 1 passed.
+    // The school form comes from the file. The file does not say whether its Block 1 passed:
+    // neither an average nor a „---“ that would read as failed.
     EXPECT_TRUE(w.Hansa().value());
     EXPECT_FALSE(w.Abend().value());
     EXPECT_EQ(globalsModule.Schulform, QStringLiteral("HaK"));
-    EXPECT_EQ(w.AHRErg().text(), QStringLiteral("---"));
-    EXPECT_TRUE(globalsModule.block1NichtBestanden);
+    EXPECT_EQ(w.AHRErg().text(), QString());
+    EXPECT_EQ(blockstand(Ergebnis::Block1).ausgang, Ausgang::Unbekannt);
 }
 
 TEST_F(Commands, AnyKeyEnciphersTheFileAndTheSameKeyOpensIt)

@@ -225,8 +225,10 @@ TEST_F(Frame, ResultFieldsLookReadOnlySayWhereTheirFigureComesFromAndTabPassesTh
             {&w.AHRGk(), "Block 1: Punkte aus der Berechnung „Block 1 : Kurse“ oder der eigenen Kursauswahl (Σ) – wird "
                          "nicht eingetippt"},
             {&w.AHRPruef(), "Block 2: Punkte aus der Berechnung " + block2},
-            {&w.AHRPunkte(), "Gesamtpunktzahl: Block 1 + Block 2 aus den Berechnungen – wird nicht eingetippt"},
-            {&w.AHRErg(), "Durchschnittsnote aus der Gesamtpunktzahl der Berechnungen – wird nicht eingetippt"},
+            {&w.AHRPunkte(), "Gesamtpunktzahl: Block 1 + Block 2, sobald beide Blöcke seit dem Laden berechnet und "
+                             "bestanden sind – wird nicht eingetippt"},
+            {&w.AHRErg(), "Durchschnittsnote aus der Gesamtpunktzahl; „---“, wenn eine Berechnung einen Block nicht "
+                          "bestanden hat – wird nicht eingetippt"},
             {&w.BLLPunkte1(), "Besondere Lernleistung in Block 2 (vierfache Punkte) aus der Berechnung " + block2},
             {&w.PG(0), "Ergebnis der 1. Prüfung aus der Berechnung " + block2},
             {&w.PG(1), "Ergebnis der 2. Prüfung aus der Berechnung " + block2},

@@ -146,7 +146,8 @@ TEST_F(Opening, AfterTheFhrWindowHandedOverShowsTheSharedStateWithoutAnAverage)
     g.daten(9, 2) = 4;
     g.AHRT1 = 312;
     g.AHRT2 = 250;
-    // Both blocks hold for these inputs.
+    // Both blocks hold for these inputs, as a grade file brought them: points that do not say
+    // whether their block passed make no total and no average.
     ergebnisFesthalten(Ergebnis::Block1, false);
     ergebnisFesthalten(Ergebnis::Block2, false);
     AHRDaten& w = oeffnen();
@@ -157,8 +158,10 @@ TEST_F(Opening, AfterTheFhrWindowHandedOverShowsTheSharedStateWithoutAnAverage)
     EXPECT_EQ(w.N1(0).text(), QStringLiteral("13"));
     EXPECT_TRUE(blau(w.Niv(0)));
     EXPECT_EQ(w.N2(8).text(), QStringLiteral("4"));
-    EXPECT_EQ(w.AHRPunkte().text(), QStringLiteral("562"));
-    EXPECT_EQ(w.AHRErg().text(), QStringLiteral("---"));
+    EXPECT_EQ(w.AHRGk().text(), QStringLiteral("312"));
+    EXPECT_EQ(w.AHRPruef().text(), QStringLiteral("250"));
+    EXPECT_EQ(w.AHRPunkte().text(), QString());
+    EXPECT_EQ(w.AHRErg().text(), QString());
     EXPECT_FALSE(g.zurueck);
 
     // The flag is used up: the next new window starts cleared.
