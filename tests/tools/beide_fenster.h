@@ -6,6 +6,8 @@
 #include "frische_rechnung.h"
 #include "schuelerfolge.h"
 
+#include "app/app.h"
+#include "model/schueler_fenster.h"
 #include "model/subjects.h"
 #include "platform/ui/pictures.h"
 #include "shell/kursmarken.h"
@@ -18,6 +20,7 @@
 #include <QMenu>
 
 #include <array>
+#include <cmath>
 #include <optional>
 #include <random>
 #include <set>
@@ -107,6 +110,25 @@ QStringList fhrEintraege(FHRDaten& f)
                  .arg(f.SW2(r).text());
     return z;
 }
+
+// What the open windows show, the Abitur window's first.
+inline QStringList offeneFenster()
+{
+    QStringList z;
+    if (AHRDaten* w = AHRDaten::existing())
+        z << windowState(*w);
+    if (FHRDaten* f = FHRDaten::existing())
+        z << windowState(*f);
+    return z;
+}
+
+// The system's session as it ends (logging off): it lets the program ask, and counts how often
+// the program asks it to stop.
+struct Abmeldung : Sitzungsende {
+    int abgebrochen = 0;
+    bool darfFragen() override { return true; }
+    void abbrechen() override { ++abgebrochen; }
+};
 
 // Whether a hidden field of the window holds an entry it would refuse if it were shown.
 inline bool verborgenAbgewiesen(const AHRDaten& w)
@@ -731,6 +753,19 @@ protected:
                                               .arg(f.FHRErg().text().trimmed())
                                               .arg(f.Kurse1().text().toInt())
                                               .arg(f.Kurse2().text().toInt());
+                    // Figures count, not how the file spells them ("FHR 2,0 ;88;120;x").
+                    const auto zahlen = [](const QString& z) {
+                        const QStringList felder = z.split(QLatin1Char(';'));
+                        QString note = felder.value(0).trimmed();
+                        if (note.startsWith(QStringLiteral("FHR"), Qt::CaseInsensitive))
+                            note = note.mid(3).trimmed();
+                        bool zahl = false;
+                        const double wert = QString(note).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&zahl);
+                        return QStringLiteral("%1;%2;%3")
+                            .arg(felder.value(1).trimmed().toInt())
+                            .arg(felder.value(2).trimmed().toInt())
+                            .arg(zahl ? QString::number(std::lround(wert * 10)) : note);
+                    };
                     // A sum over no marked course selects nothing.
                     bool markiert = false;
                     for (int r = 0; r < int(faecherZeilen()); ++r) {
@@ -741,7 +776,8 @@ protected:
                     }
                     const bool ergebnis =
                         markiert && !(f.FHRErg().text() + f.Kurse1().text() + f.Kurse2().text()).isEmpty();
-                    if (gesichert && ergebnis && zeile != gesichert->fhrZeile && !ungesicherteEingaben())
+                    if (gesichert && ergebnis && zahlen(zeile) != zahlen(gesichert->fhrZeile) &&
+                        !ungesicherteEingaben())
                         verletzungen << QStringLiteral(
                                             "eigene FHR-Summe %1 nicht in der Datei (%2), doch nicht ungesichert")
                                             .arg(zeile, gesichert->fhrZeile);

@@ -70,6 +70,7 @@ void AHRDaten::Block1()
         return;
     PFAbgleichen();
     block1Festhalten(::Block1(eingabe(), blockstand(Ergebnis::Block2)).fenster);
+    markenDerRechnung(Ergebnis::Block1);
 }
 
 void AHRDaten::block1Festhalten(const AbiturAusgabe& aus)
