@@ -711,11 +711,45 @@ protected:
                     return z;
                 }};
     }
-    // A course mark clicked (one step of white, grey, rose) and the own selection's sum.
-    static Schritt markeAbitur(const QString& fach, int k)
+    // A mark clicked in a window that showed marks and nothing unsaved: the window now shows marks
+    // its calculation did not set, the user's own selection, which no file keeps. (Without a mark
+    // before, the marks may have been taken out by hand, and the click may give back the last ones
+    // set.)
+    void eigeneMarkePruefen(bool vorherUngesichert, bool vorherMarkiert, bool jetztMarkiert, const QString& was)
     {
-        return {Wo::Abitur, QStringLiteral("Markierung %1 S%2").arg(fach).arg(k), [fach, k] {
-                    klicke(abitur().N(zeile(fach), k));
+        if (!vorherUngesichert && vorherMarkiert && jetztMarkiert && !ungesicherteEingaben())
+            verletzungen << QStringLiteral("%1 von Hand gesetzt, doch nicht ungesichert").arg(was);
+    }
+    static bool abiturMarkiert(const AHRDaten& w)
+    {
+        for (int r = 0; r < int(faecherZeilen()); ++r)
+            for (int k = 1; k <= 4; ++k)
+                if (kursmarken::wertung(w.N(r, k).backgroundColor()) != WertungKeine)
+                    return true;
+        return false;
+    }
+    static bool fhrMarkiert(const FHRDaten& f)
+    {
+        for (int r = 0; r < int(faecherZeilen()); ++r) {
+            for (const BevelButton* b : {&f.NS1(r), &f.NS2(r), &f.NS3(r), &f.NS4(r)})
+                if (b->icon() && b->icon() != pictures::weiss())
+                    return true;
+            for (const TextField* t : {&f.SW1(r), &f.SW2(r)})
+                if (kursmarken::wertung(t->backgroundColor()) != WertungKeine)
+                    return true;
+        }
+        return false;
+    }
+    // A course mark clicked (one step of white, grey, rose) and the own selection's sum.
+    Schritt markeAbitur(const QString& fach, int k)
+    {
+        return {Wo::Abitur, QStringLiteral("Markierung %1 S%2").arg(fach).arg(k), [this, fach, k] {
+                    AHRDaten& w = abitur();
+                    const bool ungesichert = ungesicherteEingaben();
+                    const bool markiert = abiturMarkiert(w);
+                    klicke(w.N(zeile(fach), k));
+                    eigeneMarkePruefen(ungesichert, markiert, abiturMarkiert(w),
+                                       QStringLiteral("Markierung %1 S%2").arg(fach).arg(k));
                     return QStringList{};
                 }};
     }
@@ -734,12 +768,16 @@ protected:
                     return QStringList{QStringLiteral("Summe %1 | %2").arg(w.AHRGk().text(), w.AHRPunkte().text())};
                 }};
     }
-    static Schritt markeFhr(const QString& fach, int k)
+    Schritt markeFhr(const QString& fach, int k)
     {
-        return {Wo::FHR, QStringLiteral("Markierung %1 S%2").arg(fach).arg(k), [fach, k] {
+        return {Wo::FHR, QStringLiteral("Markierung %1 S%2").arg(fach).arg(k), [this, fach, k] {
                     FHRDaten& f = fhr();
                     const int r = zeile(fach);
+                    const bool ungesichert = ungesicherteEingaben();
+                    const bool markiert = fhrMarkiert(f);
                     klicke(k == 1 ? f.NS1(r) : k == 2 ? f.NS2(r) : k == 3 ? f.NS3(r) : f.NS4(r));
+                    eigeneMarkePruefen(ungesichert, markiert, fhrMarkiert(f),
+                                       QStringLiteral("FHR-Markierung %1 S%2").arg(fach).arg(k));
                     return QStringList{};
                 }};
     }
@@ -1012,6 +1050,33 @@ protected:
                     return QStringList{};
                 }};
     }
+    // The system's session ends and asks, answered „Nicht speichern“ or „Abbrechen“, and then does
+    // not end (another program stops it): the program goes on with the student as he was, his
+    // entries as unsaved as before.
+    Schritt abmelden(Wo wo, DialogButton antwort)
+    {
+        const QString text = QStringLiteral("Abmelden, ") + (antwort == DialogButton::Cancel
+                                                                 ? QStringLiteral("abgebrochen")
+                                                                 : QStringLiteral("nicht gespeichert, doch kein Ende"));
+        return {wo, text, [this, antwort] {
+                    Abmeldung sitzung;
+                    const bool ungesichert = ungesicherteEingaben();
+                    const QStringList vorher = offeneFenster();
+                    ui.answers = {antwort};
+                    App::sitzungEndet(sitzung);
+                    const bool gefragt = ui.answers.empty();
+                    if (gefragt != ungesichert)
+                        verletzungen
+                            << QStringLiteral("Abmelden: gefragt %1, ungesichert %2").arg(gefragt).arg(ungesichert);
+                    if (ungesicherteEingaben() != ungesichert)
+                        verletzungen << QStringLiteral("Abmelden ohne Ende hat „ungesichert“ geändert");
+                    if (offeneFenster() != vorher)
+                        verletzungen << QStringLiteral("Abmelden ohne Ende hat die Fenster geändert");
+                    if (sitzung.abgebrochen != (gefragt && antwort == DialogButton::Cancel ? 1 : 0))
+                        verletzungen << QStringLiteral("Abmelden: %1mal abgebrochen").arg(sitzung.abgebrochen);
+                    return QStringList{};
+                }};
+    }
     // An entry that a window refuses, then what replaces it or stops anything from reading it
     // without correcting it (a load, "Alles löschen", another year group, a switch, a change that
     // hides the field), then save, compute and print in both windows.
@@ -1118,7 +1183,13 @@ protected:
         if (zahl(0, 2) > 0)
             weg.push_back(ladenIrgendwo());
         while (int(weg.size()) < laenge) {
-            switch (zahl(0, 44)) {
+            switch (zahl(0, 45)) {
+            case 45:
+                // A log-off that does not happen, then a load that asks as before.
+                weg.push_back(abmelden(wo(), zahl(0, 1) == 0 ? DialogButton::Cancel : DialogButton::Alternate));
+                weg.push_back(laden(wo(), dateien[zahl(0, 2)], false,
+                                    zahl(0, 1) == 0 ? DialogButton::Cancel : DialogButton::Alternate));
+                break;
             case 43:
             case 44: {
                 // The automatic choice, one mark changed, the own selection summed, then a load
