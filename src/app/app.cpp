@@ -252,7 +252,10 @@ bool App::schuelerDarfGehenBeimEnde()
 
 void App::sitzungEndet(Sitzungsende& sitzung)
 {
-    if (sitzung.darfFragen() && !schuelerDarfGehenBeimEnde())
+    // The session may still not end (another program, or the user in the desktop's own dialog,
+    // stops it), and the program goes on: what was given up here stays unsaved until the end
+    // comes. When it comes, the program closes its windows itself, and they ask nothing then.
+    if (sitzung.darfFragen() && !schuelerDarfGehen())
         sitzung.abbrechen();
 }
 

@@ -72,7 +72,8 @@ public:
     static bool schuelerDarfGehenBeimEnde();
     // The system's session ends the program: asked as "Ende" asks, "Abbrechen" (or a save that
     // wrote nothing) asks the session to stop. Where it lets the program ask nothing, nothing is
-    // asked and nothing stopped.
+    // asked and nothing stopped. Entries given up here still count as unsaved: the session may
+    // not end after all, and only the program's end lets them go.
     static void sitzungEndet(Sitzungsende& sitzung);
 
     // --- Menu commands (menu_commands.cpp); each answers whether it claimed the choice ------

@@ -175,6 +175,28 @@ QString note5(Integer v)
     return text::str(v < 0 ? -v : v);
 }
 
+QString fhrNote(const QString& ergebnis)
+{
+    QString note = text::trim(ergebnis);
+    if (note.startsWith(QStringLiteral("FHR"), Qt::CaseInsensitive))
+        note = text::trim(note.mid(3));
+    return note;
+}
+
+FhrZahlen fhrZahlen()
+{
+    const GlobalsModule& g = globalsModule;
+    FhrZahlen z{g.FHRT1, g.FHRT2, std::nullopt, fhrNote(g.FHRErgebn)};
+    // A decimal comma or point: the grade's figure, whatever the spelling.
+    QString zahl = z.sonst;
+    zahl.replace(QLatin1Char(','), QLatin1Char('.'));
+    if (text::isNumeric(zahl)) {
+        z.zehntel = text::round(text::val(zahl) * 10.0);
+        z.sonst.clear();
+    }
+    return z;
+}
+
 QString FachKurz(const QString& name)
 {
     const QString l = text::left(name, 3);

@@ -52,6 +52,17 @@ struct AbgewieseneEingabe {
     const void* fenster = nullptr;
 };
 
+// An FHR result as figures: Teil 1, Teil 2 and the grade in tenths ("2,0", "2.0" and "2" are 20);
+// a grade that is no number ("---", none) by its text. A grade file may spell a result otherwise
+// than the program writes it ("FHR 2,0 "): it is the same result while its figures are.
+struct FhrZahlen {
+    Integer teil1 = 0;
+    Integer teil2 = 0;
+    std::optional<Integer> zehntel;
+    QString sonst; // the grade's text, only where it is no number
+    bool operator==(const FhrZahlen&) const = default;
+};
+
 // One directive line of the preferences file: "#name value".
 struct directiveClass {
     QString name; // lower case
@@ -214,10 +225,14 @@ struct GlobalsModule {
     // (or of the system's session) and closing the last window that shows him ask before they drop
     // entries that differ from these.
     QByteArray gesicherteEingaben;
-    // What the grade file held then of the results an own selection gives: the Block 1 points and
-    // the FHR result line, as a save writes them.
-    QString gesicherterBlock1;
-    QString gesicherteFhrZeile;
+    // What the grade file held then of the results an own selection gives, as figures: the Block 1
+    // points and the FHR result; none where the student had no such result that held.
+    std::optional<Integer> gesicherterBlock1;
+    std::optional<FhrZahlen> gesicherteFhr;
+    // The course marks of the Abitur and the FHR window as they stood then, or as the window's
+    // automatic calculation set them since: marks that differ are the user's own selection.
+    BoundedMatrix<Integer, 30, 4> gesetzteAbiturMarken;
+    BoundedMatrix<Integer, 30, 6> gesetzteFhrMarken;
 
     // Preferences and update check; element 0 of gDirectives holds no record.
     std::vector<std::shared_ptr<directiveClass>> gDirectives{nullptr};
@@ -295,6 +310,12 @@ QString note3(const QString& t);
 Integer note4(const QString& t);
 // Semester cell to grid text: empty below -20, else the absolute value.
 QString note5(Integer v);
+
+// The grade of an FHR result text (FHRErgebn, "FHR2,0") as the FHR window shows it: what follows
+// "FHR" (in any letter case), without blanks at its ends.
+QString fhrNote(const QString& ergebnis);
+// The shared student's FHR result (FHRT1, FHRT2 and the grade of FHRErgebn) as figures.
+FhrZahlen fhrZahlen();
 
 // Splits s at sep into arr(1)..arr(n), each field trimmed; an empty last field is dropped
 // once. Fields beyond the array's upper bound raise OutOfBoundsException after the fields

@@ -212,11 +212,11 @@ bool wechsleFachliste(const std::function<void()>& teile)
 
 namespace {
 
-// What a save would write of the results that an own selection gives, while they hold: the
-// Block 1 points and the FHR result line.
+// What a save would write of the results that an own selection gives, while they hold, as
+// figures: the Block 1 points and the FHR result.
 struct AuswahlErgebnisse {
-    QString block1;
-    QString fhrZeile;
+    std::optional<Integer> block1;
+    std::optional<FhrZahlen> fhr;
 };
 
 struct EingabenJetzt {
@@ -229,6 +229,10 @@ struct EingabenJetzt {
     // An own selection's result holds.
     bool block1AusAuswahl = false;
     bool fhrAusAuswahl = false;
+    // The course marks of both windows, and whether they are an own selection.
+    BoundedMatrix<Integer, 30, 4> abiturMarken;
+    BoundedMatrix<Integer, 30, 6> fhrMarken;
+    bool eigeneMarken = false;
 };
 
 // Whether a refused entry shows something else than the student holds in its place. A grade file
@@ -285,13 +289,25 @@ QByteArray eingabenDesSchuelers()
 
 AuswahlErgebnisse auswahlErgebnisse()
 {
-    const GlobalsModule& g = globalsModule;
     AuswahlErgebnisse e;
     if (ergebnisGilt(Ergebnis::Block1))
-        e.block1 = note2(g.AHRT1);
+        e.block1 = globalsModule.AHRT1;
     if (ergebnisGilt(Ergebnis::FHR))
-        e.fhrZeile = QStringList{g.FHRErgebn, note2(g.FHRT1), note2(g.FHRT2)}.join(QChar(0x1F));
+        e.fhr = fhrZahlen();
     return e;
+}
+
+// Marks shown (any in the student's rows) that are not the ones set for them.
+template <class Marken> bool eigeneAuswahl(const Marken& jetzt, const Marken& gesetzt)
+{
+    bool markiert = false;
+    bool anders = false;
+    for (Integer i = 1; i <= faecherZeilen(); ++i)
+        for (Integer c = 1; c <= Marken::upperColumn(); ++c) {
+            markiert = markiert || jetzt(i, c) != WertungKeine;
+            anders = anders || jetzt(i, c) != gesetzt(i, c);
+        }
+    return markiert && anders;
 }
 
 EingabenJetzt eingabenJetzt()
@@ -305,6 +321,10 @@ EingabenJetzt eingabenJetzt()
         jetzt.ergebnisse = auswahlErgebnisse();
         jetzt.block1AusAuswahl = g.satz.block1AusAuswahl && g.AHRT1 >= 0 && ergebnisGilt(Ergebnis::Block1);
         jetzt.fhrAusAuswahl = g.satz.fhrAusAuswahl && ergebnisGilt(Ergebnis::FHR);
+        jetzt.abiturMarken = g.abiturMarken;
+        jetzt.fhrMarken = g.fhrWertung;
+        jetzt.eigeneMarken =
+            eigeneAuswahl(g.abiturMarken, g.gesetzteAbiturMarken) || eigeneAuswahl(g.fhrWertung, g.gesetzteFhrMarken);
     };
     const std::vector<SchuelerFenster*> alle = fenster();
     if (alle.size() == 1)
@@ -314,14 +334,15 @@ EingabenJetzt eingabenJetzt()
     return jetzt;
 }
 
-// An own selection's result that holds is work the user would lose, unless the grade file holds
-// it already: the next load brings it back (without its marks, which no file keeps).
+// An own selection is work the user would lose: its marks, which no file keeps, and its result
+// while it holds, unless the grade file holds the same figures already (the next load brings
+// them back).
 bool ungesichert(const EingabenJetzt& jetzt)
 {
     const GlobalsModule& g = globalsModule;
-    return jetzt.abgewiesen || jetzt.stand != g.gesicherteEingaben ||
+    return jetzt.abgewiesen || jetzt.stand != g.gesicherteEingaben || jetzt.eigeneMarken ||
            (jetzt.block1AusAuswahl && jetzt.ergebnisse.block1 != g.gesicherterBlock1) ||
-           (jetzt.fhrAusAuswahl && jetzt.ergebnisse.fhrZeile != g.gesicherteFhrZeile);
+           (jetzt.fhrAusAuswahl && jetzt.ergebnisse.fhr != g.gesicherteFhr);
 }
 
 } // namespace
@@ -332,7 +353,18 @@ void schuelerEingabenFesthalten()
     GlobalsModule& g = globalsModule;
     g.gesicherteEingaben = jetzt.stand;
     g.gesicherterBlock1 = jetzt.ergebnisse.block1;
-    g.gesicherteFhrZeile = jetzt.ergebnisse.fhrZeile;
+    g.gesicherteFhr = jetzt.ergebnisse.fhr;
+    g.gesetzteAbiturMarken = jetzt.abiturMarken;
+    g.gesetzteFhrMarken = jetzt.fhrMarken;
+}
+
+void markenDerRechnung(Ergebnis e)
+{
+    GlobalsModule& g = globalsModule;
+    if (e == Ergebnis::FHR)
+        g.gesetzteFhrMarken = g.fhrWertung;
+    else
+        g.gesetzteAbiturMarken = g.abiturMarken;
 }
 
 bool ungesicherteEingaben()
@@ -352,6 +384,8 @@ bool schuelerDarfGehen(SchuelerFenster* speichernIn)
     d.message = name.isEmpty() ? QStringLiteral("Änderungen speichern?")
                                : QStringLiteral("Änderungen an „") + name + QStringLiteral("“ speichern?");
     d.explanation = QStringLiteral("Was nicht gespeichert ist, geht sonst verloren.");
+    if (jetzt.eigeneMarken)
+        d.explanation += QStringLiteral("\nDie eigene Kursauswahl wird nicht in der Notendatei gespeichert.");
     d.actionCaption = QStringLiteral("Speichern");
     d.alternateCaption = QStringLiteral("Nicht speichern");
     d.cancelCaption = QStringLiteral("Abbrechen");

@@ -18,6 +18,7 @@
 //
 // No widgets here: the windows implement the interface, questions go through the UI service.
 
+#include "model/ergebnisse.h"
 #include "model/globals.h"
 #include "platform/text.h"
 
@@ -110,11 +111,20 @@ bool wechsleFachliste(const std::function<void()>& teile);
 // special learning achievement) is not what it was when he was last loaded, saved or begun, or
 // while a window refuses an entry. Each value counts as a window shows it and reads it back. The
 // results of the automatic calculations are no entries: a press makes them again from the
-// entries. A result of the user's own selection of courses (the Σ sum of Block 1, the FHR
-// window's own sum) is: while it holds, and a save would write other points or another FHR line
-// than the grade file held then, the student has unsaved entries too.
+// entries. The user's own selection of courses is work no press gives again:
+// - course marks that either window shows (some mark, in the Abitur or the FHR window, the one
+//   closed by a switch included) and that are not those its automatic calculation set, nor those
+//   the student had when he was last loaded, saved or begun; no grade file keeps them, so the
+//   question says so;
+// - a result of such a selection (the Σ sum of Block 1, the FHR window's own sum): while it
+//   holds, and a save would write other figures (points, grade) than the grade file held then.
 // With one window open its entries are read on a copy, as eingabeGemacht reads them; with two,
 // the shared student holds every entry already.
+
+// The course marks of the window whose automatic calculation gives e (Block1: the Abitur window,
+// FHR: the FHR window), as the shared student holds them now, are that calculation's: no own
+// selection of the user's. The calculation calls it once it has set them.
+void markenDerRechnung(Ergebnis e);
 
 // The student's entries as they stand now count as saved, and his results as what his file
 // holds: after a load, a save, a new student.
@@ -123,9 +133,11 @@ void schuelerEingabenFesthalten();
 bool ungesicherteEingaben();
 // Before an action that would drop the student (a load, the end of the program, closing the
 // last window that shows him): with unsaved entries asks "Änderungen an „<Name>“ speichern?" with
-// "Speichern" (the default), "Nicht speichern" and "Abbrechen" (Escape). "Speichern" saves through
-// speichernIn (the first registered window when nullptr), as its save button does. True when the
-// action may go on: nothing unsaved, "Nicht speichern", or a save that wrote the file.
+// "Speichern" (the default), "Nicht speichern" and "Abbrechen" (Escape); while a window shows an
+// own selection of courses, its explanation adds "Die eigene Kursauswahl wird nicht in der
+// Notendatei gespeichert.". "Speichern" saves through speichernIn (the first registered window
+// when nullptr), as its save button does. True when the action may go on: nothing unsaved,
+// "Nicht speichern", or a save that wrote the file.
 bool schuelerDarfGehen(SchuelerFenster* speichernIn = nullptr);
 // Before fenster closes (its close box, its exit button): while the other window still shows the
 // student nothing is lost; as the last one, schuelerDarfGehen asks. True when it may close.

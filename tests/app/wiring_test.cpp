@@ -7,6 +7,7 @@
 #include "app/snapshot.h"
 #include "catalogue/faecher_fenster.h"
 #include "fhr/window/fhr_daten.h"
+#include "model/schueler_fenster.h"
 #include "update/auto_update.h"
 
 #include <QCloseEvent>
@@ -18,6 +19,7 @@
 #include <QStyleFactory>
 #include <QStyleOptionMenuItem>
 #include <QTcpServer>
+#include <QTimer>
 #include <QToolButton>
 #include <QUrl>
 #include <QWindow>
@@ -313,8 +315,10 @@ TEST_F(Wiring, EndAsksForUnsavedEntries)
 }
 
 // The system's session ends the program (logging off, shutting down): the same question as
-// "Ende"; "Abbrechen" asks the session to stop, "Nicht speichern" lets it end and the windows ask
-// no more. Where the session lets the program ask nothing, it asks nothing and stops nothing.
+// "Ende"; "Abbrechen" asks the session to stop, "Nicht speichern" lets it end. Should the session
+// not end after all, the program goes on with the entries still unsaved; when it does, the
+// program's end closes the windows without another question. Where the session lets the program
+// ask nothing, it asks nothing and stops nothing.
 TEST_F(Wiring, LoggingOffAsksAsEndDoes)
 {
     struct Sitzung : Sitzungsende {
@@ -345,13 +349,38 @@ TEST_F(Wiring, LoggingOffAsksAsEndDoes)
     EXPECT_TRUE(rec.calls.empty());
     EXPECT_EQ(sitzung.abgebrochen, 1);
 
+    // "Nicht speichern", and the session does not end: the close box asks again, and
+    // "Abbrechen" keeps the window and the entries.
     sitzung.fragen = true;
     rec.clear();
     rec.answers = {DialogButton::Alternate};
     App::sitzungEndet(sitzung);
     EXPECT_EQ(rec.calls.size(), 1u);
     EXPECT_EQ(sitzung.abgebrochen, 1);
-    schliesseOhneFrage(*w);
+    EXPECT_TRUE(ungesicherteEingaben());
+    rec.clear();
+    rec.answers = {DialogButton::Cancel};
+    QCloseEvent schliessen;
+    QSpontaneKeyEvent::setSpontaneous(&schliessen);
+    QCoreApplication::sendEvent(w->windowHandle(), &schliessen);
+    ASSERT_EQ(rec.calls.size(), 1u);
+    EXPECT_EQ(rec.calls[0].dialog.message, QStringLiteral("Änderungen an „Tim Test“ speichern?"));
+    ASSERT_EQ(AHRDaten::existing(), w);
+    EXPECT_EQ(w->N1(0).text(), QStringLiteral("11"));
+
+    // "Nicht speichern" once more, and the session ends: the program's end closes the window and
+    // asks nothing.
+    rec.clear();
+    rec.answers = {DialogButton::Alternate};
+    App::sitzungEndet(sitzung);
+    EXPECT_EQ(rec.calls.size(), 1u);
+    rec.clear();
+    QTimer::singleShot(0, App::instance(), [] { QCoreApplication::quit(); });
+    QTimer::singleShot(5000, App::instance(), [] { QCoreApplication::exit(99); });
+    EXPECT_EQ(App::exec(), 0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(rec.calls.empty());
+    EXPECT_EQ(AHRDaten::existing(), nullptr);
 }
 
 } // namespace

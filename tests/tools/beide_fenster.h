@@ -6,6 +6,8 @@
 #include "frische_rechnung.h"
 #include "schuelerfolge.h"
 
+#include "app/app.h"
+#include "model/schueler_fenster.h"
 #include "model/subjects.h"
 #include "platform/ui/pictures.h"
 #include "shell/kursmarken.h"
@@ -18,6 +20,7 @@
 #include <QMenu>
 
 #include <array>
+#include <cmath>
 #include <optional>
 #include <random>
 #include <set>
@@ -107,6 +110,25 @@ QStringList fhrEintraege(FHRDaten& f)
                  .arg(f.SW2(r).text());
     return z;
 }
+
+// What the open windows show, the Abitur window's first.
+inline QStringList offeneFenster()
+{
+    QStringList z;
+    if (AHRDaten* w = AHRDaten::existing())
+        z << windowState(*w);
+    if (FHRDaten* f = FHRDaten::existing())
+        z << windowState(*f);
+    return z;
+}
+
+// The system's session as it ends (logging off): it lets the program ask, and counts how often
+// the program asks it to stop.
+struct Abmeldung : Sitzungsende {
+    int abgebrochen = 0;
+    bool darfFragen() override { return true; }
+    void abbrechen() override { ++abgebrochen; }
+};
 
 // Whether a hidden field of the window holds an entry it would refuse if it were shown.
 inline bool verborgenAbgewiesen(const AHRDaten& w)
@@ -716,11 +738,45 @@ protected:
                     return z;
                 }};
     }
-    // A course mark clicked (one step of white, grey, rose) and the own selection's sum.
-    static Schritt markeAbitur(const QString& fach, int k)
+    // A mark clicked in a window that showed marks and nothing unsaved: the window now shows marks
+    // its calculation did not set, the user's own selection, which no file keeps. (Without a mark
+    // before, the marks may have been taken out by hand, and the click may give back the last ones
+    // set.)
+    void eigeneMarkePruefen(bool vorherUngesichert, bool vorherMarkiert, bool jetztMarkiert, const QString& was)
     {
-        return {Wo::Abitur, QStringLiteral("Markierung %1 S%2").arg(fach).arg(k), [fach, k] {
-                    klicke(abitur().N(zeile(fach), k));
+        if (!vorherUngesichert && vorherMarkiert && jetztMarkiert && !ungesicherteEingaben())
+            verletzungen << QStringLiteral("%1 von Hand gesetzt, doch nicht ungesichert").arg(was);
+    }
+    static bool abiturMarkiert(const AHRDaten& w)
+    {
+        for (int r = 0; r < int(faecherZeilen()); ++r)
+            for (int k = 1; k <= 4; ++k)
+                if (kursmarken::wertung(w.N(r, k).backgroundColor()) != WertungKeine)
+                    return true;
+        return false;
+    }
+    static bool fhrMarkiert(const FHRDaten& f)
+    {
+        for (int r = 0; r < int(faecherZeilen()); ++r) {
+            for (const BevelButton* b : {&f.NS1(r), &f.NS2(r), &f.NS3(r), &f.NS4(r)})
+                if (b->icon() && b->icon() != pictures::weiss())
+                    return true;
+            for (const TextField* t : {&f.SW1(r), &f.SW2(r)})
+                if (kursmarken::wertung(t->backgroundColor()) != WertungKeine)
+                    return true;
+        }
+        return false;
+    }
+    // A course mark clicked (one step of white, grey, rose) and the own selection's sum.
+    Schritt markeAbitur(const QString& fach, int k)
+    {
+        return {Wo::Abitur, QStringLiteral("Markierung %1 S%2").arg(fach).arg(k), [this, fach, k] {
+                    AHRDaten& w = abitur();
+                    const bool ungesichert = ungesicherteEingaben();
+                    const bool markiert = abiturMarkiert(w);
+                    klicke(w.N(zeile(fach), k));
+                    eigeneMarkePruefen(ungesichert, markiert, abiturMarkiert(w),
+                                       QStringLiteral("Markierung %1 S%2").arg(fach).arg(k));
                     return QStringList{};
                 }};
     }
@@ -739,12 +795,16 @@ protected:
                     return QStringList{QStringLiteral("Summe %1 | %2").arg(w.AHRGk().text(), w.AHRPunkte().text())};
                 }};
     }
-    static Schritt markeFhr(const QString& fach, int k)
+    Schritt markeFhr(const QString& fach, int k)
     {
-        return {Wo::FHR, QStringLiteral("Markierung %1 S%2").arg(fach).arg(k), [fach, k] {
+        return {Wo::FHR, QStringLiteral("Markierung %1 S%2").arg(fach).arg(k), [this, fach, k] {
                     FHRDaten& f = fhr();
                     const int r = zeile(fach);
+                    const bool ungesichert = ungesicherteEingaben();
+                    const bool markiert = fhrMarkiert(f);
                     klicke(k == 1 ? f.NS1(r) : k == 2 ? f.NS2(r) : k == 3 ? f.NS3(r) : f.NS4(r));
+                    eigeneMarkePruefen(ungesichert, markiert, fhrMarkiert(f),
+                                       QStringLiteral("FHR-Markierung %1 S%2").arg(fach).arg(k));
                     return QStringList{};
                 }};
     }
@@ -758,6 +818,19 @@ protected:
                                               .arg(f.FHRErg().text().trimmed())
                                               .arg(f.Kurse1().text().toInt())
                                               .arg(f.Kurse2().text().toInt());
+                    // Figures count, not how the file spells them ("FHR 2,0 ;88;120;x").
+                    const auto zahlen = [](const QString& z) {
+                        const QStringList felder = z.split(QLatin1Char(';'));
+                        QString note = felder.value(0).trimmed();
+                        if (note.startsWith(QStringLiteral("FHR"), Qt::CaseInsensitive))
+                            note = note.mid(3).trimmed();
+                        bool zahl = false;
+                        const double wert = QString(note).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&zahl);
+                        return QStringLiteral("%1;%2;%3")
+                            .arg(felder.value(1).trimmed().toInt())
+                            .arg(felder.value(2).trimmed().toInt())
+                            .arg(zahl ? QString::number(std::lround(wert * 10)) : note);
+                    };
                     // A sum over no marked course selects nothing.
                     bool markiert = false;
                     for (int r = 0; r < int(faecherZeilen()); ++r) {
@@ -768,7 +841,8 @@ protected:
                     }
                     const bool ergebnis =
                         markiert && !(f.FHRErg().text() + f.Kurse1().text() + f.Kurse2().text()).isEmpty();
-                    if (gesichert && ergebnis && zeile != gesichert->fhrZeile && !ungesicherteEingaben())
+                    if (gesichert && ergebnis && zahlen(zeile) != zahlen(gesichert->fhrZeile) &&
+                        !ungesicherteEingaben())
                         verletzungen << QStringLiteral(
                                             "eigene FHR-Summe %1 nicht in der Datei (%2), doch nicht ungesichert")
                                             .arg(zeile, gesichert->fhrZeile);
@@ -1003,6 +1077,33 @@ protected:
                     return QStringList{};
                 }};
     }
+    // The system's session ends and asks, answered „Nicht speichern“ or „Abbrechen“, and then does
+    // not end (another program stops it): the program goes on with the student as he was, his
+    // entries as unsaved as before.
+    Schritt abmelden(Wo wo, DialogButton antwort)
+    {
+        const QString text = QStringLiteral("Abmelden, ") + (antwort == DialogButton::Cancel
+                                                                 ? QStringLiteral("abgebrochen")
+                                                                 : QStringLiteral("nicht gespeichert, doch kein Ende"));
+        return {wo, text, [this, antwort] {
+                    Abmeldung sitzung;
+                    const bool ungesichert = ungesicherteEingaben();
+                    const QStringList vorher = offeneFenster();
+                    ui.answers = {antwort};
+                    App::sitzungEndet(sitzung);
+                    const bool gefragt = ui.answers.empty();
+                    if (gefragt != ungesichert)
+                        verletzungen
+                            << QStringLiteral("Abmelden: gefragt %1, ungesichert %2").arg(gefragt).arg(ungesichert);
+                    if (ungesicherteEingaben() != ungesichert)
+                        verletzungen << QStringLiteral("Abmelden ohne Ende hat „ungesichert“ geändert");
+                    if (offeneFenster() != vorher)
+                        verletzungen << QStringLiteral("Abmelden ohne Ende hat die Fenster geändert");
+                    if (sitzung.abgebrochen != (gefragt && antwort == DialogButton::Cancel ? 1 : 0))
+                        verletzungen << QStringLiteral("Abmelden: %1mal abgebrochen").arg(sitzung.abgebrochen);
+                    return QStringList{};
+                }};
+    }
     // An entry that a window refuses, then what replaces it or stops anything from reading it
     // without correcting it (a load, "Alles löschen", another year group, a switch, a change that
     // hides the field), then save, compute and print in both windows.
@@ -1109,7 +1210,7 @@ protected:
         if (zahl(0, 2) > 0)
             weg.push_back(ladenIrgendwo());
         while (int(weg.size()) < laenge) {
-            switch (zahl(0, 46)) {
+            switch (zahl(0, 47)) {
             case 45:
             case 46: {
                 // Saved and loaded again, now and then after a calculation that may fail.
@@ -1120,6 +1221,12 @@ protected:
                 weg.push_back(wiederLaden(zahl(0, 1) == 0 ? hier : wo()));
                 break;
             }
+            case 47:
+                // A log-off that does not happen, then a load that asks as before.
+                weg.push_back(abmelden(wo(), zahl(0, 1) == 0 ? DialogButton::Cancel : DialogButton::Alternate));
+                weg.push_back(laden(wo(), dateien[zahl(0, 2)], false,
+                                    zahl(0, 1) == 0 ? DialogButton::Cancel : DialogButton::Alternate));
+                break;
             case 43:
             case 44: {
                 // The automatic choice, one mark changed, the own selection summed, then a load

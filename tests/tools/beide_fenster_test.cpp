@@ -304,4 +304,16 @@ TEST_F(BeideFenster, AnotherYearGroupLeavesNothingUnsaved)
            "Murat loaded, another year group and back, Murat loaded again");
 }
 
+// A grade typed, marks set by hand, then a log-off answered in either window that does not
+// happen: both runs ask alike, nothing counts as saved, and the next load asks as before, kept
+// back or given up.
+TEST_F(BeideFenster, ALogOffThatDoesNotHappenLeavesTheWorkAsked)
+{
+    pruefe({laden(Wo::Abitur, kLena.datei), note("Deu", 1, "14"), abmelden(Wo::FHR, DialogButton::Alternate),
+            nurBlock(1), markeAbitur("Eng", 1), abmelden(Wo::FHR, DialogButton::Alternate),
+            laden(Wo::Abitur, kMurat.datei, false, DialogButton::Cancel), rechneFhr(1), markeFhr("Frz", 1),
+            abmelden(Wo::Abitur, DialogButton::Cancel), laden(Wo::FHR, kMurat.datei)},
+           "a grade typed, hand-made marks, log-offs that do not happen, loads");
+}
+
 } // namespace

@@ -1,15 +1,21 @@
-// What the teacher did is kept: the sum of an own selection of courses is asked for before a load
-// drops it, as typed entries are; a grade file's FHR result shows in the FHR window as its Abitur
-// results show in the Abitur window; and a load is no change, whatever the file holds that the
-// windows show or write otherwise.
+// What the teacher did is kept: an own selection of courses (marks set by hand, and the sum over
+// them) is asked for before a load or any other way out drops it, as typed entries are; a log-off
+// that does not happen gives nothing up; a grade file's FHR result shows in the FHR window as its
+// Abitur results show in the Abitur window, and counts by its figures; and a load is no change,
+// whatever the file holds that the windows show or write otherwise.
 
-#include "schuelerfolge.h"
+#include "beide_fenster.h"
 
+#include "app/app.h"
 #include "model/schueler_fenster.h"
+
+#include <QCloseEvent>
+#include <QWindow>
+#include <QtTest/qtestspontaneevent.h>
 
 namespace {
 
-class EigeneArbeit : public Fensterwege {
+class EigeneArbeit : public BeideFenster {
 protected:
     static std::vector<QString> frage(const QString& name)
     {
@@ -24,6 +30,85 @@ protected:
         return {f.Kurse1().text(), f.Kurse2().text(), f.FHRSum().text(), f.FHRErg().text()};
     }
     static QStringList abiturErgebnis(const AHRDaten& w) { return {w.AHRGk().text(), w.AHRPruef().text()}; }
+    // The question before hand-made marks go, with its explanation after a "|".
+    static std::vector<QString> frageMitMarken(const QString& name)
+    {
+        return {QStringLiteral("Änderungen an „") + name +
+                QStringLiteral("“ speichern?|Was nicht gespeichert ist, geht sonst verloren.\n"
+                               "Die eigene Kursauswahl wird nicht in der Notendatei gespeichert.")};
+    }
+    // The marks the window shows, field by field.
+    static QStringList abiturMarken(const AHRDaten& w)
+    {
+        QStringList m;
+        for (int r = 0; r < int(faecherZeilen()); ++r)
+            for (int k = 1; k <= 4; ++k)
+                m << colourText(w.N(r, k).backgroundColor());
+        return m;
+    }
+    static QStringList fhrMarken(const FHRDaten& f)
+    {
+        QStringList m;
+        for (int r = 0; r < int(faecherZeilen()); ++r) {
+            for (const BevelButton* b : {&f.NS1(r), &f.NS2(r), &f.NS3(r), &f.NS4(r)})
+                m << pictureText(b->icon());
+            for (const TextField* t : {&f.SW1(r), &f.SW2(r)})
+                m << colourText(t->backgroundColor());
+        }
+        return m;
+    }
+    // The close box: the window system's close request, as it delivers it.
+    static void schliessbox(QWidget& w)
+    {
+        QCloseEvent schliessen;
+        QSpontaneKeyEvent::setSpontaneous(&schliessen);
+        QCoreApplication::sendEvent(w.windowHandle(), &schliessen);
+        aufraeumen();
+    }
+    // Lena loaded into the window wo (opened from the start window), computed automatically,
+    // then marked by hand: in the Abitur window Englisch S1 taken out (447 with Σ), in the FHR
+    // window Französisch S1 added (88 | 128 | 216 | 1,8 with the own sum); with summe the own
+    // sum, then one more mark (Französisch S4, S2), which ends it.
+    void lenaVonHand(Wo wo, bool summe)
+    {
+        neuerLauf();
+        vergissAntworten();
+        katalogZurueck();
+        if (wo == Wo::Abitur) {
+            AHRDaten& w = oeffneAbitur(Weg::Startfenster);
+            lade(w.LadeDaten(), kLena.datei);
+            klicke(w.BerMax());
+            TextField& englisch = w.N(zeile(QStringLiteral("Eng")), 1);
+            klicke(englisch); // rose
+            klicke(englisch); // white
+            if (summe) {
+                klicke(w.BevelButton1());
+                ASSERT_EQ(w.AHRGk().text(), QStringLiteral("447"));
+                klicke(w.N(zeile(QStringLiteral("Frz")), 4));
+                ASSERT_EQ(w.AHRGk().text(), QString());
+            }
+        } else {
+            FHRDaten& f = oeffneFhr(Weg::Startfenster);
+            lade(f.LadeDaten(), kLena.datei);
+            kreuze(f.FHRSem(0));
+            klicke(f.BerFHR());
+            klicke(f.NS1(zeile(QStringLiteral("Frz"))));
+            if (summe) {
+                klicke(f.FHRSumme());
+                ASSERT_EQ(fhrErgebnis(f), (QStringList{"88", "128", "216", "1,8"}));
+                klicke(f.NS2(zeile(QStringLiteral("Frz"))));
+                ASSERT_EQ(fhrErgebnis(f), (QStringList{"", "", "", ""}));
+            }
+        }
+        ui.clear();
+    }
+    // Nothing left of the answers and paths a kept-back step did not take.
+    void vergissAntworten()
+    {
+        ui.clear();
+        ui.answers.clear();
+        ui.paths.clear();
+    }
     // The file's line under the line titel ("Abitur", "FHR").
     QString zeileNach(const QString& datei, const QString& titel) const
     {
@@ -290,8 +375,9 @@ TEST_F(EigeneArbeit, ARefusedEntryAFileBroughtIsNoChange)
         ASSERT_EQ(abgewieseneEingaben(), QStringLiteral("Fehler:\nNote fehlerhaft in: Deutsch"));
         const bool getipptWas = std::string(was) != "nothing typed";
         if (getipptWas) {
+            // Reached by the keyboard: a click would also set its course mark, an own selection.
             TextField& feld = abitur().N(zeile(QStringLiteral("Deu")), 1);
-            klicke(feld);
+            feld.setFocus(Qt::TabFocusReason);
             feld.selectAll();
             QTest::keyClick(&feld, Qt::Key_Delete);
             QTest::keyClicks(&feld, text);
@@ -326,6 +412,274 @@ TEST_F(EigeneArbeit, ARefusedEntryAFileBroughtIsNoChange)
     ui.answers = {DialogButton::Cancel};
     lade(fhr().LadeDaten(), pfad);
     EXPECT_EQ(fragen(), std::vector<QString>{});
+}
+
+// Hand-made marks are work no file keeps: while either window shows marks that its automatic
+// calculation did not set, „laden“ asks, and says that the own selection is not saved; the
+// automatic calculation, a save, a load and marks that are the calculation's again ask nothing.
+TEST_F(EigeneArbeit, HandMadeMarksAreAskedForUntilACalculationOrASaveSetsThem)
+{
+    // Each step in the window wo, as the user takes it there.
+    const auto marke = [](const char* fach, int k) {
+        return [fach, k](Wo wo) {
+            const int r = zeile(QString::fromLatin1(fach));
+            if (wo == Wo::Abitur)
+                klicke(abitur().N(r, k));
+            else
+                klicke(k == 1 ? fhr().NS1(r) : k == 2 ? fhr().NS2(r) : k == 3 ? fhr().NS3(r) : fhr().NS4(r));
+        };
+    };
+    const auto block1 = [](Wo) { klicke(abitur().BerMax()); };
+    const auto sigma = [](Wo) { klicke(abitur().BevelButton1()); };
+    const auto fhrAbschluss = [](Wo) {
+        if (!fhr().FHRSem(0).value())
+            kreuze(fhr().FHRSem(0));
+        klicke(fhr().BerFHR());
+    };
+    const auto eigeneSumme = [](Wo) { klicke(fhr().FHRSumme()); };
+    const auto speichernHier = [this](Wo wo) {
+        if (wo == Wo::Abitur)
+            speichere(abitur().SchSpeichern());
+        else
+            speichere(fhr().sichern1());
+    };
+    using Schritte = std::vector<std::function<void(Wo)>>;
+    struct Fall {
+        const char* was;
+        Wo wo;
+        Schritte schritte;
+        bool fragt;
+    };
+    const std::vector<Fall> faelle = {
+        {"Block 1 only", Wo::Abitur, {block1}, false},
+        {"Block 1, Englisch S1 taken out", Wo::Abitur, {block1, marke("Eng", 1), marke("Eng", 1)}, true},
+        {"Block 1, Englisch S1 taken out and given back",
+         Wo::Abitur,
+         {block1, marke("Eng", 1), marke("Eng", 1), marke("Eng", 1)},
+         false},
+        {"Block 1, Englisch S1 taken out, Σ, Französisch S4",
+         Wo::Abitur,
+         {block1, marke("Eng", 1), marke("Eng", 1), sigma, marke("Frz", 4)},
+         true},
+        {"marks before Block 1", Wo::Abitur, {marke("Frz", 4), marke("Eng", 1), block1}, false},
+        {"marks without any calculation", Wo::Abitur, {marke("Frz", 4)}, true},
+        {"Englisch S1 taken out, saved", Wo::Abitur, {block1, marke("Eng", 1), marke("Eng", 1), speichernHier}, false},
+        {"Englisch S1 taken out, „löschen“",
+         Wo::Abitur,
+         {block1, marke("Eng", 1), marke("Eng", 1), [](Wo) { klicke(abitur().AutoButton5()); }},
+         false},
+        {"FHR-Abschluss only", Wo::FHR, {fhrAbschluss}, false},
+        {"FHR-Abschluss, own sum", Wo::FHR, {fhrAbschluss, eigeneSumme}, false},
+        {"FHR-Abschluss, Französisch S1", Wo::FHR, {fhrAbschluss, marke("Frz", 1)}, true},
+        {"FHR-Abschluss, Französisch S1, own sum, Französisch S2",
+         Wo::FHR,
+         {fhrAbschluss, marke("Frz", 1), eigeneSumme, marke("Frz", 2)},
+         true},
+        {"Französisch S1, then FHR-Abschluss", Wo::FHR, {marke("Frz", 1), fhrAbschluss}, false},
+        {"Französisch S1, FHR-Abschluss without a pair",
+         Wo::FHR,
+         {marke("Frz", 1), [](Wo) { klicke(fhr().BerFHR()); }},
+         true},
+        {"FHR-Abschluss, Französisch S1, saved", Wo::FHR, {fhrAbschluss, marke("Frz", 1), speichernHier}, false},
+        {"FHR-Abschluss, Französisch S1, „Auswahl löschen“",
+         Wo::FHR,
+         {fhrAbschluss, marke("Frz", 1), [](Wo) { klicke(fhr().AuswLoesch()); }},
+         false},
+    };
+    for (const Fall& fall : faelle) {
+        for (const bool daneben : {false, true}) {
+            SCOPED_TRACE(std::string(fall.wo == Wo::Abitur ? "Abitur window: " : "FHR window: ") + fall.was +
+                         (daneben ? ", the other window beside" : ""));
+            neuerLauf();
+            vergissAntworten();
+            if (fall.wo == Wo::Abitur)
+                lade(oeffneAbitur(Weg::Startfenster).LadeDaten(), kLena.datei);
+            else
+                lade(oeffneFhr(Weg::Startfenster).LadeDaten(), kLena.datei);
+            if (daneben) {
+                if (fall.wo == Wo::Abitur)
+                    oeffneFhr(Weg::Menue);
+                else
+                    oeffneAbitur(Weg::Menue);
+            }
+            for (const auto& schritt : fall.schritte) {
+                // The step's window in front, as the user clicks in it.
+                QApplication::setActiveWindow(fall.wo == Wo::Abitur ? static_cast<QWidget*>(&abitur())
+                                                                    : static_cast<QWidget*>(&fhr()));
+                schritt(fall.wo);
+            }
+            EXPECT_EQ(ungesicherteEingaben(), fall.fragt);
+            const QStringList vorher = offeneFenster();
+            ui.clear();
+            ui.answers = {DialogButton::Cancel};
+            lade(fall.wo == Wo::Abitur ? abitur().LadeDaten() : fhr().LadeDaten(), kMurat.datei);
+            EXPECT_EQ(fragen(true),
+                      fall.fragt ? frageMitMarken(QStringLiteral("Lena Hoffmann")) : std::vector<QString>{});
+            if (fall.fragt) {
+                EXPECT_EQ(unterschiede(offeneFenster(), vorher), QStringList{}) << "„Abbrechen“ keeps every mark";
+            }
+            vergissAntworten();
+        }
+    }
+}
+
+// Every way out asks before hand-made marks go, in either window, and „Abbrechen“ keeps them all:
+// „laden“ in the window and in the other one beside, the close box of the last window, „Ende“,
+// another year group, the end of the system's session; also once a catalogue change has ended the
+// own selection's sum.
+TEST_F(EigeneArbeit, EveryWayOutAsksBeforeHandMadeMarksGo)
+{
+    enum class Ausweg { Laden, LadenDaneben, Schliessbox, Ende, Jahrgang, Abmelden, Katalog };
+    const std::vector<std::pair<const char*, Ausweg>> auswege = {
+        {"„laden“", Ausweg::Laden},
+        {"„laden“ in the other window", Ausweg::LadenDaneben},
+        {"„Ende“", Ausweg::Ende},
+        {"another year group", Ausweg::Jahrgang},
+        {"logging off", Ausweg::Abmelden},
+        {"a catalogue note „---“ for Biologie, then „laden“", Ausweg::Katalog},
+        {"the close box", Ausweg::Schliessbox},
+    };
+    for (const Wo wo : {Wo::Abitur, Wo::FHR}) {
+        for (const auto& [was, ausweg] : auswege) {
+            SCOPED_TRACE(std::string(wo == Wo::Abitur ? "Abitur window, " : "FHR window, ") + was);
+            ASSERT_NO_FATAL_FAILURE(lenaVonHand(wo, ausweg != Ausweg::Katalog));
+            QWidget& fenster = wo == Wo::Abitur ? static_cast<QWidget&>(abitur()) : fhr();
+            if (ausweg == Ausweg::Katalog) {
+                // The own sum first; the catalogue change ends it, the marks stay.
+                if (wo == Wo::Abitur)
+                    klicke(abitur().BevelButton1());
+                else
+                    klicke(fhr().FHRSumme());
+                katalogNotiz(QStringLiteral("Bio"), QStringLiteral("---")).tun();
+                EXPECT_EQ(wo == Wo::Abitur ? abitur().AHRGk().text() : fhr().FHRSum().text(), QString());
+            }
+            if (ausweg == Ausweg::LadenDaneben) {
+                if (wo == Wo::Abitur)
+                    oeffneFhr(Weg::Menue);
+                else
+                    oeffneAbitur(Weg::Menue);
+            }
+            const QStringList marken = wo == Wo::Abitur ? abiturMarken(abitur()) : fhrMarken(fhr());
+            const QStringList vorher = offeneFenster();
+            const QString jahrgang = globalsModule.Jhrg;
+            ui.clear();
+            ui.answers = {DialogButton::Cancel};
+            Abmeldung sitzung;
+            switch (ausweg) {
+            case Ausweg::Laden:
+            case Ausweg::Katalog:
+                lade(wo == Wo::Abitur ? abitur().LadeDaten() : fhr().LadeDaten(), kMurat.datei);
+                break;
+            case Ausweg::LadenDaneben:
+                lade(wo == Wo::Abitur ? fhr().LadeDaten() : abitur().LadeDaten(), kMurat.datei);
+                break;
+            case Ausweg::Schliessbox:
+                schliessbox(fenster);
+                break;
+            case Ausweg::Ende:
+                klicke(Startfenster::instance().ZeugnKonf1());
+                break;
+            case Ausweg::Jahrgang:
+                EXPECT_EQ(makeYearGroupCurrent(QStringLiteral("Kurzjahrgang")), YearGroupResult::Cancelled);
+                break;
+            case Ausweg::Abmelden:
+                App::sitzungEndet(sitzung);
+                EXPECT_EQ(sitzung.abgebrochen, 1);
+                break;
+            }
+            EXPECT_EQ(fragen(true), frageMitMarken(QStringLiteral("Lena Hoffmann")));
+            EXPECT_EQ(globalsModule.Jhrg, jahrgang);
+            ASSERT_TRUE(wo == Wo::Abitur ? AHRDaten::existing() != nullptr : FHRDaten::existing() != nullptr);
+            EXPECT_EQ(wo == Wo::Abitur ? abiturMarken(abitur()) : fhrMarken(fhr()), marken);
+            EXPECT_EQ(unterschiede(offeneFenster(), vorher), QStringList{});
+            vergissAntworten();
+        }
+    }
+}
+
+// A log-off answered „Nicht speichern“ that the session then does not carry out: the program goes
+// on, and what was given up for it is unsaved as before; „laden“ asks, „Abbrechen“ keeps it.
+TEST_F(EigeneArbeit, ALogOffThatDoesNotHappenChangesNothing)
+{
+    for (const bool marken : {false, true}) {
+        for (const bool daneben : {false, true}) {
+            SCOPED_TRACE(std::string(marken ? "a mark by hand" : "14 typed into Deutsch S1") +
+                         (daneben ? ", the FHR window beside, loading there" : ", the Abitur window alone"));
+            neuerLauf();
+            vergissAntworten();
+            AHRDaten& w = oeffneAbitur(Weg::Startfenster);
+            lade(w.LadeDaten(), kLena.datei);
+            if (daneben)
+                oeffneFhr(Weg::Menue);
+            QApplication::setActiveWindow(&w);
+            TextField& deutsch = w.N(zeile(QStringLiteral("Deu")), 1);
+            if (marken) {
+                klicke(w.BerMax());
+                klicke(w.N(zeile(QStringLiteral("Frz")), 4));
+            } else {
+                tippe(deutsch, QStringLiteral("14"));
+            }
+            const QStringList vorher = offeneFenster();
+            ui.clear();
+            ui.answers = {DialogButton::Alternate}; // "Nicht speichern"
+            Abmeldung sitzung;
+            App::sitzungEndet(sitzung);
+            EXPECT_EQ(fragen(), frage(QStringLiteral("Lena Hoffmann")));
+            EXPECT_EQ(sitzung.abgebrochen, 0);
+
+            // The session stops; the teacher goes on.
+            EXPECT_TRUE(ungesicherteEingaben());
+            ui.clear();
+            ui.answers = {DialogButton::Cancel};
+            lade(daneben ? fhr().LadeDaten() : w.LadeDaten(), kMurat.datei);
+            EXPECT_EQ(fragen(), frage(QStringLiteral("Lena Hoffmann")));
+            EXPECT_EQ(unterschiede(offeneFenster(), vorher), QStringList{});
+            EXPECT_EQ(deutsch.text(), marken ? QStringLiteral("11") : QStringLiteral("14"));
+            vergissAntworten();
+        }
+    }
+}
+
+// A grade file's results count by their figures: a file whose result lines read otherwise than
+// the program writes them („FHR 2,0 ;88;120;x“, „bestanden; 445 ; 220 ;“) holds the same result
+// as the program's own; the own sum of the automatic marks gives it, and „laden“ asks nothing.
+TEST_F(EigeneArbeit, AFilesResultIsComparedByItsFigures)
+{
+    const QString fremd = ziel.filePath(kLenaGespeichert);
+    QFile datei(fremd);
+    ASSERT_TRUE(datei.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    const QByteArray bytes = eigenwillig(kLena.datei, FremdeErgebniszeilen);
+    ASSERT_TRUE(bytes.contains("\nFHR 2,0 ;88;120;x\n"));
+    datei.write(bytes);
+    datei.close();
+    for (const QString& pfad : {kBeispiele + QStringLiteral("/") + kLena.datei, fremd}) {
+        for (const Wo wo : {Wo::Abitur, Wo::FHR}) {
+            SCOPED_TRACE((pfad == fremd ? "the foreign lines, " : "the program's lines, ") +
+                         std::string(wo == Wo::Abitur ? "Abitur window" : "FHR window"));
+            neuerLauf();
+            vergissAntworten();
+            if (wo == Wo::Abitur) {
+                AHRDaten& w = oeffneAbitur(Weg::Startfenster);
+                lade(w.LadeDaten(), pfad);
+                klicke(w.BerMax());
+                klicke(w.BevelButton1());
+                EXPECT_EQ(abiturErgebnis(w), (QStringList{"445", "220"}));
+            } else {
+                FHRDaten& f = oeffneFhr(Weg::Startfenster);
+                lade(f.LadeDaten(), pfad);
+                kreuze(f.FHRSem(0));
+                klicke(f.BerFHR());
+                klicke(f.FHRSumme());
+                EXPECT_EQ(fhrErgebnis(f), (QStringList{"88", "120", "208", "2,0"}));
+            }
+            EXPECT_FALSE(ungesicherteEingaben());
+            ui.clear();
+            ui.answers = {DialogButton::Cancel};
+            lade(wo == Wo::Abitur ? abitur().LadeDaten() : fhr().LadeDaten(), kMurat.datei);
+            EXPECT_EQ(fragen(), std::vector<QString>{});
+            vergissAntworten();
+        }
+    }
 }
 
 } // namespace

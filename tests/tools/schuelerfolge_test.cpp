@@ -65,13 +65,13 @@ TEST_F(Schuelerfolge, LoadingComputingAndSwitchingLeaveNothingUnsaved)
         feld.setText(alt);
         EXPECT_FALSE(ungesicherteEingaben()) << "the grade as it was";
 
-        // Both windows open at once: the FHR window takes the student, and a click on a course
-        // mark there changes no entry.
+        // Both windows open at once: the FHR window takes the student, which changes nothing; a
+        // click on a course mark there is an own selection of courses, which no file keeps.
         FHRDaten::showWindow();
         aufraeumen();
         EXPECT_FALSE(ungesicherteEingaben()) << "both windows";
         klicke(fhr().NS1(0));
-        EXPECT_FALSE(ungesicherteEingaben()) << "a course mark";
+        EXPECT_TRUE(ungesicherteEingaben()) << "a course mark";
         ui.clear();
     }
 }

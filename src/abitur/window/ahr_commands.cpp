@@ -54,6 +54,7 @@ void AHRDaten::Block1()
         return;
     PFAbgleichen();
     block1Festhalten(::Block1(eingabe()).fenster);
+    markenDerRechnung(Ergebnis::Block1);
 }
 
 void AHRDaten::block1Festhalten(const AbiturAusgabe& aus)

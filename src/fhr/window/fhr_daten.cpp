@@ -130,10 +130,7 @@ QStringList dateiFelder()
 {
     const GlobalsModule& g = globalsModule;
     const bool summe = g.FHRT1 >= 0 && g.FHRT2 >= 0;
-    QString note = text::trim(g.FHRErgebn);
-    if (note.startsWith(QStringLiteral("FHR"), Qt::CaseInsensitive))
-        note = text::trim(note.mid(3));
-    return {note2(g.FHRT1), note2(g.FHRT2), summe ? text::str(g.FHRT1 + g.FHRT2) : QString(), note};
+    return {note2(g.FHRT1), note2(g.FHRT2), summe ? text::str(g.FHRT1 + g.FHRT2) : QString(), fhrNote(g.FHRErgebn)};
 }
 
 } // namespace

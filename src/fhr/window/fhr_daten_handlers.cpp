@@ -280,6 +280,9 @@ void FHRDaten::rechne(void (FHRRechnung::*lauf)())
     (f.*lauf)();
     uebernimm(vorher, f);
     LeseDatenFHR();
+    // The automatic calculation sets every mark once it has a pair; the own sum sets none.
+    if (lauf == &FHRRechnung::BerFHR_Action && f.sem1 != 0)
+        markenDerRechnung(Ergebnis::FHR);
     GlobalsModule& g = globalsModule;
     if (f.FHRErg.isEmpty() && f.Kurse1.isEmpty() && f.Kurse2.isEmpty()) {
         ergebnisVerwerfen(Ergebnis::FHR);
