@@ -10,11 +10,13 @@
 #include "platform/ui/pictures.h"
 #include "shell/kursmarken.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QCryptographicHash>
 #include <QDirIterator>
 #include <QGuiApplication>
 #include <QHash>
+#include <QInputMethodEvent>
 #include <QMenu>
 
 #include <array>
@@ -842,10 +844,12 @@ protected:
     }
     // The edit menu's paste or cut (befehl 0 „Einfügen“, 1 „Ausschneiden“, 2 Strg+V, 3 Strg+X) into a
     // result field (numbered as for tippeErgebnis), its whole text selected first; the clipboard
-    // holds text.
+    // holds text. Or text from elsewhere: 4 an input method's commit, 5 an assistive tool's „set
+    // text“.
     static Schritt bearbeiteErgebnis(Wo wo, int feld, int befehl, const QString& text)
     {
-        static const char* const namen[] = {"Einfügen", "Ausschneiden", "Strg+V", "Strg+X"};
+        static const char* const namen[] = {"Einfügen", "Ausschneiden",   "Strg+V",
+                                            "Strg+X",   "Eingabemethode", "Bedienhilfe"};
         return {wo,
                 QStringLiteral("%1 \"%2\" in Ergebnisfeld %3").arg(QString::fromUtf8(namen[befehl]), text).arg(feld),
                 [wo, feld, befehl, text] {
@@ -859,6 +863,15 @@ protected:
                     case 1:
                         emit m.menu(QStringLiteral("EditMenu"))->aboutToShow();
                         m.item(QString::fromLatin1(befehl == 0 ? "EditPaste" : "EditCut"))->trigger();
+                        break;
+                    case 4: {
+                        QInputMethodEvent festlegen;
+                        festlegen.setCommitString(text);
+                        QApplication::sendEvent(&f, &festlegen);
+                        break;
+                    }
+                    case 5:
+                        QAccessible::queryAccessibleInterface(&f)->setText(QAccessible::Value, text);
                         break;
                     default:
                         QTest::keyClick(&f, befehl == 2 ? Qt::Key_V : Qt::Key_X, Qt::ControlModifier);
@@ -914,7 +927,7 @@ protected:
             if (zahl(0, 1) == 0)
                 weg.push_back(tippeErgebnis(wo, feld, text));
             else
-                weg.push_back(bearbeiteErgebnis(wo, feld, zahl(0, 3), text));
+                weg.push_back(bearbeiteErgebnis(wo, feld, zahl(0, 5), text));
             break;
         }
         case 1:

@@ -115,18 +115,6 @@ void AHRDaten::anwenden(const AbiturAusgabe& aus)
         eASport = *aus.eASport;
 }
 
-namespace {
-
-// A result field takes the record's text; one that shows it already is left alone, so that a
-// selection made in it for copying stays.
-void zeige(TextField& feld, const QString& text)
-{
-    if (feld.text() != text)
-        feld.setText(text);
-}
-
-} // namespace
-
 QString AHRDaten::gesamtAnzeige()
 {
     const GlobalsModule& g = globalsModule;
@@ -146,13 +134,13 @@ void AHRDaten::ergebnisZeigen()
 {
     const GlobalsModule& g = globalsModule;
     // Its change handler turns the Block 2 lamp red: the lamps come last.
-    zeige(BLLPunkte1(), note2(g.satz.lernleistungBlock2));
+    ergebnisfeldZeigen(BLLPunkte1(), note2(g.satz.lernleistungBlock2));
     for (int j = 0; j < 4; ++j)
-        zeige(PG(j), note2(g.PFErg[j + 1]));
-    zeige(AHRGk(), note2(g.AHRT1));
-    zeige(AHRPruef(), note2(g.AHRT2));
-    zeige(AHRPunkte(), gesamtAnzeige());
-    zeige(AHRErg(), g.satz.durchschnitt);
+        ergebnisfeldZeigen(PG(j), note2(g.PFErg[j + 1]));
+    ergebnisfeldZeigen(AHRGk(), note2(g.AHRT1));
+    ergebnisfeldZeigen(AHRPruef(), note2(g.AHRT2));
+    ergebnisfeldZeigen(AHRPunkte(), gesamtAnzeige());
+    ergebnisfeldZeigen(AHRErg(), g.satz.durchschnitt);
     // A block that passed keeps its green lamp while its result holds.
     setLampe(Canvas22(), g.standBlock1 && g.lampe1Gruen ? LampeGruen : LampeRot);
     setLampe(CanvasPr(), g.standBlock2 && g.lampe2Gruen ? LampeGruen : LampeRot);
