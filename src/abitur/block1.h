@@ -56,8 +56,9 @@ struct Block1Ergebnis {
 // that passed; beside a failed Block 2 the average is "---", as it is for a failed Block 1.
 Block1Ergebnis Block1(const AbiturEingabe& ein, const Blockstand& block2);
 
-// The sum over the courses the user marked (rose twice, grey once), for the sigma button.
-// Checks only the minimum number of courses (AGy 20, HaK 28, otherwise 32); leaves the lamp.
-// Beside Block 2 points it gives the total and the average (none and "---" beside a failed
-// Block 2), and the Block 1 it gives counts as passed; without them both stay as they are.
+// The sum over the courses the user marked (rose twice, grey once), for the sigma button; a
+// marked field without a grade is no course (kursWertung). Checks only the minimum number of
+// courses (AGy 20, HaK 28, otherwise 32); leaves the lamp. Beside Block 2 points it gives the total
+// and the average (none and "---" beside a failed Block 2), and the Block 1 it gives counts as
+// passed; without them both stay as they are.
 AbiturAusgabe BevelButton1_Action(const AbiturEingabe& ein, const Blockstand& block2);

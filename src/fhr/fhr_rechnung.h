@@ -90,7 +90,8 @@ public:
     // The calculation button: finds the ticked pair, clears the marks, runs the school form's
     // calculation. Clears Meldungen first.
     void BerFHR_Action();
-    // The sum button: sums the rose and grey marks as they stand. Clears Meldungen first.
+    // The sum button: sums the rose and grey marks as they stand; a marked field without a
+    // grade is no course (kursWertung). Clears Meldungen first.
     void FHRSumme_Action();
     // Every course gets the white mark.
     void auswahlloesch();

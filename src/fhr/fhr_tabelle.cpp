@@ -7,6 +7,7 @@
 #include "fhr/fhr_rechnung.h"
 
 #include "model/globals.h"
+#include "model/kurswertung.h"
 
 namespace {
 
@@ -257,12 +258,15 @@ void FHRRechnung::FHRSumme_Action()
     for (Integer r = 0; r <= 29; ++r) {
         for (const Kursfeld* k : {&NS1[r], &NS2[r], &NS3[r], &NS4[r], &SW1[r], &SW2[r]}) {
             const double p = text::val(k->Text);
-            if (k->Auswahl == Marke::Rose) {
+            const Integer wertung = kursWertung(k->Text, k->Auswahl == Marke::Rose   ? WertungDoppelt
+                                                         : k->Auswahl == Marke::Grau ? WertungEinfach
+                                                                                     : WertungKeine);
+            if (wertung == WertungDoppelt) {
                 ++rose;
                 punkte1 = text::toInteger(static_cast<double>(punkte1) + p * gewicht1);
                 if (p < 5)
                     ++rose5;
-            } else if (k->Auswahl == Marke::Grau) {
+            } else if (wertung == WertungEinfach) {
                 ++grau;
                 punkte2 = text::toInteger(static_cast<double>(punkte2) + p * gewicht2);
                 if (p < 5)

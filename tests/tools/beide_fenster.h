@@ -699,19 +699,32 @@ protected:
                     return QStringList{};
                 }};
     }
-    Schritt summeAbitur()
+    // With blatt, „Gesamtergebnis“ previewed after it.
+    Schritt summeAbitur(bool blatt = false)
     {
-        return {Wo::Abitur, QStringLiteral("Eigene Kursauswahl summieren"), [this] {
+        return {Wo::Abitur,
+                QStringLiteral("Eigene Kursauswahl summieren") + (blatt ? QStringLiteral(", Gesamtergebnis") : ""),
+                [this, blatt] {
                     AHRDaten& w = abitur();
                     klicke(w.BevelButton1());
                     abiturArt = frisch::Herkunft::Summe;
+                    QStringList seiten;
+                    if (blatt) {
+                        verletzungen << frisch::kladdeFehler(w);
+                        klicke(w.RB(2));
+                        klicke(w.AutoButton3());
+                        for (const QImage* p : previewPages())
+                            seiten << QStringLiteral("Seite ") + hashVon(*p);
+                        clearPreviewPage();
+                    }
                     // No press repeats an own sum that is not in the file: it is unsaved.
                     if (gesichert && !w.AHRGk().text().isEmpty() && w.AHRGk().text() != gesichert->block1 &&
                         !ungesicherteEingaben())
                         verletzungen << QStringLiteral("Summe %1 nicht in der Datei (%2), doch nicht ungesichert")
                                             .arg(w.AHRGk().text(), gesichert->block1);
                     // Not the average: a window filled anew shows "---" there until Block 2 runs.
-                    return QStringList{QStringLiteral("Summe %1 | %2").arg(w.AHRGk().text(), w.AHRPunkte().text())};
+                    return QStringList{QStringLiteral("Summe %1 | %2").arg(w.AHRGk().text(), w.AHRPunkte().text())}
+                           << seiten;
                 }};
     }
     static Schritt markeFhr(const QString& fach, int k)
@@ -1167,7 +1180,7 @@ protected:
                 weg.push_back(markeAbitur(fach(), zahl(1, 4)));
                 break;
             case 27:
-                weg.push_back(summeAbitur());
+                weg.push_back(summeAbitur(zahl(0, 3) == 0));
                 break;
             case 28:
                 weg.push_back(markeFhr(fach(), zahl(1, 4)));

@@ -339,6 +339,67 @@ TEST_F(Rechnungssatz, TheResultSheetPrintsTheBlock1FormulaItsCalculationFormed)
     pruefeBlatt();
 }
 
+// A marked field without a grade is no course, in the own selection's sum of either window and
+// on „Gesamtergebnis“ alike: the course count, the points and the grid printed are the sum's. The
+// mark stays: a grade typed into the field makes the course count.
+TEST_F(Rechnungssatz, AMarkedFieldWithoutAGradeCountsNowhere)
+{
+    lenaInBeiden();
+    AHRDaten& w = abitur();
+    QApplication::setActiveWindow(&w);
+    klicke(w.BerMax());
+    ASSERT_EQ(w.AHRGk().text(), QStringLiteral("445"));
+    ASSERT_EQ(w.Block1Text().text(), QStringLiteral("Block 1 (34 Kurse)"));
+    const auto gedruckteKurse = [&w] {
+        RecordingTarget rec;
+        {
+            const QScopedValueRollback<bool> okay(globalsModule.gPrintOkay, true);
+            AbiKladde(w, &rec, QDate::currentDate(), 595, 842);
+        }
+        return texte(rec).filter(QStringLiteral("sind in die Wertung eingegangen")).value(0).section(u',', 0, 0);
+    };
+
+    TextField& seminar = w.N(zeile(QStringLiteral("Sem")), 3);
+    ASSERT_EQ(seminar.text(), QString());
+    klicke(seminar);
+    ASSERT_EQ(kursmarken::wertung(seminar.backgroundColor()), WertungEinfach);
+    klicke(w.BevelButton1());
+    EXPECT_EQ(abiturZeigt().first(), QStringLiteral("445"));
+    EXPECT_EQ(w.Block1Text().text(), QStringLiteral("Block 1 (34 Kurse)"));
+    EXPECT_EQ(ui.messages(), std::vector<QString>{});
+    EXPECT_EQ(gedruckteKurse(), QStringLiteral("34 Kurse sind in die Wertung eingegangen"));
+    EXPECT_EQ(frisch::kladdeFehler(w), QStringList{});
+    EXPECT_EQ(abiturVorschau(2), 1);
+
+    // 9 points typed into the marked field: 35 courses, 454 points, E = Round(454 · 40 / 43).
+    QApplication::setActiveWindow(&w);
+    tippe(seminar, QStringLiteral("9"));
+    ASSERT_EQ(kursmarken::wertung(seminar.backgroundColor()), WertungEinfach);
+    klicke(w.BevelButton1());
+    EXPECT_EQ(w.Block1Text().text(), QStringLiteral("Block 1 (35 Kurse)"));
+    EXPECT_EQ(gedruckteKurse(), QStringLiteral("35 Kurse sind in die Wertung eingegangen"));
+    EXPECT_EQ(frisch::kladdeFehler(w), QStringList{});
+
+    // The FHR window's own sum: the automatic choice of semesters 1 and 2 (four courses of Teil 1,
+    // eleven of Teil 2) is complete, and an empty field marked beside it adds no course.
+    fhrAbschluss(1);
+    const QStringList automatisch = fhrZeigt();
+    ASSERT_EQ(automatisch.last(), QStringLiteral("2,0"));
+    FHRDaten& f = fhr();
+    klicke(f.FHRSumme());
+    ASSERT_EQ(ui.messages(), std::vector<QString>{});
+    BevelButton& leer = f.NS4(zeile(QStringLiteral("Sem")));
+    ASSERT_EQ(leer.caption(), QString());
+    for (int klicks = 1; klicks <= 2; ++klicks) {
+        SCOPED_TRACE(klicks == 1 ? "grau" : "rosa");
+        klicke(leer);
+        ui.clear();
+        klicke(f.FHRSumme());
+        EXPECT_EQ(ui.messages(), std::vector<QString>{});
+        EXPECT_EQ(fhrZeigt(), automatisch);
+    }
+}
+
 TEST_F(Rechnungssatz, ASubjectChangedInTheCatalogueEmptiesTheResultsThatReadIt)
 {
     lenaInBeiden();

@@ -5,6 +5,7 @@
 #include "abitur/window/ahr_daten.h"
 
 #include "model/globals.h"
+#include "model/kurswertung.h"
 #include "model/subjects.h"
 #include "platform/ui/pictures.h"
 #include "platform/ui_service.h"
@@ -245,9 +246,10 @@ void AHRDaten::LeseDaten(bool melden)
             if (!t.isEmpty() && ((k >= 3 && neueSprache) || (k <= 2 && neueSprache && text::val(t) <= 15)))
                 g.nFrSpr = true;
             nimm(field, g.daten(i, k), KeineNote, false);
-            // The sheets count and star what the window shows marked: a field without a grade
-            // counts nowhere, whatever an earlier copy or student left in the cell.
-            g.Wertung(i, k) = g.daten(i, k) == KeineNote ? WertungKeine : marke;
+            // The sheets count and star the courses as the own selection's sum counts them: a
+            // field without a grade counts nowhere, whatever an earlier copy or student left in
+            // the cell.
+            g.Wertung(i, k) = kursWertung(note5(g.daten(i, k)), marke);
         }
     }
 
