@@ -247,12 +247,20 @@ void FHRRechnung::nenneFehlendesNiveau()
     meldung(satz);
 }
 
+FHRGewichte fhrGewichte()
+{
+    if (fhr::istAbend())
+        return {3, 2};
+    return {2, 1};
+}
+
 void FHRRechnung::FHRSumme_Action()
 {
     Meldungen.clear();
     const bool abend = fhr::istAbend();
-    const double gewicht1 = abend ? 3 : 2;
-    const double gewicht2 = abend ? 2 : 1;
+    const FHRGewichte gewicht = fhrGewichte();
+    const double gewicht1 = static_cast<double>(gewicht.teil1);
+    const double gewicht2 = static_cast<double>(gewicht.teil2);
     Integer punkte1 = 0, punkte2 = 0, rose = 0, grau = 0, rose5 = 0, grau5 = 0;
 
     for (Integer r = 0; r <= 29; ++r) {
