@@ -363,6 +363,26 @@ TEST_F(Ergebnisfelder, NoWayIntoAResultFieldChangesAFigure)
     }
 }
 
+// The fields that take entries still take an input method's text (a composed character in a name).
+TEST_F(Ergebnisfelder, AnEntryFieldTakesAnInputMethodsText)
+{
+    neuerLauf();
+    lade(oeffneAbitur(Fensterwege::Weg::Startfenster).LadeDaten(), kLena.datei);
+    oeffneFhr(Fensterwege::Weg::Menue);
+    for (TextField* feld : {&abitur().SchName(), &fhr().SchName1()}) {
+        SCOPED_TRACE(name(*feld).toStdString());
+        EXPECT_TRUE(feld->inputMethodQuery(Qt::ImEnabled).toBool());
+        QApplication::setActiveWindow(feld->window());
+        feld->setFocus();
+        feld->end(false);
+        const QString vorher = feld->text();
+        QInputMethodEvent festlegen;
+        festlegen.setCommitString(QStringLiteral("é"));
+        QApplication::sendEvent(feld, &festlegen);
+        EXPECT_EQ(feld->text(), vorher + QStringLiteral("é"));
+    }
+}
+
 // A figure pasted into the Block 2 field by the menu's keys stays out of the total, on screen and
 // on the result sheet.
 TEST_F(Ergebnisfelder, APastedBlock2FigureMakesNoTotal)
