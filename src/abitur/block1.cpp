@@ -2,6 +2,7 @@
 
 #include "abitur/durchschnitt.h"
 #include "model/globals.h"
+#include "model/kurswertung.h"
 
 namespace {
 
@@ -567,12 +568,16 @@ AbiturAusgabe BevelButton1_Action(const AbiturEingabe& ein)
     Integer punkteEinfach = 0;
     for (Integer r = 0; r < AbiturZeilen; ++r)
         for (Integer k = 1; k <= 4; ++k) {
+            const Markierung marke = ein.Auswahl(r, k);
+            const Integer wertung = kursWertung(ein.N(r, k), marke == Markierung::Rose   ? WertungDoppelt
+                                                             : marke == Markierung::Grau ? WertungEinfach
+                                                                                         : WertungKeine);
             const Integer punkte = text::intVal(ein.N(r, k));
-            if (ein.Auswahl(r, k) == Markierung::Rose) {
+            if (wertung == WertungDoppelt) {
                 ++kurse;
                 ++doppelt;
                 punkteDoppelt += 2 * punkte;
-            } else if (ein.Auswahl(r, k) == Markierung::Grau) {
+            } else if (wertung == WertungEinfach) {
                 ++kurse;
                 punkteEinfach += punkte;
             }

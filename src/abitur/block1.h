@@ -55,7 +55,8 @@ struct Block1Ergebnis {
 // One press of "Block 1 : Kurse".
 Block1Ergebnis Block1(const AbiturEingabe& ein);
 
-// The sum over the courses the user marked (rose twice, grey once), for the sigma button.
-// Checks only the minimum number of courses (AGy 20, HaK 28, otherwise 32); leaves the lamp.
-// Its points count as no failure: the total takes them as they are.
+// The sum over the courses the user marked (rose twice, grey once), for the sigma button; a
+// marked field without a grade is no course (kursWertung). Checks only the minimum number of
+// courses (AGy 20, HaK 28, otherwise 32); leaves the lamp. Its points count as no failure: the
+// total takes them as they are.
 AbiturAusgabe BevelButton1_Action(const AbiturEingabe& ein);

@@ -116,20 +116,22 @@ void FHRRechnung::FHRAGyTestBerechne(Integer a, Integer b, Integer variante, AGy
     if (kurse <= 4)
         FHRCheck11Alle(punkte, kurse, false, unterkurse, kopie);
 
-    ergebnis(variante, 0) = 3 * teil1 + 2 * punkte;
+    const FHRGewichte gewicht = fhrGewichte();
+    ergebnis(variante, 0) = gewicht.teil1 * teil1 + gewicht.teil2 * punkte;
     ergebnis(variante, 1) = ea.zeile;
     ergebnis(variante, 2) = eb.zeile;
     ergebnis(variante, 3) = teil1;
-    ergebnis(variante, 4) = 3 * teil1;
-    ergebnis(variante, 5) = 2 * punkte;
+    ergebnis(variante, 4) = gewicht.teil1 * teil1;
+    ergebnis(variante, 5) = gewicht.teil2 * punkte;
 }
 
 void FHRRechnung::FHRBerAGy()
 {
     datenlesen();
+    const FHRGewichte gewicht = fhrGewichte();
     Integer punkte1 = 0, unterkurse1 = 0;
     FHRAGyTeil1(punkte1, unterkurse1);
-    punkte1 *= 3;
+    punkte1 *= gewicht.teil1;
 
     Integer punkte2 = 0, kurse = 0, unterkurse2 = 0;
     if (!flDeu)
@@ -146,7 +148,7 @@ void FHRRechnung::FHRBerAGy()
         FHRCheckGwNw(punkte2, kurse, true, unterkurse2, noten);
     if (kurse < 5)
         FHRCheck11Alle(punkte2, kurse, true, unterkurse2, noten);
-    punkte2 *= 2;
+    punkte2 *= gewicht.teil2;
     const Integer gesamt = punkte1 + punkte2;
 
     Kurse1 = text::str(punkte1);

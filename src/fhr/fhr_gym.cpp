@@ -74,8 +74,9 @@ void FHRRechnung::Durchlauf(bool zweitbester, Integer& unterkurse1, Integer& unt
     punkte1 = 0;
     nullPunkte = false;
 
+    const FHRGewichte gewicht = fhrGewichte();
     FHRCheckNiveauGym(punkte1, unterkurse1, anzahl, zweitbester);
-    punkte1 *= 2;
+    punkte1 *= gewicht.teil1;
 
     // After every Teil 2 step: a 0-point course (+50 on the counter) ends the pass.
     auto halt = [&](const char* text) {
@@ -127,6 +128,7 @@ void FHRRechnung::Durchlauf(bool zweitbester, Integer& unterkurse1, Integer& unt
         if (halt("Fehlende Note oder 0-Punkte-Kurs = FHR nicht erreicht. "))
             return;
     }
+    punkte2 *= gewicht.teil2;
     Kurse2 = text::str(punkte2);
     Kurse1 = text::str(punkte1);
     FHRSum = text::str(punkte1 + punkte2);

@@ -49,9 +49,10 @@ void FHRRechnung::FHRHansaSpr(Integer& punkte, Integer& kurse, Integer& unterkur
 void FHRRechnung::FHRBerHansa()
 {
     datenlesen();
+    const FHRGewichte gewicht = fhrGewichte();
     Integer punkte1 = 0, unterkurse1 = 0, anzahl = 0;
     FHRCheckNiveauGym(punkte1, unterkurse1, anzahl, true);
-    punkte1 *= 2;
+    punkte1 *= gewicht.teil1;
     Kurse1 = text::str(punkte1);
 
     Integer punkte2 = 0, kurse = 0, unterkurse2 = 0;
@@ -146,6 +147,8 @@ void FHRRechnung::FHRBerHansa()
         nullRegel(vorher, "Fehlende Note oder 0-Punkte-Kurs. ");
     }
 
+    // The doubled course is in twice already: the weight is Teil 2's.
+    punkte2 *= gewicht.teil2;
     const Integer gesamt = punkte1 + punkte2;
     Kurse2 = text::str(punkte2);
     FHRSum = text::str(gesamt);

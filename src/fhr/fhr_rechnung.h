@@ -34,6 +34,16 @@ enum class Marke { Weiss, Grau, Rose, Keine };
 // the markers of S1 and S2 only.
 enum class Kugel { Weiss1, Blau1, Blauweis, Weissblau };
 
+// The weights of the two parts for the school form of the shared state: Teil 1, the courses of
+// the higher weight (the rose marks), and Teil 2, those of the lower (the grey marks; the
+// Hansa-Kolleg's doubled course counts twice at it). Every calculation, the own selection's sum
+// and the FHR sheet (block II Teil 1's, block I Teil 2's) weigh by them.
+struct FHRGewichte {
+    Integer teil1 = 2;
+    Integer teil2 = 1;
+};
+FHRGewichte fhrGewichte();
+
 // One course control: a grade button (Caption, Icon) or a first-pass field (Text, BackColor).
 struct Kursfeld {
     QString Text;
@@ -90,7 +100,8 @@ public:
     // The calculation button: finds the ticked pair, clears the marks, runs the school form's
     // calculation. Clears Meldungen first.
     void BerFHR_Action();
-    // The sum button: sums the rose and grey marks as they stand. Clears Meldungen first.
+    // The sum button: sums the rose and grey marks as they stand; a marked field without a
+    // grade is no course (kursWertung). Clears Meldungen first.
     void FHRSumme_Action();
     // Every course gets the white mark.
     void auswahlloesch();

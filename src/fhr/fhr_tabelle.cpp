@@ -7,6 +7,7 @@
 #include "fhr/fhr_rechnung.h"
 
 #include "model/globals.h"
+#include "model/kurswertung.h"
 
 namespace {
 
@@ -246,23 +247,34 @@ void FHRRechnung::nenneFehlendesNiveau()
     meldung(satz);
 }
 
+FHRGewichte fhrGewichte()
+{
+    if (fhr::istAbend())
+        return {3, 2};
+    return {2, 1};
+}
+
 void FHRRechnung::FHRSumme_Action()
 {
     Meldungen.clear();
     const bool abend = fhr::istAbend();
-    const double gewicht1 = abend ? 3 : 2;
-    const double gewicht2 = abend ? 2 : 1;
+    const FHRGewichte gewicht = fhrGewichte();
+    const double gewicht1 = static_cast<double>(gewicht.teil1);
+    const double gewicht2 = static_cast<double>(gewicht.teil2);
     Integer punkte1 = 0, punkte2 = 0, rose = 0, grau = 0, rose5 = 0, grau5 = 0;
 
     for (Integer r = 0; r <= 29; ++r) {
         for (const Kursfeld* k : {&NS1[r], &NS2[r], &NS3[r], &NS4[r], &SW1[r], &SW2[r]}) {
             const double p = text::val(k->Text);
-            if (k->Auswahl == Marke::Rose) {
+            const Integer wertung = kursWertung(k->Text, k->Auswahl == Marke::Rose   ? WertungDoppelt
+                                                         : k->Auswahl == Marke::Grau ? WertungEinfach
+                                                                                     : WertungKeine);
+            if (wertung == WertungDoppelt) {
                 ++rose;
                 punkte1 = text::toInteger(static_cast<double>(punkte1) + p * gewicht1);
                 if (p < 5)
                     ++rose5;
-            } else if (k->Auswahl == Marke::Grau) {
+            } else if (wertung == WertungEinfach) {
                 ++grau;
                 punkte2 = text::toInteger(static_cast<double>(punkte2) + p * gewicht2);
                 if (p < 5)

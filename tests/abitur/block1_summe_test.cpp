@@ -131,17 +131,28 @@ TEST_F(ManuelleSumme, SumsRoseTwiceAndGreyOnce)
     }
 }
 
-TEST_F(ManuelleSumme, EmptyMarkedFieldCountsAsZeroPointsAndRowsBeyondTheListCount)
+// A marked field without a grade is no course: it counts neither towards the minimum nor in the
+// points or the divisor.
+TEST_F(ManuelleSumme, EmptyMarkedFieldCountsNowhereAndRowsBeyondTheListCount)
 {
     globalsModule.fachanzahl = 3; // hidden rows are summed too
     AbiturEingabe ein = markiert(32, 0);
     ein.N(0, 1).clear();
     ein.Auswahl(29, 4) = Markierung::Weiss;
-    const AbiturAusgabe aus = BevelButton1_Action(ein);
-    EXPECT_EQ(aus.punkte, 388); // 310 / 32
+    AbiturAusgabe aus = BevelButton1_Action(ein);
+    EXPECT_EQ(aus.punkte, std::nullopt);
+    EXPECT_EQ(aus.Block1Text, QStringLiteral("Block 1 (31 Kurse)"));
+    EXPECT_EQ(aus.Meldungen,
+              std::vector<QString>{QStringLiteral("Es fehlt noch 1 Pflichtkurs (32 sind erforderlich).")});
     ein.Auswahl(29, 4) = Markierung::Grau;
     ein.N(29, 4) = QStringLiteral("15");
-    EXPECT_EQ(BevelButton1_Action(ein).punkte, 394); // 325 / 33
+    aus = BevelButton1_Action(ein);
+    EXPECT_EQ(aus.punkte, 406); // 325 / 32
+    EXPECT_EQ(aus.Block1Text, QStringLiteral("Block 1 (32 Kurse)"));
+    // Blanks are no grade either; the rose mark on an empty field counts no more than the grey.
+    ein.N(0, 1) = QStringLiteral(" ");
+    ein.Auswahl(0, 1) = Markierung::Rose;
+    EXPECT_EQ(BevelButton1_Action(ein).punkte, 406);
 }
 
 } // namespace

@@ -202,7 +202,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Auswahl{"weakTeil1", "", 4, 4, 11, 5, {M6}, {"32", "55", "87", "---"}},
                       Auswahl{"edges", "HaK", 4, 5, 11, 5, {}, {"40", "55", "95", "4,0"}},
                       Auswahl{"teil2Short", "Gy", 4, 5, 9, 6, {M2}, {"40", "54", "94", "---"}},
-                      Auswahl{"emptyMarked", "Gy", 4, 10, 11, -1, {M5}, {"80", "0", "80", "---"}},
+                      // A marked field without a grade is no course: too few, none under 5 points.
+                      Auswahl{"emptyMarked", "Gy", 4, 10, 11, -1, {M2}, {"80", "0", "80", "---"}},
                       Auswahl{"tooMany", "Gy", 5, 4, 12, 4, {M3, M4, M5, M6}, {"40", "48", "88", "---"}},
                       Auswahl{"abendTooMany", "AGy", 4, 4, 6, 4, {M3, M4, M5, M6}, {"48", "48", "96", "---"}},
                       Auswahl{"abendLimits", "AGy", 3, 5, 5, 4, {M5}, {"45", "40", "85", "---"}},

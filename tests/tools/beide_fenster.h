@@ -12,11 +12,13 @@
 #include "platform/ui/pictures.h"
 #include "shell/kursmarken.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QCryptographicHash>
 #include <QDirIterator>
 #include <QGuiApplication>
 #include <QHash>
+#include <QInputMethodEvent>
 #include <QMenu>
 
 #include <array>
@@ -780,19 +782,32 @@ protected:
                     return QStringList{};
                 }};
     }
-    Schritt summeAbitur()
+    // With blatt, „Gesamtergebnis“ previewed after it.
+    Schritt summeAbitur(bool blatt = false)
     {
-        return {Wo::Abitur, QStringLiteral("Eigene Kursauswahl summieren"), [this] {
+        return {Wo::Abitur,
+                QStringLiteral("Eigene Kursauswahl summieren") + (blatt ? QStringLiteral(", Gesamtergebnis") : ""),
+                [this, blatt] {
                     AHRDaten& w = abitur();
                     klicke(w.BevelButton1());
                     abiturArt = frisch::Herkunft::Summe;
+                    QStringList seiten;
+                    if (blatt) {
+                        verletzungen << frisch::kladdeFehler(w);
+                        klicke(w.RB(2));
+                        klicke(w.AutoButton3());
+                        for (const QImage* p : previewPages())
+                            seiten << QStringLiteral("Seite ") + hashVon(*p);
+                        clearPreviewPage();
+                    }
                     // No press repeats an own sum that is not in the file: it is unsaved.
                     if (gesichert && !w.AHRGk().text().isEmpty() && w.AHRGk().text() != gesichert->block1 &&
                         !ungesicherteEingaben())
                         verletzungen << QStringLiteral("Summe %1 nicht in der Datei (%2), doch nicht ungesichert")
                                             .arg(w.AHRGk().text(), gesichert->block1);
                     // Not the average: a window filled anew shows "---" there until Block 2 runs.
-                    return QStringList{QStringLiteral("Summe %1 | %2").arg(w.AHRGk().text(), w.AHRPunkte().text())};
+                    return QStringList{QStringLiteral("Summe %1 | %2").arg(w.AHRGk().text(), w.AHRPunkte().text())}
+                           << seiten;
                 }};
     }
     Schritt markeFhr(const QString& fach, int k)
@@ -943,10 +958,12 @@ protected:
     }
     // The edit menu's paste or cut (befehl 0 „Einfügen“, 1 „Ausschneiden“, 2 Strg+V, 3 Strg+X) into a
     // result field (numbered as for tippeErgebnis), its whole text selected first; the clipboard
-    // holds text.
+    // holds text. Or text from elsewhere: 4 an input method's commit, 5 an assistive tool's „set
+    // text“.
     static Schritt bearbeiteErgebnis(Wo wo, int feld, int befehl, const QString& text)
     {
-        static const char* const namen[] = {"Einfügen", "Ausschneiden", "Strg+V", "Strg+X"};
+        static const char* const namen[] = {"Einfügen", "Ausschneiden",   "Strg+V",
+                                            "Strg+X",   "Eingabemethode", "Bedienhilfe"};
         return {wo,
                 QStringLiteral("%1 \"%2\" in Ergebnisfeld %3").arg(QString::fromUtf8(namen[befehl]), text).arg(feld),
                 [wo, feld, befehl, text] {
@@ -960,6 +977,15 @@ protected:
                     case 1:
                         emit m.menu(QStringLiteral("EditMenu"))->aboutToShow();
                         m.item(QString::fromLatin1(befehl == 0 ? "EditPaste" : "EditCut"))->trigger();
+                        break;
+                    case 4: {
+                        QInputMethodEvent festlegen;
+                        festlegen.setCommitString(text);
+                        QApplication::sendEvent(&f, &festlegen);
+                        break;
+                    }
+                    case 5:
+                        QAccessible::queryAccessibleInterface(&f)->setText(QAccessible::Value, text);
                         break;
                     default:
                         QTest::keyClick(&f, befehl == 2 ? Qt::Key_V : Qt::Key_X, Qt::ControlModifier);
@@ -1015,7 +1041,7 @@ protected:
             if (zahl(0, 1) == 0)
                 weg.push_back(tippeErgebnis(wo, feld, text));
             else
-                weg.push_back(bearbeiteErgebnis(wo, feld, zahl(0, 3), text));
+                weg.push_back(bearbeiteErgebnis(wo, feld, zahl(0, 5), text));
             break;
         }
         case 1:
@@ -1298,7 +1324,7 @@ protected:
                 weg.push_back(markeAbitur(fach(), zahl(1, 4)));
                 break;
             case 27:
-                weg.push_back(summeAbitur());
+                weg.push_back(summeAbitur(zahl(0, 3) == 0));
                 break;
             case 28:
                 weg.push_back(markeFhr(fach(), zahl(1, 4)));

@@ -1,13 +1,15 @@
 // A result field takes nothing from the user, and no figure comes from its text. No way into a
 // result field of either window (the edit menu, its keys, the field's context menu, typing, a
-// drop) changes what it shows, right after a load or after the calculations; and a foreign text
-// that got there unnoticed before each calculation, sheet and save changes no result, nothing else
-// on screen, no sheet and no file: they are what the same steps give without it.
+// drop, an input method's commit, an assistive tool's „set text“) changes what it shows, right after a load or after
+// the calculations; and a foreign text that got there unnoticed before each calculation, sheet and save changes no
+// result, nothing else on screen, no sheet and no file: they are what the same steps give without it.
 
 #include "beide_fenster.h"
 
 #include "abitur/print/abitur_druck.h"
 
+#include <QAccessible>
+#include <QInputMethodEvent>
 #include <QMimeData>
 #include <QScopedValueRollback>
 #include <QSignalBlocker>
@@ -30,6 +32,8 @@ enum class Zugang {
     Tippen,
     Ziehen,
     Kontextmenue,
+    Eingabemethode,
+    Bedienhilfe,
 };
 
 const std::vector<std::pair<Zugang, const char*>> kZugaenge = {
@@ -43,6 +47,8 @@ const std::vector<std::pair<Zugang, const char*>> kZugaenge = {
     {Zugang::Tippen, "Tippen"},
     {Zugang::Ziehen, "Ziehen und Ablegen"},
     {Zugang::Kontextmenue, "Kontextmenü"},
+    {Zugang::Eingabemethode, "Eingabemethode"},
+    {Zugang::Bedienhilfe, "Bedienhilfe"},
 };
 
 // A step of the road every run takes: its name, its window and what it does.
@@ -162,6 +168,20 @@ protected:
                 if (a->objectName() != QStringLiteral("edit-copy") && a->objectName() != QStringLiteral("select-all") &&
                     !a->isSeparator())
                     a->trigger();
+            break;
+        }
+        case Zugang::Eingabemethode: {
+            // What dead keys, a composed character or an on-screen keyboard hand over: a commit.
+            QInputMethodEvent festlegen;
+            festlegen.setCommitString(kFremd);
+            QApplication::sendEvent(&feld, &festlegen);
+            break;
+        }
+        case Zugang::Bedienhilfe: {
+            QAccessibleInterface* zugang = QAccessible::queryAccessibleInterface(&feld);
+            zugang->setText(QAccessible::Value, kFremd);
+            if (QAccessibleEditableTextInterface* bearbeitbar = zugang->editableTextInterface())
+                bearbeitbar->insertText(0, kFremd);
             break;
         }
         }
@@ -316,6 +336,9 @@ TEST_F(Ergebnisfelder, NoWayIntoAResultFieldChangesAFigure)
         for (TextField* feld : felder) {
             if (feld->isHidden())
                 continue;
+            // It says so to an input method: it takes no text from one.
+            EXPECT_FALSE(feld->inputMethodQuery(Qt::ImEnabled).toBool()) << name(*feld).toStdString();
+            EXPECT_FALSE(feld->testAttribute(Qt::WA_InputMethodEnabled)) << name(*feld).toStdString();
             waehleAus(*feld);
             for (const auto& [zugang, wie] : kZugaenge) {
                 const QStringList vorher = ergebnisse(felder);
@@ -338,6 +361,26 @@ TEST_F(Ergebnisfelder, NoWayIntoAResultFieldChangesAFigure)
         });
         EXPECT_EQ(unterschiede(ohneErgebnisfelder(ohne, felder), ohneErgebnisfelder(mitFremdem, felder)),
                   QStringList{});
+    }
+}
+
+// The fields that take entries still take an input method's text (a composed character in a name).
+TEST_F(Ergebnisfelder, AnEntryFieldTakesAnInputMethodsText)
+{
+    neuerLauf();
+    lade(oeffneAbitur(Fensterwege::Weg::Startfenster).LadeDaten(), kLena.datei);
+    oeffneFhr(Fensterwege::Weg::Menue);
+    for (TextField* feld : {&abitur().SchName(), &fhr().SchName1()}) {
+        SCOPED_TRACE(name(*feld).toStdString());
+        EXPECT_TRUE(feld->inputMethodQuery(Qt::ImEnabled).toBool());
+        QApplication::setActiveWindow(feld->window());
+        feld->setFocus();
+        feld->end(false);
+        const QString vorher = feld->text();
+        QInputMethodEvent festlegen;
+        festlegen.setCommitString(QStringLiteral("é"));
+        QApplication::sendEvent(feld, &festlegen);
+        EXPECT_EQ(feld->text(), vorher + QStringLiteral("é"));
     }
 }
 

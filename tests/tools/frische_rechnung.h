@@ -23,6 +23,7 @@
 #include <QDate>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cmath>
 
 #include <vector>
@@ -397,9 +398,48 @@ inline QStringList fhrBlattDruckFehler(FHRDaten& f, bool gedruckt)
     return {QStringLiteral("FHR-Blatt gedruckt, das Fenster zeigt kein bestandenes Ergebnis (\"%1\")").arg(note)};
 }
 
+// What the result sheet's course grid marks as counted, read as a teacher reads it: each bold
+// grade a course, a starred one (red) counted twice; the special learning achievement's points
+// (bold beside "Punkte:") count once.
+struct KladdenRaster {
+    Integer kurse = 0;   // the courses marked, each once
+    Integer doppelt = 0; // of them counted twice
+    Integer P = 0;       // their points, the doubled twice, with the achievement's
+    Integer S = 0;       // the courses with the doubled twice, with the achievement
+};
+
+inline KladdenRaster kladdenRaster(const RecordingTarget& rec)
+{
+    const std::vector<RecordingTarget::Op> ops = rec.texts();
+    std::vector<double> punkteZeilen;
+    for (const RecordingTarget::Op& op : ops)
+        if (op.text == QStringLiteral("Punkte:"))
+            punkteZeilen.push_back(op.y);
+    KladdenRaster r;
+    bool lernleistung = false;
+    for (const RecordingTarget::Op& op : ops) {
+        if (!op.bold)
+            continue;
+        if (op.color == QColor(210, 6, 10) && op.text.startsWith(QLatin1Char('*'))) {
+            ++r.kurse;
+            ++r.doppelt;
+            r.P += 2 * op.text.mid(1).toLongLong();
+        } else if (op.color == QColor(5, 10, 165)) {
+            r.P += op.text.toLongLong();
+            if (std::find(punkteZeilen.begin(), punkteZeilen.end(), op.y) != punkteZeilen.end())
+                lernleistung = true;
+            else
+                ++r.kurse;
+        }
+    }
+    r.S = r.kurse + r.doppelt + (lernleistung ? 1 : 0);
+    return r;
+}
+
 // The result sheet ("Gesamtergebnis") as the window would print it now: its Block 1 formula
-// holds, its E, total and average are the window's, and it prints no total where the window shows
-// none.
+// holds and is the one its course grid shows (the course count, the points and the divisor of
+// the courses it marks), its E, total and average are the window's, and it prints no total where
+// the window shows none.
 inline QStringList kladdeFehler(AHRDaten& w)
 {
     const std::optional<Block1Formel>& satz = globalsModule.satz.block1;
@@ -434,6 +474,25 @@ inline QStringList kladdeFehler(AHRDaten& w)
     if (!m.hasMatch() || m.captured(3) != w.AHRGk().text() ||
         m.captured(3).toLongLong() != std::llround(m.captured(1).toDouble() * 40 / m.captured(2).toDouble()))
         fehler << QStringLiteral("Gesamtergebnis: \"%1\" bei Block 1 %2").arg(formel, w.AHRGk().text());
+    // The grid is held to the printed figures wherever they are the own selection's sum's or a
+    // passed Block 1's: a failed automatic Block 1 counts the obligatory courses it found without
+    // a grade, which no grid can show.
+    const GlobalsModule& g = globalsModule;
+    if (!g.satz.block1AusAuswahl && g.block1NichtBestanden)
+        return fehler;
+    const KladdenRaster raster = kladdenRaster(rec);
+    const QString kurse = t.filter(QStringLiteral("sind in die Wertung eingegangen")).value(0);
+    const QRegularExpressionMatch k =
+        QRegularExpression(QStringLiteral("^(\\d+) Kurse.* eingegangen, (\\d+) Punkte")).match(kurse);
+    if (!k.hasMatch() || k.captured(1).toLongLong() != raster.kurse || k.captured(2).toLongLong() != raster.P ||
+        m.captured(1).toLongLong() != raster.P || m.captured(2).toLongLong() != raster.S)
+        fehler << QStringLiteral("Gesamtergebnis: \"%1\" und \"%2\", das Raster zählt %3 Kurse (%4 doppelt), "
+                                 "%5 Punkte, S = %6")
+                      .arg(kurse, formel)
+                      .arg(raster.kurse)
+                      .arg(raster.doppelt)
+                      .arg(raster.P)
+                      .arg(raster.S);
     if (nach(QStringLiteral("Punktzahl der Gesamtqualifikation")) != w.AHRPunkte().text() ||
         nach(QStringLiteral("Durchschnittsnote")) != w.AHRErg().text())
         fehler << QStringLiteral("Gesamtergebnis druckt %1 / %2, das Fenster zeigt %3 / %4")

@@ -256,6 +256,60 @@ TEST_F(Rechnungssatz, EachFhrBlockPrintsTheSumOfTheCoursesItLists)
     // Most of the 72 combinations pass and are printed.
     EXPECT_GE(gedruckt, 36);
 }
+// The FHR weights are one: each school form's calculation weighs the courses it marks by
+// fhrGewichte, and the sheet titles and sums its blocks by the same.
+TEST_F(Rechnungssatz, TheFhrCalculationsAndTheSheetWeighAlike)
+{
+    const struct {
+        Schueler schueler;
+        const char* form;
+        Integer teil1, teil2;
+    } faelle[] = {{kLena, "Gy", 2, 1}, {kMurat, "AGy", 3, 2}, {kJana, "HaK", 2, 1}};
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.form);
+        neuerLauf();
+        lade(oeffneAbitur(Fensterwege::Weg::Startfenster).LadeDaten(), fall.schueler.datei);
+        oeffneFhr(Fensterwege::Weg::Menue);
+        FHRDaten& f = fhr();
+        ASSERT_EQ(frisch::fhrSchulform(f), QString::fromLatin1(fall.form));
+        const FHRGewichte gewicht = fhrGewichte();
+        EXPECT_EQ(gewicht.teil1, fall.teil1);
+        EXPECT_EQ(gewicht.teil2, fall.teil2);
+        fhrAbschluss(fall.schueler.paar);
+        const QStringList gezeigt = fhrZeigt();
+        ASSERT_NE(gezeigt[3], QStringLiteral("---"));
+
+        // The marked courses of the pair, unweighted: the rose ones are Teil 1's, but for the
+        // Hansa-Kolleg's doubled course (rose beside no rose), Teil 2's twice; the grey ones Teil 2's.
+        const auto knopf = [&f](int r, int k) -> BevelButton& {
+            return k == 1 ? f.NS1(r) : k == 2 ? f.NS2(r) : k == 3 ? f.NS3(r) : f.NS4(r);
+        };
+        Integer teil1 = 0, teil2 = 0;
+        for (int r = 0; r < int(faecherZeilen()); ++r)
+            for (const int k : {fall.schueler.paar, fall.schueler.paar + 1}) {
+                const int anderes = k == fall.schueler.paar ? k + 1 : fall.schueler.paar;
+                const Integer punkte = text::intVal(knopf(r, k).caption());
+                if (knopf(r, k).icon() == pictures::grau())
+                    teil2 += punkte;
+                else if (knopf(r, k).icon() != pictures::rose())
+                    continue;
+                else if (fall.form == QLatin1String("HaK") && knopf(r, anderes).icon() != pictures::rose())
+                    teil2 += 2 * punkte;
+                else
+                    teil1 += punkte;
+            }
+        EXPECT_EQ(gezeigt[0], text::str(gewicht.teil1 * teil1));
+        EXPECT_EQ(gezeigt[1], text::str(gewicht.teil2 * teil2));
+
+        const fhrblatt::Blatt b = fhrBlatt();
+        EXPECT_EQ(b.II.gewicht, gewicht.teil1);
+        EXPECT_EQ(b.I.gewicht, gewicht.teil2);
+        EXPECT_EQ(b.II.gedruckt, gezeigt[0]);
+        EXPECT_EQ(b.I.gedruckt, gezeigt[1]);
+        EXPECT_TRUE(fhrblatt::rechneNach(b).isEmpty()) << fhrblatt::rechneNach(b).join('\n').toStdString();
+    }
+}
+
 TEST_F(Rechnungssatz, AFigureTypedIntoAResultFieldIsNeitherShownNorSaved)
 {
     lenaInBeiden();
@@ -338,6 +392,67 @@ TEST_F(Rechnungssatz, TheResultSheetPrintsTheBlock1FormulaItsCalculationFormed)
     klicke(w.BevelButton1());
     EXPECT_EQ(w.AHRErg().text().isEmpty(), false);
     pruefeBlatt();
+}
+
+// A marked field without a grade is no course, in the own selection's sum of either window and
+// on „Gesamtergebnis“ alike: the course count, the points and the grid printed are the sum's. The
+// mark stays: a grade typed into the field makes the course count.
+TEST_F(Rechnungssatz, AMarkedFieldWithoutAGradeCountsNowhere)
+{
+    lenaInBeiden();
+    AHRDaten& w = abitur();
+    QApplication::setActiveWindow(&w);
+    klicke(w.BerMax());
+    ASSERT_EQ(w.AHRGk().text(), QStringLiteral("445"));
+    ASSERT_EQ(w.Block1Text().text(), QStringLiteral("Block 1 (34 Kurse)"));
+    const auto gedruckteKurse = [&w] {
+        RecordingTarget rec;
+        {
+            const QScopedValueRollback<bool> okay(globalsModule.gPrintOkay, true);
+            AbiKladde(w, &rec, QDate::currentDate(), 595, 842);
+        }
+        return texte(rec).filter(QStringLiteral("sind in die Wertung eingegangen")).value(0).section(u',', 0, 0);
+    };
+
+    TextField& seminar = w.N(zeile(QStringLiteral("Sem")), 3);
+    ASSERT_EQ(seminar.text(), QString());
+    klicke(seminar);
+    ASSERT_EQ(kursmarken::wertung(seminar.backgroundColor()), WertungEinfach);
+    klicke(w.BevelButton1());
+    EXPECT_EQ(abiturZeigt().first(), QStringLiteral("445"));
+    EXPECT_EQ(w.Block1Text().text(), QStringLiteral("Block 1 (34 Kurse)"));
+    EXPECT_EQ(ui.messages(), std::vector<QString>{});
+    EXPECT_EQ(gedruckteKurse(), QStringLiteral("34 Kurse sind in die Wertung eingegangen"));
+    EXPECT_EQ(frisch::kladdeFehler(w), QStringList{});
+    EXPECT_EQ(abiturVorschau(2), 1);
+
+    // 9 points typed into the marked field: 35 courses, 454 points, E = Round(454 · 40 / 43).
+    QApplication::setActiveWindow(&w);
+    tippe(seminar, QStringLiteral("9"));
+    ASSERT_EQ(kursmarken::wertung(seminar.backgroundColor()), WertungEinfach);
+    klicke(w.BevelButton1());
+    EXPECT_EQ(w.Block1Text().text(), QStringLiteral("Block 1 (35 Kurse)"));
+    EXPECT_EQ(gedruckteKurse(), QStringLiteral("35 Kurse sind in die Wertung eingegangen"));
+    EXPECT_EQ(frisch::kladdeFehler(w), QStringList{});
+
+    // The FHR window's own sum: the automatic choice of semesters 1 and 2 (four courses of Teil 1,
+    // eleven of Teil 2) is complete, and an empty field marked beside it adds no course.
+    fhrAbschluss(1);
+    const QStringList automatisch = fhrZeigt();
+    ASSERT_EQ(automatisch.last(), QStringLiteral("2,0"));
+    FHRDaten& f = fhr();
+    klicke(f.FHRSumme());
+    ASSERT_EQ(ui.messages(), std::vector<QString>{});
+    BevelButton& leer = f.NS4(zeile(QStringLiteral("Sem")));
+    ASSERT_EQ(leer.caption(), QString());
+    for (int klicks = 1; klicks <= 2; ++klicks) {
+        SCOPED_TRACE(klicks == 1 ? "grau" : "rosa");
+        klicke(leer);
+        ui.clear();
+        klicke(f.FHRSumme());
+        EXPECT_EQ(ui.messages(), std::vector<QString>{});
+        EXPECT_EQ(fhrZeigt(), automatisch);
+    }
 }
 
 TEST_F(Rechnungssatz, ASubjectChangedInTheCatalogueEmptiesTheResultsThatReadIt)

@@ -6,6 +6,7 @@
 
 #include "abitur/durchschnitt.h"
 #include "model/globals.h"
+#include "model/kurswertung.h"
 #include "model/subjects.h"
 #include "platform/ui/pictures.h"
 #include "platform/ui_service.h"
@@ -116,30 +117,18 @@ void AHRDaten::anwenden(const AbiturAusgabe& aus)
         eASport = *aus.eASport;
 }
 
-namespace {
-
-// A result field takes the record's text; one that shows it already is left alone, so that a
-// selection made in it for copying stays.
-void zeige(TextField& feld, const QString& text)
-{
-    if (feld.text() != text)
-        feld.setText(text);
-}
-
-} // namespace
-
 void AHRDaten::ergebnisZeigen()
 {
     const GlobalsModule& g = globalsModule;
     // Its change handler turns the Block 2 lamp red: the lamps come last.
-    zeige(BLLPunkte1(), note2(g.satz.lernleistungBlock2));
+    ergebnisfeldZeigen(BLLPunkte1(), note2(g.satz.lernleistungBlock2));
     for (int j = 0; j < 4; ++j)
-        zeige(PG(j), note2(g.PFErg[j + 1]));
-    zeige(AHRGk(), note2(g.AHRT1));
-    zeige(AHRPruef(), note2(g.AHRT2));
+        ergebnisfeldZeigen(PG(j), note2(g.PFErg[j + 1]));
+    ergebnisfeldZeigen(AHRGk(), note2(g.AHRT1));
+    ergebnisfeldZeigen(AHRPruef(), note2(g.AHRT2));
     const Gesamtergebnis gesamt = gesamtergebnis();
-    zeige(AHRPunkte(), gesamt.gesamt);
-    zeige(AHRErg(), gesamt.durchschnitt);
+    ergebnisfeldZeigen(AHRPunkte(), gesamt.gesamt);
+    ergebnisfeldZeigen(AHRErg(), gesamt.durchschnitt);
     // A block that passed keeps its green lamp while its result holds.
     setLampe(Canvas22(), g.standBlock1 && g.lampe1Gruen ? LampeGruen : LampeRot);
     setLampe(CanvasPr(), g.standBlock2 && g.lampe2Gruen ? LampeGruen : LampeRot);
@@ -244,9 +233,10 @@ void AHRDaten::LeseDaten(bool melden)
             if (!t.isEmpty() && ((k >= 3 && neueSprache) || (k <= 2 && neueSprache && text::val(t) <= 15)))
                 g.nFrSpr = true;
             nimm(field, g.daten(i, k), KeineNote, false);
-            // The sheets count and star what the window shows marked: a field without a grade
-            // counts nowhere, whatever an earlier copy or student left in the cell.
-            g.Wertung(i, k) = g.daten(i, k) == KeineNote ? WertungKeine : marke;
+            // The sheets count and star the courses as the own selection's sum counts them: a
+            // field without a grade counts nowhere, whatever an earlier copy or student left in
+            // the cell.
+            g.Wertung(i, k) = kursWertung(note5(g.daten(i, k)), marke);
         }
     }
 

@@ -18,25 +18,34 @@
 
 namespace {
 
-// What the school form changes on the sheet besides the weights (fhrGewichte): the block titles
-// and the captions of the sums.
+// The block titles and the captions of the sums, in the words of the calculation's weights
+// (fhrGewichte): block I Teil 2's, at the Hansa-Kolleg with its one doubled course, block II
+// Teil 1's.
 struct Wertung {
     QString titel1, zeile1;
     QString titel2, zeile2;
 };
 
+// A weight in words: "einfach", "zweifach", "dreifach".
+QString fach(Integer gewicht)
+{
+    static const QStringList woerter = {QStringLiteral("einfach"), QStringLiteral("zweifach"),
+                                        QStringLiteral("dreifach")};
+    return woerter.value(qsizetype(gewicht - 1));
+}
+
 Wertung wertung()
 {
-    const QString form = effektiveSchulform();
-    if (form == QStringLiteral("AGy"))
-        return {QStringLiteral("I. Fächer in zweifacher Wertung"), QStringLiteral("ergebnissen (zweifach)"),
-                QStringLiteral("II. Fächer in dreifacher Wertung"), QStringLiteral("(dreifach)")};
-    if (form == QStringLiteral("HaK"))
-        return {QStringLiteral("I. Fächer in einfacher Wertung, 1x zweifach"),
-                QStringLiteral("ergebnissen (1x zweifach)"), QStringLiteral("II. Fächer in zweifacher Wertung"),
-                QStringLiteral("(zweifach)")};
-    return {QStringLiteral("I. Fächer in einfacher Wertung"), QStringLiteral("ergebnissen (einfach)"),
-            QStringLiteral("II. Fächer in zweifacher Wertung"), QStringLiteral("(zweifach)")};
+    const FHRGewichte gewicht = fhrGewichte();
+    // The Hansa-Kolleg's doubled course counts twice at Teil 2's weight.
+    const QString einmalDoppelt =
+        effektiveSchulform() == QStringLiteral("HaK") ? QStringLiteral("1x ") + fach(2 * gewicht.teil2) : QString();
+    const QString I = QStringLiteral("I. Fächer in ") + fach(gewicht.teil2) + QStringLiteral("er Wertung");
+    return {einmalDoppelt.isEmpty() ? I : I + QStringLiteral(", ") + einmalDoppelt,
+            QStringLiteral("ergebnissen (") + (einmalDoppelt.isEmpty() ? fach(gewicht.teil2) : einmalDoppelt) +
+                QLatin1Char(')'),
+            QStringLiteral("II. Fächer in ") + fach(gewicht.teil1) + QStringLiteral("er Wertung"),
+            QLatin1Char('(') + fach(gewicht.teil1) + QLatin1Char(')')};
 }
 
 // The semester pair of the heading, from the ticked boxes: boxes i and i + 1 for i = 0, 1, 2
@@ -183,7 +192,7 @@ void FHRBestaetig(FHRDaten& window, DrawTarget* g, Integer width, Integer height
     // Each block closes with the sum of the results it lists, weighted as its caption says: the
     // teacher adds up the rows above it. Together they are the total the calculation gave, or the
     // print was refused (fhrBlattPasst).
-    sII *= gewicht.II;
+    sII *= gewicht.teil1;
     b.centred(470, 530, y, text::str(sII));
     b.line(320, 530, y + 17);
     for (Integer x : {320, 410, 530})
@@ -199,7 +208,7 @@ void FHRBestaetig(FHRDaten& window, DrawTarget* g, Integer width, Integer height
     y += 18;
     b.at(62, y - 2, QStringLiteral("Summe aus ") + text::str(nI) + QStringLiteral(" Fach-"));
     b.at(62, y + 8, w.zeile1);
-    sI *= gewicht.I;
+    sI *= gewicht.teil2;
     b.centred(250, 310, y, text::str(sI));
     y += 14;
     b.line(47, 310, y);

@@ -58,14 +58,6 @@ void FHRBestaetig(FHRDaten& window, DrawTarget* g, Integer width, Integer height
 // Copies the points and marks of the pair in window.sem1 into window.noten, columns 0..3.
 void NotenlesenFHR(FHRDaten& window);
 
-// The weights of the sheet's two blocks for the school form: block I the lower (1, at the
-// Abendgymnasium 2), block II the higher (2, at the Abendgymnasium 3).
-struct FHRGewichte {
-    Integer I = 1;
-    Integer II = 2;
-};
-FHRGewichte fhrGewichte();
-
 // The subject rows of the two blocks. Block I has room for every course the calculations count
 // with the lower weight (at most eleven single courses, at the Gymnasium); block II for the two
 // subjects of the higher weight.
@@ -73,8 +65,9 @@ inline constexpr Integer kFHRZeilenI = 11;
 inline constexpr Integer kFHRZeilenII = 2;
 
 // What the two blocks of the sheet list from a print layout: each block's sum of the results it
-// prints, weighted as its caption says (a doubled course twice), and whether a result of either
-// block is left off for want of rows.
+// prints, weighted as its caption says (a doubled course twice) by the calculation's weights
+// (fhrGewichte: block I Teil 2's, block II Teil 1's), and whether a result of either block is
+// left off for want of rows.
 struct FHRBloecke {
     Integer summeI = 0;
     Integer summeII = 0;

@@ -244,16 +244,9 @@ FHRBloecke fhrBloecke(FHRTabelle noten)
     block(nimmFach1, kFHRZeilenI, b.summeI, b.ausgelassen);
     block(nimmFach2, kFHRZeilenII, b.summeII, b.ausgelassen);
     const FHRGewichte w = fhrGewichte();
-    b.summeI *= w.I;
-    b.summeII *= w.II;
+    b.summeI *= w.teil2;
+    b.summeII *= w.teil1;
     return b;
-}
-
-FHRGewichte fhrGewichte()
-{
-    if (effektiveSchulform() == QStringLiteral("AGy"))
-        return {2, 3};
-    return {1, 2};
 }
 
 void FHRFach1(DrawTarget& g, FHRTabelle& noten, Integer& y, Integer& anzahl, Integer& summe, Integer& pos)

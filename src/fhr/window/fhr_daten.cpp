@@ -395,11 +395,14 @@ void FHRDaten::schuelerAbgleichen(const QString& schluessel)
 
 void FHRDaten::ergebnisseAnzeigen()
 {
-    if (!m_fhrDa || globalsModule.standFhr)
-        return;
-    m_fhrDa = false;
+    const GlobalsModule& g = globalsModule;
+    QStringList satz;
+    if (g.standFhr)
+        satz = g.standFhr->mitWahl ? g.fhrFelder : dateiFelder();
+    m_fhrDa = satz.size() == 4;
+    int i = 0;
     for (TextField* feld : {&Kurse1(), &Kurse2(), &FHRSum(), &FHRErg()})
-        feld->setText(QString());
+        ergebnisfeldZeigen(*feld, m_fhrDa ? satz[i++] : QString());
 }
 
 bool FHRDaten::zeigtSchueler() const
@@ -615,15 +618,7 @@ void FHRDaten::schreibeDaten(bool abgewieseneBehalten)
     sem1 = g.fhrSem1;
     // The result while it holds: one calculated with the pair and the marks the student has, or
     // the one his grade file brought.
-    if (g.standFhr) {
-        const QStringList felder = g.standFhr->mitWahl ? g.fhrFelder : dateiFelder();
-        if (felder.size() == 4) {
-            int f = 0;
-            for (TextField* feld : {&Kurse1(), &Kurse2(), &FHRSum(), &FHRErg()})
-                feld->setText(felder[f++]);
-            m_fhrDa = true;
-        }
-    }
+    ergebnisseAnzeigen();
     // What stands refused in the window as it is filled now.
     abweisungenSetzen(*this, abweisungen());
 }

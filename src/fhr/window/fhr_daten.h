@@ -90,7 +90,8 @@ public:
     // Whatever differs from the shared state (name, grades, levels, school form, repeated
     // year) and the key; a result the change touched is emptied.
     void schuelerAbgleichen(const QString& schluessel) override;
-    // The results shown are emptied once the shared state no longer holds them.
+    // The result fields show the student's record (ergebnisfeldZeigen): the result of the last
+    // calculation, or the one his grade file brought, while it holds; nothing otherwise.
     void ergebnisseAnzeigen() override;
     // The message for the entries that stand refused in the window.
     using SchuelerFenster::abgewiesen;
@@ -265,6 +266,6 @@ private:
 
     // Filled from the shared state since the window was last emptied.
     bool m_gefuellt = false;
-    // The window shows a result it calculated, held by the shared state when it was calculated.
+    // The window shows a result: the student's record holds one.
     bool m_fhrDa = false;
 };

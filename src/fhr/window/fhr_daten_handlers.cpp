@@ -308,13 +308,7 @@ void FHRDaten::rechne(void (FHRRechnung::*lauf)())
                 markiert = markiert || g.satz.fhrWertung(i, c) != WertungKeine;
         g.satz.fhrAusAuswahl = lauf == &FHRRechnung::FHRSumme_Action && markiert;
     }
-    m_fhrDa = g.fhrFelder.size() == 4 && g.standFhr;
-    int i = 0;
-    for (TextField* feld : {&Kurse1(), &Kurse2(), &FHRSum(), &FHRErg()}) {
-        const QString text = m_fhrDa ? g.fhrFelder[i++] : QString();
-        if (feld->text() != text)
-            feld->setText(text);
-    }
+    ergebnisseAnzeigen();
     for (const QString& meldung : f.Meldungen)
         ui().message(meldung);
 }

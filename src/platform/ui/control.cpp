@@ -415,13 +415,6 @@ std::optional<EventKind> Control::eventKind(const QString& event) const
     return std::nullopt;
 }
 
-void Control::bind(const QString& event, EventHandler handler)
-{
-    auto own = std::make_shared<const EventHandler>(std::move(handler));
-    const EventHandler& kept = *own;
-    bind(event, kept, std::move(own));
-}
-
 void Control::bind(const QString& event, const EventHandler& handler, std::shared_ptr<const void> keeper)
 {
     const auto kind = eventKind(event);

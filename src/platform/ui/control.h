@@ -245,10 +245,9 @@ public:
     bool hasEvent(const QString& event) const;
     // The kind of handler the event takes.
     std::optional<EventKind> eventKind(const QString& event) const;
-    // Binds a handler; refuses an unknown event and a handler of the wrong kind.
-    void bind(const QString& event, EventHandler handler);
-    // The same for a handler that `keeper` keeps (a window's handler table): it is not copied,
-    // and the control holds the keeper while the handler is bound.
+    // Binds a handler that `keeper` keeps (a window's handler table): it is not copied, and the
+    // control holds the keeper while the handler is bound. Refuses an unknown event and a
+    // handler of the wrong kind.
     void bind(const QString& event, const EventHandler& handler, std::shared_ptr<const void> keeper);
     bool isBound(const QString& event) const;
 

@@ -47,8 +47,11 @@ public:
     void setBackgroundColor(const QColor& color);
     // A read-only field shows what the program put there (a result): it has the look the system
     // gives fields that take no typing, the palette's window colour instead of its background
-    // colour, and the Tab key passes it by. A click still enters it, to select and copy.
+    // colour, and the Tab key passes it by. A click still enters it, to select and copy. It takes
+    // no text from an input method either (dead keys, composed characters, an on-screen
+    // keyboard), and says so when one asks (Qt::ImEnabled): QLineEdit would take a commit.
     void setReadOnly(bool on);
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
     bool reachedByTab() const override { return tabStop() && !isReadOnly(); }
     QColor textColor() const { return m_textColor; }
     void setTextColor(const QColor& color);
@@ -76,6 +79,7 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
 
 private:
     // The colour the field shows behind its text: its background colour, or the read-only look.

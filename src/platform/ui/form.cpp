@@ -245,11 +245,6 @@ std::vector<int> Form::indices(const QString& name) const
     return list;
 }
 
-void Form::applyTabOrder()
-{
-    applyTabOrder(controls());
-}
-
 void Form::applyTabOrder(const std::vector<Control*>& controls)
 {
     std::vector<Control*> chain;

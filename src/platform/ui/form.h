@@ -108,9 +108,8 @@ public:
     // Whether the property list asks the window to be shown once it is built.
     bool shownWhenBuilt() const { return m_visible; }
 
-    // Orders the keyboard focus by ascending TabIndex (creation order among equal ones).
-    void applyTabOrder();
-    // The same among these controls alone (those a build made, in the order it made them).
+    // Orders the keyboard focus among these controls (those a build made, in the order it made
+    // them) by ascending TabIndex, creation order among equal ones.
     void applyTabOrder(const std::vector<Control*>& controls);
 
     // Sets the size of the window's inner area; controls locked to the bottom or right edge

@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
@@ -118,6 +119,22 @@ void TextField::setReadOnly(bool on)
     QLineEdit::setReadOnly(on);
     applyFocusPolicy();
     showBackground();
+}
+
+QVariant TextField::inputMethodQuery(Qt::InputMethodQuery query) const
+{
+    if (query == Qt::ImEnabled && isReadOnly())
+        return false;
+    return QLineEdit::inputMethodQuery(query);
+}
+
+void TextField::inputMethodEvent(QInputMethodEvent* event)
+{
+    if (isReadOnly()) {
+        event->ignore();
+        return;
+    }
+    QLineEdit::inputMethodEvent(event);
 }
 
 void TextField::showBackground()

@@ -60,7 +60,6 @@ TEST_F(Sheet, TheWholePageOfAGymnasiumStudent)
     w.NS3(Phy).setCaption(QStringLiteral("15")); // outside the pair
     click(w.NS3(Phy));
     clickBox(w.FHRSem(0));
-    w.Kurse1().setText(QStringLiteral("999")); // the sheet forms its own sums
 
     RecordingTarget rec;
     zeichne(w, rec);
@@ -193,7 +192,7 @@ TEST_F(Sheet, TheWholePageOfAGymnasiumStudent)
     EXPECT_EQ(rec.ops.size(), rec.texts().size() + rec.lines().size());
     // Neither the window nor the shared model changed.
     EXPECT_EQ(markOf(w.NS1(Deu)), QStringLiteral("grau"));
-    EXPECT_EQ(w.Kurse1().text(), QStringLiteral("999"));
+    EXPECT_EQ(w.Kurse1().text(), QString());
     EXPECT_EQ(g.Name, QStringLiteral("Im Modell"));
     EXPECT_EQ(g.daten(1, 1), KeineNote);
     EXPECT_TRUE(ui.messages().empty());

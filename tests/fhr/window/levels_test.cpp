@@ -49,7 +49,6 @@ TEST_F(Levels, SchoolFormBoxesAreAPairWithTheirMinimumSums)
         {"Abend", true, false, "AGy", "(45)", "(50)"}, {"Abend", false, false, "Gy", "(40)", "(55)"},
     };
     FHRDaten& w = open();
-    w.Kurse1().setText(QStringLiteral("44"));
     for (const FormClick& s : steps) {
         SCOPED_TRACE(s.box);
         clickBox(QString::fromLatin1(s.box) == QLatin1String("Abend") ? static_cast<QWidget&>(w.Abend())
@@ -61,7 +60,6 @@ TEST_F(Levels, SchoolFormBoxesAreAPairWithTheirMinimumSums)
         EXPECT_EQ(w.Tei2().text(), QString::fromLatin1(s.teil2));
         EXPECT_EQ(w.Label3().text(), QStringLiteral("(95)"));
     }
-    EXPECT_EQ(w.Kurse1().text(), QStringLiteral("44")); // no result is cleared
 }
 
 TEST_F(Levels, TheRepeatedYearBoxShowsTheFirstPass)
@@ -93,24 +91,35 @@ TEST_F(Levels, TheRepeatedYearBoxShowsTheFirstPass)
     EXPECT_FALSE(shown(empty.SW1(0)));
 }
 
-TEST_F(Levels, SumFieldsLetNoNegativeNumberStand)
+// A result field shows the student's record and nothing else: a text set there by anything but a
+// calculation does not stand. A result shows no negative points: a negative figure in the record
+// shows as 0.
+TEST_F(Levels, SumFieldsShowOnlyTheRecordAndNoNegativePoints)
 {
     FHRDaten& w = open();
-    for (TextField* f : {&w.Kurse1(), &w.Kurse2(), &w.FHRSum()}) {
+    clickBox(w.Hansa());
+    click(w.niv(0));
+    clickBox(w.FHRSem(0));
+    click(w.BerFHR());
+    const QStringList record = globalsModule.fhrFelder;
+    ASSERT_EQ(record.size(), 4);
+    const std::vector<TextField*> felder = {&w.Kurse1(), &w.Kurse2(), &w.FHRSum(), &w.FHRErg()};
+    for (std::size_t i = 0; i < felder.size(); ++i) {
+        TextField* f = felder[i];
         SCOPED_TRACE(f->objectName().toStdString());
-        // The field takes no typing; a negative figure set there stands as 0.
+        EXPECT_EQ(f->text(), record[qsizetype(i)]);
         f->setFocus();
         QTest::keyClicks(f, QStringLiteral("-3"));
-        EXPECT_EQ(f->text(), QString());
-        f->setText(QStringLiteral("-3"));
-        EXPECT_EQ(f->text(), QStringLiteral("0"));
-        for (const char* kept : {"-", "", "0", "12", "-0"}) {
-            f->setText(QString::fromLatin1(kept));
-            EXPECT_EQ(f->text(), QString::fromLatin1(kept));
+        EXPECT_EQ(f->text(), record[qsizetype(i)]);
+        for (const char* fremd : {"-3", "-", "", "0", "12", "-0"}) {
+            f->setText(QString::fromLatin1(fremd));
+            EXPECT_EQ(f->text(), record[qsizetype(i)]);
         }
     }
-    w.FHRErg().setText(QStringLiteral("-3"));
-    EXPECT_EQ(w.FHRErg().text(), QStringLiteral("-3"));
+    globalsModule.fhrFelder = {QStringLiteral("-4"), QStringLiteral("-2"), QStringLiteral("-6"), QStringLiteral("---")};
+    w.ergebnisseAnzeigen();
+    EXPECT_EQ((QStringList{w.Kurse1().text(), w.Kurse2().text(), w.FHRSum().text(), w.FHRErg().text()}),
+              (QStringList{"0", "0", "0", "---"}));
 }
 
 TEST_F(Levels, DividersDrawTheirRedLine)
