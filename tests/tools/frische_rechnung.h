@@ -474,9 +474,14 @@ inline QStringList kladdeFehler(AHRDaten& w)
     if (!m.hasMatch() || m.captured(3) != w.AHRGk().text() ||
         m.captured(3).toLongLong() != std::llround(m.captured(1).toDouble() * 40 / m.captured(2).toDouble()))
         fehler << QStringLiteral("Gesamtergebnis: \"%1\" bei Block 1 %2").arg(formel, w.AHRGk().text());
+    if (nach(QStringLiteral("Punktzahl der Gesamtqualifikation")) != w.AHRPunkte().text() ||
+        nach(QStringLiteral("Durchschnittsnote")) != w.AHRErg().text())
+        fehler << QStringLiteral("Gesamtergebnis druckt %1 / %2, das Fenster zeigt %3 / %4")
+                      .arg(nach(QStringLiteral("Punktzahl der Gesamtqualifikation")),
+                           nach(QStringLiteral("Durchschnittsnote")), w.AHRPunkte().text(), w.AHRErg().text());
     // The grid is held to the printed figures wherever they are the own selection's sum's or a
     // passed Block 1's: a failed automatic Block 1 counts the obligatory courses it found without
-    // a grade, which no grid can show.
+    // a grade, and the eight doubled courses it owes, which no grid can show.
     const GlobalsModule& g = globalsModule;
     if (!g.satz.block1AusAuswahl && g.block1NichtBestanden)
         return fehler;
@@ -493,11 +498,6 @@ inline QStringList kladdeFehler(AHRDaten& w)
                       .arg(raster.doppelt)
                       .arg(raster.P)
                       .arg(raster.S);
-    if (nach(QStringLiteral("Punktzahl der Gesamtqualifikation")) != w.AHRPunkte().text() ||
-        nach(QStringLiteral("Durchschnittsnote")) != w.AHRErg().text())
-        fehler << QStringLiteral("Gesamtergebnis druckt %1 / %2, das Fenster zeigt %3 / %4")
-                      .arg(nach(QStringLiteral("Punktzahl der Gesamtqualifikation")),
-                           nach(QStringLiteral("Durchschnittsnote")), w.AHRPunkte().text(), w.AHRErg().text());
     return fehler;
 }
 

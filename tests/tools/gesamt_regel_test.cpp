@@ -6,6 +6,8 @@
 
 #include "shell/kursmarken.h"
 
+#include <array>
+
 namespace {
 
 class GesamtRegel : public BeideFenster {
@@ -14,7 +16,114 @@ protected:
     {
         return {w.AHRGk().text(), w.AHRPruef().text(), w.AHRPunkte().text(), w.AHRErg().text()};
     }
+
+    // What the own selection's marks are changed by before Σ.
+    enum class Marke { Dazu, Weg, Leer };
+
+    // The first field in row order that the change takes: a white one with a grade (one click,
+    // grey), a marked one (clicked to white), or one without a grade (one click, grey).
+    static void aendereMarke(AHRDaten& w, Marke marke)
+    {
+        for (int r = 0; r < int(faecherZeilen()); ++r)
+            for (int k = 1; k <= 4; ++k) {
+                TextField& feld = w.N(r, k);
+                const Integer wertung = kursmarken::wertung(feld.backgroundColor());
+                const bool note = !feld.text().trimmed().isEmpty();
+                if (marke == Marke::Dazu && wertung == WertungKeine && note) {
+                    klicke(feld);
+                    return;
+                }
+                if (marke == Marke::Weg && wertung != WertungKeine) {
+                    while (kursmarken::wertung(feld.backgroundColor()) != WertungKeine)
+                        klicke(feld);
+                    return;
+                }
+                if (marke == Marke::Leer && wertung == WertungKeine && !note) {
+                    klicke(feld);
+                    return;
+                }
+            }
+    }
+
+    // Every figure shown, printed on „Gesamtergebnis“ and saved agrees with every other and with
+    // one rule: the total beside two blocks this sitting passed, its average, the printed course
+    // count and points from the printed grid, the file's points the window's.
+    QStringList unstimmig(AHRDaten& w, frisch::Herkunft block1, bool block2Gerechnet, const frisch::Geladen& geladen)
+    {
+        QStringList u = frisch::abiturFehler(w, block1, block2Gerechnet, geladen);
+        u << frisch::kladdeFehler(w);
+        const QString punkte = w.AHRPunkte().text();
+        if (!punkte.isEmpty() &&
+            punkte != text::str(text::intVal(w.AHRGk().text()) + text::intVal(w.AHRPruef().text())))
+            u << QStringLiteral("Gesamt %1 ist nicht Block 1 + Block 2").arg(punkte);
+        if (!punkte.isEmpty() && w.AHRErg().text() != BerechneAHR(text::intVal(punkte)))
+            u << QStringLiteral("Durchschnitt %1 ist nicht der von %2").arg(w.AHRErg().text(), punkte);
+        if (punkte.isEmpty() && !w.AHRErg().text().isEmpty() && w.AHRErg().text() != QStringLiteral("---"))
+            u << QStringLiteral("Durchschnitt %1 ohne Gesamt").arg(w.AHRErg().text());
+        speichere(w.SchSpeichern());
+        const QStringList zeilen =
+            QString::fromUtf8(inhalt(ziel.filePath(w.SchName().text() + QStringLiteral(".txt")))).split('\n');
+        const QStringList datei = frisch::ergebniszeile(zeilen, QStringLiteral("Abitur"));
+        if (datei.mid(1, 2) != (QStringList{w.AHRGk().text(), w.AHRPruef().text()}))
+            u << QStringLiteral("Datei %1, Fenster %2 | %3")
+                     .arg(datei.join(';'), w.AHRGk().text(), w.AHRPruef().text());
+        return u;
+    }
 };
+
+// The example students (Gy, AGy, HaK), each loaded; then Block 1, the own selection's sum after a
+// mark added, taken away or set on an empty field, and Block 2, in every order. After each press
+// every figure agrees, and pressing the same button once more gives the same figures.
+TEST_F(GesamtRegel, EveryOrderOfThePressesGivesFiguresThatAgree)
+{
+    enum Knopf { Block1, Summe, Block2 };
+    const std::vector<std::array<Knopf, 3>> folgen = {{Block1, Summe, Block2}, {Block1, Block2, Summe},
+                                                      {Summe, Block1, Block2}, {Summe, Block2, Block1},
+                                                      {Block2, Block1, Summe}, {Block2, Summe, Block1}};
+    int geprueft = 0;
+    for (const Schueler* s : {&kLena, &kMurat, &kJana})
+        for (const Marke marke : {Marke::Dazu, Marke::Weg, Marke::Leer})
+            for (const auto& folge : folgen) {
+                QString spur = s->datei;
+                neuerLauf();
+                AHRDaten& w = oeffneAbitur(Fensterwege::Weg::Startfenster);
+                lade(w.LadeDaten(), s->datei);
+                const frisch::Geladen geladen = frisch::geladen();
+                frisch::Herkunft block1 = frisch::Herkunft::Offen;
+                bool block2 = false;
+                for (const Knopf knopf : folge) {
+                    QWidget* taste = nullptr;
+                    switch (knopf) {
+                    case Block1:
+                        spur += QStringLiteral(", Block 1");
+                        taste = &w.BerMax();
+                        block1 = frisch::Herkunft::Auto;
+                        break;
+                    case Summe:
+                        spur += QStringLiteral(", Marke %1 und Σ").arg(int(marke));
+                        aendereMarke(w, marke);
+                        taste = &w.BevelButton1();
+                        block1 = frisch::Herkunft::Summe;
+                        break;
+                    case Block2:
+                        spur += QStringLiteral(", Block 2");
+                        taste = &w.BerPruef();
+                        block2 = true;
+                        break;
+                    }
+                    ui.clear();
+                    ui.answers.clear();
+                    klicke(*taste);
+                    const QStringList gezeigt = abiturErgebnis(w);
+                    EXPECT_EQ(unstimmig(w, block1, block2, geladen), QStringList{}) << spur.toStdString();
+                    ui.clear();
+                    klicke(*taste);
+                    EXPECT_EQ(abiturErgebnis(w), gezeigt) << spur.toStdString() << ", noch einmal";
+                    ++geprueft;
+                }
+            }
+    EXPECT_EQ(geprueft, 3 * 3 * 6 * 3);
+}
 
 // Lena, both blocks computed (665, 1,9); then 2 points typed into every course Block 1 counted:
 // the own selection's sum gives 80 points, below the 100 beside which a total stands. Block 2
