@@ -5,10 +5,7 @@
 
 #include "beide_fenster.h"
 
-#include "abitur/print/abitur_druck.h"
 #include "shell/year_group.h"
-
-#include <QScopedValueRollback>
 
 namespace {
 
@@ -22,24 +19,13 @@ protected:
     {
         return {f.Kurse1().text(), f.Kurse2().text(), f.FHRSum().text(), f.FHRErg().text()};
     }
-    // The total and the average „Gesamtergebnis“ prints, drawn into a recording target.
+    // The total and the average „Gesamtergebnis“ prints.
     static QStringList gesamtergebnisBlatt(AHRDaten& w)
     {
         RecordingTarget rec;
-        {
-            const QScopedValueRollback<bool> okay(globalsModule.gPrintOkay, true);
-            AbiKladde(w, &rec, QDate::currentDate(), 595, 842);
-        }
-        const std::vector<RecordingTarget::Op> texte = rec.texts();
-        const auto nach = [&texte](const QString& label) {
-            for (const RecordingTarget::Op& l : texte)
-                if (l.text == label)
-                    for (const RecordingTarget::Op& op : texte)
-                        if (op.y == l.y && op.x > l.x)
-                            return op.text;
-            return QString();
-        };
-        return {nach(QStringLiteral("Punktzahl der Gesamtqualifikation")), nach(QStringLiteral("Durchschnittsnote"))};
+        frisch::zeichneKladde(w, rec);
+        return {frisch::gedrucktNach(rec, QStringLiteral("Punktzahl der Gesamtqualifikation")),
+                frisch::gedrucktNach(rec, QStringLiteral("Durchschnittsnote"))};
     }
     // The result lines of the file saved last into ziel: "Abitur" and "FHR".
     QStringList ergebniszeilen(const QString& name) const

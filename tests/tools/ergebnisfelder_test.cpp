@@ -11,7 +11,6 @@
 #include <QAccessible>
 #include <QInputMethodEvent>
 #include <QMimeData>
-#include <QScopedValueRollback>
 #include <QSignalBlocker>
 
 #include <memory>
@@ -416,20 +415,8 @@ TEST_F(Ergebnisfelder, APastedBlock2FigureMakesNoTotal)
     EXPECT_EQ(ui.messages(), std::vector<QString>{});
     clearPreviewPage();
     RecordingTarget rec;
-    {
-        const QScopedValueRollback<bool> okay(globalsModule.gPrintOkay, true);
-        AbiKladde(w, &rec, QDate::currentDate(), 595, 842);
-    }
-    const std::vector<RecordingTarget::Op> texte = rec.texts();
-    // The value drawn on the label's line, right of it.
-    const auto nach = [&texte](const QString& label) {
-        for (const RecordingTarget::Op& l : texte)
-            if (l.text == label)
-                for (const RecordingTarget::Op& op : texte)
-                    if (op.y == l.y && op.x > l.x)
-                        return op.text;
-        return QString();
-    };
+    frisch::zeichneKladde(w, rec);
+    const auto nach = [&rec](const QString& label) { return frisch::gedrucktNach(rec, label); };
     EXPECT_EQ(nach(QStringLiteral("Block 2: Punktsumme aus den Prüfungen")), QStringLiteral("220"));
     EXPECT_EQ(nach(QStringLiteral("Punktzahl der Gesamtqualifikation")), QStringLiteral("665"));
     EXPECT_EQ(nach(QStringLiteral("Durchschnittsnote")), QStringLiteral("1,9"));

@@ -436,6 +436,30 @@ inline KladdenRaster kladdenRaster(const RecordingTarget& rec)
     return r;
 }
 
+// „Gesamtergebnis“ as the window would print it now, drawn into rec.
+inline void zeichneKladde(AHRDaten& w, RecordingTarget& rec)
+{
+    const bool okay = globalsModule.gPrintOkay;
+    globalsModule.gPrintOkay = true;
+    AbiKladde(w, &rec, QDate(2026, 1, 1), 595, 842);
+    globalsModule.gPrintOkay = okay;
+}
+
+// The value a sheet draws on the label's line, right of it: empty when none is, "(nichts)" when
+// the label itself is not drawn.
+inline QString gedrucktNach(const RecordingTarget& rec, const QString& label)
+{
+    const std::vector<RecordingTarget::Op> ops = rec.texts();
+    for (const RecordingTarget::Op& l : ops)
+        if (l.text == label) {
+            for (const RecordingTarget::Op& op : ops)
+                if (op.y == l.y && op.x > l.x)
+                    return op.text;
+            return QString();
+        }
+    return QStringLiteral("(nichts)");
+}
+
 // The result sheet ("Gesamtergebnis") as the window would print it now: its Block 1 formula
 // holds and is the one its course grid shows (the course count, the points and the divisor of
 // the courses it marks), its E, total and average are the window's, and it prints no total where
@@ -446,27 +470,11 @@ inline QStringList kladdeFehler(AHRDaten& w)
     if (!satz || w.AHRGk().text().isEmpty() || satz->S <= 0 || RundeE(satz->P, satz->S) != globalsModule.AHRT1)
         return {}; // the print is refused
     RecordingTarget rec;
-    {
-        const bool okay = globalsModule.gPrintOkay;
-        globalsModule.gPrintOkay = true;
-        AbiKladde(w, &rec, QDate(2026, 1, 1), 595, 842);
-        globalsModule.gPrintOkay = okay;
-    }
+    zeichneKladde(w, rec);
     QStringList t;
     for (const RecordingTarget::Op& op : rec.texts())
         t << op.text;
-    // The value drawn on the label's line, right of it; empty when none is.
-    const auto nach = [&rec](const QString& text) {
-        const std::vector<RecordingTarget::Op> ops = rec.texts();
-        for (const RecordingTarget::Op& label : ops)
-            if (label.text == text) {
-                for (const RecordingTarget::Op& op : ops)
-                    if (op.y == label.y && op.x > label.x)
-                        return op.text;
-                return QString();
-            }
-        return QStringLiteral("(nichts)");
-    };
+    const auto nach = [&rec](const QString& label) { return gedrucktNach(rec, label); };
     QStringList fehler;
     const QString formel = t.filter(QStringLiteral("ergibt sich nach der Formel")).value(0);
     const QRegularExpressionMatch m =
