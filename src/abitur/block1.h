@@ -7,8 +7,9 @@
 // of the school form (berechneBlock1 for "Gy", "HaK" and the empty school form,
 // berechneBlock1AGy for "AGy") fill a fresh working set, marks the chosen courses (rose for
 // doubled, grey for single), gives E, the course count, the Block 1 lamp and, beside a Block 2
-// that passed, the total and the average grade; on failure it adds one message after the
-// selection's own. BevelButton1_Action sums the courses the user marked by hand.
+// that passed, the total and the average grade. A selection that reports something missing
+// fails Block 1; figures that fail add one message after the selection's own.
+// BevelButton1_Action sums the courses the user marked by hand.
 //
 // Input: the window's entries (AbiturEingabe), Block 2's result as the student's record holds it
 // (Blockstand) and the shared state (Faechernam, fachanzahl, the area boundaries, PF,
@@ -52,8 +53,10 @@ struct Block1Ergebnis {
     KursRaster courseFixed{};
 };
 
-// One press of "Block 1 : Kurse". A total and its average need a passed Block 1 and a Block 2
-// that passed; beside a failed Block 2 the average is "---", as it is for a failed Block 1.
+// One press of "Block 1 : Kurse". Block 1 passes only when the selection found everything it
+// requires (no "Fehler:" message) and the figures reach the limits; a failed one gives a message
+// that says why. A total and its average need a passed Block 1 and a Block 2 that passed; beside
+// a failed Block 2 the average is "---", as it is for a failed Block 1.
 Block1Ergebnis Block1(const AbiturEingabe& ein, const Blockstand& block2);
 
 // The sum over the courses the user marked (rose twice, grey once), for the sigma button.

@@ -69,19 +69,25 @@ protected:
     }
 
     // Each case changes the main path; Block 1 then gives the case's selection message, Z and marks.
+    // Whatever the selection says is missing fails Block 1: the lamp stays red, and beside a passed
+    // Block 2 there is no total and no average.
     static void pruefeProblemfaelle(std::span<const Problemfall> faelle)
     {
         for (const Problemfall& f : faelle) {
             SCOPED_TRACE(f.name);
             AbiturEingabe ein = hauptweg();
             f.aendern(ein);
-            const Block1Ergebnis erg = Block1(ein, kOhneBlock2);
+            const Block1Ergebnis erg = Block1(ein, kBlock2);
             const std::vector<QString>& m = erg.fenster.Meldungen;
             if (*f.auswahlMeldung == 0) {
                 EXPECT_TRUE(m.empty() || !m[0].startsWith(QStringLiteral("Fehler:")));
             } else {
                 ASSERT_FALSE(m.empty());
                 EXPECT_EQ(m[0], QString::fromUtf8(f.auswahlMeldung));
+                EXPECT_EQ(erg.fenster.lampe, LampeRot);
+                EXPECT_EQ(erg.fenster.nichtBestanden, true);
+                EXPECT_EQ(erg.fenster.gesamt, QString());
+                EXPECT_EQ(erg.fenster.durchschnitt, QStringLiteral("---"));
             }
             EXPECT_EQ(erg.Z, f.Z);
             for (const auto& [code, marken] : f.marken)
@@ -175,15 +181,18 @@ TEST_F(Block1Test, EveningSchoolTakesSingleCoursesAndReportsMissingSocialScience
 
     const Block1Ergebnis erg = Block1(ein, kOhneBlock2);
 
-    // A missing social science raises no deficit of its own; the run passes.
+    // A missing social science raises no deficit of its own, and the figures would pass; but
+    // what the message says is missing fails Block 1: the lamp says the same, and no second
+    // message follows the one that says why.
     ASSERT_EQ(erg.fenster.Meldungen.size(), 1u);
     EXPECT_EQ(erg.fenster.Meldungen[0], QStringLiteral("Fehler:\nEs fehlen Kurse in einer Gesellschaftswissenschaft."));
     EXPECT_EQ(erg.Z, 1);
     EXPECT_EQ(erg.P, 325);
     EXPECT_EQ(erg.E, 394);
     EXPECT_EQ(erg.Kurse, 25);
-    EXPECT_EQ(erg.fenster.lampe, LampeGruen);
-    EXPECT_EQ(erg.fenster.durchschnitt, QString()); // no Block 2: no average
+    EXPECT_EQ(erg.fenster.lampe, LampeRot);
+    EXPECT_EQ(erg.fenster.nichtBestanden, true);
+    EXPECT_EQ(erg.fenster.durchschnitt, QStringLiteral("---"));
     erwarteMarken(erg, {{"Deu", {R, R, R, R}},
                         {"Bio", {R, R, R, R}},
                         {"Mat", {G, G, G, G}},
