@@ -14,6 +14,8 @@ AbiturBefund abiturBefund(const AbiturEingabe& ein, bool eASport)
             for (const QString& zeile : meldung.split(u'\n'))
                 if (zeile != QStringLiteral("Fehler:") && !zeile.isEmpty())
                     b.block1 << zeile;
+    // A sentence the message says once per semester is one reason.
+    b.block1.removeDuplicates();
 
     const Block2Ergebnis block2 = BerechnePruefSch(ein, eASport, {});
     b.block2Bestanden = block2.bestanden;

@@ -11,7 +11,7 @@
 struct AbiturBefund {
     bool block1Bestanden = false;
     // Block 1's messages as the window shows them, one sentence each (without the heading
-    // "Fehler:"); empty for a Block 1 that passes.
+    // "Fehler:", each sentence once); empty for a Block 1 that passes.
     QStringList block1;
     bool block2Bestanden = false;
     // Why Block 2 does not pass (block2Gruende); empty for one that passes.

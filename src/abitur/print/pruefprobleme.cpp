@@ -248,6 +248,8 @@ QStringList befundZeilen(const AbiturBefund& b, const PruefProbe& probe)
     zeilen << b.luecken << b.aufgabenfelder;
     if (!b.block2Bestanden && b.luecken.isEmpty() && !probe.problemBlatt())
         zeilen << b.block2;
+    // A message that says a sentence once per semester says it once here.
+    zeilen.removeDuplicates();
     return zeilen;
 }
 

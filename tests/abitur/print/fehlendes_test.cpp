@@ -165,6 +165,23 @@ TEST_F(Fehlendes, AStudentWhoFailsBlock1IsNotCongratulated)
                            QStringLiteral("Kein Gesamtergebnis: Block 1 ist nicht bestanden: ") + fuenftel}));
 }
 
+// A sentence the window's message says once per semester is one reason: the problems sheet and
+// the result sheet say it once.
+TEST_F(Fehlendes, ASentenceSaidPerSemesterStandsOnceOnTheSheets)
+{
+    AHRDaten& w = oeffnen();
+    ohneProblemfall(w);
+    for (int k = 1; k <= 4; ++k)
+        leere(w.N(zeile(QStringLiteral("Eng")), k));
+    const QString satz = QStringLiteral("Fehlende Note oder 0-Punkte-Kurs im Kernfach Fremdsprache.");
+    recorder.clear();
+    klick(w.BerMax());
+    ASSERT_FALSE(recorder.messages().empty());
+    EXPECT_EQ(recorder.messages().front().count(satz), 4);
+    EXPECT_EQ(problemblatt(w).count(satz), 1);
+    EXPECT_EQ(gesamtergebnis(w).value(2).count(satz), 1);
+}
+
 // A practical mark of the oral Sport examination emptied, then the written mark of Biology: Block 2
 // names what is missing in the manual's words, counts nothing for it, forms no passing result and
 // no total; the admission and the problems sheet name it too.
