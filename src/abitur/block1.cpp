@@ -336,6 +336,16 @@ bool nimmBestenKursImBereich(Auswahl& a, Integer von, Integer bis)
     return true;
 }
 
+// Why the figures of a Block 1 run do not pass.
+QString block1Urteil(Integer Z, Integer kurse)
+{
+    if (Z > 99)
+        return QStringLiteral("Fehlende Note oder 0-Punkte-Kurs: Kein Abschluss möglich.");
+    if (static_cast<double>(Z) > static_cast<double>(kurse) / 5.0)
+        return QStringLiteral("Mehr als 1/5 der Noten ist nicht ausreichend!");
+    return QStringLiteral("Notwendige Punktzahl in Block 1 ist nicht erreicht!");
+}
+
 } // namespace
 
 void berechneBlock1(const AbiturEingabe& ein, Integer& S, Integer& P, Integer& Z, KursRaster& courseSelected,
@@ -537,17 +547,15 @@ Block1Ergebnis Block1(const AbiturEingabe& ein)
     aus.Block1Text = QStringLiteral("Block 1 (") + text::str(kurse) + QStringLiteral(" Kurse)");
     aus.formel = Block1Zahlen{ein.BLLBl1 ? kurse - 1 : kurse, w.P, w.S};
 
-    const bool bestanden = 5 * w.Z <= kurse && E > 199;
+    // A selection that had to say what is missing ("Fehler: ...") has not found what Block 1
+    // requires: the lamp says the same as the message.
+    const bool zahlenReichen = 5 * w.Z <= kurse && E > 199;
+    const bool bestanden = aus.Meldungen.empty() && zahlenReichen;
     aus.lampe = bestanden ? LampeGruen : LampeRot;
     aus.nichtBestanden = !bestanden;
-    if (!bestanden) {
-        if (w.Z > 99)
-            aus.Meldungen.push_back(QStringLiteral("Fehlende Note oder 0-Punkte-Kurs: Kein Abschluss möglich."));
-        else if (static_cast<double>(w.Z) > static_cast<double>(kurse) / 5.0)
-            aus.Meldungen.push_back(QStringLiteral("Mehr als 1/5 der Noten ist nicht ausreichend!"));
-        else
-            aus.Meldungen.push_back(QStringLiteral("Notwendige Punktzahl in Block 1 ist nicht erreicht!"));
-    }
+    // Where the figures alone would do, the selection's own message is the reason.
+    if (!bestanden && !zahlenReichen)
+        aus.Meldungen.push_back(block1Urteil(w.Z, kurse));
 
     erg.E = E;
     erg.Kurse = kurse;

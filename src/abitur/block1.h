@@ -6,9 +6,10 @@
 // Block1 is what the button "Block 1 : Kurse" runs: it clears the marks, lets the selection
 // of the school form (berechneBlock1 for "Gy", "HaK" and the empty school form,
 // berechneBlock1AGy for "AGy") fill a fresh working set, marks the chosen courses (rose for
-// doubled, grey for single), gives E, the course count and the Block 1 lamp; on failure it adds
-// one message after the selection's own. BevelButton1_Action sums the courses the user marked by
-// hand. Neither forms the total with Block 2: the student's record gives it (gesamtergebnis).
+// doubled, grey for single), gives E, the course count and the Block 1 lamp. A selection that
+// reports something missing fails Block 1; figures that fail add one message after the
+// selection's own. BevelButton1_Action sums the courses the user marked by hand. Neither forms
+// the total with Block 2: the student's record gives it (gesamtergebnis).
 //
 // Input: the window's entries (AbiturEingabe) and the shared state (Faechernam, fachanzahl, the
 // area boundaries, PF, Schulform). Output: the result and what the window shows beside it
@@ -52,7 +53,9 @@ struct Block1Ergebnis {
     KursRaster courseFixed{};
 };
 
-// One press of "Block 1 : Kurse".
+// One press of "Block 1 : Kurse". Block 1 passes only when the selection found everything it
+// requires (no "Fehler:" message) and the figures reach the limits; a failed one gives a message
+// that says why.
 Block1Ergebnis Block1(const AbiturEingabe& ein);
 
 // The sum over the courses the user marked (rose twice, grey once), for the sigma button; a

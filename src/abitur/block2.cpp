@@ -35,43 +35,100 @@ bool aufErhoehtemNiveau(const QString& code)
     return false;
 }
 
-const QString kFehlenPraktische = QStringLiteral("Es fehlen praktische Noten in Sport.");
-const QString kFehltPraktische = QStringLiteral("Es fehlt eine praktische Note in Sport.");
+// The subject's name in a chooser's caption ("Bio: Biologie"); the code where the caption has
+// no name.
+QString nameInCaption(const QString& caption, const QString& code)
+{
+    const qsizetype doppelpunkt = caption.indexOf(QLatin1Char(':'));
+    const QString name = doppelpunkt < 0 ? QString() : text::trim(caption.mid(doppelpunkt + 1));
+    return name.isEmpty() ? code : name;
+}
+
+// An examination is a sport examination when either of its practical fields is shown: a record
+// loaded from a grade file may show only the second one.
+bool istSport(const AbiturEingabe& ein, Integer j)
+{
+    return ein.prkt1Sichtbar[j - 1] || ein.prkt2Sichtbar[j - 1];
+}
 
 } // namespace
 
+QStringList fehlendeTeile(Integer j, bool sport, const QString& name)
+{
+    const GlobalsModule& g = globalsModule;
+    if (g.PF[j].isEmpty())
+        return {QStringLiteral("Es fehlt ein Prüfungsfach: Beim ") + text::str(j) +
+                QStringLiteral(".PF ist kein Fach gewählt.")};
+    QStringList fehlt;
+    if (j <= 3 && g.PFs[j] < 0)
+        fehlt << QStringLiteral("Es fehlt die schriftliche Note in ") + name + QLatin1Char('.');
+    if (j == 4 && g.PFm[4] < 0)
+        fehlt << QStringLiteral("Es fehlt die mündliche Note in ") + name + QLatin1Char('.');
+    if (sport) {
+        const Integer leer = (g.PFprkt1[j] < 0 ? 1 : 0) + (g.PFprkt2[j] < 0 ? 1 : 0);
+        if (leer == 1)
+            fehlt << QStringLiteral("Es fehlt eine praktische Note in Sport.");
+        else if (leer == 2)
+            fehlt << QStringLiteral("Es fehlen praktische Noten in Sport.");
+    }
+    return fehlt;
+}
+
+QStringList fehlendePruefungsteile(const AbiturEingabe& ein)
+{
+    QStringList fehlt;
+    for (Integer j = 1; j <= 4; ++j)
+        fehlt << fehlendeTeile(j, istSport(ein, j), nameInCaption(ein.PFFach[j - 1], globalsModule.PF[j]));
+    return fehlt;
+}
+
+QStringList pruefungsluecken(const AbiturEingabe& ein)
+{
+    const GlobalsModule& g = globalsModule;
+    bool faecherBegonnen = false;
+    bool notenBegonnen = false;
+    for (Integer j = 1; j <= 4; ++j) {
+        faecherBegonnen = faecherBegonnen || !g.PF[j].isEmpty();
+        for (const Integer v : {g.PFs[j], g.PFm[j], g.PFprkt1[j], g.PFprkt2[j]})
+            notenBegonnen = notenBegonnen || v >= 0;
+    }
+    QStringList luecken;
+    for (Integer j = 1; j <= 4; ++j)
+        if (g.PF[j].isEmpty() ? faecherBegonnen : notenBegonnen)
+            luecken << fehlendeTeile(j, istSport(ein, j), nameInCaption(ein.PFFach[j - 1], g.PF[j]));
+    return luecken;
+}
+
 Block2Ergebnis BerechnePruefSch(const AbiturEingabe& ein, bool eASport)
 {
-    GlobalsModule& g = globalsModule;
+    const GlobalsModule& g = globalsModule;
     Block2Ergebnis aus;
     const Integer w = ein.BLLBl2 ? 4 : 5;
     aus.gewicht = w;
 
-    // An examination is a sport examination when either of its practical fields is shown: a
-    // record loaded from a grade file may show only the second one.
-    auto istSport = [&](Integer j) { return ein.prkt1Sichtbar[j - 1] || ein.prkt2Sichtbar[j - 1]; };
+    // An examination that lacks its subject or a mark counts nothing, and no Block 2 passes
+    // without it: what is missing is said.
+    aus.fehlt = fehlendePruefungsteile(ein);
+    if (!aus.fehlt.isEmpty())
+        aus.Meldungen.push_back(aus.fehlt.join(u'\n'));
+    auto vollstaendig = [&](Integer j) { return fehlendeTeile(j, istSport(ein, j), {}).isEmpty(); };
 
     // Written examinations 1 to 3.
     for (Integer j = 1; j <= 3; ++j) {
-        const Integer s = g.PFs[j];
-        if (s < 0)
+        if (!vollstaendig(j))
             continue;
+        const Integer s = g.PFs[j];
         const Integer m = g.PFm[j];
         Integer r = 0;
-        if (!istSport(j)) {
+        if (!istSport(ein, j)) {
             r = m >= 0 ? rundeQuotient((2 * s + m) * w, 3) : w * s;
         } else {
             const Integer p1 = g.PFprkt1[j];
             const Integer p2 = g.PFprkt2[j];
-            if (p1 < 0 || p2 < 0) {
-                aus.Meldungen.push_back(kFehlenPraktische);
-                r = 0;
-            } else {
-                const Integer t = m >= 0 ? rundeQuotient(2 * s + m, 3) : s;
-                const Integer p = rundeQuotient(p1 + p2, 2);
-                const Integer x = sportKappe(rundeQuotient(p + t, 2), p1 + p2, t);
-                r = w * x;
-            }
+            const Integer t = m >= 0 ? rundeQuotient(2 * s + m, 3) : s;
+            const Integer p = rundeQuotient(p1 + p2, 2);
+            const Integer x = sportKappe(rundeQuotient(p + t, 2), p1 + p2, t);
+            r = w * x;
         }
         aus.r[j] = r;
         aus.summe += r;
@@ -82,24 +139,12 @@ Block2Ergebnis BerechnePruefSch(const AbiturEingabe& ein, bool eASport)
     }
 
     // Oral examination 4.
-    const Integer m = g.PFm[4];
-    if (m >= 0) {
+    if (vollstaendig(4)) {
+        const Integer m = g.PFm[4];
         Integer r = 0;
-        if (!istSport(4)) {
+        if (!istSport(ein, 4)) {
             r = w * m;
-        } else if (g.PFprkt1[4] < 0 && g.PFprkt2[4] < 0) {
-            // Nothing to fill from: the examination fails like a written one without practical parts.
-            aus.Meldungen.push_back(kFehlenPraktische);
-            r = 0;
         } else {
-            if (g.PFprkt1[4] < 0 || g.PFprkt2[4] < 0) {
-                if (g.PFprkt2[4] < 0)
-                    g.PFprkt2[4] = g.PFprkt1[4];
-                else
-                    g.PFprkt1[4] = g.PFprkt2[4];
-                if (eASport)
-                    aus.Meldungen.push_back(kFehltPraktische);
-            }
             const Integer p1 = g.PFprkt1[4];
             const Integer p2 = g.PFprkt2[4];
             const Integer p = rundeQuotient(p1 + p2, 2);
@@ -122,6 +167,25 @@ Block2Ergebnis BerechnePruefSch(const AbiturEingabe& ein, bool eASport)
         aus.lernleistung = 4 * g.BL;
     }
 
-    aus.bestanden = aus.summe > 99 && aus.defizite < 3 && aus.eABestanden;
+    aus.bestanden = aus.fehlt.isEmpty() && aus.summe > 99 && aus.defizite < 3 && aus.eABestanden;
     return aus;
+}
+
+QStringList block2Gruende(const Block2Ergebnis& erg)
+{
+    if (erg.bestanden)
+        return {};
+    if (!erg.fehlt.isEmpty())
+        return erg.fehlt;
+    const QString mindest = text::str(5 * erg.gewicht);
+    QStringList gruende;
+    if (erg.summe <= 99)
+        gruende << QStringLiteral("Block 2 hat weniger als 100 Punkte.");
+    if (erg.defizite >= 3)
+        gruende << QStringLiteral("Mindestens drei Prüfungen haben weniger als ") + mindest +
+                       QStringLiteral(" Punkte.");
+    if (!erg.eABestanden)
+        gruende << QStringLiteral("Keine schriftliche Prüfung auf erhöhtem Anforderungsniveau hat ") + mindest +
+                       QStringLiteral(" Punkte.");
+    return gruende;
 }

@@ -4,15 +4,21 @@
 //
 // The Abitur window copies its entries into the shared state first (its LeseDaten), then hands
 // over what the calculation reads of its controls (AbiturEingabe: the toggle BLLBl2, which
-// practical fields are shown) and its property eASport. The calculation reads the examinations, the special learning
-// achievement, the subject list and the level codes daten(k, 11) from globalsModule, and for an oral sport examination
-// it may fill one empty practical part from the other (PFprkt1(4) / PFprkt2(4)). It hands back its whole result
-// (Block2Ergebnis); the window makes it the student's record.
+// practical fields are shown, the choosers' captions for the subjects' names) and its property
+// eASport. The calculation reads the examinations, the special learning achievement, the subject
+// list and the level codes daten(k, 11) from globalsModule; it changes nothing there. It hands
+// back its whole result (Block2Ergebnis); the window makes it the student's record.
+//
+// An examination counts only when it is all there: its subject, its written mark (1 to 3) or its
+// oral mark (4), and both practical marks of a sport examination. One that lacks any of them
+// counts nothing, Block 2 does not pass without it, and what is missing is said; the admission
+// and the examination problems sheets say it in the same words (fehlendePruefungsteile).
 
 #include "abitur/abitur_input.h"
 #include "platform/text.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <optional>
@@ -21,6 +27,7 @@
 // What Block 2 gives.
 struct Block2Ergebnis {
     std::vector<QString> Meldungen;      // message boxes, shown in this order before the result
+    QStringList fehlt;                   // what the examinations lack, one sentence each
     std::optional<Integer> lernleistung; // 4 x BL when the BLL counts in Block 2 and BL > 0
     // The weighted result of examination 1..4 in r[1..4] (0 when not evaluated); r[0] unused.
     std::array<Integer, 5> r{};
@@ -31,6 +38,23 @@ struct Block2Ergebnis {
     Integer gewicht = 5;
 };
 
+// What examination j (1 to 4) lacks to be counted, as the student's record holds it, one sentence
+// each: "Es fehlt ein Prüfungsfach: Beim 2.PF ist kein Fach gewählt.", "Es fehlt die schriftliche
+// Note in Biologie." (1 to 3), "Es fehlt die mündliche Note in Sport." (4), and for a sport
+// examination (sport: its practical fields are shown) "Es fehlt eine praktische Note in Sport."
+// or "Es fehlen praktische Noten in Sport.". name: the subject's name for the sentences.
+QStringList fehlendeTeile(Integer j, bool sport, const QString& name);
+// The same for the four examinations of the window's entries, in their order.
+QStringList fehlendePruefungsteile(const AbiturEingabe& ein);
+// The same as the admission and the examination problems sheets say it, which are printed before
+// and while the examinations are sat: a subject not chosen once any examination has one, a mark
+// missing once any examination mark (written, oral or practical) is entered.
+QStringList pruefungsluecken(const AbiturEingabe& ein);
+
 // The Block 2 calculation behind the button "Block 2 : Prüfungen", after LeseDaten has run.
 // An examination counts as a sport examination when either of its practical fields is shown.
 Block2Ergebnis BerechnePruefSch(const AbiturEingabe& ein, bool eASport);
+
+// Why a Block 2 that did not pass failed, one sentence each: what the examinations lack, else the
+// pass rules its points missed. Empty for a passed one.
+QStringList block2Gruende(const Block2Ergebnis& erg);

@@ -1,5 +1,6 @@
 #include "abitur/pruef_probe.h"
 
+#include "abitur/block2.h"
 #include "model/globals.h"
 
 #include <cmath>
@@ -65,11 +66,11 @@ PruefProbe PruefProbeRechnen(const NotenMatrix30& noten, bool eASport, bool BLLB
 
     // The oral examination; as a sport examination its oral points are combined with the
     // practical parts, and only when there are oral points: an empty oral field gives no
-    // result. A missing second practical part is taken from the first, as Block 2 does.
+    // result.
     p.MuendPunkte[4] = g.PFm[4];
-    if (praktisch[4] && g.PFprkt1[4] >= 0 && g.PFm[4] >= 0) {
+    if (praktisch[4] && g.PFprkt1[4] >= 0 && g.PFprkt2[4] >= 0 && g.PFm[4] >= 0) {
         const Integer p1 = g.PFprkt1[4];
-        const Integer p2 = g.PFprkt2[4] >= 0 ? g.PFprkt2[4] : p1;
+        const Integer p2 = g.PFprkt2[4];
         const Integer x = rund(p1 + p2, 2);
         p.MuendPunkte[4] = eASport ? rund(g.PFm[4] + x, 2) : rund(35 * g.PFm[4] + 65 * x, 100);
     }
@@ -92,6 +93,10 @@ PruefProbe PruefProbeRechnen(const NotenMatrix30& noten, bool eASport, bool BLLB
     }
     if (p.MuendPunkte[4] > -1)
         p.PruefErgebnis[4] = p.Gewicht * p.MuendPunkte[4];
+    // An examination that lacks its subject or a mark counts nothing, as in Block 2.
+    for (Integer i = 1; i <= 4; ++i)
+        if (!fehlendeTeile(i, praktisch[std::size_t(i)], {}).isEmpty())
+            p.PruefErgebnis[std::size_t(i)] = 0;
 
     for (Integer i = 1; i <= 4; ++i)
         p.Block2Summe += p.PruefErgebnis[i];

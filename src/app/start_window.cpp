@@ -31,6 +31,7 @@ bool activateYearGroup(const QString& name, bool isCatalogueEntry)
         globalsModule.Jhrg = name;
         globalsModule.ok_faecher = false;
         MenuBar1::instance().updateEnabled();
+        currentYearGroupChanged();
         openTarget(shellTargets().catalogueWindow);
         return false;
     }
@@ -55,6 +56,11 @@ Startfenster::Startfenster()
     ZensEingab111().setEnabled(catalogue);
     showMenuBarIn(*this);
     connect(&YearGroupNews::instance(), &YearGroupNews::changed, this, &Startfenster::refillList);
+    connect(&YearGroupNews::instance(), &YearGroupNews::currentChanged, this, [this] {
+        // A choice in this list is this window's own: its handler sees to the list and the buttons.
+        if (!m_choosing)
+            markCurrent();
+    });
     Event_Open();
 }
 
@@ -106,32 +112,28 @@ void Startfenster::Listbox1_Open(ListBox& list)
 
 void Startfenster::refillList()
 {
-    ListBox& list = Listbox1();
-    const int row = list.listIndex();
-    const QString chosen = row >= 0 ? list.cell(row, 0) : QString();
     struct Refilling {
         bool& flag;
         explicit Refilling(bool& f) : flag(f) { flag = true; }
         ~Refilling() { flag = false; }
     } refilling(m_refilling);
-    Listbox1_Open(list);
-    if (row < 0)
-        return;
-    const auto zeileVon = [&list](const QString& name) {
-        for (int i = 0; i < list.listCount(); ++i)
-            if (list.cell(i, 0) == name)
-                return i;
-        return -1;
-    };
-    const int bleibt = zeileVon(chosen);
-    if (bleibt >= 0) {
-        list.setListIndex(bleibt);
-        return;
-    }
-    // The chosen year group was deleted: the list shows the current one, when there is one.
-    const int aktuell = globalsModule.Jhrg.isEmpty() ? -1 : zeileVon(globalsModule.Jhrg);
-    list.setListIndex(aktuell);
-    setCalculationButtons(aktuell >= 0 && globalsModule.ok_faecher);
+    Listbox1_Open(Listbox1());
+    markCurrent();
+}
+
+void Startfenster::markCurrent()
+{
+    ListBox& list = Listbox1();
+    int row = -1;
+    if (!globalsModule.Jhrg.isEmpty())
+        for (int i = 0; i < list.listCount() && row < 0; ++i)
+            if (list.cell(i, 0) == globalsModule.Jhrg)
+                row = i;
+    const bool refilling = m_refilling;
+    m_refilling = true;
+    list.setListIndex(row);
+    m_refilling = refilling;
+    setCalculationButtons(row >= 0 && globalsModule.ok_faecher);
 }
 
 void Startfenster::Listbox1_Change(ListBox& list)
@@ -144,21 +146,21 @@ void Startfenster::Listbox1_Change(ListBox& list)
         return;
     }
     const QString name = list.cell(row, 0);
-    if (activateYearGroup(name, name == QStringLiteral("?"))) {
+    bool made = false;
+    {
+        const bool choosing = m_choosing;
+        m_choosing = true;
+        made = activateYearGroup(name, name == QStringLiteral("?"));
+        m_choosing = choosing;
+    }
+    if (made) {
         setCalculationButtons(true);
         return;
     }
     // The user kept the grades of an open Abitur or FHR window: the list shows the year group
     // that is still current.
-    if (globalsModule.Jhrg != name) {
-        const bool refilling = m_refilling;
-        m_refilling = true;
-        list.setListIndex(-1);
-        for (int i = 0; i < list.listCount(); ++i)
-            if (list.cell(i, 0) == globalsModule.Jhrg)
-                list.setListIndex(i);
-        m_refilling = refilling;
-    }
+    if (globalsModule.Jhrg != name)
+        markCurrent();
 }
 
 void Startfenster::setCalculationButtons(bool on)

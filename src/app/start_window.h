@@ -1,10 +1,11 @@
 #pragma once
 // The start window Startfenster, the first window the user sees. Under "Abiturjahrgang wählen"
-// it lists the year groups of the catalogue; picking one makes its subject list current, which
-// the Abitur and FHR windows depend on. Its buttons open the Abitur window, the FHR window or
-// the subject catalogue window, or end the program. The list is filled when the window is built
-// and again whenever the catalogue window saves or deletes a year group; the window carries the
-// program's menu bar.
+// it lists the year groups of the catalogue and marks the current one, however it became current
+// (this list, the year-group menu, the catalogue window); picking one makes its subject list
+// current, which the Abitur and FHR windows depend on. Its buttons open the Abitur window, the FHR
+// window or the subject catalogue window, or end the program. The list is filled when the window
+// is built and again whenever the catalogue window saves or deletes a year group; the window
+// carries the program's menu bar.
 //
 // A button whose window does not exist in this build (targets.h) stays disabled.
 
@@ -47,11 +48,15 @@ private:
 
     // Enables the three calculation buttons as far as their windows exist.
     void setCalculationButtons(bool on);
-    // Fills the list again from the catalogue; the chosen year group stays chosen while it is
-    // listed, else the current one is chosen, and nothing is made current on the way.
+    // Fills the list again from the catalogue and marks the current year group; nothing is made
+    // current on the way.
     void refillList();
+    // Marks the current year group (none where it is not listed), however it became current, and
+    // enables the calculation buttons while its subject list is loaded.
+    void markCurrent();
 
     bool m_refilling = false;
+    bool m_choosing = false; // a row of this list is being made current
 };
 
 // Making the year group of that name current from the start window or the year-group menu.

@@ -209,17 +209,19 @@ QString zeilenAbschnitt(const std::vector<Ausgelassen>& zeilen, const QString& w
     return kopf + wasGeschah + zeilenBericht(zeilen);
 }
 
-// "23 Fächer wurden importiert.", the lines left out and the lines stored otherwise than they
-// stand, each with its reason.
+// "23 Fächer wurden importiert.", the lines left out, the lines stored otherwise than they stand
+// and the lines that added a subject the catalogue already had, each with its reason.
 QString importBericht(qsizetype importiert, const std::vector<Ausgelassen>& ausgelassen,
-                      const std::vector<Ausgelassen>& geaendert)
+                      const std::vector<Ausgelassen>& geaendert, const std::vector<Ausgelassen>& doppelt = {})
 {
     QString bericht = importiert == 0   ? QStringLiteral("Es wurde kein Fach importiert.")
                       : importiert == 1 ? QStringLiteral("1 Fach wurde importiert.")
                                         : QString::number(importiert) + QStringLiteral(" Fächer wurden importiert.");
-    bericht += zeilenAbschnitt(ausgelassen,
-                               QStringLiteral("ausgelassen, weil der Fächerkatalog ihre Angaben nicht annimmt:"));
+    bericht +=
+        zeilenAbschnitt(ausgelassen, QStringLiteral("ausgelassen, weil der Fächerkatalog ihre Angaben nicht annimmt:"));
     bericht += zeilenAbschnitt(geaendert, QStringLiteral("mit dem Kürzel importiert, das der Fächerkatalog verlangt:"));
+    bericht +=
+        zeilenAbschnitt(doppelt, QStringLiteral("importiert, obwohl der Fächerkatalog dieses Fach schon hatte:"));
     return bericht;
 }
 
@@ -306,6 +308,7 @@ ImportErgebnis importiereFachliste(const QString& pfad, Kodierung kodierung, boo
     // What the subject editing would store goes into the catalogue, as it would store it; the rest
     // is named, and so is what is stored otherwise than the line has it.
     std::vector<FachlistenZeile> faecher;
+    std::vector<Ausgelassen> herkunft; // the line of each subject, for the report
     std::vector<Ausgelassen> ausgelassen;
     std::vector<Ausgelassen> geaendert;
     for (qsizetype i = 0; i < alleZeilen.size(); ++i) {
@@ -324,6 +327,7 @@ ImportErgebnis importiereFachliste(const QString& pfad, Kodierung kodierung, boo
         if (!kuerzel.hinweis.isEmpty())
             geaendert.push_back({i + 1, alsZitat(alleZeilen[i]), kuerzel.hinweis});
         faecher.push_back(*z);
+        herkunft.push_back({i + 1, alsZitat(alleZeilen[i]), {}});
     }
     if (faecher.empty()) {
         ui().message(importBericht(0, ausgelassen, geaendert));
@@ -347,8 +351,33 @@ ImportErgebnis importiereFachliste(const QString& pfad, Kodierung kodierung, boo
         throw NilObjectException(db.ErrorMessage());
     Integer nummer = text::intVal(maxRs->IdxField(1));
 
-    for (const FachlistenZeile& fach : faecher) {
-        const FachlistenZeile* const z = &fach;
+    // The import adds every subject; one the catalogue already has under its name and code (from
+    // before, or from an earlier line) is said, so that a second "Theater" is not added without a
+    // word. Two subjects of one name with different codes (Spanisch continued, "Spa", and newly
+    // begun, "Spn") are two subjects.
+    const auto vorhandenRs = db.SQLSelect(QStringLiteral("SELECT FachName, FachKuerzel FROM Faecher"));
+    if (!vorhandenRs && db.Busy()) {
+        DisplayDatabaseError();
+        return ImportErgebnis::Datenbankfehler;
+    }
+    if (!vorhandenRs)
+        throw NilObjectException(db.ErrorMessage());
+    const auto schluessel = [](const QString& name, const QString& kuerzel) {
+        return (text::trim(name) + QLatin1Char(';') + text::trim(kuerzel)).toLower();
+    };
+    QStringList vorhanden;
+    for (const QStringList& zeile : vorhandenRs->rows())
+        vorhanden << schluessel(zeile.value(0), zeile.value(1));
+    std::vector<Ausgelassen> doppelt;
+
+    for (std::size_t n = 0; n < faecher.size(); ++n) {
+        const FachlistenZeile* const z = &faecher[n];
+        const QString s = schluessel(z->name, z->kuerzel);
+        if (vorhanden.contains(s))
+            doppelt.push_back({herkunft[n].zeile, herkunft[n].zitat,
+                               QStringLiteral("„") + z->name + QStringLiteral("“ (") + z->kuerzel +
+                                   QStringLiteral(") stand schon im Fächerkatalog.")});
+        vorhanden << s;
         ++nummer;
         const bool ok = db.SQLExecute(
             QStringLiteral("INSERT INTO Faecher (FachNummer, FachName, FachKuerzel, FachZusatz, FachAufgfeld) "
@@ -364,8 +393,8 @@ ImportErgebnis importiereFachliste(const QString& pfad, Kodierung kodierung, boo
         DisplayDatabaseError();
         return ImportErgebnis::Datenbankfehler;
     }
-    if (berichten || !ausgelassen.empty() || !geaendert.empty())
-        ui().message(importBericht(qsizetype(faecher.size()), ausgelassen, geaendert));
+    if (berichten || !ausgelassen.empty() || !geaendert.empty() || !doppelt.empty())
+        ui().message(importBericht(qsizetype(faecher.size()), ausgelassen, geaendert, doppelt));
     return ImportErgebnis::Importiert;
 }
 

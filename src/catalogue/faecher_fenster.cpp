@@ -427,6 +427,7 @@ void Faecher::macheGezeigtenAktuell()
         // No year group is left, or the open windows keep the deleted one's list: none is
         // current, and the pop-up shows none.
         g().Jhrg.clear();
+        currentYearGroupChanged();
         m_programmWaehlt = true;
         popup.setListIndex(-1);
         m_programmWaehlt = false;

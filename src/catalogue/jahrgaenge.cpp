@@ -84,6 +84,7 @@ bool waehleJahrgang(const QString& name)
     g().Jhrg = name;
     g().Fachfolge = *liste;
     Fachbereiche();
+    currentYearGroupChanged();
     return true;
 }
 
@@ -156,6 +157,7 @@ JahrgangGespeichert speichereJahrgang(const QString& getippt, const QString& gew
         g().jg.append(r.name);
         r.art = JahrgangGespeichert::Art::Neu;
     }
+    currentYearGroupChanged();
     return r;
 }
 

@@ -38,7 +38,7 @@ void FHRRechnung::FHRAGyTeil1(Integer& punkte, Integer& unterkurse)
     }
     if (liste.empty()) {
         punkte = 0;
-        meldung(QStringLiteral("Es fehlen brauchbare Noten auf erhötem Niveau."));
+        meldung(QStringLiteral("Es fehlen brauchbare Noten auf erhöhtem Niveau."));
         return;
     }
     if (liste.size() >= 3) {

@@ -283,8 +283,11 @@ void FHRRechnung::FHRSumme_Action()
         }
     }
 
-    const Integer soll1 = abend ? 3 : 4;
-    const Integer soll2 = abend ? 5 : 11;
+    // At the Hansa-Kolleg the doubled Teil 2 course carries the rose mark: a complete selection
+    // has five rose-marked and nine grey-marked courses, and the messages measure it so.
+    const bool hansa = fhr::istHansa();
+    const Integer soll1 = abend ? 3 : hansa ? 5 : 4;
+    const Integer soll2 = abend ? 5 : hansa ? 9 : 11;
     if (rose < soll1)
         meldung(QStringLiteral("Es sind nicht genügend doppelt gewertete Kurse ausgewählt."));
     if (grau < soll2)

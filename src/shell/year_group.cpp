@@ -37,6 +37,7 @@ YearGroupResult makeYearGroupCurrent(const QString& name)
     }
     if (!rs || rs->RecordCount() <= 0) {
         g.Jhrg = name;
+        currentYearGroupChanged();
         return YearGroupResult::NotFound;
     }
     const QString fachfolge = rs->IdxField(1);
@@ -45,6 +46,7 @@ YearGroupResult makeYearGroupCurrent(const QString& name)
         g.Fachfolge = fachfolge;
         g.ok_faecher = false;
         MenuBar1::instance().updateEnabled();
+        currentYearGroupChanged();
         return YearGroupResult::EmptyList;
     }
 
@@ -73,6 +75,7 @@ YearGroupResult makeYearGroupCurrent(const QString& name)
     g.ok_faecher = true;
     setFileMenuTitle(g.Jhrg);
     MenuBar1::instance().updateEnabled();
+    currentYearGroupChanged();
     return YearGroupResult::Loaded;
 }
 
@@ -98,6 +101,11 @@ void yearGroupsChanged()
 {
     showYearGroupsInMenu();
     emit YearGroupNews::instance().changed();
+}
+
+void currentYearGroupChanged()
+{
+    emit YearGroupNews::instance().currentChanged();
 }
 
 YearGroupNews& YearGroupNews::instance()

@@ -45,7 +45,12 @@ void showYearGroupsInMenu();
 // year group can be chosen at once.
 void yearGroupsChanged();
 
-// The signal behind yearGroupsChanged(), for the windows that list the year groups.
+// Another year group (the one Jhrg names, or none) became the current one, whichever window or
+// menu made it so: every window that marks the current year group (the start window) follows.
+void currentYearGroupChanged();
+
+// The signals behind yearGroupsChanged() and currentYearGroupChanged(), for the windows that list
+// the year groups.
 class YearGroupNews : public QObject {
     Q_OBJECT
 public:
@@ -53,4 +58,5 @@ public:
 
 signals:
     void changed();
+    void currentChanged();
 };

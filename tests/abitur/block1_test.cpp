@@ -79,6 +79,8 @@ protected:
     }
 
     // Each case changes the main path; Block 1 then gives the case's selection message, Z and marks.
+    // Whatever the selection says is missing fails Block 1: the lamp stays red, and beside a passed
+    // Block 2 there is no total and no average.
     static void pruefeProblemfaelle(std::span<const Problemfall> faelle)
     {
         for (const Problemfall& f : faelle) {
@@ -92,6 +94,9 @@ protected:
             } else {
                 ASSERT_FALSE(m.empty());
                 EXPECT_EQ(m[0], QString::fromUtf8(f.auswahlMeldung));
+                EXPECT_EQ(erg.fenster.lampe, LampeRot);
+                EXPECT_EQ(erg.fenster.nichtBestanden, true);
+                EXPECT_EQ(gesamtMit(erg, kBlock2), (Gesamtergebnis{QString(), QStringLiteral("---")}));
             }
             EXPECT_EQ(erg.Z, f.Z);
             for (const auto& [code, marken] : f.marken)
@@ -184,15 +189,18 @@ TEST_F(Block1Test, EveningSchoolTakesSingleCoursesAndReportsMissingSocialScience
 
     const Block1Ergebnis erg = Block1(ein);
 
-    // A missing social science raises no deficit of its own; the run passes.
+    // A missing social science raises no deficit of its own, and the figures would pass; but
+    // what the message says is missing fails Block 1: the lamp says the same, and no second
+    // message follows the one that says why.
     ASSERT_EQ(erg.fenster.Meldungen.size(), 1u);
     EXPECT_EQ(erg.fenster.Meldungen[0], QStringLiteral("Fehler:\nEs fehlen Kurse in einer Gesellschaftswissenschaft."));
     EXPECT_EQ(erg.Z, 1);
     EXPECT_EQ(erg.P, 325);
     EXPECT_EQ(erg.E, 394);
     EXPECT_EQ(erg.Kurse, 25);
-    EXPECT_EQ(erg.fenster.lampe, LampeGruen);
-    EXPECT_EQ(gesamtMit(erg, kOhneBlock2), Gesamtergebnis{}); // no Block 2: no average
+    EXPECT_EQ(erg.fenster.lampe, LampeRot);
+    EXPECT_EQ(erg.fenster.nichtBestanden, true);
+    EXPECT_EQ(gesamtMit(erg, kOhneBlock2), (Gesamtergebnis{QString(), QStringLiteral("---")}));
     erwarteMarken(erg, {{"Deu", {R, R, R, R}},
                         {"Bio", {R, R, R, R}},
                         {"Mat", {G, G, G, G}},

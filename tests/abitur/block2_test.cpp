@@ -167,10 +167,33 @@ INSTANTIATE_TEST_SUITE_P(
         // Deficits: three fail even above 99, two do not; an examination not taken is no deficit.
         Block2Fall{"DreiDefizite", mit({15, 4, 4}, {-1, -1, -1, 4}), {75, 20, 20, 20}, 135, false},
         Block2Fall{"ZweiDefizite", mit({15, 5, 4}, {-1, -1, -1, 4}), {75, 25, 20, 20}, 140, true},
-        Block2Fall{"NichtGeschrieben", mit({15, -1, 10}, {-1, -1, -1, 10}), {75, 0, 50, 50}, 175, true},
-        Block2Fall{"MuendlichFehlt", mit({15, 10, 10}, {-1, -1, -1, -1}), {75, 50, 50, 0}, 175, true},
-        // Two deficits and an oral examination not taken: the third is no deficit.
-        Block2Fall{"ZweiDefiziteUndNichtGeprueft", mit({15, 4, 4}, {-1, -1, -1, -1}), {75, 20, 20, 0}, 115, true},
+        // An examination without its subject or a mark counts nothing, and Block 2 does not pass
+        // without it; what is missing is said, in one message.
+        Block2Fall{"NichtGeschrieben",
+                   mit({15, -1, 10}, {-1, -1, -1, 10}),
+                   {75, 0, 50, 50},
+                   175,
+                   false,
+                   {"Es fehlt die schriftliche Note in Mat."}},
+        Block2Fall{"MuendlichFehlt",
+                   mit({15, 10, 10}, {-1, -1, -1, -1}),
+                   {75, 50, 50, 0},
+                   175,
+                   false,
+                   {"Es fehlt die mündliche Note in Bio."}},
+        Block2Fall{"OhneFach",
+                   pf(mit({10, 10, 10}, {-1, -1, -1, 10}), {"Deu", "", "Eng", "Bio"}),
+                   {50, 0, 50, 50},
+                   150,
+                   false,
+                   {"Es fehlt ein Prüfungsfach: Beim 2.PF ist kein Fach gewählt."}},
+        Block2Fall{"ZweiLuecken",
+                   pf(mit({-1, 10, 10}, {-1, -1, -1, -1}), {"Deu", "Mat", "", "Bio"}),
+                   {0, 50, 0, 0},
+                   50,
+                   false,
+                   {"Es fehlt die schriftliche Note in Deu.\nEs fehlt ein Prüfungsfach: Beim 3.PF ist kein Fach "
+                    "gewählt.\nEs fehlt die mündliche Note in Bio."}},
         // The raised-level condition: only a passed written examination in a raised subject.
         Block2Fall{"KeinErhoehtesFach", erhoeht(mit({10, 10, 10}, {-1, -1, -1, 10}), {}), {50, 50, 50, 50}, 200, false},
         Block2Fall{
@@ -201,8 +224,8 @@ INSTANTIATE_TEST_SUITE_P(
                    sport(mit({10, 9, 8}, {-1, -1, -1, 10}), 3, 9, -1),
                    {50, 45, 0, 50},
                    145,
-                   true,
-                   {kFehlen}},
+                   false,
+                   {kFehlt}},
         // Only the second practical field shown, as after loading a grade file: still sport.
         // Weight 4: a waived oral examination leaves the theory at 8, p = 10, x = 9, r = 36.
         Block2Fall{"SportSchriftlichGewicht4",
@@ -242,21 +265,26 @@ INSTANTIATE_TEST_SUITE_P(
                    {50, 45, 40, 15},
                    150,
                    true},
-        // One practical part missing: filled from the other; reported on the raised level only.
-        Block2Fall{
-            "Sport4GrundTeilFehlt", sport(mit({10, 9, 8}, {-1, -1, -1, 10}), 4, 7, -1), {50, 45, 40, 40}, 175, true},
+        // One practical part missing: the other does not stand for it, on either level; the
+        // examination counts nothing.
+        Block2Fall{"Sport4GrundTeilFehlt",
+                   sport(mit({10, 9, 8}, {-1, -1, -1, 10}), 4, 7, -1),
+                   {50, 45, 40, 0},
+                   135,
+                   false,
+                   {kFehlt}},
         Block2Fall{"Sport4ErhoehtTeilFehlt",
                    sport(mit({10, 9, 8}, {-1, -1, -1, 8}), 4, -1, 11, true, true, true),
-                   {50, 45, 40, 50},
-                   185,
-                   true,
+                   {50, 45, 40, 0},
+                   135,
+                   false,
                    {kFehlt}},
-        // Both practical parts missing: nothing computed from empty fields; 0 points, a deficit.
+        // Both practical parts missing: nothing computed from empty fields.
         Block2Fall{"Sport4BeideFehlen",
                    sport(mit({10, 9, 8}, {-1, -1, -1, 10}), 4, -1, -1),
                    {50, 45, 40, 0},
                    135,
-                   true,
+                   false,
                    {kFehlen}},
         Block2Fall{"Sport4BeideFehlenDritterDefizit",
                    sport(mit({10, 4, 4}, {-1, -1, -1, 10}), 4, -1, -1),
@@ -264,35 +292,32 @@ INSTANTIATE_TEST_SUITE_P(
                    90,
                    false,
                    {kFehlen}},
-        // Oral sport examination not taken: nothing evaluated, nothing reported.
-        Block2Fall{
-            "Sport4NichtGeprueft", sport(mit({10, 9, 8}, {-1, -1, -1, -1}), 4, -1, -1), {50, 45, 40, 0}, 135, true},
-        // Two sport examinations without practical parts: one message each, in order.
+        // Oral sport examination not taken: everything it lacks is said.
+        Block2Fall{"Sport4NichtGeprueft",
+                   sport(mit({10, 9, 8}, {-1, -1, -1, -1}), 4, -1, -1),
+                   {50, 45, 40, 0},
+                   135,
+                   false,
+                   {"Es fehlt die mündliche Note in Spo.\nEs fehlen praktische Noten in Sport."}},
+        // Two sport examinations without a practical part: a sentence each, in order.
         Block2Fall{"ZweiMeldungen",
                    sport(sport(mit({10, 9, 8}, {-1, -1, -1, 10}), 2, -1, 5), 3, 5, -1),
                    {50, 0, 0, 50},
                    100,
-                   true,
-                   {kFehlen, kFehlen}}),
+                   false,
+                   {"Es fehlt eine praktische Note in Sport.\nEs fehlt eine praktische Note in Sport."}}),
     [](const ::testing::TestParamInfo<Block2Fall>& info) { return std::string(info.param.name); });
 
-TEST(Block2Sport, FillsTheMissingPracticalPartInTheSharedModelOnly)
+// A missing practical part stays missing: nothing fills it from the other, in the shared model
+// either.
+TEST(Block2Sport, LeavesAMissingPracticalPartEmpty)
 {
-    Pruefungen p = sport(mit({10, 9, 8}, {-1, -1, -1, 10}), 4, 7, -1);
-    AbiturEingabe ein = setze(p);
-    BerechnePruefSch(ein, false);
-    EXPECT_EQ(globalsModule.PFprkt1[4], 7);
-    EXPECT_EQ(globalsModule.PFprkt2[4], 7);
-
-    ein = setze(sport(mit({10, 9, 8}, {-1, -1, -1, 10}), 4, -1, 9));
-    BerechnePruefSch(ein, false);
-    EXPECT_EQ(globalsModule.PFprkt1[4], 9);
-    EXPECT_EQ(globalsModule.PFprkt2[4], 9);
-
-    ein = setze(sport(mit({10, 9, 8}, {-1, -1, -1, 10}), 4, -1, -1));
-    BerechnePruefSch(ein, false);
-    EXPECT_EQ(globalsModule.PFprkt1[4], -1);
-    EXPECT_EQ(globalsModule.PFprkt2[4], -1);
+    for (const auto& [a, b] : {std::pair<Integer, Integer>{7, -1}, {-1, 9}, {-1, -1}}) {
+        const AbiturEingabe ein = setze(sport(mit({10, 9, 8}, {-1, -1, -1, 10}), 4, a, b));
+        BerechnePruefSch(ein, false);
+        EXPECT_EQ(globalsModule.PFprkt1[4], a);
+        EXPECT_EQ(globalsModule.PFprkt2[4], b);
+    }
 }
 
 TEST(Block2BLL, WritesItsBlock2PointsOnlyWhenCountedAndAboveZero)
@@ -360,3 +385,34 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<GesamtFall>& info) { return std::string(info.param.name); });
 
 } // namespace
+
+// Why a Block 2 fails, for the sheets that say it: what the examinations lack, else each pass
+// rule its points miss; nothing for a Block 2 that passes.
+TEST(Block2Gruende, WhatIsMissingElseThePassRulesMissed)
+{
+    struct Fall {
+        const char* name;
+        Pruefungen p;
+        QStringList gruende;
+    };
+    const Fall faelle[] = {
+        {"bestanden", mit({10, 9, 8}, {11, -1, -1, 10}), {}},
+        {"Summe95", mit({5, 5, 5}, {-1, -1, -1, 4}), {QStringLiteral("Block 2 hat weniger als 100 Punkte.")}},
+        {"DreiDefizite",
+         mit({15, 4, 4}, {-1, -1, -1, 4}),
+         {QStringLiteral("Mindestens drei Prüfungen haben weniger als 25 Punkte.")}},
+        {"KeinErhoehtesFach",
+         erhoeht(mit({10, 10, 10}, {-1, -1, -1, 10}), {}),
+         {QStringLiteral("Keine schriftliche Prüfung auf erhöhtem Anforderungsniveau hat 25 Punkte.")}},
+        {"Gewicht4",
+         bll(erhoeht(mit({4, 4, 4}, {-1, -1, -1, 4}), {}), 0),
+         {QStringLiteral("Block 2 hat weniger als 100 Punkte."),
+          QStringLiteral("Mindestens drei Prüfungen haben weniger als 20 Punkte."),
+          QStringLiteral("Keine schriftliche Prüfung auf erhöhtem Anforderungsniveau hat 20 Punkte.")}},
+        {"Luecke", mit({15, -1, 10}, {-1, -1, -1, 10}), {QStringLiteral("Es fehlt die schriftliche Note in Mat.")}},
+    };
+    for (const Fall& f : faelle) {
+        const Block2Ergebnis aus = BerechnePruefSch(setze(f.p), f.p.eASport);
+        EXPECT_EQ(block2Gruende(aus), f.gruende) << f.name;
+    }
+}

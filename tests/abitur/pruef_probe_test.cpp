@@ -24,6 +24,8 @@ const std::vector<Fach> kFaecher{
     {"Spo", true, {11, 11, 11, 11}},  // average 11
     {"Phy", true, {5, 5, 5, 5}},      // average 5
     {"Kun", false, {-1, -1, -1, -1}}, // no grades
+    {"Mus", false, {-1, -1, -1, -1}}, // no grades
+    {"Ges", false, {-1, -1, -1, -1}}, // no grades
 };
 
 // The window's grade matrix as Notenfeld leaves it for kFaecher.
@@ -82,45 +84,46 @@ const Fall kFaelle[] = {
      false, "", 5, {55, 50, 40, 0}, 145, 1, {false, false, false}, false},
     {"WrittenSportStandard", {"Spo", "Deu", "Mat", ""}, {9, 10, 8, _}, leer, {10, _, _, _}, {13, _, _, _}, false,
      false, "", 5, {45, 50, 40, 0}, 135, 1, {false, false, false}, false},
+    // A practical part missing: the examination counts nothing.
     {"WrittenSportOnePracticalPart", {"Spo", "Deu", "Mat", ""}, {9, 10, 8, _}, leer, {10, _, _, _}, leer, true,
-     false, "", 5, {45, 50, 40, 0}, 135, 1, {false, false, false}, false},
+     false, "", 5, {0, 50, 40, 0}, 90, 2, {false, false, false}, true},
     // Round((35 * 8 + 65 * 11) / 100) = 10; Round((8 + 11) / 2) = 10.
     {"OralSportStandard", {"Deu", "Mat", "Eng", "Spo"}, {10, 8, 9, _}, {_, _, _, 8}, {_, _, _, 10}, {_, _, _, 11},
      false, false, "", 5, {50, 40, 45, 50}, 185, 0, {false, false, false}, false},
     {"OralSportRaised", {"Deu", "Mat", "Eng", "Spo"}, {10, 8, 9, _}, {_, _, _, 8}, {_, _, _, 10}, {_, _, _, 11},
      true, false, "", 5, {50, 40, 45, 50}, 185, 0, {false, false, false}, false},
-    {"OralSportWithoutFirstPartCountsTheOralPoints", {"Deu", "Mat", "Eng", "Spo"}, {10, 8, 9, _}, {_, _, _, 8},
-     leer, {_, _, _, 11}, true, false, "", 5, {50, 40, 45, 40}, 175, 0, {false, false, false}, false},
+    {"OralSportWithoutFirstPartCountsNothing", {"Deu", "Mat", "Eng", "Spo"}, {10, 8, 9, _}, {_, _, _, 8},
+     leer, {_, _, _, 11}, true, false, "", 5, {50, 40, 45, 0}, 135, 1, {false, false, false}, false},
     // No oral points yet: no result from the practical parts alone.
     {"OralSportWithoutOralPoints", {"Deu", "Mat", "Eng", "Spo"}, {10, 8, 9, _}, leer, {_, _, _, 10},
      {_, _, _, 11}, false, false, "", 5, {50, 40, 45, 0}, 135, 1, {false, false, false}, false},
-    // Only the first practical part: it stands for both, Round((35 * 8 + 65 * 10) / 100) = 9.
+    // Only the first practical part: it does not stand for the second one; nothing counts.
     {"OralSportWithOnlyTheFirstPart", {"Deu", "Mat", "Eng", "Spo"}, {10, 8, 9, _}, {_, _, _, 8}, {_, _, _, 10},
-     leer, false, false, "", 5, {50, 40, 45, 45}, 180, 0, {false, false, false}, false},
+     leer, false, false, "", 5, {50, 40, 45, 0}, 135, 1, {false, false, false}, false},
     // Written 6 against an average of 10: exactly 4 apart; Round((60 + 45) / 3) = 35.
-    {"AdditionalOralCounts", {"Deu", "Mat", "Eng", ""}, {6, 8, 9, _}, {9, _, _, 5}, leer, leer, false, false, "",
+    {"AdditionalOralCounts", {"Deu", "Mat", "Eng", "Mus"}, {6, 8, 9, _}, {9, _, _, 5}, leer, leer, false, false, "",
      5, {35, 40, 45, 25}, 145, 0, {true, false, false}, true},
     // Written 7 against 10.75: 3.75 apart, not possible.
-    {"AdditionalOralNotPossible", {"Bio", "Mat", "Eng", ""}, {7, 8, 9, _}, {9, _, _, 5}, leer, leer, false, false,
+    {"AdditionalOralNotPossible", {"Bio", "Mat", "Eng", "Mus"}, {7, 8, 9, _}, {9, _, _, 5}, leer, leer, false, false,
      "", 5, {35, 40, 45, 25}, 145, 0, {false, false, false}, false},
-    {"AdditionalOralWaived", {"Deu", "Mat", "Eng", ""}, {6, 8, 9, _}, {V, _, _, 5}, leer, leer, false, false, "",
+    {"AdditionalOralWaived", {"Deu", "Mat", "Eng", "Mus"}, {6, 8, 9, _}, {V, _, _, 5}, leer, leer, false, false, "",
      5, {30, 40, 45, 25}, 140, 0, {true, false, false}, true},
-    {"AdditionalOralMarkedImpossible", {"Deu", "Mat", "Eng", ""}, {6, 8, 9, _}, {N, _, _, 5}, leer, leer, false,
+    {"AdditionalOralMarkedImpossible", {"Deu", "Mat", "Eng", "Mus"}, {6, 8, 9, _}, {N, _, _, 5}, leer, leer, false,
      false, "", 5, {30, 40, 45, 25}, 140, 0, {true, false, false}, true},
-    {"AdditionalOralEmpty", {"Deu", "Mat", "Eng", ""}, {6, 8, 9, _}, {_, _, _, 5}, leer, leer, false, false, "",
+    {"AdditionalOralEmpty", {"Deu", "Mat", "Eng", "Mus"}, {6, 8, 9, _}, {_, _, _, 5}, leer, leer, false, false, "",
      5, {30, 40, 45, 25}, 140, 0, {true, false, false}, true},
     // No written points in a subject averaging 10: 0 deviates by 10.
-    {"WrittenWithoutPoints", {"Deu", "Mat", "Eng", ""}, {_, 8, 9, _}, {_, _, _, 5}, leer, leer, false, false, "",
+    {"WrittenWithoutPoints", {"Deu", "Mat", "Eng", "Mus"}, {_, 8, 9, _}, {_, _, _, 5}, leer, leer, false, false, "",
      5, {0, 40, 45, 25}, 110, 1, {true, false, false}, true},
     // 22 + 17 + 45 + 15: one point missing.
-    {"OnePointMissing", {"Deu", "Mat", "Eng", ""}, {6, 4, 9, _}, {1, 2, _, 3}, leer, leer, false, false, "",
+    {"OnePointMissing", {"Deu", "Mat", "Eng", "Mus"}, {6, 4, 9, _}, {1, 2, _, 3}, leer, leer, false, false, "",
      5, {22, 17, 45, 15}, 99, 3, {true, true, false}, true},
     // Two examinations below the minimum and the raised Physics with exactly 25.
-    {"TwoBelowTheMinimumIsNoProblem", {"Phy", "Mat", "Kun", ""}, {5, 8, 4, _}, {_, _, _, 3}, leer, leer, false,
+    {"TwoBelowTheMinimumIsNoProblem", {"Phy", "Mat", "Kun", "Mus"}, {5, 8, 4, _}, {_, _, _, 3}, leer, leer, false,
      false, "", 5, {25, 40, 20, 15}, 100, 2, {false, false, false}, false},
-    {"ThreeBelowTheMinimum", {"Phy", "Kun", "", ""}, {8, 4, 4, _}, {_, _, _, 4}, leer, leer, false, false, "",
+    {"ThreeBelowTheMinimum", {"Phy", "Kun", "Ges", "Mus"}, {8, 4, 4, _}, {_, _, _, 4}, leer, leer, false, false, "",
      5, {40, 20, 20, 20}, 100, 3, {false, false, false}, true},
-    {"NoRaisedExaminationReachesTheMinimum", {"Mat", "Kun", "", ""}, {8, 8, 4, _}, {_, _, _, 4}, leer, leer, false,
+    {"NoRaisedExaminationReachesTheMinimum", {"Mat", "Kun", "Ges", "Mus"}, {8, 8, 4, _}, {_, _, _, 4}, leer, leer, false,
      false, "", 5, {40, 40, 20, 20}, 120, 2, {false, false, false}, true},
 };
 // clang-format on
@@ -144,7 +147,11 @@ TEST_P(TrialBlock2, Case)
         g.PFprkt1[i] = f.p1[j];
         g.PFprkt2[i] = f.p2[j];
     }
-    const PruefProbe p = PruefProbeRechnen(M, f.eASport, f.bll2, QString::fromUtf8(f.bllPunkte));
+    // The window shows the practical parts of a sport examination.
+    std::array<bool, 5> praktisch{};
+    for (std::size_t i = 1; i <= 4; ++i)
+        praktisch[i] = QString::fromUtf8(f.pf[i - 1]) == QStringLiteral("Spo");
+    const PruefProbe p = PruefProbeRechnen(M, f.eASport, f.bll2, QString::fromUtf8(f.bllPunkte), praktisch);
     EXPECT_EQ(p.Gewicht, f.gewicht);
     EXPECT_EQ(p.Mindestpunkte, 5 * f.gewicht);
     for (Integer i = 1; i <= 4; ++i)
@@ -171,7 +178,7 @@ TEST_F(TrialBlock2, SemesterSumsLevelsAndTheRequestedOralExamination)
     }
     g.PFs[2] = 15;
     g.PFm[2] = ZusatzVerzicht;
-    const PruefProbe p = PruefProbeRechnen(M, false, false, QString());
+    const PruefProbe p = PruefProbeRechnen(M, false, false, QString(), {});
     EXPECT_EQ(p.Semestersumme[1], 43);
     EXPECT_EQ(p.Semestersumme[2], 40);
     EXPECT_EQ(p.Semestersumme[3], 0);

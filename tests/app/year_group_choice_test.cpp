@@ -148,26 +148,35 @@ TEST_F(YearGroupChoice, WithoutTheirWindowsTheButtonsStayDisabled)
     EXPECT_FALSE(AufgabenAbschluss()->isEnabled()); // no handler without the Abitur window
 }
 
-TEST_F(YearGroupChoice, TheMenuMakesAYearGroupCurrentWithoutTouchingTheStartWindow)
+// The start window marks the year group that is current, also when the menu made it so, and its
+// buttons follow: a click on the marked row changes nothing, a click on another one chooses it.
+TEST_F(YearGroupChoice, TheMenuMakesAYearGroupCurrentAndTheStartWindowMarksIt)
 {
     fakeTargets();
     Startfenster& w = startWith({{QStringLiteral("2025"), QStringLiteral("Deu,Mat")},
                                  {QStringLiteral("?Entwurf"), kDefaultList},
                                  {QStringLiteral("2026"), kDefaultList}});
+    clickRow(w.Listbox1(), 0);
     ASSERT_EQ(MenuBar1::text(jahrgang(2)), QStringLiteral("2026"));
     jahrgang(2)->trigger();
     expectDefaultListCurrent(QStringLiteral("2026"));
     EXPECT_TRUE(AufgabenAbschluss()->isEnabled());
-    EXPECT_EQ(w.Listbox1().listIndex(), -1);
-    EXPECT_FALSE(calculationButtons(w));
+    EXPECT_EQ(w.Listbox1().listIndex(), 2);
+    EXPECT_TRUE(calculationButtons(w));
+    clickRow(w.Listbox1(), 0);
+    EXPECT_EQ(globalsModule.Jhrg, QStringLiteral("2025"));
+    EXPECT_EQ(MenuBar1::text(FileMenu()), QStringLiteral("Jahrgang 2025"));
+    jahrgang(2)->trigger();
 
-    // A name that begins with "?" opens the catalogue instead.
+    // A name that begins with "?" opens the catalogue instead; it has no list to calculate with.
     jahrgang(1)->trigger();
     EXPECT_EQ(globalsModule.Jhrg, QStringLiteral("?Entwurf"));
     EXPECT_FALSE(globalsModule.ok_faecher);
     EXPECT_FALSE(AufgabenAbschluss()->isEnabled());
     EXPECT_EQ(opened, QStringList{QStringLiteral("catalogue")});
     EXPECT_EQ(MenuBar1::text(FileMenu()), QStringLiteral("Jahrgang 2026"));
+    EXPECT_EQ(w.Listbox1().listIndex(), 1);
+    EXPECT_FALSE(calculationButtons(w));
 }
 
 TEST_F(YearGroupChoice, ThePlaceholderOfAnEmptyCatalogueOpensTheCatalogue)
@@ -394,7 +403,8 @@ QStringList zeilen(const ListBox& list)
 }
 
 // A year group saved or deleted in the catalogue window shows at once in the start window's list
-// and in the year-group menu; the year group chosen in the list stays chosen.
+// and in the year-group menu; the list marks the year group that is current, also the one the
+// catalogue window made current.
 TEST_F(YearGroupChoice, YearGroupsSavedOrDeletedInTheCatalogueShowAtOnce)
 {
     fakeTargets();
@@ -419,16 +429,24 @@ TEST_F(YearGroupChoice, YearGroupsSavedOrDeletedInTheCatalogueShowAtOnce)
     clickRow(w.Listbox1(), 0);
     ASSERT_TRUE(calculationButtons(w));
 
-    // A second one: appended to both; the chosen row and the buttons stay as they were.
-    speichere(QStringLiteral("2027"));
+    // A second one: appended to both, and current: the list marks it, and its exit keeps it so.
+    Faecher* zweiter = speichere(QStringLiteral("2027"));
     EXPECT_EQ(zeilen(w.Listbox1()), (QStringList{QStringLiteral("2026"), QStringLiteral("2027")}));
     EXPECT_EQ(texts(MenuBar1::instance().members(QStringLiteral("jahrgang"))),
               (QStringList{QStringLiteral("2026"), QStringLiteral("2027")}));
-    EXPECT_EQ(w.Listbox1().listIndex(), 0);
-    EXPECT_TRUE(calculationButtons(w));
     EXPECT_EQ(globalsModule.Jhrg, QStringLiteral("2027"));
+    EXPECT_EQ(w.Listbox1().listIndex(), 1);
+    EXPECT_TRUE(calculationButtons(w));
+    klick(zweiter->Ausg());
+    EXPECT_EQ(MenuBar1::text(FileMenu()), QStringLiteral("Jahrgang 2027"));
+    EXPECT_EQ(w.Listbox1().listIndex(), 1);
+    // A click on the year group marked before makes it current again.
+    clickRow(w.Listbox1(), 0);
+    EXPECT_EQ(globalsModule.Jhrg, QStringLiteral("2026"));
+    EXPECT_EQ(MenuBar1::text(FileMenu()), QStringLiteral("Jahrgang 2026"));
     jahrgang(1)->trigger();
     EXPECT_EQ(MenuBar1::text(FileMenu()), QStringLiteral("Jahrgang 2027"));
+    EXPECT_EQ(w.Listbox1().listIndex(), 1);
 
     // Deleting the first: gone from both.
     Faecher& g = oeffneFaecher();

@@ -144,6 +144,29 @@ TEST_F(FachlisteImport, LinesTheSubjectEditingRefusesAreLeftOutAndNamed)
                                   "Zeile 1: „Fachname;Kürzel;Zusatz;Aufgabenfeld“ – eine Überschrift, kein Fach.")});
 }
 
+// The import adds every subject, also one the catalogue already has (a second import doubles the
+// list, as the manual says), but never without a word: the message names each line that added a
+// subject of a name and code the catalogue had, from before or from an earlier line. One name
+// with two codes is two subjects.
+TEST_F(FachlisteImport, ASubjectTheCatalogueHasIsAddedAndNamed)
+{
+    fach(1, QStringLiteral("Theater"), QStringLiteral("The"), QString(), QStringLiteral("1"));
+    const QString pfad = schreibe(QStringLiteral("f.txt"), "Deutsch;Deu;;1\n"
+                                                           "theater;The;;1\n"
+                                                           "Spanisch;Spa;;1\n"
+                                                           "Spanisch;Spn;neu aufgenommen;1\n"
+                                                           "Deutsch;Deu;;1\n");
+    EXPECT_EQ(importiereFachliste(pfad, Kodierung::Utf8, false), ImportErgebnis::Importiert);
+    EXPECT_EQ(faecher(), (QStringList{"1|Theater|The||1", "2|Deutsch|Deu||1", "3|theater|The||1", "4|Spanisch|Spa||1",
+                                      "5|Spanisch|Spn|neu aufgenommen|1", "6|Deutsch|Deu||1"}));
+    EXPECT_EQ(rec.messages(),
+              std::vector<QString>{
+                  QStringLiteral("5 Fächer wurden importiert.\n\n"
+                                 "Diese 2 Zeilen wurden importiert, obwohl der Fächerkatalog dieses Fach schon hatte:\n"
+                                 "Zeile 2: „theater;The;;1“ – „theater“ (The) stand schon im Fächerkatalog.\n"
+                                 "Zeile 5: „Deutsch;Deu;;1“ – „Deutsch“ (Deu) stand schon im Fächerkatalog.")});
+}
+
 TEST_F(FachlisteImport, ReadsEachOfTheThreeEncodings)
 {
     const QByteArray utf8 = "Pädagogik;Päd;;2\nFranzösisch;Frz;Übung;1\n";

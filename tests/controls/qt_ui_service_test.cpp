@@ -205,3 +205,26 @@ TEST(QtUiServiceBoxes, ReturnAndEscapePressTheButtonsTheQuestionNames)
         EXPECT_EQ(escapeCaption, QStringLiteral("Abbrechen"));
     }
 }
+
+// Without a program for a file the system's answer is false, and nothing of it goes to the
+// console: the program tells the user itself, in German. What comes after goes where it went.
+TEST(QtUiServiceExternal, WithoutAProgramForTheFileNothingGoesToTheConsole)
+{
+    QTemporaryDir dir;
+    QFile pdf(dir.filePath(QStringLiteral("AnlQuendoraPro.pdf")));
+    ASSERT_TRUE(pdf.open(QIODevice::WriteOnly));
+    pdf.write("%PDF-1.4\n");
+    pdf.close();
+    static QStringList gehoert;
+    gehoert.clear();
+    const QtMessageHandler vorher =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) { gehoert << text; });
+    QtUiService ui;
+    const bool geoeffnet = ui.openExternal(QUrl::fromLocalFile(pdf.fileName()).toString());
+    const QStringList waehrenddessen = gehoert;
+    qWarning("danach");
+    qInstallMessageHandler(vorher);
+    EXPECT_FALSE(geoeffnet); // the test platform has no program for it
+    EXPECT_EQ(waehrenddessen, QStringList{});
+    EXPECT_EQ(gehoert, QStringList{QStringLiteral("danach")});
+}

@@ -200,7 +200,11 @@ INSTANTIATE_TEST_SUITE_P(
                       Auswahl{"gymFull", "Gy", 4, 15, 11, 15, {}, {"120", "165", "285", "1,0"}},
                       Auswahl{"abendFull", "AGy", 3, 15, 5, 15, {}, {"135", "150", "285", "1,0"}},
                       Auswahl{"weakTeil1", "", 4, 4, 11, 5, {M6}, {"32", "55", "87", "---"}},
-                      Auswahl{"edges", "HaK", 4, 5, 11, 5, {}, {"40", "55", "95", "4,0"}},
+                      Auswahl{"edges", "Gy", 4, 5, 11, 5, {}, {"40", "55", "95", "4,0"}},
+                      // The Hansa-Kolleg's numbers: five rose-marked courses (the doubled Teil 2
+                      // course among them) and nine grey-marked ones.
+                      Auswahl{"hansaEdges", "HaK", 4, 5, 11, 5, {M1, M4}, {"40", "55", "95", "4,0"}},
+                      Auswahl{"hansaFull", "HaK", 5, 15, 9, 15, {}, {"150", "135", "285", "1,0"}},
                       Auswahl{"teil2Short", "Gy", 4, 5, 9, 6, {M2}, {"40", "54", "94", "---"}},
                       // A marked field without a grade is no course: too few, none under 5 points.
                       Auswahl{"emptyMarked", "Gy", 4, 10, 11, -1, {M2}, {"80", "0", "80", "---"}},
@@ -212,10 +216,11 @@ INSTANTIATE_TEST_SUITE_P(
                       Auswahl{"abendWeak", "AGy", 2, 4, 4, 4, {M1, M2, M5, M6}, {"24", "32", "56", "---"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(FhrTest, FHRSummeCountsAHansaSelectionLikeTheGymnasium)
+TEST_F(FhrTest, FHRSummeCountsAHansaSelectionAsComplete)
 {
     // Four Teil 1 courses, nine single and one doubled Teil 2 course: the doubled course carries
-    // the rose mark and so counts as a fifth Teil 1 course.
+    // the rose mark and so counts in Teil 1; the messages find nothing missing and nothing too
+    // many (not "too few" and "too many" at once).
     globalsModule.Schulform = "HaK";
     for (int r = 0; r < 4; ++r)
         f.NS1[r] = {"10", Marke::Rose};
@@ -223,7 +228,7 @@ TEST_F(FhrTest, FHRSummeCountsAHansaSelectionLikeTheGymnasium)
     for (int r = 0; r < 9; ++r)
         f.NS3[r] = {"6", Marke::Grau};
     f.FHRSumme_Action();
-    EXPECT_EQ(f.Meldungen, (QStringList{M2, M3}));
+    EXPECT_EQ(f.Meldungen, QStringList{});
     EXPECT_EQ(ergebnis(), (QStringList{"104", "54", "158", "---"}));
 }
 

@@ -427,7 +427,7 @@ INSTANTIATE_TEST_SUITE_P(
              {{"Deu", 9, 9}, {"Eng", 4, 4, true}, {"Mat", 8, 8}, {"PGW", 7, 7}},
              {"0", "112", "112", "---"},
              "Deu1g Deu2g Eng1g Eng2g PGW1g PGW2g Mat1g Mat2g",
-             {"Es fehlen brauchbare Noten auf erhötem Niveau."}},
+             {"Es fehlen brauchbare Noten auf erhöhtem Niveau."}},
         // Three or more usable subjects: the best of six arrangements of the first three;
         // Sport, the fourth, takes no part although it has the most points.
         Fall{"variantSearch",

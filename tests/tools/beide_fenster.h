@@ -480,12 +480,19 @@ protected:
                     return QStringList{};
                 }};
     }
-    // An examination subject (j 0 to 3) or, with j = -1, the core foreign language.
+    // An examination subject (j 0 to 3) or, with j = -1, the core foreign language; an empty
+    // code chooses the chooser's first, empty entry.
     static Schritt fachWahl(int j, const QString& fach)
     {
-        return {Wo::Abitur, (j < 0 ? QStringLiteral("Kernfach") : QStringLiteral("%1.PF").arg(j + 1)) + " " + fach,
+        return {Wo::Abitur,
+                (j < 0 ? QStringLiteral("Kernfach") : QStringLiteral("%1.PF").arg(j + 1)) + " " +
+                    (fach.isEmpty() ? QStringLiteral("(leer)") : fach),
                 [j, fach] {
-                    waehle(j < 0 ? abitur().Fremdspr() : abitur().PFFach(j), fach);
+                    BevelButton& wahl = j < 0 ? abitur().Fremdspr() : abitur().PFFach(j);
+                    if (fach.isEmpty())
+                        wahl.menu()->actions().at(0)->trigger();
+                    else
+                        waehle(wahl, fach);
                     return QStringList{};
                 }};
     }
@@ -1236,7 +1243,7 @@ protected:
         if (zahl(0, 2) > 0)
             weg.push_back(ladenIrgendwo());
         while (int(weg.size()) < laenge) {
-            switch (zahl(0, 47)) {
+            switch (zahl(0, 49)) {
             case 45:
             case 46: {
                 // Saved and loaded again, now and then after a calculation that may fail.
@@ -1252,6 +1259,14 @@ protected:
                 weg.push_back(abmelden(wo(), zahl(0, 1) == 0 ? DialogButton::Cancel : DialogButton::Alternate));
                 weg.push_back(laden(wo(), dateien[zahl(0, 2)], false,
                                     zahl(0, 1) == 0 ? DialogButton::Cancel : DialogButton::Alternate));
+                break;
+            case 48:
+                // A practical part of the oral examination typed or emptied (where it is shown).
+                weg.push_back(tastenPraktisch(3, zahl(1, 2), punkte()));
+                break;
+            case 49:
+                // An examination chooser set back to its empty entry.
+                weg.push_back(fachWahl(zahl(0, 3), QString()));
                 break;
             case 43:
             case 44: {

@@ -35,6 +35,18 @@ TEST_F(BeideFenster, AnEntryInTheAbiturWindowIsInWhatTheOpenFhrWindowComputesPri
            "name, weekly hours and school form in the Abitur window");
 }
 
+// An examination chooser set back to its empty entry: what both blocks, the sheets and the file
+// say of it is what a fresh run says; its practical fields show as a new window shows them,
+// whether it was emptied here or the window was filled again after the FHR window.
+TEST_F(BeideFenster, AnExaminationChooserSetBackToItsEmptyEntry)
+{
+    pruefe(
+        {laden(Wo::Abitur, kLena.datei), fachWahl(1, QString()), rechneAbitur(1), rechneAbitur(2), speichern(Wo::FHR)},
+        "Lena's 2.PF emptied, both blocks and the sheets");
+    pruefe({fachWahl(3, QString()), tastenErstdurchgang("Che", 2, "11"), tastenPraktisch(3, 2, "15")},
+           "4.PF emptied, an entry in the FHR window, a practical part typed");
+}
+
 TEST_F(BeideFenster, AnEntryInTheFhrWindowIsInWhatTheOpenAbiturWindowSaves)
 {
     pruefe({laden(Wo::Abitur, kLena.datei), niveauFhr("Deu", true), speichern(Wo::Abitur)},

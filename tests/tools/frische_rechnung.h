@@ -75,13 +75,13 @@ inline AbiturGueltig abiturGueltig(AHRDaten& w, Herkunft block1, const Geladen& 
     AbiturGueltig g;
     if (block1 == Herkunft::Offen && !geladen.block1.isEmpty())
         g.block1 << geladen.block1;
-    // A grade above 15 refuses both blocks, an examination entry above 15 Block 2; a field that
-    // is hidden nothing reads.
+    // A grade above 15 refuses Block 1, an examination entry above 15 Block 2, which reads no
+    // semester grade; a field that is hidden nothing reads.
     bool block1Verweigert = false;
     for (int r = 0; r < int(faecherZeilen()); ++r)
         for (int k = 1; k <= 4; ++k)
             block1Verweigert = block1Verweigert || (!w.N(r, k).isHidden() && ueber15(w.N(r, k).text()));
-    bool block2Verweigert = block1Verweigert;
+    bool block2Verweigert = false;
     for (int j = 0; j < 4; ++j)
         for (const TextField* feld : {&w.Ps(j), &w.Pm(j), &w.prkt1(j), &w.prkt2(j)})
             block2Verweigert = block2Verweigert || (!feld->isHidden() && ueber15(feld->text()));

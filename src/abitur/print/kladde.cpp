@@ -5,8 +5,10 @@
 
 #include "abitur/print/abitur_druck.h"
 
+#include "abitur/befund.h"
 #include "abitur/durchschnitt.h"
 #include "abitur/window/ahr_daten.h"
+#include "model/ergebnisse.h"
 #include "model/globals.h"
 #include "model/subjects.h"
 #include "printing/printing.h"
@@ -97,8 +99,10 @@ Umbruch umbrechen(DrawTarget& g, const QString& s, double erste, double weitere)
 
 class Kladde {
 public:
-    Kladde(AHRDaten& fenster, DrawTarget& g, Integer w)
-        : fenster(fenster), g(g), gm(globalsModule), li(globalsModule.RaLi), rand(druckRechts(w) - globalsModule.RaLi)
+    // grund: why there is no total, drawn beside the empty total and the average.
+    Kladde(AHRDaten& fenster, DrawTarget& g, Integer w, const QString& grund)
+        : fenster(fenster), g(g), gm(globalsModule), li(globalsModule.RaLi), rand(druckRechts(w) - globalsModule.RaLi),
+          grund(grund)
     {
     }
 
@@ -142,6 +146,7 @@ private:
     const Integer li;
     // The right edge of the printable area, as an offset from the left margin.
     const Integer rand;
+    const QString grund;
 
     Integer gridTop = 0;
     Integer line = 0;
@@ -508,7 +513,47 @@ void Kladde::summen()
     linie(508, y + 4, 535, y + 4);
     linie(535, sumRuleY, 535, y + 4);
 
+    // Without a total the sheet says why, left of the total and the average, its last line on the
+    // average's line.
+    if (!grund.isEmpty()) {
+        g.setTextSize(9);
+        const Umbruch u = umbrechen(g, grund, 220.0, 220.0);
+        const Integer schritt = u.groesse + 2;
+        g.setTextSize(u.groesse);
+        Integer yz = y - schritt * Integer(u.zeilen.size() - 1);
+        for (const QString& z : u.zeilen) {
+            text(25, yz, z);
+            yz += schritt;
+        }
+        g.setTextSize(11);
+    }
+
     Tabelle(g, y);
+}
+
+// Why the student's record holds no total (gesamtergebnis): a block that did not pass, said as
+// the window says it, a Block 2 that was not calculated for the entries as they stand or since the
+// grade file, or an own selection below 100 points. Empty beside a total.
+QString keinGesamtGrund(AHRDaten& fenster)
+{
+    if (!gesamtergebnis().gesamt.isEmpty())
+        return {};
+    const auto nichtBestanden = [](const QString& block, const QStringList& warum) {
+        return QStringLiteral("Kein Gesamtergebnis: ") + block + QStringLiteral(" ist nicht bestanden") +
+               (warum.isEmpty() ? QStringLiteral(".") : QStringLiteral(": ") + warum.join(QLatin1Char(' ')));
+    };
+    const Blockstand block1 = blockstand(Ergebnis::Block1);
+    const Blockstand block2 = blockstand(Ergebnis::Block2);
+    if (block1.ausgang == Ausgang::NichtBestanden)
+        return nichtBestanden(QStringLiteral("Block 1"), abiturBefund(fenster.eingabe(), fenster.eASport).block1);
+    if (block2.punkte && block2.ausgang == Ausgang::NichtBestanden)
+        return nichtBestanden(QStringLiteral("Block 2"), abiturBefund(fenster.eingabe(), fenster.eASport).block2);
+    if (!block2.punkte)
+        return QStringLiteral("Kein Gesamtergebnis: Block 2 ist noch nicht berechnet (Knopf „Block 2 : Prüfungen“).");
+    if (block2.ausgang == Ausgang::Unbekannt)
+        return QStringLiteral("Kein Gesamtergebnis: Block 2 ist seit dem Laden der Notendatei nicht berechnet (Knopf "
+                              "„Block 2 : Prüfungen“).");
+    return QStringLiteral("Kein Gesamtergebnis: Block 1 hat weniger als 100 Punkte.");
 }
 
 } // namespace
@@ -519,7 +564,7 @@ void AbiKladde(AHRDaten& fenster, DrawTarget* g, const QDate& d, Integer w, Inte
         return;
     Texteigenschaft(*g);
     g->setBold(false);
-    Kladde kladde(fenster, *g, w);
+    Kladde kladde(fenster, *g, w, keinGesamtGrund(fenster));
     kladde.block1(d);
     kladde.block2();
 }

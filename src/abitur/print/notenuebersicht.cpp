@@ -205,7 +205,7 @@ void zeichne(AHRDaten& fenster, DrawTarget& t, Integer w, Integer h, Integer las
                2 * rowStep);
     auto befund = [&](const QString& s) { fliesstext(s, rowStep); };
     if (profCount == 0)
-        befund(QStringLiteral("Es fehlt ein profilgebenes Prüfungsfach."));
+        befund(QStringLiteral("Es fehlt ein Profil gebendes Prüfungsfach."));
     else if (pfCount < 4)
         befund(QStringLiteral("Es fehlt ein Prüfungsfach."));
     for (const QString& fehlt : aufgabenfeldBefunde(areaPF))

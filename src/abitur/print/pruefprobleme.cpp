@@ -3,7 +3,7 @@
 
 #include "abitur/print/abitur_druck.h"
 
-#include "abitur/hours.h"
+#include "abitur/befund.h"
 #include "abitur/pruef_probe.h"
 #include "abitur/window/ahr_daten.h"
 #include "model/globals.h"
@@ -50,8 +50,8 @@ void seitenkopf(DrawTarget& g, Integer w)
 
 class Blatt {
 public:
-    Blatt(DrawTarget& g, const PruefProbe& p, const QStringList& aufgabenfelder, Integer w)
-        : g(g), p(p), aufgabenfelder(aufgabenfelder), w(w), li(globalsModule.RaLi), ob(globalsModule.RaOb),
+    Blatt(DrawTarget& g, const PruefProbe& p, const QStringList& befunde, Integer w)
+        : g(g), p(p), befunde(befunde), w(w), li(globalsModule.RaLi), ob(globalsModule.RaOb),
           rand(druckRechts(w) - globalsModule.RaLi)
     {
     }
@@ -81,12 +81,13 @@ private:
 
     void pruefungen();
     Integer saetze();
-    void gewinne(Integer f);
+    // The gain table from line f on; gives the next free line after it, with one line between.
+    Integer gewinne(Integer f);
 
     DrawTarget& g;
     const PruefProbe& p;
-    // The task fields the examinations leave out, one sentence each.
-    const QStringList& aufgabenfelder;
+    // What else keeps the student from passing, one sentence each.
+    const QStringList& befunde;
     const Integer w;
     const Integer li;
     const Integer ob;
@@ -98,13 +99,10 @@ void Blatt::zeichnen()
 {
     seitenkopf(g, w);
     pruefungen();
-    Integer f = saetze();
-    // The task fields left out stand under the sentences, with a line between them and the gains.
-    for (const QString& fehlt : aufgabenfelder)
-        textBis(20, rand, zeileY(f++), fehlt);
-    if (!aufgabenfelder.isEmpty())
-        ++f;
-    gewinne(f);
+    // What else keeps the student from passing stands under the sentences and the gains.
+    Integer f = gewinne(saetze());
+    for (const QString& befund : befunde)
+        textBis(20, rand, zeileY(f++), befund);
 }
 
 void Blatt::pruefungen()
@@ -112,9 +110,11 @@ void Blatt::pruefungen()
     const GlobalsModule& gm = globalsModule;
     const Integer y1 = zeileY(1);
     text(20, y1, QStringLiteral("Prüfungsfächer"));
-    const QString kopf1[] = {QStringLiteral("schriftl."), QStringLiteral("Zusatzprf."), QStringLiteral("Zusatzprf."),
-                             QStringLiteral("mündl."),    QStringLiteral("Prüfungs-"),  QString(),
-                             QStringLiteral("Summe"),     QStringLiteral("+ ??")};
+    // The last column holds nothing: it has no head either.
+    const QString kopf1[] = {QStringLiteral("schriftl."),  QStringLiteral("Zusatzprf."),
+                             QStringLiteral("Zusatzprf."), QStringLiteral("mündl."),
+                             QStringLiteral("Prüfungs-"),  QString(),
+                             QStringLiteral("Summe"),      QString()};
     const QString kopf2[] = {QStringLiteral("Prüfung"),
                              QStringLiteral("möglich?"),
                              QStringLiteral("beantragt?"),
@@ -195,7 +195,7 @@ Integer Blatt::saetze()
     return 13;
 }
 
-void Blatt::gewinne(Integer f)
+Integer Blatt::gewinne(Integer f)
 {
     const GlobalsModule& gm = globalsModule;
     Integer c = 0;
@@ -203,7 +203,7 @@ void Blatt::gewinne(Integer f)
         if (p.ZusatzMoeglich[std::size_t(i)])
             ++c;
     if (c == 0)
-        return;
+        return f;
 
     text(20, zeileY(f),
          c == 1 ? QStringLiteral("Gewinn durch eine zusätzliche Prüfung")
@@ -234,14 +234,36 @@ void Blatt::gewinne(Integer f)
     }
     for (const Integer x : {100, 135})
         senkrecht(x, yt - 16, zeileY(t + 2 + c));
+    return t + 3 + c;
+}
+
+// Why the student does not pass, as far as the examination table and its sentences do not say
+// it: Block 1's own message, what the examinations lack, the task fields they leave out, and why
+// Block 2 fails where the trial finds no problem of its own.
+QStringList befundZeilen(const AbiturBefund& b, const PruefProbe& probe)
+{
+    QStringList zeilen;
+    if (!b.block1Bestanden)
+        zeilen << QStringLiteral("Block 1 ist nicht bestanden:") << b.block1;
+    zeilen << b.luecken << b.aufgabenfelder;
+    if (!b.block2Bestanden && b.luecken.isEmpty() && !probe.problemBlatt())
+        zeilen << b.block2;
+    // A message that says a sentence once per semester says it once here.
+    zeilen.removeDuplicates();
+    return zeilen;
 }
 
 } // namespace
 
 // The trial calculation reads the shared state as the dispatcher has just copied it, and the
-// window's grade grid and learning-achievement toggle; the sheet draws what it found.
+// window's grade grid and learning-achievement toggle; the sheet draws what it found. Only a
+// student whom every check passes is congratulated: for one who fails, the sheet says why in the
+// words the window uses.
 void AbiProblem(AHRDaten& fenster, DrawTarget* g, Integer w, Integer h, bool b)
 {
+    const AbiturEingabe ein = fenster.eingabe();
+    // Block 2 takes Sport's level as the window copied it, before the grade matrix is refilled.
+    const AbiturBefund befund = abiturBefund(ein, fenster.eASport);
     fenster.Notenfeld(fenster.noten);
     const bool bll2 = fenster.BLLBl2().Value();
     std::array<bool, 5> praktisch{};
@@ -257,13 +279,13 @@ void AbiProblem(AHRDaten& fenster, DrawTarget* g, Integer w, Integer h, bool b)
     Texteigenschaft(*g);
     // The congratulation too names whose it is and from when: it stands under the same head, where
     // the examination table would begin.
-    const QStringList aufgabenfelder = fehlendeAufgabenfelder(fenster.eingabe());
-    if (!probe.problemBlatt() && aufgabenfelder.isEmpty()) {
+    const QStringList befunde = befundZeilen(befund, probe);
+    if (!probe.problemBlatt() && befunde.isEmpty() && befund.allesBestanden()) {
         seitenkopf(*g, w);
         g->setTextSize(11);
         g->drawText(QStringLiteral("Glückwunsch! Kein Problemfall."), double(globalsModule.RaLi + 20),
                     double(zeileY(1)));
         return;
     }
-    Blatt(*g, probe, aufgabenfelder, w).zeichnen();
+    Blatt(*g, probe, befunde, w).zeichnen();
 }

@@ -4,6 +4,7 @@
 #include "abitur/print/abitur_druck.h"
 
 #include "abitur/admission.h"
+#include "abitur/block2.h"
 #include "abitur/hours.h"
 #include "abitur/window/ahr_daten.h"
 #include "model/globals.h"
@@ -71,8 +72,12 @@ std::vector<QString> ZulassZeilen(AHRDaten& fenster)
         else if (Kurse < 6 * Unterkurse)
             Zeilen.push_back(QStringLiteral("Wegen der großen Anzahl der Unterkurse kann das Abitur gefährdet sein."));
     }
-    // Examinations that leave a task field out cannot be sat as they are chosen.
-    for (const QString& fehlt : fehlendeAufgabenfelder(fenster.eingabe()))
+    // What the examinations lack is said as Block 2 says it, as far as their choice and their
+    // marks have begun; examinations that leave a task field out cannot be sat as they are chosen.
+    const AbiturEingabe ein = fenster.eingabe();
+    for (const QString& fehlt : pruefungsluecken(ein))
+        Zeilen.push_back(fehlt);
+    for (const QString& fehlt : fehlendeAufgabenfelder(ein))
         Zeilen.push_back(fehlt);
     return Zeilen;
 }

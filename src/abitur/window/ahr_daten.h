@@ -317,6 +317,9 @@ private:
     void raenderLesen();
     // PF(1..4) from the examination choosers' captions, as the calculations read it.
     void PFAbgleichen();
+    // The practical fields of examination j (0 to 3) for its subject's code: shown for Sport,
+    // hidden for another subject, as a new window shows them for none.
+    void praktischeFelder(int j, const QString& code);
 
     // What the layout gives the controls that a calculation changes, for leeren().
     struct Entwurf {

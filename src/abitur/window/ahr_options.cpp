@@ -24,9 +24,7 @@ void AHRDaten::PFFach_Action(BevelButton& button)
     const int j = button.Index();
     button.setCaption(gewaehlteZeile(button));
     const QString code = text::left(button.caption(), 3);
-    const bool sport = text::same(code, QStringLiteral("Spo")) || text::same(code, QStringLiteral("STh"));
-    prkt1(j).setVisible(sport);
-    prkt2(j).setVisible(sport);
+    praktischeFelder(j, code);
     globalsModule.PF[j + 1] = code;
     PFFaerben();
 }

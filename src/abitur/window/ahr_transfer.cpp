@@ -292,16 +292,7 @@ void AHRDaten::schreibeDaten()
     for (int n1 = 1; n1 <= 4; ++n1) {
         const int j = n1 - 1;
         PFFach(j).setCaption(caption(g.PF[n1]));
-        if (g.PF[n1].isEmpty()) {
-            // No subject chosen: the practical parts as a new window shows them.
-            prkt1(j).setVisible(m_entwurf.prkt1Sichtbar[std::size_t(j)]);
-            prkt2(j).setVisible(m_entwurf.prkt2Sichtbar[std::size_t(j)]);
-        } else {
-            // A sport examination shows both practical parts, as choosing it does: an oral one
-            // counts both too, and the result sheet prints the parts that are shown.
-            prkt1(j).setVisible(sport(g.PF[n1]));
-            prkt2(j).setVisible(sport(g.PF[n1]));
-        }
+        praktischeFelder(j, g.PF[n1]);
         Ps(j).setText(note2(g.PFs[n1]));
         Pm(j).setText(note2(g.PFm[n1]));
         prkt1(j).setText(note2(g.PFprkt1[n1]));
@@ -376,6 +367,18 @@ void AHRDaten::schuelerAbgleichen(const QString& schluessel)
     ergebnisseAnzeigen();
     if (Schluessel().text() != schluessel)
         Schluessel().setText(schluessel);
+}
+
+// A sport examination shows both practical parts, whether it is chosen or filled from the shared
+// state: an oral one counts both too, and the result sheet prints the parts that are shown. An
+// examination without a subject shows them as a new window does, however it came to have none.
+void AHRDaten::praktischeFelder(int j, const QString& fachCode)
+{
+    const QString c = code(fachCode);
+    const bool zeigen1 = c.isEmpty() ? m_entwurf.prkt1Sichtbar[std::size_t(j)] : sport(c);
+    const bool zeigen2 = c.isEmpty() ? m_entwurf.prkt2Sichtbar[std::size_t(j)] : sport(c);
+    prkt1(j).setVisible(zeigen1);
+    prkt2(j).setVisible(zeigen2);
 }
 
 void AHRDaten::PFAbgleichen()

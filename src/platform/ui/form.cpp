@@ -3,6 +3,7 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/key_state.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
@@ -345,6 +346,13 @@ void Form::placeMenuBar()
     if (m_menuBar)
         m_menuBar->setGeometry(0, 0, width(), h);
     m_content->setGeometry(0, h, width(), std::max(0, height() - h));
+}
+
+void Form::mousePressEvent(QMouseEvent* event)
+{
+    if (QWidget* fokus = QApplication::focusWidget(); fokus && fokus->window() == this)
+        fokus->clearFocus();
+    QWidget::mousePressEvent(event);
 }
 
 void Form::resizeEvent(QResizeEvent* event)

@@ -146,6 +146,10 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    // A press that no control takes (on the window's ground, a label, or where a hidden field
+    // stands) takes the focus from the field that had it: the keys typed next change no field the
+    // user has left.
+    void mousePressEvent(QMouseEvent* event) override;
 
 private:
     Control& require(const QString& name, int index) const;

@@ -81,7 +81,8 @@ TEST_F(Aufgabenfelder, AMissingTaskFieldIsNamedByBlockTwoTheAdmissionAndTheProbl
 }
 
 // Which examination choices Block 2 names: each task field without an examination, one line each
-// in one message; nothing while a choice is still missing. Sport gives no task field.
+// in one message; while a choice is still missing, only that (the examination is named). Sport
+// gives no task field.
 TEST_F(Aufgabenfelder, BlockTwoNamesEachTaskFieldTheFourExaminationsLeaveOut)
 {
     const struct {
@@ -91,9 +92,15 @@ TEST_F(Aufgabenfelder, BlockTwoNamesEachTaskFieldTheFourExaminationsLeaveOut)
         {{"Deu", "PGW", "Bio", "Eng"}, {}},
         {{"Kun", "Mus", "Deu", "Eng"}, {kFeld2, QStringLiteral("Es fehlt ein Prüfungsfach im Aufgabenfeld 3.")}},
         {{"Ges", "Mat", "Phy", "Spo"}, {QStringLiteral("Es fehlt ein Prüfungsfach im Aufgabenfeld 1.")}},
-        {{"Phy", "Mat", "Deu", ""}, {}},
+        {{"Phy", "Mat", "Deu", ""}, {QStringLiteral("Es fehlt ein Prüfungsfach: Beim 4.PF ist kein Fach gewählt.")}},
     };
     AHRDaten& w = oeffnen();
+    // Every examination has its marks, Sport its practical ones too.
+    for (int j = 0; j < 3; ++j)
+        tippe(w.Ps(j), QStringLiteral("10"));
+    tippe(w.Pm(3), QStringLiteral("10"));
+    tippe(w.prkt1(3), QStringLiteral("10"));
+    tippe(w.prkt2(3), QStringLiteral("10"));
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.faecher[0]);
         for (int j = 0; j < 4; ++j) {

@@ -39,28 +39,27 @@ protected:
         AHRTest::TearDown();
     }
 
-    // A student without an examination problem: "Anna Beispiel" with German on the raised level,
-    // German, mathematics and English in all four semesters, and the examinations German 10,
-    // mathematics 8, English 9 written and politics 10 oral: every task field has an examination.
+    // A student whom every check passes: "Anna Beispiel" on the main path (Block 1 passes with
+    // 398 points), the examinations German 10, Biology 9 and Mathematics 8 written, politics 10
+    // oral: every task field has an examination, each written result meets its semester average.
     static void ohneProblemfall(AHRDaten& w)
     {
         tippe(w.SchName(), QStringLiteral("Anna Beispiel"));
-        klick(w.Niv(zeile(QStringLiteral("Deu"))));
-        noten(w, QStringLiteral("Deu"), {10, 10, 10, 10});
-        noten(w, QStringLiteral("Mat"), {8, 8, 8, 8});
-        noten(w, QStringLiteral("Eng"), {9, 9, 9, 9});
-        const struct {
-            const char* fach;
-            const char* schrift;
-            const char* muendlich;
-        } pruefungen[] = {{"Deu", "10", ""}, {"Mat", "8", ""}, {"Eng", "9", ""}, {"PGW", "", "10"}};
-        for (int j = 0; j < 4; ++j) {
-            waehle(w.PFFach(j), QString::fromLatin1(pruefungen[j].fach));
-            if (*pruefungen[j].schrift)
-                tippe(w.Ps(j), QString::fromLatin1(pruefungen[j].schrift));
-            if (*pruefungen[j].muendlich)
-                tippe(w.Pm(j), QString::fromLatin1(pruefungen[j].muendlich));
-        }
+        hauptweg(w);
+        waehle(w.PFFach(3), QStringLiteral("PGW"));
+        tippe(w.Ps(0), QStringLiteral("10"));
+        tippe(w.Ps(1), QStringLiteral("9"));
+        tippe(w.Ps(2), QStringLiteral("8"));
+        tippe(w.Pm(3), QStringLiteral("10"));
+    }
+
+    // Beside a profile-giving Biology as examination 2, French, politics and physics as
+    // examinations 1, 3 and 4: every examination has its subject, every task field one.
+    static void uebrigePruefungsfaecher(AHRDaten& w)
+    {
+        waehle(w.PFFach(0), QStringLiteral("Frz"));
+        waehle(w.PFFach(2), QStringLiteral("PGW"));
+        waehle(w.PFFach(3), QStringLiteral("Phy"));
     }
 
     // Draws a sheet on the recording target as on a printer's page.

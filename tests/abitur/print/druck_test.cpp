@@ -145,8 +145,9 @@ TEST_F(Dispatcher, GradesAbove15AreRefusedOnEveryRoad)
     }
 }
 
-// A grade above 15 after both blocks: the refused calculations leave no result and no green
-// lamp, and once the grade is mended the result sheet waits for Block 1 again.
+// A grade above 15 after both blocks: each refused calculation leaves no result of its own and
+// no green lamp (Block 2, which reads no semester grade, keeps its result until its own button is
+// refused), and once the grade is mended the result sheet waits for Block 1 again.
 TEST_F(Dispatcher, AfterAGradeAbove15NoResultStaysAndTheResultSheetIsRefused)
 {
     AHRDaten& w = oeffnen();
@@ -163,10 +164,13 @@ TEST_F(Dispatcher, AfterAGradeAbove15NoResultStaysAndTheResultSheetIsRefused)
         recorder.clear();
         klick(*knopf);
         EXPECT_EQ(recorder.messages(), std::vector<QString>{QStringLiteral("Fehler:\nNote fehlerhaft in: Deutsch")});
-        for (TextField* f : {&w.AHRGk(), &w.AHRPruef(), &w.AHRPunkte(), &w.AHRErg(), &w.PG(0)})
+        for (TextField* f : {&w.AHRGk(), &w.AHRPunkte(), &w.AHRErg()})
             EXPECT_EQ(f->text(), QString()) << f->objectName().toStdString();
         EXPECT_EQ(AHRDaten::lampe(w.Canvas22()), LampeRot);
-        EXPECT_EQ(AHRDaten::lampe(w.CanvasPr()), LampeRot);
+        const bool block2Abgewiesen = knopf == &w.BerPruef();
+        for (TextField* f : {&w.AHRPruef(), &w.PG(0)})
+            EXPECT_EQ(f->text().isEmpty(), block2Abgewiesen) << f->objectName().toStdString();
+        EXPECT_EQ(AHRDaten::lampe(w.CanvasPr()), block2Abgewiesen ? LampeRot : LampeGruen);
     }
     leere(deutsch);
     tippe(deutsch, QStringLiteral("10"));

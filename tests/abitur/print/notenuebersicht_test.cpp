@@ -216,7 +216,7 @@ TEST_F(Notenuebersicht, Findings)
     } faelle[] = {
         {"NothingEntered",
          [](AHRDaten&) {},
-         {QStringLiteral("Es fehlt ein profilgebenes Prüfungsfach."),
+         {QStringLiteral("Es fehlt ein Profil gebendes Prüfungsfach."),
           QStringLiteral("Es fehlt ein Prüfungsfach im Aufgabenfeld 1."),
           QStringLiteral("Es fehlt ein Prüfungsfach im Aufgabenfeld 2."),
           QStringLiteral("Es fehlt ein Prüfungsfach im Aufgabenfeld 3."),

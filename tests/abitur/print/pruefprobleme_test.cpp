@@ -101,7 +101,8 @@ TEST_F(PruefProbleme, ProblemSheetWithExaminationAndGainTables)
     EXPECT_EQ(kopf.size, 9);
     EXPECT_EQ(text(QStringLiteral("beantragt?")).x, zentriertAb(12 + 246, 12 + 299, QStringLiteral("beantragt?"), 9));
     EXPECT_EQ(text(QStringLiteral("beantragt?")).y, y(1) + 12);
-    EXPECT_EQ(text(QStringLiteral("+ ??")).x, zentriertAb(12 + 511, 12 + 554, QStringLiteral("+ ??"), 9));
+    // The last column holds nothing and has no head.
+    EXPECT_EQ(zelle(y(1), 511, 554), QString());
     EXPECT_EQ(linie(32, y(1) + 14, 562, y(1) + 14), 0);
 
     const struct {

@@ -61,6 +61,7 @@ protected:
             w.N1(zeile(QString::fromUtf8(c))).setText(QStringLiteral("0"));
         waehle(w.PFFach(1), QStringLiteral("Bio"));
         klick(w.prof(1));
+        uebrigePruefungsfaecher(w);
         w.N1(zeile(QStringLiteral("Kun"))).setText(QStringLiteral("3"));
         w.Seme().setListIndex(1);
     }
@@ -115,7 +116,7 @@ protected:
 };
 
 const QStringList kAlleBefundeOhneNoten = {
-    QStringLiteral("Es fehlt ein profilgebenes Prüfungsfach."),
+    QStringLiteral("Es fehlt ein Profil gebendes Prüfungsfach."),
     QStringLiteral("Es fehlt ein Prüfungsfach im Aufgabenfeld 1."),
     QStringLiteral("Es fehlt ein Prüfungsfach im Aufgabenfeld 2."),
     QStringLiteral("Es fehlt ein Prüfungsfach im Aufgabenfeld 3."),
@@ -532,6 +533,7 @@ TEST_F(Seiten, AdmissionList)
         w.N1(zeile(QString::fromUtf8(c))).setText(QStringLiteral("0"));
     waehle(w.PFFach(1), QStringLiteral("Bio"));
     klick(w.prof(1));
+    uebrigePruefungsfaecher(w);
     w.N1(zeile(QStringLiteral("Kun"))).setText(QStringLiteral("3"));
     for (const Integer groesse : {Integer(12), Integer(24)}) {
         for (const Integer hoehe : {Integer(842), Integer(200)}) {

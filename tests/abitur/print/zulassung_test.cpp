@@ -50,6 +50,7 @@ TEST_F(Zulassung, ZeroPointLinesComeFirstEachOnceAndOnTheirOwnLines)
     AHRDaten& w = oeffnen();
     waehle(w.PFFach(1), QStringLiteral("Bio"));
     klick(w.prof(1));
+    uebrigePruefungsfaecher(w);
     klick(w.CheckSpr());
     for (const char* c : {"Eng", "Frz", "PGW", "Ges", "Kun", "Mus", "Phy"})
         setze(w, QString::fromUtf8(c), {10, 10, -1, -1});
@@ -167,6 +168,7 @@ TEST_F(Zulassung, LargePrintSizeAndThePageFoot)
     tippe(w.SchName(), QStringLiteral("Anna Beispiel"));
     waehle(w.PFFach(1), QStringLiteral("Bio"));
     klick(w.prof(1));
+    uebrigePruefungsfaecher(w);
     setze(w, QStringLiteral("Deu"), {0, -1, -1, -1});
     setze(w, QStringLiteral("Bio"), {0, -1, -1, -1});
     setze(w, QStringLiteral("Spo"), {0, -1, -1, -1});

@@ -178,8 +178,8 @@ TEST_F(Commands, OwnSelectionSumsTheMarkedCourses)
 }
 
 // Typed points above 15 are refused by Block 1 and by the own selection's sum alike: one
-// message naming every such field; the marks stay, the results of the last run are emptied
-// and both lamps turn red.
+// message naming every such field; the marks stay, Block 1's result, the total and the average
+// are emptied and its lamp turns red. Block 2 reads no semester grade: its result stays.
 TEST_F(Commands, GradesAbove15AreRefusedByBlock1AndTheOwnSum)
 {
     AHRDaten& w = oeffnen();
@@ -210,7 +210,34 @@ TEST_F(Commands, GradesAbove15AreRefusedByBlock1AndTheOwnSum)
         EXPECT_EQ(marken(w, QStringLiteral("Deu")), deutsch);
         EXPECT_EQ(marken(w, QStringLiteral("Mat")), mathe);
         EXPECT_EQ(AHRDaten::lampe(w.Canvas22()), LampeRot);
-        EXPECT_EQ(AHRDaten::lampe(w.CanvasPr()), LampeRot);
+        EXPECT_EQ(w.AHRPruef().text(), QStringLiteral("170"));
+        EXPECT_EQ(AHRDaten::lampe(w.CanvasPr()), LampeGruen);
+    }
+}
+
+// An invalid grade typed in a subject that is no examination empties Block 1, which reads it, and
+// with it the total and the average; Block 2 reads no semester grade and stays, points, results
+// and lamp.
+TEST_F(Commands, AnInvalidGradeOutsideTheExaminationsLeavesBlock2Alone)
+{
+    AHRDaten& w = oeffnen();
+    hauptweg(w);
+    pruefungen(w);
+    klick(w.BerMax());
+    klick(w.BerPruef());
+    ASSERT_EQ(w.AHRPruef().text(), QStringLiteral("170"));
+    ASSERT_FALSE(w.AHRPunkte().text().isEmpty());
+    const QStringList block2{w.PG(0).text(), w.PG(1).text(), w.PG(2).text(), w.PG(3).text()};
+    for (const char* eingabe : {"19", "a"}) {
+        SCOPED_TRACE(eingabe);
+        TextField& feld = w.N2(zeile(QStringLiteral("Ges")));
+        leere(feld);
+        tippe(feld, QString::fromLatin1(eingabe));
+        EXPECT_EQ(w.AHRGk().text(), QString());
+        EXPECT_EQ(w.AHRPunkte().text(), QString());
+        EXPECT_EQ(w.AHRPruef().text(), QStringLiteral("170"));
+        EXPECT_EQ((QStringList{w.PG(0).text(), w.PG(1).text(), w.PG(2).text(), w.PG(3).text()}), block2);
+        EXPECT_EQ(AHRDaten::lampe(w.CanvasPr()), LampeGruen);
     }
 }
 

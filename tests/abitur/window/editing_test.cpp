@@ -5,6 +5,7 @@
 
 #include "platform/ui/key_state.h"
 #include "support/click_orders.h"
+#include "support/window_state.h"
 
 #include <QStyleHints>
 
@@ -281,3 +282,25 @@ TEST_F(Editing, ClicksStepTheSelectionMarkAndTheLevelMarker)
 }
 
 } // namespace
+
+// A click where no field takes the focus (the place of the result field of the special learning
+// achievement while it is hidden, its label "Ergebn.") leaves no field focused: the keys typed
+// next change nothing, not the name typed before.
+TEST_F(Editing, AClickWhereNoFieldTakesTheFocusSendsTheKeysNowhere)
+{
+    listeMit(10);
+    AHRDaten& w = oeffnen();
+    ASSERT_TRUE(w.BLLPunkte1().isHidden());
+    for (QWidget* ziel : {static_cast<QWidget*>(&w.BLLPunkte1()), static_cast<QWidget*>(&w.at(10))}) {
+        klick(w.SchName());
+        tippe(w.SchName(), QStringLiteral("Lena"));
+        const QStringList vorher = windowState(w);
+        // Through the window, as the pointer reaches it: the press goes to what lies there.
+        QTest::mouseClick(w.windowHandle(), Qt::LeftButton, Qt::NoModifier, ziel->mapTo(&w, ziel->rect().center()));
+        for (const char c : {'9', '9', '9', '9'})
+            QTest::keyClick(w.windowHandle(), c);
+        EXPECT_EQ(fokus(), QString()) << ziel->objectName().toStdString();
+        EXPECT_EQ(windowState(w), vorher) << ziel->objectName().toStdString();
+        w.SchName().setText(QString());
+    }
+}

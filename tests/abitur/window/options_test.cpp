@@ -36,12 +36,13 @@ TEST_F(Options, ChoosingAnExaminationSubjectShowsThePracticalPartsOfSportAndColo
     waehle(w.PFFach(1), QStringLiteral("Spo"));
     EXPECT_TRUE(recorder.calls.empty());
 
-    // The empty first row takes the subject away.
+    // The empty first row takes the subject away; the practical parts show as in a new window,
+    // as they do when the window is filled again with no subject there (after the FHR window).
     waehle(w.PFFach(3), 0);
     EXPECT_EQ(w.PFFach(3).caption(), QString());
     EXPECT_EQ(globalsModule.PF[4], QString());
-    EXPECT_TRUE(w.prkt1(3).isHidden());
-    EXPECT_TRUE(w.prkt2(3).isHidden());
+    EXPECT_FALSE(w.prkt1(3).isHidden());
+    EXPECT_FALSE(w.prkt2(3).isHidden());
     EXPECT_EQ(w.FA(3).textColor(), QColor(207, 0, 0)); // still examination 2
 }
 
