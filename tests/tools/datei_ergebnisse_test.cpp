@@ -19,13 +19,20 @@ protected:
     {
         return {f.Kurse1().text(), f.Kurse2().text(), f.FHRSum().text(), f.FHRErg().text()};
     }
-    // The total and the average „Gesamtergebnis“ prints.
+    // The total and the average „Gesamtergebnis“ prints, and the sentence that says why there is
+    // no total (its lines joined).
     static QStringList gesamtergebnisBlatt(AHRDaten& w)
     {
         RecordingTarget rec;
         frisch::zeichneKladde(w, rec);
+        QStringList texte;
+        for (const RecordingTarget::Op& op : rec.texts())
+            texte << op.text;
+        const QString alles = texte.join(QLatin1Char(' '));
+        const qsizetype grund = alles.indexOf(QStringLiteral("Kein Gesamtergebnis"));
         return {frisch::gedrucktNach(rec, QStringLiteral("Punktzahl der Gesamtqualifikation")),
-                frisch::gedrucktNach(rec, QStringLiteral("Durchschnittsnote"))};
+                frisch::gedrucktNach(rec, QStringLiteral("Durchschnittsnote")),
+                grund < 0 ? QString() : alles.mid(grund, alles.indexOf(QLatin1Char(')'), grund) + 2 - grund)};
     }
     // The result lines of the file saved last into ziel: "Abitur" and "FHR".
     QStringList ergebniszeilen(const QString& name) const
@@ -98,16 +105,20 @@ TEST_F(DateiErgebnisse, AFailedBlockTwoFromTheFileMakesNoTotal)
         ladeIn(wo, ziel.filePath(QStringLiteral("Lena Hoffmann.txt")));
         EXPECT_EQ(fragen(), std::vector<QString>{});
         EXPECT_EQ(abiturErgebnis(w), (QStringList{"445", "90", "", ""}));
+        const QString grund = QStringLiteral("Kein Gesamtergebnis: Block 2 ist seit dem Laden der Notendatei nicht "
+                                             "berechnet (Knopf „Block 2 : Prüfungen“).");
         klicke(w.BerMax());
         EXPECT_EQ(abiturErgebnis(w), (QStringList{"445", "90", "", ""}));
-        EXPECT_EQ(gesamtergebnisBlatt(w), (QStringList{"", ""}));
+        EXPECT_EQ(gesamtergebnisBlatt(w), (QStringList{"", "", grund}));
         klicke(w.BevelButton1());
         EXPECT_EQ(abiturErgebnis(w), (QStringList{"445", "90", "", ""}));
-        EXPECT_EQ(gesamtergebnisBlatt(w), (QStringList{"", ""}));
+        EXPECT_EQ(gesamtergebnisBlatt(w), (QStringList{"", "", grund}));
         // Block 2 computed here fails: „---“.
         klicke(w.BerPruef());
         EXPECT_EQ(abiturErgebnis(w), (QStringList{"445", "90", "", "---"}));
-        EXPECT_EQ(gesamtergebnisBlatt(w), (QStringList{"", "---"}));
+        EXPECT_EQ(gesamtergebnisBlatt(w)[1], QStringLiteral("---"));
+        EXPECT_TRUE(gesamtergebnisBlatt(w)[2].startsWith(QStringLiteral("Kein Gesamtergebnis: Block 2 ist nicht "
+                                                                        "bestanden")));
     }
 }
 
