@@ -95,7 +95,8 @@ const ControlClass& BevelButton::controlClass()
         t.declare<C>(
             QStringLiteral("Caption"), T::String, [](C& c, const PropertyValue& v) { c.setCaption(stringValue(v)); },
             QString());
-        t.declare<C>(QStringLiteral("Icon"), T::Picture, [](C& c, const PropertyValue& v) { c.setIcon(pictureValue(v)); });
+        t.declare<C>(QStringLiteral("Icon"), T::Picture,
+                     [](C& c, const PropertyValue& v) { c.setIcon(pictureValue(v)); });
         t.declare<C>(QStringLiteral("TextColor"), T::Color,
                      [](C& c, const PropertyValue& v) { c.setTextColor(colorValue(v)); });
         t.declare<C>(

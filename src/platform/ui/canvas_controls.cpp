@@ -125,7 +125,8 @@ const ControlClass& ScrollBar::controlClass()
                      [](C& c, const PropertyValue& v) { c.setMinimum(int(intValue(v))); });
         t.declare<C>(QStringLiteral("Maximum"), T::Integer,
                      [](C& c, const PropertyValue& v) { c.setMaximum(int(intValue(v))); });
-        t.declare<C>(QStringLiteral("Value"), T::Integer, [](C& c, const PropertyValue& v) { c.setValue(int(intValue(v))); });
+        t.declare<C>(QStringLiteral("Value"), T::Integer,
+                     [](C& c, const PropertyValue& v) { c.setValue(int(intValue(v))); });
         t.declare<C>(QStringLiteral("LineStep"), T::Integer,
                      [](C& c, const PropertyValue& v) { c.setSingleStep(int(intValue(v))); });
         t.declare<C>(QStringLiteral("PageStep"), T::Integer,
@@ -169,7 +170,8 @@ const ControlClass& ProgressBar::controlClass()
         t.declare<C>(QStringLiteral("MaximumValue"), T::Integer, maximum);
         t.declare<C>(QStringLiteral("Minimum"), T::Integer,
                      [](C& c, const PropertyValue& v) { c.setMinimum(int(intValue(v))); });
-        t.declare<C>(QStringLiteral("Value"), T::Integer, [](C& c, const PropertyValue& v) { c.setValue(int(intValue(v))); });
+        t.declare<C>(QStringLiteral("Value"), T::Integer,
+                     [](C& c, const PropertyValue& v) { c.setValue(int(intValue(v))); });
         t.declare<C>(QStringLiteral("Indeterminate"), T::Boolean,
                      [](C& c, const PropertyValue& v) { c.setIndeterminate(boolValue(v)); });
         return t;

@@ -593,8 +593,8 @@ void Control::declareCommonProperties(ControlClass& t)
         QStringLiteral("Enabled"), T::Boolean,
         [](Control& c, const PropertyValue& v) { c.widget()->setEnabled(boolValue(v)); }, true);
     t.declare<Control>(
-        QStringLiteral("TabIndex"), T::Integer, [](Control& c, const PropertyValue& v) { c.m_tabIndex = int(intValue(v)); },
-        std::int64_t(0));
+        QStringLiteral("TabIndex"), T::Integer,
+        [](Control& c, const PropertyValue& v) { c.m_tabIndex = int(intValue(v)); }, std::int64_t(0));
     t.declare<Control>(QStringLiteral("TabStop"), T::Boolean, [](Control& c, const PropertyValue& v) {
         c.m_tabStop = boolValue(v);
         c.applyFocusPolicy();
@@ -826,8 +826,8 @@ void Control::declareFontProperties(ControlClass& t)
         [](Control& c, const PropertyValue& v) { c.setFontPart(c.m_fontSize, doubleValue(v)); }, 0.0);
     t.declareKept(QStringLiteral("FontUnit"), T::Integer);
     t.declare<Control>(
-        QStringLiteral("Bold"), T::Boolean, [](Control& c, const PropertyValue& v) { c.setFontPart(c.m_bold, boolValue(v)); },
-        false);
+        QStringLiteral("Bold"), T::Boolean,
+        [](Control& c, const PropertyValue& v) { c.setFontPart(c.m_bold, boolValue(v)); }, false);
     t.declare<Control>(
         QStringLiteral("Italic"), T::Boolean,
         [](Control& c, const PropertyValue& v) { c.setFontPart(c.m_italic, boolValue(v)); }, false);

@@ -215,9 +215,8 @@ const ControlClass& ListBox::controlClass()
         t.declare<C>(QStringLiteral("HasHeading"), T::Boolean,
                      [](C& c, const PropertyValue& v) { c.horizontalHeader()->setVisible(boolValue(v)); });
         // Headings of the columns, separated by tabs.
-        t.declare<C>(QStringLiteral("Headings"), T::String, [](C& c, const PropertyValue& v) {
-            c.setHeadings(stringValue(v).split(QLatin1Char('\t')));
-        });
+        t.declare<C>(QStringLiteral("Headings"), T::String,
+                     [](C& c, const PropertyValue& v) { c.setHeadings(stringValue(v).split(QLatin1Char('\t'))); });
         // Rows, one per line, cells separated by tabs.
         t.declare<C>(QStringLiteral("InitialValue"), T::String, [](C& c, const PropertyValue& v) {
             c.deleteAllRows();

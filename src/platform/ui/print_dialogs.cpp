@@ -1,5 +1,7 @@
 #include "platform/ui/print_dialogs.h"
 
+#include "platform/ui/warnungen.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QEventLoop>
@@ -9,8 +11,6 @@
 #include <QPrinter>
 #include <QScreen>
 #include <QWidget>
-
-#include <cstdio>
 
 #include <algorithm>
 
@@ -64,13 +64,9 @@ public:
             QApplication::setFont(punkte);
             m_gesetzt = true;
         }
-        m_vorher = qInstallMessageHandler(&filter);
-        if (m_vorher != &filter)
-            s_vorher = m_vorher;
     }
     ~QtDialogRuhe()
     {
-        qInstallMessageHandler(m_vorher);
         if (m_gesetzt)
             QApplication::setFont(m_schrift);
     }
@@ -78,19 +74,13 @@ public:
     QtDialogRuhe& operator=(const QtDialogRuhe&) = delete;
 
 private:
-    static void filter(QtMsgType type, const QMessageLogContext& context, const QString& text)
+    static bool nichtNativ(const QString& text)
     {
-        if (type == QtWarningMsg && text.startsWith(QStringLiteral("QPageSetupDialog: Cannot be used on non-native")))
-            return;
-        if (s_vorher)
-            s_vorher(type, context, text);
-        else
-            std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, text)));
+        return text.startsWith(QStringLiteral("QPageSetupDialog: Cannot be used on non-native"));
     }
-    static inline QtMessageHandler s_vorher = nullptr;
-    QtMessageHandler m_vorher = nullptr;
     QFont m_schrift;
     bool m_gesetzt = false;
+    const Warnungsfilter m_ruhe{&nichtNativ};
 };
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "platform/ui/qt_ui_service.h"
 
+#include "platform/ui/warnungen.h"
+
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
@@ -14,7 +16,6 @@
 #include <QUrl>
 
 #include <algorithm>
-#include <cstdio>
 
 namespace {
 
@@ -168,37 +169,16 @@ namespace {
 
 // While the system is asked to open an address: Qt says on the console, in English, when it finds
 // no program for it ("Unable to detect a launcher ...", "This plugin does not support ...").
-// The program tells the user itself, in German, from the answer; the platform's warning is
-// dropped, everything else goes where it went before.
-class OhneStartwarnung {
-public:
-    OhneStartwarnung() : m_vorher(qInstallMessageHandler(&filter))
-    {
-        if (m_vorher != &filter)
-            s_vorher = m_vorher;
-    }
-    ~OhneStartwarnung() { qInstallMessageHandler(m_vorher); }
-    OhneStartwarnung(const OhneStartwarnung&) = delete;
-    OhneStartwarnung& operator=(const OhneStartwarnung&) = delete;
-
-private:
-    static void filter(QtMsgType type, const QMessageLogContext& context, const QString& text)
-    {
-        if (type == QtWarningMsg)
-            return;
-        if (s_vorher)
-            s_vorher(type, context, text);
-        else
-            std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, text)));
-    }
-    static inline QtMessageHandler s_vorher = nullptr;
-    QtMessageHandler m_vorher = nullptr;
-};
+// The program tells the user itself, in German, from the answer.
+bool startwarnung(const QString&)
+{
+    return true;
+}
 
 } // namespace
 
 bool QtUiService::openExternal(const QString& url)
 {
-    const OhneStartwarnung ruhe;
+    const Warnungsfilter ruhe(&startwarnung);
     return QDesktopServices::openUrl(QUrl(url));
 }
