@@ -184,10 +184,18 @@ TEST_F(DateiErgebnisse, AFilesFhrResultEndsWithAnotherPair)
         {&kMurat, 2, {"99", "94", "193", "2,2"}, {}},
     };
     for (const auto& f : faelle)
-        for (const Wo wo : {Wo::Abitur, Wo::FHR}) {
-            SCOPED_TRACE(f.schueler->datei.toStdString() + ", " + name(wo));
+        for (const int weg : {0, 1, 2}) {
+            // Loaded in the Abitur window or the FHR window beside the other, or in the Abitur
+            // window alone and taken over to the FHR window by its switch.
+            const Wo wo = weg == 1 ? Wo::FHR : Wo::Abitur;
+            SCOPED_TRACE(f.schueler->datei.toStdString() + ", " + (weg == 2 ? "then the switch" : name(wo)));
             neuerLauf();
-            ladeIn(wo, f.schueler->datei);
+            if (weg == 2) {
+                lade(oeffneAbitur(Fensterwege::Weg::Startfenster).LadeDaten(), f.schueler->datei);
+                zumFhr();
+            } else {
+                ladeIn(wo, f.schueler->datei);
+            }
             FHRDaten& fenster = fhr();
             QApplication::setActiveWindow(&fenster);
             EXPECT_EQ(fhrErgebnis(fenster), f.geladen);
