@@ -342,26 +342,29 @@ ImportErgebnis importiereFachliste(const QString& pfad, Kodierung kodierung, boo
         DisplayDatabaseError();
         return ImportErgebnis::Datenbankfehler;
     }
-    const auto maxRs = db.SQLSelect(QStringLiteral("SELECT MAX(FachNummer) FROM Faecher"));
-    if (!maxRs && db.Busy()) {
+    // A query that another program's lock refuses stops the import; any other refusal is a fault.
+    const auto abfrage = [&db](const QString& sql) {
+        auto rs = db.SQLSelect(sql);
+        if (!rs && !db.Busy())
+            throw NilObjectException(db.ErrorMessage());
+        return rs;
+    };
+    const auto maxRs = abfrage(QStringLiteral("SELECT MAX(FachNummer) FROM Faecher"));
+    if (!maxRs) {
         DisplayDatabaseError();
         return ImportErgebnis::Datenbankfehler;
     }
-    if (!maxRs)
-        throw NilObjectException(db.ErrorMessage());
     Integer nummer = text::intVal(maxRs->IdxField(1));
 
     // The import adds every subject; one the catalogue already has under its name and code (from
     // before, or from an earlier line) is said, so that a second "Theater" is not added without a
     // word. Two subjects of one name with different codes (Spanisch continued, "Spa", and newly
     // begun, "Spn") are two subjects.
-    const auto vorhandenRs = db.SQLSelect(QStringLiteral("SELECT FachName, FachKuerzel FROM Faecher"));
-    if (!vorhandenRs && db.Busy()) {
+    const auto vorhandenRs = abfrage(QStringLiteral("SELECT FachName, FachKuerzel FROM Faecher"));
+    if (!vorhandenRs) {
         DisplayDatabaseError();
         return ImportErgebnis::Datenbankfehler;
     }
-    if (!vorhandenRs)
-        throw NilObjectException(db.ErrorMessage());
     const auto schluessel = [](const QString& name, const QString& kuerzel) {
         return (text::trim(name) + QLatin1Char(';') + text::trim(kuerzel)).toLower();
     };
