@@ -200,6 +200,75 @@ TEST_F(Abweisung, AFirstPassFieldHiddenByTheRepeatedYearRefusesNothingWhileItIs)
     EXPECT_EQ(globalsModule.daten(deu + 1, 5), KeineNote);
 }
 
+// A value a grade file brings that a window refuses (above 15) shows beside no result that read
+// it, by every road: loaded in either window alone, beside the other, and after the switch from a
+// window that loaded alone, either way.
+TEST_F(Abweisung, ARefusedValueFromAFileShowsNoResultThatReadItOnEveryRoad)
+{
+    const struct {
+        const char* name;
+        std::vector<std::pair<QByteArray, QByteArray>> ersetzt;
+        QStringList abitur; // what the Abitur window shows of the file's results
+    } dateien[] = {
+        // Block 1 and the FHR read the semester grade, Block 2 the examination.
+        {"Deutsch S1 and its written examination 19",
+         {{"\nDeu;11;-1;55;", "\nDeu;19;-1;55;"}, {"\nDeutsch;11;10;", "\nDeutsch;19;10;"}},
+         {"", "", "", ""}},
+        // Only the FHR reads the first pass, which only the FHR window shows.
+        {"a first pass 19",
+         {{"Prüfungsfächer;Gy;;", "Prüfungsfächer;Gy;;w"},
+          {"\nDeutsch;11;10;12;11;-100;-100;", "\nDeutsch;11;10;12;11;19;10;"}},
+         {"445", "220", "", ""}},
+    };
+    enum class Weg { AbiturAllein, FhrAllein, BeideAbitur, BeideFhr };
+    const QString pfad = ziel.filePath(QStringLiteral("Lena abgewiesen.txt"));
+    for (const auto& d : dateien) {
+        QByteArray bytes = eigenwillig(kLena.datei, 0);
+        for (const auto& [alt, neu] : d.ersetzt) {
+            ASSERT_TRUE(bytes.contains(alt)) << alt.toStdString();
+            bytes.replace(alt, neu);
+        }
+        QFile datei(pfad);
+        ASSERT_TRUE(datei.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        datei.write(bytes);
+        datei.close();
+        for (const Weg weg : {Weg::AbiturAllein, Weg::FhrAllein, Weg::BeideAbitur, Weg::BeideFhr}) {
+            SCOPED_TRACE(std::string(d.name) + ", road " + std::to_string(int(weg)));
+            neuerLauf();
+            if (weg == Weg::FhrAllein) {
+                oeffneFhr(Fensterwege::Weg::Startfenster);
+            } else {
+                oeffneAbitur(Fensterwege::Weg::Startfenster);
+                if (weg != Weg::AbiturAllein)
+                    oeffneFhr(Fensterwege::Weg::Menue);
+            }
+            if (weg == Weg::AbiturAllein || weg == Weg::BeideAbitur)
+                lade(abitur().LadeDaten(), pfad);
+            else
+                lade(fhr().LadeDaten(), pfad);
+            bool abgewiesen = !abgewieseneEingaben().isEmpty();
+            const auto pruefeFenster = [&] {
+                if (AHRDaten* w = AHRDaten::existing()) {
+                    EXPECT_EQ(abiturErgebnis(*w), d.abitur);
+                }
+                if (FHRDaten* f = FHRDaten::existing()) {
+                    EXPECT_EQ(
+                        QStringList({f->Kurse1().text(), f->Kurse2().text(), f->FHRSum().text(), f->FHRErg().text()}),
+                        QStringList({"", "", "", ""}));
+                }
+            };
+            pruefeFenster();
+            if (weg == Weg::AbiturAllein)
+                zumFhr();
+            else if (weg == Weg::FhrAllein)
+                zurueck();
+            pruefeFenster();
+            abgewiesen = abgewiesen || !abgewieseneEingaben().isEmpty();
+            EXPECT_TRUE(abgewiesen) << "a window refuses the value";
+        }
+    }
+}
+
 // The roads: a refused entry, then what ends it without a correction, then save, compute and
 // print in both windows; side by side and a fresh run agree after every step.
 TEST_F(Abweisung, ARefusalEndsAtOnceInBothWindows)

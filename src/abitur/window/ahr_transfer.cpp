@@ -280,11 +280,7 @@ void AHRDaten::schreibeDaten()
 {
     // Filling the window is no entry of the user's.
     const QScopedValueRollback<bool> fuellt(m_fuellt, true);
-    // The results come with the student, those that still hold.
-    ergebnisseAbgleichen();
     GlobalsModule& g = globalsModule;
-    m_block1Da = g.standBlock1.has_value();
-    m_block2Da = g.standBlock2.has_value();
     SchName().setText(g.Name);
     Fremdspr().setCaption(caption(g.SpracheKernf));
     CheckSpr().setValue(g.FrSpr2);
@@ -301,12 +297,6 @@ void AHRDaten::schreibeDaten()
             prof(j).setValue(true);
     }
     PFFaerben();
-
-    // The course count of the calculation behind the Block 1 points.
-    if (g.satz.block1)
-        Block1Text().setText(QStringLiteral("Block 1 (") +
-                             text::str(g.satz.block1->kurse + (g.satz.block1->mitBL ? 1 : 0)) +
-                             QStringLiteral(" Kurse)"));
 
     BLLThema().setText(g.BLThema);
     BLLPunkte().setText(note2(g.BL));
@@ -334,10 +324,19 @@ void AHRDaten::schreibeDaten()
             field.setBackgroundColor(kursmarken::farbe(g.abiturMarken(i, k)));
         }
     }
-    // The results come with him, as his record holds them.
-    ergebnisZeigen();
-    // The fields now hold the student's values: what stood refused in them is gone.
+    // The fields now hold the student's values: what stands refused in them is what they refuse
+    // now, a value the student brought among it, which no result that reads it survives.
     abweisungenEintragen();
+    // The results come with the student, those that still hold, as his record holds them.
+    ergebnisseAbgleichen();
+    m_block1Da = g.standBlock1.has_value();
+    m_block2Da = g.standBlock2.has_value();
+    // The course count of the calculation behind the Block 1 points.
+    if (g.satz.block1)
+        Block1Text().setText(QStringLiteral("Block 1 (") +
+                             text::str(g.satz.block1->kurse + (g.satz.block1->mitBL ? 1 : 0)) +
+                             QStringLiteral(" Kurse)"));
+    ergebnisZeigen();
 }
 
 void AHRDaten::schuelerAbgleichen(const QString& schluessel)

@@ -580,7 +580,6 @@ void FHRDaten::schreibeDaten(bool abgewieseneBehalten)
 {
     // Filling the window is no entry of the user's.
     const QScopedValueRollback<bool> fuellt(m_fuellt, true);
-    ergebnisseAbgleichen();
     const GlobalsModule& g = globalsModule;
     m_gefuellt = true;
     if (SchName1().text() != g.Name)
@@ -616,11 +615,13 @@ void FHRDaten::schreibeDaten(bool abgewieseneBehalten)
     for (int b = 0; b <= 5; ++b)
         FHRSem(b).setValue(g.fhrPaar[std::size_t(b)]);
     sem1 = g.fhrSem1;
+    // What stands refused in the window as it is filled now, a value the student brought among
+    // it, which no result that reads it survives.
+    abweisungenSetzen(*this, abweisungen());
     // The result while it holds: one calculated with the pair and the marks the student has, or
     // the one his grade file brought.
+    ergebnisseAbgleichen();
     ergebnisseAnzeigen();
-    // What stands refused in the window as it is filled now.
-    abweisungenSetzen(*this, abweisungen());
 }
 
 // ---------------------------------------------------------------- the calculation's view
