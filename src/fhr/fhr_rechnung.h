@@ -44,6 +44,20 @@ struct FHRGewichte {
 };
 FHRGewichte fhrGewichte();
 
+// Where a marked course counts, by one rule for the own selection's sum and the FHR sheet, read
+// from the marks as the calculations set them: a grey course counts once in Teil 2, a rose course
+// in Teil 1. At the Hansa-Kolleg, whose Teil 1 takes both semesters of a subject, a rose course
+// beside no rose course of its subject (the semester before or after it, the other semester of
+// the first pass) is Teil 2's doubled course instead, and counts twice there.
+enum class FHRTeil { Keiner, Teil1, Teil2 };
+struct FHRAnteil {
+    FHRTeil teil = FHRTeil::Keiner;
+    bool doppelt = false; // the Hansa-Kolleg's doubled Teil 2 course
+    // What its points are multiplied by in the weighted part sum: the part's weight
+    // (fhrGewichte), twice over for the doubled course.
+    Integer faktor = 0;
+};
+
 // One course control: a grade button (Caption, Icon) or a first-pass field (Text, BackColor).
 struct Kursfeld {
     QString Text;
@@ -100,11 +114,17 @@ public:
     // The calculation button: finds the ticked pair, clears the marks, runs the school form's
     // calculation. Clears Meldungen first.
     void BerFHR_Action();
-    // The sum button: sums the rose and grey marks as they stand; a marked field without a
-    // grade is no course (kursWertung). Clears Meldungen first.
+    // The sum button: sums the marked courses as they stand, each in the part anteil gives it; a
+    // marked field without a grade is no course (kursWertung). Clears Meldungen first.
     void FHRSumme_Action();
     // Every course gets the white mark.
     void auswahlloesch();
+
+    // Where the course of row zeile in semester 1 to 4, or 5 and 6 (the first pass), counts by
+    // its mark and those beside it (FHRAnteil); whether it has a grade to count is the caller's.
+    FHRAnteil anteil(Integer zeile, Integer semester) const;
+    // The course control of row zeile (0..29) in semester 1 to 4, or 5 and 6; nullptr outside.
+    const Kursfeld* kurs(Integer zeile, Integer semester) const;
 
     // Average grade text of a weighted total: "---" below 95, "1,0" above 260, else the grade
     // cut to one decimal with a decimal comma. Used by the window and the confirmation sheet.

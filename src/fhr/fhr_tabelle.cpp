@@ -254,38 +254,84 @@ FHRGewichte fhrGewichte()
     return {2, 1};
 }
 
+const Kursfeld* FHRRechnung::kurs(Integer zeile, Integer semester) const
+{
+    if (zeile < 0 || zeile > 29)
+        return nullptr;
+    switch (semester) {
+    case 1:
+        return &NS1[zeile];
+    case 2:
+        return &NS2[zeile];
+    case 3:
+        return &NS3[zeile];
+    case 4:
+        return &NS4[zeile];
+    case 5:
+        return &SW1[zeile];
+    case 6:
+        return &SW2[zeile];
+    default:
+        return nullptr;
+    }
+}
+
+FHRAnteil FHRRechnung::anteil(Integer zeile, Integer semester) const
+{
+    const Kursfeld* k = kurs(zeile, semester);
+    if (!k || (k->Auswahl != Marke::Rose && k->Auswahl != Marke::Grau))
+        return {};
+    const FHRGewichte gewicht = fhrGewichte();
+    if (k->Auswahl == Marke::Grau)
+        return {FHRTeil::Teil2, false, gewicht.teil2};
+    if (!fhr::istHansa())
+        return {FHRTeil::Teil1, false, gewicht.teil1};
+    // The semesters beside it: the regular ones follow one another, the first pass has two.
+    auto rose = [&](Integer s) {
+        const Kursfeld* n = kurs(zeile, s);
+        return n && n->Auswahl == Marke::Rose;
+    };
+    const bool nebenRose = semester <= 4 ? (semester > 1 && rose(semester - 1)) || (semester < 4 && rose(semester + 1))
+                                         : rose(semester == 5 ? 6 : 5);
+    if (nebenRose)
+        return {FHRTeil::Teil1, false, gewicht.teil1};
+    return {FHRTeil::Teil2, true, 2 * gewicht.teil2};
+}
+
 void FHRRechnung::FHRSumme_Action()
 {
     Meldungen.clear();
     const bool abend = fhr::istAbend();
-    const FHRGewichte gewicht = fhrGewichte();
-    const double gewicht1 = static_cast<double>(gewicht.teil1);
-    const double gewicht2 = static_cast<double>(gewicht.teil2);
-    Integer punkte1 = 0, punkte2 = 0, rose = 0, grau = 0, rose5 = 0, grau5 = 0;
+    Integer punkte1 = 0, punkte2 = 0;
+    // Courses per part, of them below 5 points, and Teil 2's doubled ones.
+    Integer kurse1 = 0, kurse2 = 0, unter5Teil1 = 0, unter5Teil2 = 0, doppelte = 0;
 
     for (Integer r = 0; r <= 29; ++r) {
-        for (const Kursfeld* k : {&NS1[r], &NS2[r], &NS3[r], &NS4[r], &SW1[r], &SW2[r]}) {
-            const double p = text::val(k->Text);
-            const Integer wertung = kursWertung(k->Text, k->Auswahl == Marke::Rose   ? WertungDoppelt
-                                                         : k->Auswahl == Marke::Grau ? WertungEinfach
-                                                                                     : WertungKeine);
-            if (wertung == WertungDoppelt) {
-                ++rose;
-                punkte1 = text::toInteger(static_cast<double>(punkte1) + p * gewicht1);
-                if (p < 5)
-                    ++rose5;
-            } else if (wertung == WertungEinfach) {
-                ++grau;
-                punkte2 = text::toInteger(static_cast<double>(punkte2) + p * gewicht2);
-                if (p < 5)
-                    ++grau5;
-            }
+        for (Integer s = 1; s <= 6; ++s) {
+            const Kursfeld& k = *kurs(r, s);
+            const Integer marke = k.Auswahl == Marke::Rose   ? WertungDoppelt
+                                  : k.Auswahl == Marke::Grau ? WertungEinfach
+                                                             : WertungKeine;
+            if (kursWertung(k.Text, marke) == WertungKeine)
+                continue;
+            const FHRAnteil a = anteil(r, s);
+            const double p = text::val(k.Text);
+            const bool teil1 = a.teil == FHRTeil::Teil1;
+            Integer& punkte = teil1 ? punkte1 : punkte2;
+            punkte = text::toInteger(static_cast<double>(punkte) + p * static_cast<double>(a.faktor));
+            ++(teil1 ? kurse1 : kurse2);
+            if (p < 5)
+                ++(teil1 ? unter5Teil1 : unter5Teil2);
+            if (a.doppelt)
+                ++doppelte;
         }
     }
 
-    // At the Hansa-Kolleg the doubled Teil 2 course carries the rose mark: a complete selection
-    // has five rose-marked and nine grey-marked courses, and the messages measure it so.
+    // The course counts as the counting rules name them by their marks: the rose ones (Teil 1's,
+    // at the Hansa-Kolleg with its doubled Teil 2 course) and the grey ones.
     const bool hansa = fhr::istHansa();
+    const Integer rose = kurse1 + doppelte;
+    const Integer grau = kurse2 - doppelte;
     const Integer soll1 = abend ? 3 : hansa ? 5 : 4;
     const Integer soll2 = abend ? 5 : hansa ? 9 : 11;
     if (rose < soll1)
@@ -296,10 +342,11 @@ void FHRRechnung::FHRSumme_Action()
         meldung(QStringLiteral("Es sind zu viele doppelt gewertete Kurse ausgewählt."));
     if (grau > soll2)
         meldung(QStringLiteral("Es sind zu viele Kurse auf grundlegendem Niveau ausgewählt."));
-    if (grau5 > (abend ? 3 : 4))
+    // The courses below 5 points of each part, the doubled course among Teil 2's.
+    if (unter5Teil2 > (abend ? 3 : 4))
         meldung(
             QStringLiteral("Es sind zu viele Kurse auf grundlegendem Niveau mit weniger als 5 Punkten ausgewählt."));
-    if (rose5 > (abend ? 1 : 2))
+    if (unter5Teil1 > (abend ? 1 : 2))
         meldung(QStringLiteral("Es sind zu viele doppelt zu zählende Kurse mit weniger als 5 Punkten ausgewählt."));
 
     if (punkte1 >= 0)

@@ -201,10 +201,6 @@ INSTANTIATE_TEST_SUITE_P(
                       Auswahl{"abendFull", "AGy", 3, 15, 5, 15, {}, {"135", "150", "285", "1,0"}},
                       Auswahl{"weakTeil1", "", 4, 4, 11, 5, {M6}, {"32", "55", "87", "---"}},
                       Auswahl{"edges", "Gy", 4, 5, 11, 5, {}, {"40", "55", "95", "4,0"}},
-                      // The Hansa-Kolleg's numbers: five rose-marked courses (the doubled Teil 2
-                      // course among them) and nine grey-marked ones.
-                      Auswahl{"hansaEdges", "HaK", 4, 5, 11, 5, {M1, M4}, {"40", "55", "95", "4,0"}},
-                      Auswahl{"hansaFull", "HaK", 5, 15, 9, 15, {}, {"150", "135", "285", "1,0"}},
                       Auswahl{"teil2Short", "Gy", 4, 5, 9, 6, {M2}, {"40", "54", "94", "---"}},
                       // A marked field without a grade is no course: too few, none under 5 points.
                       Auswahl{"emptyMarked", "Gy", 4, 10, 11, -1, {M2}, {"80", "0", "80", "---"}},
@@ -216,20 +212,71 @@ INSTANTIATE_TEST_SUITE_P(
                       Auswahl{"abendWeak", "AGy", 2, 4, 4, 4, {M1, M2, M5, M6}, {"24", "32", "56", "---"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(FhrTest, FHRSummeCountsAHansaSelectionAsComplete)
+// At the Hansa-Kolleg Teil 1 takes both semesters of a subject: a rose course beside a rose
+// course of its subject is Teil 1's, a rose course beside none the doubled Teil 2 course, which
+// the sum counts in Teil 2, twice, with its minimum and its messages, as the calculation does.
+TEST_F(FhrTest, FHRSummeCountsTheHansaKollegsDoubledCourseInTeil2)
 {
-    // Four Teil 1 courses, nine single and one doubled Teil 2 course: the doubled course carries
-    // the rose mark and so counts in Teil 1; the messages find nothing missing and nothing too
-    // many (not "too few" and "too many" at once).
+    // Subject: the two semesters of the pair, each "r" (rose) or "g" (grey) and its points.
+    const struct {
+        const char* name;
+        const char* kurse;
+        QStringList meldungen;
+        QStringList ergebnis;
+    } faelle[] = {
+        // Teil 1 Englisch and Biologie, the doubled course Mathematik's first semester.
+        {"complete",
+         "Eng:r10,r10 Bio:r10,r10 Mat:r12,g6 Deu:g6,g6 PGW:g6,g6 Phy:g6,g6 Kun:g6,g6",
+         {},
+         {"80", "78", "158", "2,8"}},
+        // The lowest grades that pass, as the calculation passes them.
+        {"allFive",
+         "Eng:r5,r5 Bio:r5,r5 Mat:r5,g5 Deu:g5,g5 PGW:g5,g5 Phy:g5,g5 Kun:g5,g5",
+         {},
+         {"40", "55", "95", "4,0"}},
+        // The doubled course alone in its subject, below 5 points: Teil 2's, not a third below 5
+        // in Teil 1.
+        {"doubledBelow5",
+         "Eng:r4,r4 Bio:r10,r10 Mat:,r4 Deu:g6,g6 PGW:g6,g6 Phy:g6,g6 Kun:g6,g6 Ges:g6,",
+         {},
+         {"56", "62", "118", "3,5"}},
+        // A tenth grey course instead of the doubled one.
+        {"noDoubled",
+         "Eng:r10,r10 Bio:r10,r10 Mat:g12,g6 Deu:g6,g6 PGW:g6,g6 Phy:g6,g6 Kun:g6,g6",
+         {M1, M4},
+         {"80", "66", "146", "3,1"}},
+        // Rose in both semesters of three subjects: Teil 1 has six courses, no doubled one.
+        {"threeSubjects",
+         "Eng:r10,r10 Bio:r10,r10 Mat:r12,r6 Deu:g6,g6 PGW:g6,g6 Phy:g6,g6 Kun:g6,g6",
+         {M2, M3},
+         {"116", "48", "164", "---"}},
+    };
     globalsModule.Schulform = "HaK";
-    for (int r = 0; r < 4; ++r)
-        f.NS1[r] = {"10", Marke::Rose};
-    f.NS2[0] = {"12", Marke::Rose};
-    for (int r = 0; r < 9; ++r)
-        f.NS3[r] = {"6", Marke::Grau};
-    f.FHRSumme_Action();
-    EXPECT_EQ(f.Meldungen, QStringList{});
-    EXPECT_EQ(ergebnis(), (QStringList{"104", "54", "158", "---"}));
+    for (const auto& c : faelle)
+        for (const Integer sem1 : {1, 2, 3, 5}) {
+            SCOPED_TRACE(std::string(c.name) + " " + std::to_string(sem1));
+            f = FHRRechnung{};
+            for (const QString& fach : QString::fromLatin1(c.kurse).split(QLatin1Char(' '))) {
+                const Integer r = zeileVon(fach.section(QLatin1Char(':'), 0, 0).toLatin1().constData());
+                const QStringList zellen = fach.section(QLatin1Char(':'), 1).split(QLatin1Char(','));
+                for (Integer k = 0; k < 2; ++k) {
+                    if (zellen[k].isEmpty())
+                        continue;
+                    const Integer s = sem1 + k;
+                    Kursfeld& feld = s == 1   ? f.NS1[r]
+                                     : s == 2 ? f.NS2[r]
+                                     : s == 3 ? f.NS3[r]
+                                     : s == 4 ? f.NS4[r]
+                                     : s == 5 ? f.SW1[r]
+                                              : f.SW2[r];
+                    feld.Auswahl = zellen[k].startsWith(QLatin1Char('r')) ? Marke::Rose : Marke::Grau;
+                    feld.Text = zellen[k].mid(1);
+                }
+            }
+            f.FHRSumme_Action();
+            EXPECT_EQ(f.Meldungen, c.meldungen);
+            EXPECT_EQ(ergebnis(), c.ergebnis);
+        }
 }
 
 } // namespace

@@ -734,6 +734,7 @@ protected:
                     kreuze(f.FHRSem(paar - 1));
                     klicke(f.BerFHR());
                     fhrArt = frisch::Herkunft::Auto;
+                    verletzungen << frisch::eigeneSummeFehler(f);
                     QStringList z{QStringLiteral("Ergebnis %1 | %2 | %3 | %4")
                                       .arg(f.Kurse1().text(), f.Kurse2().text(), f.FHRSum().text(), f.FHRErg().text())};
                     if (blatt) {

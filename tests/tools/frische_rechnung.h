@@ -335,12 +335,27 @@ inline QStringList fhrFehler(FHRDaten& f, Herkunft art, const Geladen& geladen)
         QStringLiteral("FHR-Ergebnis zeigt %1, frisch %2").arg(gezeigt.join(QStringLiteral(" | ")), erwartet(frisch))};
 }
 
+// The own sum of the marks a passed automatic calculation set, as the window shows them now, gives
+// that calculation's figures: it counts every course where the calculation counted it.
+inline QStringList eigeneSummeFehler(FHRDaten& f)
+{
+    const QStringList gezeigt{f.Kurse1().text(), f.Kurse2().text(), f.FHRSum().text(), f.FHRErg().text()};
+    if (gezeigt[3].isEmpty() || gezeigt[3] == QStringLiteral("---"))
+        return {};
+    const FHRRechnung summe = fhrRechne(f.rechnung(), fhrSchulform(f), true);
+    const QStringList e{summe.Kurse1, summe.Kurse2, summe.FHRSum, summe.FHRErg};
+    if (e == gezeigt)
+        return {};
+    return {QStringLiteral("Eigene Summe der Markierungen der Berechnung %1, die Berechnung %2")
+                .arg(e.join(QStringLiteral(" | ")), gezeigt.join(QStringLiteral(" | ")))};
+}
+
 // The FHR sheet as the window would print it now, read as a teacher reads it: each block's listed
 // results add up to its printed sum, the two sums to the total, which is the one the window shows
-// and one a fresh calculation gives; block II (the higher weight) holds Teil 1, block I Teil 2,
-// but for the Hansa-Kolleg's doubled course, which block I lists and the own selection's sum
-// counts in Teil 1. Without a passed result shown, beside a loaded one (it lists no courses), or
-// with one the sheet cannot list, the print is refused (fhrBlattDruckFehler).
+// and one a fresh calculation gives; block II (the higher weight) holds Teil 1, block I Teil 2
+// (the Hansa-Kolleg's doubled course among it), whichever gave the result. Without a passed
+// result shown, beside a loaded one (it lists no courses), or with one the sheet cannot list, the
+// print is refused (fhrBlattDruckFehler).
 inline QStringList fhrBlattFehler(FHRDaten& f, Herkunft art, const Geladen& geladen = {})
 {
     // A loaded result lists no courses: the print asks for the calculation first.
@@ -371,17 +386,7 @@ inline QStringList fhrBlattFehler(FHRDaten& f, Herkunft art, const Geladen& gela
     if (blatt.gesamt != gezeigt || blatt.note != f.FHRErg().text())
         fehler << QStringLiteral("FHR-Blatt druckt %1 / %2, das Fenster zeigt %3 / %4")
                       .arg(blatt.gesamt, blatt.note, gezeigt, f.FHRErg().text());
-    // What the own selection's sum moved into Teil 1: the doubled course of the Hansa-Kolleg.
-    const Integer teil1 = text::intVal(f.Kurse1().text());
-    const Integer teil2 = text::intVal(f.Kurse2().text());
-    auto passt = [&](Integer verschoben) {
-        return blatt.II.gedruckt == text::str(teil1 - verschoben) && blatt.I.gedruckt == text::str(teil2 + verschoben);
-    };
-    const bool hansa = fhrSchulform(f) == QStringLiteral("HaK");
-    const bool ok = (art != Herkunft::Summe && passt(0)) ||
-                    (hansa && art != Herkunft::Auto && passt(blatt.I.doppelt)) ||
-                    (!hansa && art != Herkunft::Auto && passt(0));
-    if (!ok)
+    if (blatt.II.gedruckt != f.Kurse1().text() || blatt.I.gedruckt != f.Kurse2().text())
         fehler << QStringLiteral("FHR-Blatt druckt Block I %1 / Block II %2, das Fenster zeigt Teil 1 %3 / Teil 2 %4")
                       .arg(blatt.I.gedruckt, blatt.II.gedruckt, f.Kurse1().text(), f.Kurse2().text());
     if (!frisch.contains(blatt.gesamt))

@@ -104,6 +104,33 @@ protected:
         speichere(knopf);
         return QString::fromUtf8(inhalt(ziel.filePath(name + QStringLiteral(".txt")))).split(QLatin1Char('\n'));
     }
+    // The first pass of a repeated year typed in: the grades and raised levels of semesters 1
+    // and 2.
+    static void erstdurchgangWieS1S2(FHRDaten& f)
+    {
+        kreuze(f.wiederholung());
+        for (int r = 0; r < int(faecherZeilen()); ++r) {
+            tippe(f.SW1(r), f.NS1(r).caption());
+            tippe(f.SW2(r), f.NS2(r).caption());
+            if (globalsModule.daten(r + 1, 10) == 1)
+                klicke(f.nivW(r));
+        }
+    }
+    // The FHR window's school-form boxes ticked for form ("Gy", "AGy", "HaK").
+    static void fhrSchulform(FHRDaten& f, const QString& form)
+    {
+        if (form == QStringLiteral("AGy") && !f.Abend().value())
+            kreuze(f.Abend());
+        if (form == QStringLiteral("HaK") && !f.Hansa().value())
+            kreuze(f.Hansa());
+        if (form == QStringLiteral("Gy")) {
+            if (f.Abend().value())
+                kreuze(f.Abend());
+            if (f.Hansa().value())
+                kreuze(f.Hansa());
+        }
+        ASSERT_EQ(frisch::fhrSchulform(f), form);
+    }
     static void zeileImKatalog(Faecher& k, const QString& code)
     {
         ListBox& liste = k.FaecherList();
@@ -180,9 +207,8 @@ TEST_F(Rechnungssatz, TheFhrSheetConfirmsOnlyAPassedResultThatTheWindowShows)
 // student under every school form, every pair and the first pass of a repeated year, after the
 // automatic run and after an own selection over its courses: a teacher who adds up each block's
 // rows (a "(2fach)" result twice, then the block's weight) finds its printed sum, and the two
-// sums make the window's total. Block II (the higher weight) holds Teil 1, block I Teil 2; only
-// the own selection's sum at the Hansa-Kolleg counts the doubled course, which block I lists, in
-// Teil 1.
+// sums make the window's total. Block II (the higher weight) holds Teil 1, block I Teil 2, the
+// Hansa-Kolleg's doubled course among it, for the own selection's sum as for the calculation.
 TEST_F(Rechnungssatz, EachFhrBlockPrintsTheSumOfTheCoursesItLists)
 {
     // Lena, semesters 1 and 2: Teil 2's single courses in block I, Teil 1's doubled ones in II.
@@ -200,26 +226,9 @@ TEST_F(Rechnungssatz, EachFhrBlockPrintsTheSumOfTheCoursesItLists)
         lade(oeffneAbitur(Fensterwege::Weg::Startfenster).LadeDaten(), schueler.datei);
         oeffneFhr(Fensterwege::Weg::Menue);
         FHRDaten& f = fhr();
-        // The first pass of a repeated year: the grades and raised levels of semesters 1 and 2.
-        kreuze(f.wiederholung());
-        for (int r = 0; r < int(faecherZeilen()); ++r) {
-            tippe(f.SW1(r), f.NS1(r).caption());
-            tippe(f.SW2(r), f.NS2(r).caption());
-            if (globalsModule.daten(r + 1, 10) == 1)
-                klicke(f.nivW(r));
-        }
+        erstdurchgangWieS1S2(f);
         for (const QString& form : {QStringLiteral("Gy"), QStringLiteral("AGy"), QStringLiteral("HaK")}) {
-            if (form == QStringLiteral("AGy") && !f.Abend().value())
-                kreuze(f.Abend());
-            if (form == QStringLiteral("HaK") && !f.Hansa().value())
-                kreuze(f.Hansa());
-            if (form == QStringLiteral("Gy")) {
-                if (f.Abend().value())
-                    kreuze(f.Abend());
-                if (f.Hansa().value())
-                    kreuze(f.Hansa());
-            }
-            ASSERT_EQ(frisch::fhrSchulform(f), form);
+            ASSERT_NO_FATAL_FAILURE(fhrSchulform(f, form));
             for (const int paar : {1, 2, 3, 5}) {
                 for (const frisch::Herkunft art : {frisch::Herkunft::Auto, frisch::Herkunft::Summe}) {
                     SCOPED_TRACE(QStringLiteral("%1 %2 Paar %3 %4")
@@ -242,10 +251,8 @@ TEST_F(Rechnungssatz, EachFhrBlockPrintsTheSumOfTheCoursesItLists)
                     EXPECT_TRUE(fehler.isEmpty()) << fehler.join('\n').toStdString();
                     EXPECT_EQ(b.gesamt, gezeigt[2]);
                     EXPECT_EQ(b.note, gezeigt[3]);
-                    const Integer verschoben =
-                        form == QStringLiteral("HaK") && art == frisch::Herkunft::Summe ? b.I.doppelt : 0;
-                    EXPECT_EQ(b.II.gedruckt, text::str(text::intVal(gezeigt[0]) - verschoben));
-                    EXPECT_EQ(b.I.gedruckt, text::str(text::intVal(gezeigt[1]) + verschoben));
+                    EXPECT_EQ(b.II.gedruckt, gezeigt[0]);
+                    EXPECT_EQ(b.I.gedruckt, gezeigt[1]);
                     EXPECT_TRUE(frisch::fhrBlattFehler(f, art).isEmpty())
                         << frisch::fhrBlattFehler(f, art).join('\n').toStdString();
                     ++gedruckt;
@@ -256,6 +263,75 @@ TEST_F(Rechnungssatz, EachFhrBlockPrintsTheSumOfTheCoursesItLists)
     // Most of the 72 combinations pass and are printed.
     EXPECT_GE(gedruckt, 36);
 }
+// The own sum of the marks „FHR-Abschluss“ set gives the calculation's figures: at the
+// Hansa-Kolleg the doubled Teil 2 course, rose-marked, counts in Teil 2. Jana, semesters 3 and 4:
+// the window, the sheet and the file hold the calculation's figures, and no question comes.
+TEST_F(Rechnungssatz, JanasOwnSumOfTheCalculationsMarksGivesTheCalculationsFigures)
+{
+    neuerLauf();
+    lade(oeffneAbitur(Fensterwege::Weg::Startfenster).LadeDaten(), kJana.datei);
+    FHRDaten& f = oeffneFhr(Fensterwege::Weg::Menue);
+    fhrAbschluss(3);
+    ASSERT_EQ(fhrZeigt(), (QStringList{"96", "116", "212", "1,9"}));
+    ui.clear();
+    klicke(f.FHRSumme());
+    EXPECT_EQ(fhrZeigt(), (QStringList{"96", "116", "212", "1,9"}));
+    EXPECT_EQ(ui.messages(), std::vector<QString>{});
+    EXPECT_EQ(fhrBlattZahlen(), fhrZeigt());
+    EXPECT_EQ(fhrVorschau(), 1);
+
+    // Nothing to save: her file holds these figures.
+    ui.answers = {DialogButton::Cancel};
+    lade(f.LadeDaten(), kJana.datei);
+    EXPECT_EQ(fragen(), std::vector<QString>{});
+
+    fhrAbschluss(3);
+    klicke(f.FHRSumme());
+    const QStringList zeilen = gespeicherteZeilen(f.sichern1(), QStringLiteral("Jana Petersen"));
+    EXPECT_EQ(frisch::ergebniszeile(zeilen, QStringLiteral("FHR")), (QStringList{"FHR1,9", "96", "116"}));
+
+    // Every grade of the pair 5: the calculation passes with the lowest figures, the own sum alike.
+    QApplication::setActiveWindow(&abitur());
+    for (int r = 0; r < int(faecherZeilen()); ++r)
+        for (const int k : {3, 4})
+            if (!abitur().N(r, k).text().isEmpty())
+                tippe(abitur().N(r, k), QStringLiteral("5"));
+    fhrAbschluss(3);
+    ASSERT_EQ(fhrZeigt(), (QStringList{"40", "55", "95", "4,0"}));
+    ui.clear();
+    klicke(f.FHRSumme());
+    EXPECT_EQ(fhrZeigt(), (QStringList{"40", "55", "95", "4,0"}));
+    EXPECT_EQ(ui.messages(), std::vector<QString>{});
+}
+
+// The own sum of the marks a calculation set gives the calculation's figures, for every example
+// student under every school form, every pair and the first pass of a repeated year.
+TEST_F(Rechnungssatz, TheOwnSumOfTheCalculationsMarksGivesItsFigures)
+{
+    int verglichen = 0;
+    for (const Schueler& schueler : {kLena, kMurat, kJana}) {
+        neuerLauf();
+        lade(oeffneAbitur(Fensterwege::Weg::Startfenster).LadeDaten(), schueler.datei);
+        oeffneFhr(Fensterwege::Weg::Menue);
+        FHRDaten& f = fhr();
+        erstdurchgangWieS1S2(f);
+        for (const QString& form : {QStringLiteral("Gy"), QStringLiteral("AGy"), QStringLiteral("HaK")}) {
+            ASSERT_NO_FATAL_FAILURE(fhrSchulform(f, form));
+            for (const int paar : {1, 2, 3, 5}) {
+                SCOPED_TRACE(QStringLiteral("%1 %2 Paar %3").arg(schueler.datei, form).arg(paar).toStdString());
+                fhrAbschluss(paar);
+                const QStringList gerechnet = fhrZeigt();
+                ui.clear();
+                klicke(f.FHRSumme());
+                EXPECT_EQ(fhrZeigt(), gerechnet);
+                EXPECT_EQ(ui.messages(), std::vector<QString>{});
+                ++verglichen;
+            }
+        }
+    }
+    EXPECT_EQ(verglichen, 36);
+}
+
 // The FHR weights are one: each school form's calculation weighs the courses it marks by
 // fhrGewichte, and the sheet titles and sums its blocks by the same.
 TEST_F(Rechnungssatz, TheFhrCalculationsAndTheSheetWeighAlike)

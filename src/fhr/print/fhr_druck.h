@@ -20,7 +20,8 @@
 //
 // Print layout of noten, per subject row r (subject r + 1), rows 0..fachanzahl - 1 (row
 // fachanzahl holds -1 and belongs to no subject):
-//   column 0  mark of the pair's first semester: 1 rose, 2 grey, -1 none
+//   column 0  where the pair's first semester counts (FHRRechnung::anteil): 1 Teil 1 (rose),
+//             2 Teil 2 (grey), 3 the Hansa-Kolleg's doubled Teil 2 course (rose), -1 nowhere
 //   column 1  points of the pair's first semester (1 or more), -1 none
 //   column 2  mark of the pair's second semester, as column 0
 //   column 3  points of the pair's second semester, as column 1

@@ -8,7 +8,6 @@
 #include "fhr/window/fhr_daten.h"
 #include "model/globals.h"
 #include "model/subjects.h"
-#include "platform/ui/pictures.h"
 #include "printing/printing.h"
 
 #include <optional>
@@ -18,8 +17,10 @@ namespace {
 // A row's texts stand this far above the line under the row, so that descenders clear it.
 constexpr Integer kZeilenAbstand = 3;
 
-constexpr Integer kRose = 1;
-constexpr Integer kGrau = 2;
+// The marks of the print layout, by the part a result counts in (FHRRechnung::anteil).
+constexpr Integer kRose = 1;    // Teil 1
+constexpr Integer kGrau = 2;    // Teil 2, once
+constexpr Integer kDoppelt = 3; // the Hansa-Kolleg's doubled Teil 2 course
 
 // Columns of the print layout.
 constexpr Integer kMarke1 = 0;
@@ -31,11 +32,6 @@ constexpr Integer kPunkte2 = 3;
 Integer faecher()
 {
     return faecherZeilen();
-}
-
-bool hansaKolleg()
-{
-    return effektiveSchulform() == QStringLiteral("HaK");
 }
 
 double x(Integer offset)
@@ -94,47 +90,28 @@ struct Zeile {
     bool leer() const { return !erstes.punkte && !zweites.punkte; }
 };
 
-// Block I takes the grey marks; at the Hansa-Kolleg also the one doubled course, a rose result
-// whose other semester is not rose (a subject rose in both semesters belongs to block II alone).
-// The doubled first semester keeps its mark and points, so the table at the foot never lists it.
+// Block I takes Teil 2: the grey marks and the Hansa-Kolleg's doubled course. The first
+// semester keeps its mark, so the table at the foot never lists it.
 Zeile nimmFach1(FHRTabelle& noten, Integer r)
 {
-    const bool hak = hansaKolleg();
-    const Integer m1 = noten(r, kMarke1);
-    const Integer m2 = noten(r, kMarke2);
+    auto teil2 = [](Integer marke) { return marke == kGrau || marke == kDoppelt; };
     Zeile z;
-    bool kandidat = false;
-    if (m1 == kGrau)
-        z.erstes.punkte = nimm(noten, r, kPunkte1);
-    else if (hak && m1 == kRose)
-        kandidat = true;
-
-    if (kandidat) {
-        if (m2 == kRose)
-            return z; // rose in both semesters
-        if (m2 == kGrau) {
-            z.zweites.punkte = nimm(noten, r, kPunkte2);
-            noten(r, kMarke2) = -1;
-        }
-        z.erstes = Ergebnis{noten(r, kPunkte1), true};
-    } else if (m2 == kGrau || (hak && m2 == kRose)) {
-        z.zweites = Ergebnis{nimm(noten, r, kPunkte2), m2 == kRose};
+    if (teil2(noten(r, kMarke1)))
+        z.erstes = Ergebnis{nimm(noten, r, kPunkte1), noten(r, kMarke1) == kDoppelt};
+    if (teil2(noten(r, kMarke2))) {
+        z.zweites = Ergebnis{nimm(noten, r, kPunkte2), noten(r, kMarke2) == kDoppelt};
         noten(r, kMarke2) = -1;
     }
     return z;
 }
 
-// Block II takes the rose marks; at the Hansa-Kolleg only subjects rose in both semesters.
+// Block II takes Teil 1.
 Zeile nimmFach2(FHRTabelle& noten, Integer r)
 {
-    const Integer m1 = noten(r, kMarke1);
-    const Integer m2 = noten(r, kMarke2);
     Zeile z;
-    if (hansaKolleg() && (m1 != kRose || m2 != kRose))
-        return z;
-    if (m1 == kRose)
+    if (noten(r, kMarke1) == kRose)
         z.erstes.punkte = nimm(noten, r, kPunkte1);
-    if (m2 == kRose)
+    if (noten(r, kMarke2) == kRose)
         z.zweites.punkte = nimm(noten, r, kPunkte2);
     return z;
 }
@@ -144,7 +121,8 @@ Zeile nimmFachA1(FHRTabelle& noten, Integer r)
 {
     Zeile z;
     auto frei = [&](Integer marke, Integer punkte) {
-        return noten(r, punkte) >= 0 && noten(r, marke) != kRose && noten(r, marke) != kGrau;
+        return noten(r, punkte) >= 0 && noten(r, marke) != kRose && noten(r, marke) != kGrau &&
+               noten(r, marke) != kDoppelt;
     };
     if (frei(kMarke1, kPunkte1))
         z.erstes.punkte = nimm(noten, r, kPunkte1);
@@ -178,50 +156,24 @@ void NotenlesenFHR(FHRDaten& window)
         for (Integer c = kMarke1; c <= kPunkte2; ++c)
             noten(r, c) = -1;
 
-    // Points above 0 only; a mark without points counts nowhere.
-    auto knopf = [&](const BevelButton& b, Integer r, Integer marke) {
-        const Integer punkte = text::intVal(b.caption());
-        if (punkte <= 0)
-            return;
-        noten(r, marke + 1) = punkte;
-        if (b.icon() == pictures::rose())
-            noten(r, marke) = kRose;
-        else if (b.icon() == pictures::grau())
-            noten(r, marke) = kGrau;
-    };
-    auto feld = [&](const TextField& f, Integer r, Integer marke) {
-        const Integer punkte = text::intVal(f.text());
-        if (punkte <= 0)
-            return;
-        noten(r, marke + 1) = punkte;
-        const std::uint32_t rgb = fromQColor(f.backgroundColor()).rgb;
-        if (rgb == 0xFFCBCB)
-            noten(r, marke) = kRose;
-        else if (rgb == 0xA8A8A8)
-            noten(r, marke) = kGrau;
-    };
-
+    // Points above 0 only; a mark without points counts nowhere. Where a marked result counts is
+    // the own selection's rule, which reads the marks beside it too.
+    const FHRRechnung rechnung = window.rechnung();
+    const Integer erstes = window.sem1;
+    if (erstes != 1 && erstes != 2 && erstes != 3 && erstes != 5)
+        return;
     for (Integer r = 0; r < n; ++r) {
-        const int row = static_cast<int>(r);
-        switch (window.sem1) {
-        case 1:
-            knopf(window.NS1(row), r, kMarke1);
-            knopf(window.NS2(row), r, kMarke2);
-            break;
-        case 2:
-            knopf(window.NS2(row), r, kMarke1);
-            knopf(window.NS3(row), r, kMarke2);
-            break;
-        case 3:
-            knopf(window.NS3(row), r, kMarke1);
-            knopf(window.NS4(row), r, kMarke2);
-            break;
-        case 5:
-            feld(window.SW1(row), r, kMarke1);
-            feld(window.SW2(row), r, kMarke2);
-            break;
-        default:
-            break;
+        for (const Integer semester : {erstes, erstes + 1}) {
+            const Integer marke = semester == erstes ? kMarke1 : kMarke2;
+            const Integer punkte = text::intVal(rechnung.kurs(r, semester)->Text);
+            if (punkte <= 0)
+                continue;
+            noten(r, marke + 1) = punkte;
+            const FHRAnteil a = rechnung.anteil(r, semester);
+            if (a.teil == FHRTeil::Teil1)
+                noten(r, marke) = kRose;
+            else if (a.teil == FHRTeil::Teil2)
+                noten(r, marke) = a.doppelt ? kDoppelt : kGrau;
         }
     }
 }

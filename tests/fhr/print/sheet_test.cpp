@@ -288,6 +288,25 @@ TEST_F(Sheet, TheHansaKollegsDoubledCourse)
     EXPECT_EQ(tabelle(rec, 432), (QStringList{"Mathematik", "-", "5", "-", "-", "-", "-", "-", "-"}));
 }
 
+// Where a result counts is the own selection's rule: a subject rose in both semesters is a Teil 1
+// subject, also where one of them has 0 points and the sheet lists no result for it; its other
+// result is no doubled course.
+TEST_F(Sheet, AHansaKollegTeil1SubjectWithAZeroPointCourseStaysInBlockII)
+{
+    FHRDaten& w = open();
+    clickBox(w.Hansa());
+    s12(w, Eng, {"15", rose}, {"0", rose});
+    s12(w, Deu, {"12", rose}, {"8", grau});
+    clickBox(w.FHRSem(0));
+    NotenlesenFHR(w);
+    const FHRBloecke b = fhrBloecke(w.noten);
+    EXPECT_EQ(b.summeII, 30);
+    EXPECT_EQ(b.summeI, 32);
+    FHRRechnung f = w.rechnung();
+    f.FHRSumme_Action();
+    EXPECT_EQ(QStringList({f.Kurse1, f.Kurse2}), QStringList({"30", "32"}));
+}
+
 TEST_F(Sheet, OtherSchoolFormsPutEveryRoseResultInBlockII)
 {
     FHRDaten& w = open();
