@@ -155,6 +155,6 @@ void FHRRechnung::FHRBerAGy()
     Kurse2 = text::str(punkte2);
     FHRSum = text::str(gesamt);
     const bool durchgefallen =
-        unterkurse1 > 2 || unterkurse2 > 4 || punkte1 < fhr::MindestTeil1 || punkte2 < fhr::MindestTeil2;
+        unterkurse1 > fhr::HoechstUnterkurse1 || unterkurse2 > fhr::hoechstUnterkurse2() || punkte1 < fhr::MindestTeil1 || punkte2 < fhr::MindestTeil2;
     FHRErg = durchgefallen ? QStringLiteral("---") : FHRBerSchnitt(gesamt);
 }

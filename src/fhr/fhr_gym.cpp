@@ -142,7 +142,7 @@ void FHRRechnung::FHRBerGym()
         Integer gesamt() const { return punkte1 + punkte2; }
         bool bestanden() const
         {
-            return unterkurse1 <= 2 && unterkurse2 <= 4 && punkte1 >= fhr::MindestTeil1 &&
+            return unterkurse1 <= fhr::HoechstUnterkurse1 && unterkurse2 <= fhr::hoechstUnterkurse2() && punkte1 >= fhr::MindestTeil1 &&
                    punkte2 >= fhr::MindestTeil2 && !null;
         }
     };
@@ -174,13 +174,13 @@ void FHRRechnung::FHRBerGym()
     if (ergebnis.null) {
         Kurse2 = Kurse1 = FHRSum = QStringLiteral("-");
         text = QStringLiteral("! ");
-    } else if (ergebnis.unterkurse1 > 2) {
+    } else if (ergebnis.unterkurse1 > fhr::HoechstUnterkurse1) {
         text = QStringLiteral("Anzahl der Unterkurse auf oberem Niveau ist > 2. ");
     } else if (ergebnis.punkte1 < fhr::MindestTeil1) {
         text = QStringLiteral("Punktsumme in Teil 1 nicht erreicht. ");
     } else if (ergebnis.punkte2 < fhr::MindestTeil2) {
         text = QStringLiteral("Punktsumme in Teil 2 nicht erreicht. ");
-    } else if (ergebnis.unterkurse2 > 4) {
+    } else if (ergebnis.unterkurse2 > fhr::hoechstUnterkurse2()) {
         text = QStringLiteral("Anzahl der Unterkurse ist > 4. ");
     }
     if (!text.isEmpty()) {

@@ -154,12 +154,13 @@ void FHRRechnung::FHRBerHansa()
     FHRSum = text::str(gesamt);
 
     const bool bestanden =
-        unterkurse1 <= 2 && punkte1 >= fhr::MindestTeil1 && punkte2 >= fhr::MindestTeil2 && unterkurse2 <= 3;
+        unterkurse1 <= fhr::HoechstUnterkurse1 && punkte1 >= fhr::MindestTeil1 && punkte2 >= fhr::MindestTeil2 &&
+        unterkurse2 <= fhr::hoechstUnterkurse2();
     if (bestanden) {
         FHRErg = FHRBerSchnitt(gesamt);
         return;
     }
-    if (unterkurse1 > 2)
+    if (unterkurse1 > fhr::HoechstUnterkurse1)
         text += QStringLiteral("Anzahl der Unterkurse auf oberem Niveau ist > 2. ");
     else if (punkte1 < fhr::MindestTeil1)
         text += QStringLiteral("Punktsumme in Teil 1 nicht erreicht. ");

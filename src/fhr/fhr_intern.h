@@ -24,6 +24,14 @@ inline bool istAbend()
     return text::same(globalsModule.Schulform, QStringLiteral("AGy"));
 }
 
+// Most courses below 5 points each part may hold and still pass; a Teil 2 course with 0 points
+// fails it whatever the count. The calculations and the sum of the own selection decide by them.
+constexpr Integer HoechstUnterkurse1 = 2;
+inline Integer hoechstUnterkurse2()
+{
+    return istHansa() ? 3 : 4;
+}
+
 // Window rows that hold subjects of the current list (0 .. zeilen() - 1), at most 30.
 inline Integer zeilen()
 {

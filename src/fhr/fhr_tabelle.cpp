@@ -305,6 +305,7 @@ void FHRRechnung::FHRSumme_Action()
     Integer punkte1 = 0, punkte2 = 0;
     // Courses per part, of them below 5 points, and Teil 2's doubled ones.
     Integer kurse1 = 0, kurse2 = 0, unter5Teil1 = 0, unter5Teil2 = 0, doppelte = 0;
+    bool nullTeil2 = false;
 
     for (Integer r = 0; r <= 29; ++r) {
         for (Integer s = 1; s <= 6; ++s) {
@@ -322,6 +323,8 @@ void FHRRechnung::FHRSumme_Action()
             ++(teil1 ? kurse1 : kurse2);
             if (p < 5)
                 ++(teil1 ? unter5Teil1 : unter5Teil2);
+            if (!teil1 && p <= 0)
+                nullTeil2 = true;
             if (a.doppelt)
                 ++doppelte;
         }
@@ -342,19 +345,27 @@ void FHRRechnung::FHRSumme_Action()
         meldung(QStringLiteral("Es sind zu viele doppelt gewertete Kurse ausgewählt."));
     if (grau > soll2)
         meldung(QStringLiteral("Es sind zu viele Kurse auf grundlegendem Niveau ausgewählt."));
-    // The courses below 5 points of each part, the doubled course among Teil 2's.
-    if (unter5Teil2 > (abend ? 3 : 4))
+    // The courses below 5 points of each part, the doubled course among Teil 2's. The Abendgymnasium
+    // is warned of fewer than its calculation lets pass; where the calculation fails a part, the
+    // warning comes at the latest there, so that no "---" stands without its reason.
+    const bool zuVieleUnter5Teil2 = unter5Teil2 > fhr::hoechstUnterkurse2();
+    const bool zuVieleUnter5Teil1 = unter5Teil1 > fhr::HoechstUnterkurse1;
+    if (zuVieleUnter5Teil2 || (abend && unter5Teil2 > 3))
         meldung(
             QStringLiteral("Es sind zu viele Kurse auf grundlegendem Niveau mit weniger als 5 Punkten ausgewählt."));
-    if (unter5Teil1 > (abend ? 1 : 2))
+    if (zuVieleUnter5Teil1 || (abend && unter5Teil1 > 1))
         meldung(QStringLiteral("Es sind zu viele doppelt zu zählende Kurse mit weniger als 5 Punkten ausgewählt."));
+    if (nullTeil2)
+        meldung(QStringLiteral("Es ist ein Kurs mit 0 Punkten ausgewählt: Keine Fachhochschulreife möglich."));
 
     if (punkte1 >= 0)
         Kurse1 = zahl(punkte1);
     if (punkte2 >= 0)
         Kurse2 = zahl(punkte2);
     FHRSum = zahl(punkte1 + punkte2);
-    if (punkte1 < fhr::MindestTeil1 || punkte2 < fhr::MindestTeil2)
+    // The same marks pass or fail here as in the calculation that could have set them.
+    if (punkte1 < fhr::MindestTeil1 || punkte2 < fhr::MindestTeil2 || zuVieleUnter5Teil1 || zuVieleUnter5Teil2 ||
+        nullTeil2)
         FHRErg = QStringLiteral("---");
     else
         FHRErg = FHRBerSchnitt(punkte1 + punkte2);

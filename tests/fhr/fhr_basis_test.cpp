@@ -3,6 +3,9 @@
 
 #include "fhr_fixture.h"
 
+#include <random>
+#include <vector>
+
 namespace fhrtest {
 namespace {
 
@@ -277,6 +280,84 @@ TEST_F(FhrTest, FHRSummeCountsTheHansaKollegsDoubledCourseInTeil2)
             EXPECT_EQ(f.Meldungen, c.meldungen);
             EXPECT_EQ(ergebnis(), c.ergebnis);
         }
+}
+
+// The own sum of the marks a calculation set passes or fails as that calculation did, with the
+// same part sums: generated students of every school form and pair, a quarter of their grades
+// anywhere from 0 to 15, so that courses below 5 points and 0-point courses fail many of them.
+TEST_F(FhrTest, TheSumOfACalculationsMarksPassesOrFailsAsTheCalculation)
+{
+    std::mt19937 zufall(7);
+    auto note = [&] { return zufall() % 4 == 0 ? int(zufall() % 16) : 3 + int(zufall() % 13); };
+    int bestanden = 0, gescheitert = 0;
+    for (int lauf = 0; lauf < 1500; ++lauf)
+        for (const char* form : {"Gy", "AGy", "HaK"}) {
+            globalsModule.Schulform = QString::fromLatin1(form);
+            f = FHRRechnung{};
+            int erhoeht = 0;
+            for (Integer r = 0; r < 16; ++r) {
+                for (BoundedArray<Kursfeld, 29>* s : {&f.NS1, &f.NS2, &f.NS3, &f.NS4})
+                    (*s)[r].Text = QString::number(note());
+                const bool hoch = erhoeht < 4 && zufall() % 4 == 0;
+                erhoeht += hoch ? 1 : 0;
+                f.niv[r] = f.niv[r + 30] = hoch ? Kugel::Blau1 : Kugel::Weiss1;
+            }
+            const int paar = 1 + int(zufall() % 3);
+            f.FHRSem[paar - 1] = f.FHRSem[paar] = true;
+            f.BerFHR_Action();
+            const QStringList gerechnet = ergebnis();
+            f.FHRSumme_Action();
+            SCOPED_TRACE(std::string(form) + " " + std::to_string(lauf) + " " + marken().toStdString());
+            if (gerechnet[3] == QLatin1String("---")) {
+                ++gescheitert;
+                ASSERT_EQ(f.FHRErg, QStringLiteral("---")) << f.Meldungen.join(QLatin1Char('/')).toStdString();
+                // A reason stands beside the "---" the sum gives, as the calculation's messages do.
+                if (f.Kurse1.toInt() >= 40 && f.Kurse2.toInt() >= 55) {
+                    EXPECT_FALSE(f.Meldungen.isEmpty());
+                }
+            } else {
+                ++bestanden;
+                ASSERT_EQ(ergebnis(), gerechnet);
+            }
+        }
+    // Both kinds are there in numbers.
+    EXPECT_GT(bestanden, 1000);
+    EXPECT_GT(gescheitert, 300);
+}
+
+// The 0-point course and the Hansa-Kolleg's fourth Teil 2 course below 5 points fail a
+// calculation without a message of the sum's own: the sum says them.
+TEST_F(FhrTest, FHRSummeFailsWhereTheCalculationFailsAndSaysWhy)
+{
+    const QString null = QStringLiteral("Es ist ein Kurs mit 0 Punkten ausgewählt: Keine Fachhochschulreife möglich.");
+    const QString unter5 =
+        QStringLiteral("Es sind zu viele Kurse auf grundlegendem Niveau mit weniger als 5 Punkten ausgewählt.");
+    struct Paar {
+        const char* fach;
+        int p1, p2;
+    };
+    const struct {
+        const char* form;
+        std::vector<Paar> anders;
+        QString meldung;
+    } faelle[] = {
+        {"Gy", {{"Deu", 0, 8}}, null},
+        {"AGy", {{"Mat", 6, 0}}, null},
+        {"HaK", {{"Deu", 4, 4}, {"Mat", 4, 4}}, unter5},
+    };
+    for (const auto& c : faelle) {
+        SCOPED_TRACE(c.form);
+        globalsModule.Schulform = QString::fromLatin1(c.form);
+        f = FHRRechnung{};
+        grundnoten();
+        for (const Paar& p : c.anders)
+            paar(p.fach, p.p1, p.p2);
+        rechneS1S2();
+        ASSERT_EQ(f.FHRErg, QStringLiteral("---"));
+        f.FHRSumme_Action();
+        EXPECT_EQ(f.FHRErg, QStringLiteral("---"));
+        EXPECT_TRUE(f.Meldungen.contains(c.meldung)) << f.Meldungen.join(QLatin1Char('/')).toStdString();
+    }
 }
 
 } // namespace
