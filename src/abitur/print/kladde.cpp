@@ -6,6 +6,7 @@
 #include "abitur/print/abitur_druck.h"
 
 #include "abitur/befund.h"
+#include "abitur/block2.h"
 #include "abitur/durchschnitt.h"
 #include "abitur/window/ahr_daten.h"
 #include "model/ergebnisse.h"
@@ -428,18 +429,18 @@ void Kladde::pruefungen()
     // smaller rather than across the column's rule.
     textBis(25, 123, y, Fachname(gm.PF[4]));
     rechts(205, y, QStringLiteral("- -"));
-    if (p1 >= 0 && !fenster.prkt1(3).isHidden()) {
-        if (p2 >= 0) {
-            zentriertIn(275, 425, y,
-                        QStringLiteral("prakt.: ") + note2(p1) + QLatin1Char('/') + note2(p2) +
-                            QStringLiteral(", mündl.: ") + note2(m));
-            if (m == 0 || p1 + p2 == 0)
-                zeroInOral = true;
-            else if ((m >= 0 && m < 4) || p1 + p2 < 8)
-                lowInOral = true;
-        } else {
-            zentriertIn(275, 425, y, QStringLiteral("prakt.: ") + note2(p1) + QStringLiteral(", mündl.: ") + note2(m));
-        }
+    const bool gezeigt = !fenster.prkt1(3).isHidden() || !fenster.prkt2(3).isHidden();
+    if (gezeigt && (p1 >= 0 || p2 >= 0)) {
+        // The marks as entered; the devaluation notes by the marks as they count, a single one
+        // standing for both.
+        const QString praktisch =
+            p1 >= 0 && p2 >= 0 ? note2(p1) + QLatin1Char('/') + note2(p2) : note2(std::max(p1, p2));
+        zentriertIn(275, 425, y, QStringLiteral("prakt.: ") + praktisch + QStringLiteral(", mündl.: ") + note2(m));
+        const Pruefungsteile teile = pruefungsteile(4, true, {});
+        if (m == 0 || teile.p1 + teile.p2 == 0)
+            zeroInOral = true;
+        else if ((m >= 0 && m < 4) || teile.p1 + teile.p2 < 8)
+            lowInOral = true;
     } else {
         rechts(355, y, muendlich(m));
     }

@@ -428,6 +428,8 @@ TEST_F(Kladde, SportExaminationsAndTheDevaluationNote)
         "0 Punkte im praktischen oder mündlichen Teil der Sportprüfung führt zur Abwertung der Prüfungsnote");
     const QString schwach = QStringLiteral(
         "Eine nicht ausreichende Note im praktischen oder schriftlichen Teil der Sportprüfung führt zur Abwertung");
+    const QString schwachMuendlich = QStringLiteral(
+        "Eine nicht ausreichende Note im praktischen oder mündlichen Teil der Sportprüfung führt zur Abwertung");
     const struct {
         const char* name;
         int pruefung;     // 2 (written) or 4 (oral)
@@ -444,6 +446,11 @@ TEST_F(Kladde, SportExaminationsAndTheDevaluationNote)
         {"WrittenNoPointsYet", 2, {"6", "8", ""}, QString(), "prakt.: 6 + 8, schriftl.: "},
         {"OralSufficient", 4, {"5", "7", "9"}, QString(), "prakt.: 5/7, mündl.: 9"},
         {"OralZero", 4, {"5", "7", "0"}, nullMuendlich, "prakt.: 5/7, mündl.: 0"},
+        // One practical mark of the oral examination counts for both, whichever field holds it:
+        // 3 for both is a weak practical side, 0 for both none at all.
+        {"OralOnlySecondPart", 4, {"", "7", "9"}, QString(), "prakt.: 7, mündl.: 9"},
+        {"OralOnlyFirstPartWeak", 4, {"3", "", "9"}, schwachMuendlich, "prakt.: 3, mündl.: 9"},
+        {"OralOnlySecondPartZero", 4, {"", "0", "9"}, nullMuendlich, "prakt.: 0, mündl.: 9"},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
