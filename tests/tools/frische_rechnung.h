@@ -487,12 +487,8 @@ inline QStringList kladdeFehler(AHRDaten& w)
         fehler << QStringLiteral("Gesamtergebnis druckt %1 / %2, das Fenster zeigt %3 / %4")
                       .arg(nach(QStringLiteral("Punktzahl der Gesamtqualifikation")),
                            nach(QStringLiteral("Durchschnittsnote")), w.AHRPunkte().text(), w.AHRErg().text());
-    // The grid is held to the printed figures wherever they are the own selection's sum's or a
-    // passed Block 1's: a failed automatic Block 1 counts the obligatory courses it found without
-    // a grade, and the eight doubled courses it owes, which no grid can show.
-    const GlobalsModule& g = globalsModule;
-    if (!g.satz.block1AusAuswahl && g.block1NichtBestanden)
-        return fehler;
+    // The grid is held to the printed figures of every Block 1, the own selection's sum and a
+    // failed automatic run included.
     const KladdenRaster raster = kladdenRaster(rec);
     const QString kurse = t.filter(QStringLiteral("sind in die Wertung eingegangen")).value(0);
     const QRegularExpressionMatch k =
