@@ -21,10 +21,13 @@ protected:
         AHRDaten& w = abitur();
         QApplication::setActiveWindow(&w);
         aendern(w);
+        ui.clear();
         klicke(w.BerMax());
+        block1Meldungen = ui.messages();
         klicke(w.BerPruef());
         ui.clear();
     }
+    std::vector<QString> block1Meldungen;
     // „Gesamtergebnis“ previewed through the print button: its pages (0 when refused).
     int vorschau()
     {
@@ -37,14 +40,20 @@ protected:
         clearPreviewPage();
         return seiten;
     }
-    // The two lines of the sheet that state Block 1's figures.
-    static QStringList formel()
+    // The texts of the sheet, in drawing order.
+    static QStringList blatt()
     {
         RecordingTarget rec;
         frisch::zeichneKladde(abitur(), rec);
         QStringList t;
         for (const RecordingTarget::Op& op : rec.texts())
             t << op.text;
+        return t;
+    }
+    // The two lines of the sheet that state Block 1's figures.
+    static QStringList formel()
+    {
+        const QStringList t = blatt();
         return {t.filter(QStringLiteral("sind in die Wertung eingegangen")).value(0),
                 t.filter(QStringLiteral("ergibt sich nach der Formel")).value(0)};
     }
@@ -53,11 +62,15 @@ protected:
 
 // Lena without her second examination subject (the profile-giving Biology): Block 1 fails and
 // doubles only German's four courses. The window and the sheet count what the grid marks:
-// 36 courses, 4 of them twice, 439 points, E = 439 · 40 / 40.
+// 36 courses, 4 of them twice, 439 points, E = 439 · 40 / 40; both say what is missing.
 TEST_F(Block1Formel, AFailedRunWithoutItsProfileSubjectCountsTheCoursesItMarks)
 {
     lena([](AHRDaten& w) { leereSubjektwahl(w.PFFach(1)); });
     AHRDaten& w = abitur();
+    const QString profil = QStringLiteral("Ein Profil gebendes Fach (Prüfungsfach) fehlt.");
+    ASSERT_EQ(block1Meldungen.size(), 1u);
+    EXPECT_TRUE(block1Meldungen.front().contains(profil));
+    EXPECT_TRUE(blatt().join(u' ').contains(profil));
     EXPECT_EQ(AHRDaten::lampe(w.Canvas22()), LampeRot);
     EXPECT_EQ(w.AHRGk().text(), QStringLiteral("439"));
     EXPECT_EQ(w.Block1Text().text(), QStringLiteral("Block 1 (36 Kurse)"));
