@@ -399,8 +399,9 @@ inline QStringList fhrBlattDruckFehler(FHRDaten& f, bool gedruckt)
 }
 
 // What the result sheet's course grid marks as counted, read as a teacher reads it: each bold
-// grade a course, a starred one (red) counted twice; the special learning achievement's points
-// (bold beside "Punkte:") count once.
+// grade a course, a starred one (red) counted twice; the special learning achievement, whose box
+// the grid has when it counts in Block 1, counts once, with its points (bold beside "Punkte:"),
+// if any.
 struct KladdenRaster {
     Integer kurse = 0;   // the courses marked, each once
     Integer doppelt = 0; // of them counted twice
@@ -418,6 +419,8 @@ inline KladdenRaster kladdenRaster(const RecordingTarget& rec)
     KladdenRaster r;
     bool lernleistung = false;
     for (const RecordingTarget::Op& op : ops) {
+        if (op.text.startsWith(QStringLiteral("Besondere Lernleistung:")))
+            lernleistung = true;
         if (!op.bold)
             continue;
         if (op.color == QColor(210, 6, 10) && op.text.startsWith(QLatin1Char('*'))) {
@@ -426,9 +429,7 @@ inline KladdenRaster kladdenRaster(const RecordingTarget& rec)
             r.P += 2 * op.text.mid(1).toLongLong();
         } else if (op.color == QColor(5, 10, 165)) {
             r.P += op.text.toLongLong();
-            if (std::find(punkteZeilen.begin(), punkteZeilen.end(), op.y) != punkteZeilen.end())
-                lernleistung = true;
-            else
+            if (std::find(punkteZeilen.begin(), punkteZeilen.end(), op.y) == punkteZeilen.end())
                 ++r.kurse;
         }
     }

@@ -275,7 +275,8 @@ void Kladde::block1(const QDate& d)
         // The points and "Punkte:" keep their places at the box's right side; the topic takes
         // the room left of them.
         g.setBold(true);
-        const Integer punkteBreite = Integer(std::ceil(g.textWidth(str(gm.BL))));
+        // Without points the learning achievement counts as one with none: no "-1" is printed.
+        const Integer punkteBreite = Integer(std::ceil(g.textWidth(note2(gm.BL))));
         g.setBold(false);
         const Integer punkteLinks = std::min(punkte - 50, punkte - punkteBreite - 4);
         const Integer labelLinks = punkteLinks - Integer(std::ceil(g.textWidth(QStringLiteral("Punkte:"))));
@@ -287,7 +288,7 @@ void Kladde::block1(const QDate& d)
         rechtsAb(22, punkteLinks, punkteY, QStringLiteral("Punkte:"));
         g.setBold(true);
         g.setTextColor(kEinfach);
-        rechtsAb(22, punkte, punkteY, str(gm.BL));
+        rechtsAb(22, punkte, punkteY, note2(gm.BL));
         g.setBold(false);
         g.setTextColor(kSchwarz);
         ++line;
@@ -367,8 +368,9 @@ void Kladde::block2()
         line += thema(272, 272, oben, QStringLiteral("Bes. Lernleistung: ") + gm.BLThema, yb);
         g.setTextSize(11);
         zentriertIn(275, 350, yb, QStringLiteral("Punkte:"));
-        rechts(393, yb, str(gm.BL));
-        rechts(468, yb, str(4 * gm.BL));
+        rechts(393, yb, note2(gm.BL));
+        if (gm.BL >= 0)
+            rechts(468, yb, str(4 * gm.BL));
         ++line;
         linie(20, zeileY(), 500, zeileY());
         for (const Integer x : {20, 275, 425, 500})

@@ -375,6 +375,31 @@ TEST_F(Kladde, LearningAchievementInBlock1)
     EXPECT_EQ(text(QStringLiteral("Durchschnittsnote")).y, gridTop + 350);
 }
 
+// A learning achievement without points, counted in either block: its box shows no points, and
+// no "-1" or "-4" stands for the empty field.
+TEST_F(Kladde, ALearningAchievementWithoutPointsPrintsNone)
+{
+    for (const bool block1 : {true, false}) {
+        SCOPED_TRACE(block1 ? "Block 1" : "Block 2");
+        AHRDaten& w = oeffnen();
+        noten(w, QStringLiteral("Deu"), {10, -1, -1, -1});
+        tippe(w.BLLThema(), QStringLiteral("Stadtklima"));
+        klick(block1 ? w.BLLBl1() : w.BLLBl2());
+        w.LeseDaten();
+        globalsModule.satz.block1 = Block1Formel{1, block1, 10, block1 ? 2 : 1, {}};
+        blatt(w, false);
+        const double y = text(block1 ? QStringLiteral("Besondere Lernleistung: Stadtklima")
+                                     : QStringLiteral("Bes. Lernleistung: Stadtklima"))
+                             .y;
+        for (const RecordingTarget::Op& op : rec.texts()) {
+            if (op.y == y) {
+                EXPECT_FALSE(op.text.startsWith(QLatin1Char('-'))) << op.text.toStdString();
+            }
+        }
+        schliessen();
+    }
+}
+
 TEST_F(Kladde, OralCodesSubjectNamesAndTheLearningAchievementInBlock2)
 {
     AHRDaten& w = oeffnen();
