@@ -22,5 +22,6 @@ AbiturBefund abiturBefund(const AbiturEingabe& ein, bool eASport)
     b.block2 = block2Gruende(block2);
     b.luecken = pruefungsluecken(ein);
     b.aufgabenfelder = fehlendeAufgabenfelder(ein);
+    b.ergaenzt = ergaenztePruefungsteile(ein);
     return b;
 }

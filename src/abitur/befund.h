@@ -21,6 +21,8 @@ struct AbiturBefund {
     QStringList luecken;
     // The task fields the examinations leave out (fehlendeAufgabenfelder).
     QStringList aufgabenfelder;
+    // Practical marks that stand for an empty one (ergaenztePruefungsteile): no failure, but said.
+    QStringList ergaenzt;
 
     bool allesBestanden() const { return block1Bestanden && block2Bestanden && aufgabenfelder.isEmpty(); }
 };

@@ -336,6 +336,46 @@ bool nimmBestenKursImBereich(Auswahl& a, Integer von, Integer bis)
     return true;
 }
 
+// The courses a set of marks counts: every marked field with a grade (kursWertung), the rose
+// ones twice; the special learning achievement is not among them.
+struct GezaehlteKurse {
+    Integer kurse = 0;
+    Integer doppelt = 0;
+    Integer punkte = 0; // the doubled twice
+};
+
+GezaehlteKurse gezaehlteKurse(const AbiturEingabe& ein, const MarkenRaster& marken)
+{
+    GezaehlteKurse z;
+    for (Integer r = 0; r < AbiturZeilen; ++r)
+        for (Integer k = 1; k <= 4; ++k) {
+            const Markierung marke = marken(r, k);
+            const Integer wertung = kursWertung(ein.N(r, k), marke == Markierung::Rose   ? WertungDoppelt
+                                                             : marke == Markierung::Grau ? WertungEinfach
+                                                                                         : WertungKeine);
+            const Integer punkte = text::intVal(ein.N(r, k));
+            if (wertung == WertungDoppelt) {
+                ++z.kurse;
+                ++z.doppelt;
+                z.punkte += 2 * punkte;
+            } else if (wertung == WertungEinfach) {
+                ++z.kurse;
+                z.punkte += punkte;
+            }
+        }
+    return z;
+}
+
+// Block 1's figures of the counted courses, with the special learning achievement's points once
+// when it counts in Block 1.
+Block1Zahlen zahlenVon(const AbiturEingabe& ein, const GezaehlteKurse& z)
+{
+    if (!ein.BLLBl1)
+        return {z.kurse, z.punkte, z.kurse + z.doppelt};
+    return {z.kurse, text::toInteger(static_cast<double>(z.punkte) + text::val(ein.BLLPunkte)),
+            z.kurse + z.doppelt + 1};
+}
+
 // Why the figures of a Block 1 run do not pass.
 QString block1Urteil(Integer Z, Integer kurse)
 {
@@ -541,11 +581,14 @@ Block1Ergebnis Block1(const AbiturEingabe& ein)
         }
     aus.Auswahl = marken;
 
-    const Integer E = RundeE(w.P, w.S);
+    // The figures are those of the courses the marks show, as the sheets print them: a run that
+    // could not place a doubled course, or took a course without a grade, owes none of them.
+    const Block1Zahlen zahlen = zahlenVon(ein, gezaehlteKurse(ein, marken));
+    const Integer E = RundeE(zahlen.P, zahlen.S);
     aus.punkte = std::max<Integer>(E, 0);
-    const Integer kurse = w.S - 8;
+    const Integer kurse = zahlen.kurse + (ein.BLLBl1 ? 1 : 0);
     aus.Block1Text = QStringLiteral("Block 1 (") + text::str(kurse) + QStringLiteral(" Kurse)");
-    aus.formel = Block1Zahlen{ein.BLLBl1 ? kurse - 1 : kurse, w.P, w.S};
+    aus.formel = zahlen;
 
     // A selection that had to say what is missing ("Fehler: ...") has not found what Block 1
     // requires: the lamp says the same as the message.
@@ -559,8 +602,8 @@ Block1Ergebnis Block1(const AbiturEingabe& ein)
 
     erg.E = E;
     erg.Kurse = kurse;
-    erg.S = w.S;
-    erg.P = w.P;
+    erg.S = zahlen.S;
+    erg.P = zahlen.P;
     erg.Z = w.Z;
     erg.courseSelected = w.courseSelected;
     erg.courseFixed = w.courseFixed;
@@ -570,26 +613,8 @@ Block1Ergebnis Block1(const AbiturEingabe& ein)
 AbiturAusgabe BevelButton1_Action(const AbiturEingabe& ein)
 {
     AbiturAusgabe aus;
-    Integer kurse = 0;
-    Integer doppelt = 0;
-    Integer punkteDoppelt = 0;
-    Integer punkteEinfach = 0;
-    for (Integer r = 0; r < AbiturZeilen; ++r)
-        for (Integer k = 1; k <= 4; ++k) {
-            const Markierung marke = ein.Auswahl(r, k);
-            const Integer wertung = kursWertung(ein.N(r, k), marke == Markierung::Rose   ? WertungDoppelt
-                                                             : marke == Markierung::Grau ? WertungEinfach
-                                                                                         : WertungKeine);
-            const Integer punkte = text::intVal(ein.N(r, k));
-            if (wertung == WertungDoppelt) {
-                ++kurse;
-                ++doppelt;
-                punkteDoppelt += 2 * punkte;
-            } else if (wertung == WertungEinfach) {
-                ++kurse;
-                punkteEinfach += punkte;
-            }
-        }
+    const GezaehlteKurse gezaehlt = gezaehlteKurse(ein, ein.Auswahl);
+    const Integer kurse = gezaehlt.kurse;
 
     const QString form = globalsModule.Schulform;
     const Integer minimum = text::same(form, QStringLiteral("AGy"))   ? 20
@@ -611,17 +636,12 @@ AbiturAusgabe BevelButton1_Action(const AbiturEingabe& ein)
         return aus;
     }
 
-    if (ein.BLLBl1) {
-        punkteEinfach = text::toInteger(static_cast<double>(punkteEinfach) + text::val(ein.BLLPunkte));
-        ++kurse;
+    if (ein.BLLBl1)
         aus.inclBL = QStringLiteral("incl.BL: ") + ein.BLLPunkte;
-    }
-    aus.Block1Text = kursText(kurse);
-    const Integer S = kurse + doppelt;
-    const Integer P = punkteDoppelt + punkteEinfach;
-    const Integer E = RundeE(P, S);
-    aus.punkte = std::max<Integer>(E, 0);
-    aus.formel = Block1Zahlen{ein.BLLBl1 ? kurse - 1 : kurse, P, S};
+    aus.Block1Text = kursText(kurse + (ein.BLLBl1 ? 1 : 0));
+    const Block1Zahlen zahlen = zahlenVon(ein, gezaehlt);
+    aus.punkte = std::max<Integer>(RundeE(zahlen.P, zahlen.S), 0);
+    aus.formel = zahlen;
     // The sum judges nothing: its points are no failed calculation's.
     aus.nichtBestanden = false;
     return aus;

@@ -1,7 +1,9 @@
 #pragma once
 // Block 1 of the Abitur: which semester courses count, and how often, by the rules of the
 // school form, and the Block 1 points E = Round(40 · P / S), where P is the point sum and S
-// the number of courses with the eight doubled courses counted twice.
+// the number of courses with the doubled courses counted twice. Both are formed from the courses
+// the marks show, as the own selection's sum and the sheets count them (kursWertung): a run that
+// fails to place the eight doubled courses, or takes a course without a grade, owes none of them.
 //
 // Block1 is what the button "Block 1 : Kurse" runs: it clears the marks, lets the selection
 // of the school form (berechneBlock1 for "Gy", "HaK" and the empty school form,
@@ -24,7 +26,7 @@ struct Block1Arbeitsmenge {
     KursRaster courseSelected{}; // counted courses
     KursRaster courseFixed{};    // doubled courses (also in courseSelected)
     NotenfeldMatrix M{};         // the grade matrix, used up by the selection
-    Integer S = 0;               // course count, doubled courses twice (+8 on return)
+    Integer S = 0;               // course count, doubled courses twice (+8 on return): the searches' measure
     Integer P = 0;               // point sum, doubled courses twice
     Integer Z = 0;               // deficit counter; above 99: a missing or 0-point obligatory course
 };
@@ -46,8 +48,8 @@ struct Block1Ergebnis {
     AbiturAusgabe fenster; // marks, labels, points, formula, lamp, messages
     Integer E = 0;         // Block 1 points
     Integer Kurse = 0;     // distinct courses (the special learning achievement included)
-    Integer S = 0;         // divisor of E: Kurse + 8
-    Integer P = 0;
+    Integer S = 0;         // divisor of E: Kurse + the doubled courses
+    Integer P = 0;         // point sum of the counted courses, the doubled twice
     Integer Z = 0;
     KursRaster courseSelected{};
     KursRaster courseFixed{};

@@ -53,33 +53,51 @@ bool istSport(const AbiturEingabe& ein, Integer j)
 
 } // namespace
 
-QStringList fehlendeTeile(Integer j, bool sport, const QString& name)
+Pruefungsteile pruefungsteile(Integer j, bool sport, const QString& name)
 {
     const GlobalsModule& g = globalsModule;
-    if (g.PF[j].isEmpty())
-        return {QStringLiteral("Es fehlt ein Prüfungsfach: Beim ") + text::str(j) +
-                QStringLiteral(".PF ist kein Fach gewählt.")};
-    QStringList fehlt;
-    if (j <= 3 && g.PFs[j] < 0)
-        fehlt << QStringLiteral("Es fehlt die schriftliche Note in ") + name + QLatin1Char('.');
-    if (j == 4 && g.PFm[4] < 0)
-        fehlt << QStringLiteral("Es fehlt die mündliche Note in ") + name + QLatin1Char('.');
+    Pruefungsteile teile;
+    const Integer leer = (g.PFprkt1[j] < 0 ? 1 : 0) + (g.PFprkt2[j] < 0 ? 1 : 0);
     if (sport) {
-        const Integer leer = (g.PFprkt1[j] < 0 ? 1 : 0) + (g.PFprkt2[j] < 0 ? 1 : 0);
-        if (leer == 1)
-            fehlt << QStringLiteral("Es fehlt eine praktische Note in Sport.");
-        else if (leer == 2)
-            fehlt << QStringLiteral("Es fehlen praktische Noten in Sport.");
+        teile.p1 = g.PFprkt1[j];
+        teile.p2 = g.PFprkt2[j];
+        // The oral examination is sat with what there is: the given mark counts for both parts.
+        if (j == 4 && leer == 1)
+            teile.p1 = teile.p2 = std::max(teile.p1, teile.p2);
     }
-    return fehlt;
+    if (g.PF[j].isEmpty()) {
+        teile.fehlt << QStringLiteral("Es fehlt ein Prüfungsfach: Beim ") + text::str(j) +
+                           QStringLiteral(".PF ist kein Fach gewählt.");
+        return teile;
+    }
+    if (j <= 3 && g.PFs[j] < 0)
+        teile.fehlt << QStringLiteral("Es fehlt die schriftliche Note in ") + name + QLatin1Char('.');
+    if (j == 4 && g.PFm[4] < 0)
+        teile.fehlt << QStringLiteral("Es fehlt die mündliche Note in ") + name + QLatin1Char('.');
+    if (sport && leer == 2)
+        teile.fehlt << QStringLiteral("Es fehlen praktische Noten in Sport.");
+    else if (sport && leer == 1 && j <= 3)
+        teile.fehlt << QStringLiteral("Es fehlt eine praktische Note in Sport.");
+    else if (sport && leer == 1)
+        teile.ergaenzt = kEinePraktischeFuerBeide;
+    return teile;
 }
 
 QStringList fehlendePruefungsteile(const AbiturEingabe& ein)
 {
     QStringList fehlt;
     for (Integer j = 1; j <= 4; ++j)
-        fehlt << fehlendeTeile(j, istSport(ein, j), nameInCaption(ein.PFFach[j - 1], globalsModule.PF[j]));
+        fehlt << pruefungsteile(j, istSport(ein, j), nameInCaption(ein.PFFach[j - 1], globalsModule.PF[j])).fehlt;
     return fehlt;
+}
+
+QStringList ergaenztePruefungsteile(const AbiturEingabe& ein)
+{
+    QStringList ergaenzt;
+    for (Integer j = 1; j <= 4; ++j)
+        if (const QString satz = pruefungsteile(j, istSport(ein, j), {}).ergaenzt; !satz.isEmpty())
+            ergaenzt << satz;
+    return ergaenzt;
 }
 
 QStringList pruefungsluecken(const AbiturEingabe& ein)
@@ -95,7 +113,7 @@ QStringList pruefungsluecken(const AbiturEingabe& ein)
     QStringList luecken;
     for (Integer j = 1; j <= 4; ++j)
         if (g.PF[j].isEmpty() ? faecherBegonnen : notenBegonnen)
-            luecken << fehlendeTeile(j, istSport(ein, j), nameInCaption(ein.PFFach[j - 1], g.PF[j]));
+            luecken << pruefungsteile(j, istSport(ein, j), nameInCaption(ein.PFFach[j - 1], g.PF[j])).fehlt;
     return luecken;
 }
 
@@ -107,15 +125,25 @@ Block2Ergebnis BerechnePruefSch(const AbiturEingabe& ein, bool eASport)
     aus.gewicht = w;
 
     // An examination that lacks its subject or a mark counts nothing, and no Block 2 passes
-    // without it: what is missing is said.
-    aus.fehlt = fehlendePruefungsteile(ein);
-    if (!aus.fehlt.isEmpty())
-        aus.Meldungen.push_back(aus.fehlt.join(u'\n'));
-    auto vollstaendig = [&](Integer j) { return fehlendeTeile(j, istSport(ein, j), {}).isEmpty(); };
+    // without it; a practical mark that stands for an empty one counts. Both are said, in one
+    // message, in the examinations' order.
+    std::array<Pruefungsteile, 5> teile;
+    QStringList saetze;
+    for (Integer j = 1; j <= 4; ++j) {
+        teile[std::size_t(j)] = pruefungsteile(j, istSport(ein, j), nameInCaption(ein.PFFach[j - 1], g.PF[j]));
+        const Pruefungsteile& t = teile[std::size_t(j)];
+        aus.fehlt << t.fehlt;
+        saetze << t.fehlt;
+        if (!t.ergaenzt.isEmpty())
+            saetze << t.ergaenzt;
+    }
+    if (!saetze.isEmpty())
+        aus.Meldungen.push_back(saetze.join(u'\n'));
 
     // Written examinations 1 to 3.
     for (Integer j = 1; j <= 3; ++j) {
-        if (!vollstaendig(j))
+        const Pruefungsteile& t = teile[std::size_t(j)];
+        if (!t.fehlt.isEmpty())
             continue;
         const Integer s = g.PFs[j];
         const Integer m = g.PFm[j];
@@ -123,11 +151,9 @@ Block2Ergebnis BerechnePruefSch(const AbiturEingabe& ein, bool eASport)
         if (!istSport(ein, j)) {
             r = m >= 0 ? rundeQuotient((2 * s + m) * w, 3) : w * s;
         } else {
-            const Integer p1 = g.PFprkt1[j];
-            const Integer p2 = g.PFprkt2[j];
-            const Integer t = m >= 0 ? rundeQuotient(2 * s + m, 3) : s;
-            const Integer p = rundeQuotient(p1 + p2, 2);
-            const Integer x = sportKappe(rundeQuotient(p + t, 2), p1 + p2, t);
+            const Integer t1 = m >= 0 ? rundeQuotient(2 * s + m, 3) : s;
+            const Integer p = rundeQuotient(t.p1 + t.p2, 2);
+            const Integer x = sportKappe(rundeQuotient(p + t1, 2), t.p1 + t.p2, t1);
             r = w * x;
         }
         aus.r[j] = r;
@@ -139,20 +165,18 @@ Block2Ergebnis BerechnePruefSch(const AbiturEingabe& ein, bool eASport)
     }
 
     // Oral examination 4.
-    if (vollstaendig(4)) {
+    if (const Pruefungsteile& t = teile[4]; t.fehlt.isEmpty()) {
         const Integer m = g.PFm[4];
         Integer r = 0;
         if (!istSport(ein, 4)) {
             r = w * m;
         } else {
-            const Integer p1 = g.PFprkt1[4];
-            const Integer p2 = g.PFprkt2[4];
-            const Integer p = rundeQuotient(p1 + p2, 2);
+            const Integer p = rundeQuotient(t.p1 + t.p2, 2);
             Integer x = 0;
             if (!eASport)
                 x = rundeQuotient(35 * m + 65 * p, 100);
             else
-                x = sportKappe(rundeQuotient(p + m, 2), p1 + p2, m);
+                x = sportKappe(rundeQuotient(p + m, 2), t.p1 + t.p2, m);
             r = w * x;
         }
         aus.r[4] = r;

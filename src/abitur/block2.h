@@ -10,11 +10,13 @@
 // back its whole result (Block2Ergebnis); the window makes it the student's record.
 //
 // An examination counts only when it is all there: its subject, its written mark (1 to 3) or its
-// oral mark (4), and both practical marks of a sport examination. One that lacks any of them
+// oral mark (4), and the practical marks of a sport examination: both in a written one; in the
+// oral one, one mark given stands for an empty one, and that is said. One that lacks anything
 // counts nothing, Block 2 does not pass without it, and what is missing is said; the admission
-// and the examination problems sheets say it in the same words (fehlendePruefungsteile).
+// and the examination problems sheets say it in the same words (pruefungsteile).
 
 #include "abitur/abitur_input.h"
+#include "model/globals.h"
 #include "platform/text.h"
 
 #include <QString>
@@ -38,18 +40,35 @@ struct Block2Ergebnis {
     Integer gewicht = 5;
 };
 
-// What examination j (1 to 4) lacks to be counted, as the student's record holds it, one sentence
-// each: "Es fehlt ein Prüfungsfach: Beim 2.PF ist kein Fach gewählt.", "Es fehlt die schriftliche
-// Note in Biologie." (1 to 3), "Es fehlt die mündliche Note in Sport." (4), and for a sport
-// examination (sport: its practical fields are shown) "Es fehlt eine praktische Note in Sport."
-// or "Es fehlen praktische Noten in Sport.". name: the subject's name for the sentences.
-QStringList fehlendeTeile(Integer j, bool sport, const QString& name);
-// The same for the four examinations of the window's entries, in their order.
+// What examination j (1 to 4) has of its parts, as the student's record holds them. sport: its
+// practical fields are shown. name: the subject's name for the sentences.
+struct Pruefungsteile {
+    // What it lacks to be counted, one sentence each: "Es fehlt ein Prüfungsfach: Beim 2.PF ist
+    // kein Fach gewählt.", "Es fehlt die schriftliche Note in Biologie." (1 to 3), "Es fehlt die
+    // mündliche Note in Sport." (4), and for a sport examination "Es fehlen praktische Noten in
+    // Sport." or, in a written one, "Es fehlt eine praktische Note in Sport.". An examination that
+    // lacks anything counts nothing.
+    QStringList fehlt;
+    // The oral sport examination with one practical mark: the mark given stands for the empty one,
+    // and this sentence says so (kEinePraktischeFuerBeide); empty otherwise.
+    QString ergaenzt;
+    // The practical marks as they count, the filled one included (KeinWert: empty).
+    Integer p1 = KeinWert;
+    Integer p2 = KeinWert;
+};
+inline const QString kEinePraktischeFuerBeide =
+    QStringLiteral("Es fehlt eine praktische Note in Sport. Die andere zählt für beide.");
+Pruefungsteile pruefungsteile(Integer j, bool sport, const QString& name);
+
+// What the four examinations of the window's entries lack, in their order.
 QStringList fehlendePruefungsteile(const AbiturEingabe& ein);
 // The same as the admission and the examination problems sheets say it, which are printed before
 // and while the examinations are sat: a subject not chosen once any examination has one, a mark
 // missing once any examination mark (written, oral or practical) is entered.
 QStringList pruefungsluecken(const AbiturEingabe& ein);
+// The practical marks of the window's entries that stand for an empty one (Pruefungsteile::ergaenzt),
+// in the examinations' order: said by Block 2, the admission and the problems sheet alike.
+QStringList ergaenztePruefungsteile(const AbiturEingabe& ein);
 
 // The Block 2 calculation behind the button "Block 2 : Prüfungen", after LeseDaten has run.
 // An examination counts as a sport examination when either of its practical fields is shown.

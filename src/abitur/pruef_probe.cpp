@@ -65,13 +65,11 @@ PruefProbe PruefProbeRechnen(const NotenMatrix30& noten, bool eASport, bool BLLB
     }
 
     // The oral examination; as a sport examination its oral points are combined with the
-    // practical parts, and only when there are oral points: an empty oral field gives no
-    // result.
+    // practical parts as Block 2 counts them (one given mark stands for an empty one), and only
+    // when there are oral points: an empty oral field gives no result.
     p.MuendPunkte[4] = g.PFm[4];
-    if (praktisch[4] && g.PFprkt1[4] >= 0 && g.PFprkt2[4] >= 0 && g.PFm[4] >= 0) {
-        const Integer p1 = g.PFprkt1[4];
-        const Integer p2 = g.PFprkt2[4];
-        const Integer x = rund(p1 + p2, 2);
+    if (const Pruefungsteile teile = pruefungsteile(4, praktisch[4], {}); praktisch[4] && teile.fehlt.isEmpty()) {
+        const Integer x = rund(teile.p1 + teile.p2, 2);
         p.MuendPunkte[4] = eASport ? rund(g.PFm[4] + x, 2) : rund(35 * g.PFm[4] + 65 * x, 100);
     }
 
@@ -95,7 +93,7 @@ PruefProbe PruefProbeRechnen(const NotenMatrix30& noten, bool eASport, bool BLLB
         p.PruefErgebnis[4] = p.Gewicht * p.MuendPunkte[4];
     // An examination that lacks its subject or a mark counts nothing, as in Block 2.
     for (Integer i = 1; i <= 4; ++i)
-        if (!fehlendeTeile(i, praktisch[std::size_t(i)], {}).isEmpty())
+        if (!pruefungsteile(i, praktisch[std::size_t(i)], {}).fehlt.isEmpty())
             p.PruefErgebnis[std::size_t(i)] = 0;
 
     for (Integer i = 1; i <= 4; ++i)

@@ -43,6 +43,7 @@ struct PruefProbe {
 // BLLPunkte: the text of the BLL's points field (read only with BLLBl2 on). praktisch[i]: the
 // window shows a practical-part field of examination i (1..4), so that it is a sport
 // examination; practical parts left in the hidden fields of another subject do not count.
-// An examination that lacks its subject or a mark (fehlendeTeile) counts nothing, as in Block 2.
+// An examination that lacks its subject or a mark counts nothing, and a practical mark of the oral
+// examination stands for an empty one, as in Block 2 (pruefungsteile).
 PruefProbe PruefProbeRechnen(const NotenMatrix30& noten, bool eASport, bool BLLBl2, const QString& BLLPunkte,
                              const std::array<bool, 5>& praktisch);

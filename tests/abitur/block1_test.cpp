@@ -464,11 +464,15 @@ TEST_F(Block1Test, FailingRunCollectsProblemsThenJudges)
                                                "Die Note in der Besonderen Lernleistung fehlt noch."));
     EXPECT_EQ(aus.Meldungen[1], QStringLiteral("Fehlende Note oder 0-Punkte-Kurs: Kein Abschluss möglich."));
     EXPECT_EQ(erg.Z, 300);
-    EXPECT_EQ(erg.P, 342);
-    EXPECT_EQ(erg.E, 318);
-    EXPECT_EQ(erg.Kurse, 35);
-    EXPECT_EQ(aus.punkte, 318);
-    EXPECT_EQ(aus.Block1Text, QStringLiteral("Block 1 (35 Kurse)"));
+    // The figures are the marked courses': German's empty semester is no course, and only
+    // English's four are doubled. 33 courses and the learning achievement, S = 33 + 4 + 1,
+    // E = Round(343 · 40 / 38).
+    EXPECT_EQ(erg.P, 343);
+    EXPECT_EQ(erg.S, 38);
+    EXPECT_EQ(erg.E, 361);
+    EXPECT_EQ(erg.Kurse, 34);
+    EXPECT_EQ(aus.punkte, 361);
+    EXPECT_EQ(aus.Block1Text, QStringLiteral("Block 1 (34 Kurse)"));
     EXPECT_EQ(gesamtMit(erg, kOhneBlock2), (Gesamtergebnis{QString(), QStringLiteral("---")}));
     EXPECT_EQ(aus.lampe, LampeRot);
     EXPECT_EQ(aus.inclBL, QStringLiteral("incl.BL: "));

@@ -145,6 +145,7 @@ Pruefungen sport(Pruefungen p, Integer j, Integer a, Integer b, bool zeige1 = tr
 
 const char* const kFehlen = "Es fehlen praktische Noten in Sport.";
 const char* const kFehlt = "Es fehlt eine praktische Note in Sport.";
+const char* const kFuerBeide = "Es fehlt eine praktische Note in Sport. Die andere zählt für beide.";
 
 INSTANTIATE_TEST_SUITE_P(
     Faelle, Block2Tabelle,
@@ -265,20 +266,42 @@ INSTANTIATE_TEST_SUITE_P(
                    {50, 45, 40, 15},
                    150,
                    true},
-        // One practical part missing: the other does not stand for it, on either level; the
-        // examination counts nothing.
+        // One practical part missing: the other stands for it, on either level, and that is said.
+        // Standard: p = 7, Round((350 + 455) / 100) = 8; raised: p = 11, Round(19 / 2) = 10.
         Block2Fall{"Sport4GrundTeilFehlt",
                    sport(mit({10, 9, 8}, {-1, -1, -1, 10}), 4, 7, -1),
-                   {50, 45, 40, 0},
-                   135,
-                   false,
-                   {kFehlt}},
+                   {50, 45, 40, 40},
+                   175,
+                   true,
+                   {kFuerBeide}},
         Block2Fall{"Sport4ErhoehtTeilFehlt",
                    sport(mit({10, 9, 8}, {-1, -1, -1, 8}), 4, -1, 11, true, true, true),
-                   {50, 45, 40, 0},
-                   135,
+                   {50, 45, 40, 50},
+                   185,
+                   true,
+                   {kFuerBeide}},
+        // The caps read the parts as they count: 3 for both is a weak side (6 < 8), 0 for both
+        // none at all.
+        Block2Fall{"Sport4ErhoehtTeilFehltKappe6",
+                   sport(mit({10, 9, 8}, {-1, -1, -1, 12}), 4, 3, -1, true, true, true),
+                   {50, 45, 40, 30},
+                   165,
+                   true,
+                   {kFuerBeide}},
+        Block2Fall{"Sport4ErhoehtTeilFehltKappe3",
+                   sport(mit({10, 9, 8}, {-1, -1, -1, 12}), 4, -1, 0, true, true, true),
+                   {50, 45, 40, 15},
+                   150,
+                   true,
+                   {kFuerBeide}},
+        // Said beside what another examination lacks, in the examinations' order.
+        Block2Fall{"Sport4TeilFehltNebenLuecke",
+                   sport(mit({10, -1, 8}, {-1, -1, -1, 10}), 4, 7, -1),
+                   {50, 0, 40, 40},
+                   130,
                    false,
-                   {kFehlt}},
+                   {"Es fehlt die schriftliche Note in Mat.\nEs fehlt eine praktische Note in Sport. Die andere zählt "
+                    "für beide."}},
         // Both practical parts missing: nothing computed from empty fields.
         Block2Fall{"Sport4BeideFehlen",
                    sport(mit({10, 9, 8}, {-1, -1, -1, 10}), 4, -1, -1),
@@ -308,8 +331,8 @@ INSTANTIATE_TEST_SUITE_P(
                    {"Es fehlt eine praktische Note in Sport.\nEs fehlt eine praktische Note in Sport."}}),
     [](const ::testing::TestParamInfo<Block2Fall>& info) { return std::string(info.param.name); });
 
-// A missing practical part stays missing: nothing fills it from the other, in the shared model
-// either.
+// A practical part that the other stands for is filled in the calculation only: the student's
+// record keeps it empty, as the window shows it.
 TEST(Block2Sport, LeavesAMissingPracticalPartEmpty)
 {
     for (const auto& [a, b] : {std::pair<Integer, Integer>{7, -1}, {-1, 9}, {-1, -1}}) {

@@ -92,14 +92,17 @@ const Fall kFaelle[] = {
      false, false, "", 5, {50, 40, 45, 50}, 185, 0, {false, false, false}, false},
     {"OralSportRaised", {"Deu", "Mat", "Eng", "Spo"}, {10, 8, 9, _}, {_, _, _, 8}, {_, _, _, 10}, {_, _, _, 11},
      true, false, "", 5, {50, 40, 45, 50}, 185, 0, {false, false, false}, false},
-    {"OralSportWithoutFirstPartCountsNothing", {"Deu", "Mat", "Eng", "Spo"}, {10, 8, 9, _}, {_, _, _, 8},
-     leer, {_, _, _, 11}, true, false, "", 5, {50, 40, 45, 0}, 135, 1, {false, false, false}, false},
+    // One practical part of the oral examination stands for the other, as in Block 2: raised,
+    // Round((8 + 11) / 2) = 10; standard, Round((35 * 8 + 65 * 10) / 100) = 9.
+    {"OralSportWithoutFirstPartCountsTheSecondForBoth", {"Deu", "Mat", "Eng", "Spo"}, {10, 8, 9, _}, {_, _, _, 8},
+     leer, {_, _, _, 11}, true, false, "", 5, {50, 40, 45, 50}, 185, 0, {false, false, false}, false},
     // No oral points yet: no result from the practical parts alone.
     {"OralSportWithoutOralPoints", {"Deu", "Mat", "Eng", "Spo"}, {10, 8, 9, _}, leer, {_, _, _, 10},
      {_, _, _, 11}, false, false, "", 5, {50, 40, 45, 0}, 135, 1, {false, false, false}, false},
-    // Only the first practical part: it does not stand for the second one; nothing counts.
     {"OralSportWithOnlyTheFirstPart", {"Deu", "Mat", "Eng", "Spo"}, {10, 8, 9, _}, {_, _, _, 8}, {_, _, _, 10},
-     leer, false, false, "", 5, {50, 40, 45, 0}, 135, 1, {false, false, false}, false},
+     leer, false, false, "", 5, {50, 40, 45, 45}, 180, 0, {false, false, false}, false},
+    {"OralSportWithoutPracticalPartsCountsNothing", {"Deu", "Mat", "Eng", "Spo"}, {10, 8, 9, _}, {_, _, _, 8},
+     leer, leer, false, false, "", 5, {50, 40, 45, 0}, 135, 1, {false, false, false}, false},
     // Written 6 against an average of 10: exactly 4 apart; Round((60 + 45) / 3) = 35.
     {"AdditionalOralCounts", {"Deu", "Mat", "Eng", "Mus"}, {6, 8, 9, _}, {9, _, _, 5}, leer, leer, false, false, "",
      5, {35, 40, 45, 25}, 145, 0, {true, false, false}, true},

@@ -605,9 +605,9 @@ protected:
                                   .arg(w.AHRGk().text(), w.AHRPruef().text(), w.AHRPunkte().text(), w.AHRErg().text())
                                   .arg(int(AHRDaten::lampe(w.Canvas22())))
                                   .arg(int(AHRDaten::lampe(w.CanvasPr())))};
+                // Every Block 1 is held to the result sheet it would print, whichever sheet follows.
+                verletzungen << frisch::kladdeFehler(w);
                 if (blatt) {
-                    if (*blatt == 2)
-                        verletzungen << frisch::kladdeFehler(w);
                     klicke(w.RB(*blatt));
                     klicke(w.AutoButton3());
                     for (const QImage* p : previewPages())
@@ -625,6 +625,7 @@ protected:
                     if (block == 1) {
                         klicke(w.BerMax());
                         abiturArt = frisch::Herkunft::Auto;
+                        verletzungen << frisch::kladdeFehler(w);
                     } else {
                         klicke(w.BerPruef());
                         block2Gerechnet = true;
@@ -800,8 +801,8 @@ protected:
                     klicke(w.BevelButton1());
                     abiturArt = frisch::Herkunft::Summe;
                     QStringList seiten;
+                    verletzungen << frisch::kladdeFehler(w);
                     if (blatt) {
-                        verletzungen << frisch::kladdeFehler(w);
                         klicke(w.RB(2));
                         klicke(w.AutoButton3());
                         for (const QImage* p : previewPages())

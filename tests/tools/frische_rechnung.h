@@ -404,8 +404,9 @@ inline QStringList fhrBlattDruckFehler(FHRDaten& f, bool gedruckt)
 }
 
 // What the result sheet's course grid marks as counted, read as a teacher reads it: each bold
-// grade a course, a starred one (red) counted twice; the special learning achievement's points
-// (bold beside "Punkte:") count once.
+// grade a course, a starred one (red) counted twice; the special learning achievement, whose box
+// the grid has when it counts in Block 1, counts once, with its points (bold beside "Punkte:"),
+// if any.
 struct KladdenRaster {
     Integer kurse = 0;   // the courses marked, each once
     Integer doppelt = 0; // of them counted twice
@@ -423,6 +424,8 @@ inline KladdenRaster kladdenRaster(const RecordingTarget& rec)
     KladdenRaster r;
     bool lernleistung = false;
     for (const RecordingTarget::Op& op : ops) {
+        if (op.text.startsWith(QStringLiteral("Besondere Lernleistung:")))
+            lernleistung = true;
         if (!op.bold)
             continue;
         if (op.color == QColor(210, 6, 10) && op.text.startsWith(QLatin1Char('*'))) {
@@ -431,9 +434,7 @@ inline KladdenRaster kladdenRaster(const RecordingTarget& rec)
             r.P += 2 * op.text.mid(1).toLongLong();
         } else if (op.color == QColor(5, 10, 165)) {
             r.P += op.text.toLongLong();
-            if (std::find(punkteZeilen.begin(), punkteZeilen.end(), op.y) != punkteZeilen.end())
-                lernleistung = true;
-            else
+            if (std::find(punkteZeilen.begin(), punkteZeilen.end(), op.y) == punkteZeilen.end())
                 ++r.kurse;
         }
     }
@@ -492,12 +493,8 @@ inline QStringList kladdeFehler(AHRDaten& w)
         fehler << QStringLiteral("Gesamtergebnis druckt %1 / %2, das Fenster zeigt %3 / %4")
                       .arg(nach(QStringLiteral("Punktzahl der Gesamtqualifikation")),
                            nach(QStringLiteral("Durchschnittsnote")), w.AHRPunkte().text(), w.AHRErg().text());
-    // The grid is held to the printed figures wherever they are the own selection's sum's or a
-    // passed Block 1's: a failed automatic Block 1 counts the obligatory courses it found without
-    // a grade, and the eight doubled courses it owes, which no grid can show.
-    const GlobalsModule& g = globalsModule;
-    if (!g.satz.block1AusAuswahl && g.block1NichtBestanden)
-        return fehler;
+    // The grid is held to the printed figures of every Block 1, the own selection's sum and a
+    // failed automatic run included.
     const KladdenRaster raster = kladdenRaster(rec);
     const QString kurse = t.filter(QStringLiteral("sind in die Wertung eingegangen")).value(0);
     const QRegularExpressionMatch k =

@@ -6,6 +6,7 @@
 #include "abitur/print/abitur_druck.h"
 
 #include "abitur/befund.h"
+#include "abitur/block2.h"
 #include "abitur/durchschnitt.h"
 #include "abitur/window/ahr_daten.h"
 #include "model/ergebnisse.h"
@@ -274,7 +275,8 @@ void Kladde::block1(const QDate& d)
         // The points and "Punkte:" keep their places at the box's right side; the topic takes
         // the room left of them.
         g.setBold(true);
-        const Integer punkteBreite = Integer(std::ceil(g.textWidth(str(gm.BL))));
+        // Without points the learning achievement counts as one with none: no "-1" is printed.
+        const Integer punkteBreite = Integer(std::ceil(g.textWidth(note2(gm.BL))));
         g.setBold(false);
         const Integer punkteLinks = std::min(punkte - 50, punkte - punkteBreite - 4);
         const Integer labelLinks = punkteLinks - Integer(std::ceil(g.textWidth(QStringLiteral("Punkte:"))));
@@ -286,7 +288,7 @@ void Kladde::block1(const QDate& d)
         rechtsAb(22, punkteLinks, punkteY, QStringLiteral("Punkte:"));
         g.setBold(true);
         g.setTextColor(kEinfach);
-        rechtsAb(22, punkte, punkteY, str(gm.BL));
+        rechtsAb(22, punkte, punkteY, note2(gm.BL));
         g.setBold(false);
         g.setTextColor(kSchwarz);
         ++line;
@@ -366,8 +368,9 @@ void Kladde::block2()
         line += thema(272, 272, oben, QStringLiteral("Bes. Lernleistung: ") + gm.BLThema, yb);
         g.setTextSize(11);
         zentriertIn(275, 350, yb, QStringLiteral("Punkte:"));
-        rechts(393, yb, str(gm.BL));
-        rechts(468, yb, str(4 * gm.BL));
+        rechts(393, yb, note2(gm.BL));
+        if (gm.BL >= 0)
+            rechts(468, yb, str(4 * gm.BL));
         ++line;
         linie(20, zeileY(), 500, zeileY());
         for (const Integer x : {20, 275, 425, 500})
@@ -428,18 +431,18 @@ void Kladde::pruefungen()
     // smaller rather than across the column's rule.
     textBis(25, 123, y, Fachname(gm.PF[4]));
     rechts(205, y, QStringLiteral("- -"));
-    if (p1 >= 0 && !fenster.prkt1(3).isHidden()) {
-        if (p2 >= 0) {
-            zentriertIn(275, 425, y,
-                        QStringLiteral("prakt.: ") + note2(p1) + QLatin1Char('/') + note2(p2) +
-                            QStringLiteral(", mündl.: ") + note2(m));
-            if (m == 0 || p1 + p2 == 0)
-                zeroInOral = true;
-            else if ((m >= 0 && m < 4) || p1 + p2 < 8)
-                lowInOral = true;
-        } else {
-            zentriertIn(275, 425, y, QStringLiteral("prakt.: ") + note2(p1) + QStringLiteral(", mündl.: ") + note2(m));
-        }
+    const bool gezeigt = !fenster.prkt1(3).isHidden() || !fenster.prkt2(3).isHidden();
+    if (gezeigt && (p1 >= 0 || p2 >= 0)) {
+        // The marks as entered; the devaluation notes by the marks as they count, a single one
+        // standing for both.
+        const QString praktisch =
+            p1 >= 0 && p2 >= 0 ? note2(p1) + QLatin1Char('/') + note2(p2) : note2(std::max(p1, p2));
+        zentriertIn(275, 425, y, QStringLiteral("prakt.: ") + praktisch + QStringLiteral(", mündl.: ") + note2(m));
+        const Pruefungsteile teile = pruefungsteile(4, true, {});
+        if (m == 0 || teile.p1 + teile.p2 == 0)
+            zeroInOral = true;
+        else if ((m >= 0 && m < 4) || teile.p1 + teile.p2 < 8)
+            lowInOral = true;
     } else {
         rechts(355, y, muendlich(m));
     }

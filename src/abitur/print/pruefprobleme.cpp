@@ -245,7 +245,7 @@ QStringList befundZeilen(const AbiturBefund& b, const PruefProbe& probe)
     QStringList zeilen;
     if (!b.block1Bestanden)
         zeilen << QStringLiteral("Block 1 ist nicht bestanden:") << b.block1;
-    zeilen << b.luecken << b.aufgabenfelder;
+    zeilen << b.luecken << b.ergaenzt << b.aufgabenfelder;
     if (!b.block2Bestanden && b.luecken.isEmpty() && !probe.problemBlatt())
         zeilen << b.block2;
     // A message that says a sentence once per semester says it once here.
@@ -278,13 +278,18 @@ void AbiProblem(AHRDaten& fenster, DrawTarget* g, Integer w, Integer h, bool b)
         return;
     Texteigenschaft(*g);
     // The congratulation too names whose it is and from when: it stands under the same head, where
-    // the examination table would begin.
+    // the examination table would begin. A practical mark that stands for an empty one is no
+    // problem: it is said under the congratulation.
     const QStringList befunde = befundZeilen(befund, probe);
-    if (!probe.problemBlatt() && befunde.isEmpty() && befund.allesBestanden()) {
+    if (!probe.problemBlatt() && befunde == befund.ergaenzt && befund.allesBestanden()) {
         seitenkopf(*g, w);
         g->setTextSize(11);
         g->drawText(QStringLiteral("Glückwunsch! Kein Problemfall."), double(globalsModule.RaLi + 20),
                     double(zeileY(1)));
+        g->setTextSize(9);
+        Integer f = 3;
+        for (const QString& satz : befund.ergaenzt)
+            FitPrinting(*g, globalsModule.RaLi + 20, druckRechts(w), zeileY(f++), satz);
         return;
     }
     Blatt(*g, probe, befunde, w).zeichnen();

@@ -73,10 +73,13 @@ std::vector<QString> ZulassZeilen(AHRDaten& fenster)
             Zeilen.push_back(QStringLiteral("Wegen der großen Anzahl der Unterkurse kann das Abitur gefährdet sein."));
     }
     // What the examinations lack is said as Block 2 says it, as far as their choice and their
-    // marks have begun; examinations that leave a task field out cannot be sat as they are chosen.
+    // marks have begun, and so is a practical mark that stands for an empty one; examinations
+    // that leave a task field out cannot be sat as they are chosen.
     const AbiturEingabe ein = fenster.eingabe();
     for (const QString& fehlt : pruefungsluecken(ein))
         Zeilen.push_back(fehlt);
+    for (const QString& ergaenzt : ergaenztePruefungsteile(ein))
+        Zeilen.push_back(ergaenzt);
     for (const QString& fehlt : fehlendeAufgabenfelder(ein))
         Zeilen.push_back(fehlt);
     return Zeilen;

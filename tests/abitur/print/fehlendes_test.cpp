@@ -182,9 +182,9 @@ TEST_F(Fehlendes, ASentenceSaidPerSemesterStandsOnceOnTheSheets)
     EXPECT_EQ(gesamtergebnis(w).value(2).count(satz), 1);
 }
 
-// A practical mark of the oral Sport examination emptied, then the written mark of Biology: Block 2
-// names what is missing in the manual's words, counts nothing for it, forms no passing result and
-// no total; the admission and the problems sheet name it too.
+// Both practical marks of the oral Sport examination emptied, then the written mark of Biology:
+// Block 2 names what is missing in the manual's words, counts nothing for it, forms no passing
+// result and no total; the admission and the problems sheet name it too.
 TEST_F(Fehlendes, AnEmptiedPracticalOrWrittenMarkIsNamedAndCountsNothing)
 {
     AHRDaten& w = oeffnen();
@@ -199,18 +199,18 @@ TEST_F(Fehlendes, AnEmptiedPracticalOrWrittenMarkIsNamedAndCountsNothing)
 
     const struct {
         const char* name;
-        TextField& feld;
+        std::vector<TextField*> felder;
         const char* vorher;
         int pruefung;
         QString satz;
     } faelle[] = {
-        {"prakt. 2", w.prkt2(3), "13", 3, QStringLiteral("Es fehlt eine praktische Note in Sport.")},
-        {"prakt. 1", w.prkt1(3), "13", 3, QStringLiteral("Es fehlt eine praktische Note in Sport.")},
-        {"schriftl.", w.Ps(1), "9", 1, QStringLiteral("Es fehlt die schriftliche Note in Biologie.")},
+        {"prakt.", {&w.prkt1(3), &w.prkt2(3)}, "13", 3, QStringLiteral("Es fehlen praktische Noten in Sport.")},
+        {"schriftl.", {&w.Ps(1)}, "9", 1, QStringLiteral("Es fehlt die schriftliche Note in Biologie.")},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
-        leere(f.feld);
+        for (TextField* feld : f.felder)
+            leere(*feld);
         recorder.clear();
         klick(w.BerPruef());
         EXPECT_EQ(recorder.messages(), std::vector<QString>{f.satz});
@@ -226,7 +226,8 @@ TEST_F(Fehlendes, AnEmptiedPracticalOrWrittenMarkIsNamedAndCountsNothing)
         EXPECT_TRUE(probleme.contains(f.satz)) << probleme.join(u'\n').toStdString();
         EXPECT_FALSE(probleme.contains(QStringLiteral("Glückwunsch! Kein Problemfall.")));
 
-        tippe(f.feld, QString::fromLatin1(f.vorher));
+        for (TextField* feld : f.felder)
+            tippe(*feld, QString::fromLatin1(f.vorher));
         recorder.clear();
         klick(w.BerPruef());
         EXPECT_TRUE(recorder.messages().empty());

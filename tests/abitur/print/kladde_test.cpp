@@ -375,6 +375,31 @@ TEST_F(Kladde, LearningAchievementInBlock1)
     EXPECT_EQ(text(QStringLiteral("Durchschnittsnote")).y, gridTop + 350);
 }
 
+// A learning achievement without points, counted in either block: its box shows no points, and
+// no "-1" or "-4" stands for the empty field.
+TEST_F(Kladde, ALearningAchievementWithoutPointsPrintsNone)
+{
+    for (const bool block1 : {true, false}) {
+        SCOPED_TRACE(block1 ? "Block 1" : "Block 2");
+        AHRDaten& w = oeffnen();
+        noten(w, QStringLiteral("Deu"), {10, -1, -1, -1});
+        tippe(w.BLLThema(), QStringLiteral("Stadtklima"));
+        klick(block1 ? w.BLLBl1() : w.BLLBl2());
+        w.LeseDaten();
+        globalsModule.satz.block1 = Block1Formel{1, block1, 10, block1 ? 2 : 1, {}};
+        blatt(w, false);
+        const double y = text(block1 ? QStringLiteral("Besondere Lernleistung: Stadtklima")
+                                     : QStringLiteral("Bes. Lernleistung: Stadtklima"))
+                             .y;
+        for (const RecordingTarget::Op& op : rec.texts()) {
+            if (op.y == y) {
+                EXPECT_FALSE(op.text.startsWith(QLatin1Char('-'))) << op.text.toStdString();
+            }
+        }
+        schliessen();
+    }
+}
+
 TEST_F(Kladde, OralCodesSubjectNamesAndTheLearningAchievementInBlock2)
 {
     AHRDaten& w = oeffnen();
@@ -428,6 +453,8 @@ TEST_F(Kladde, SportExaminationsAndTheDevaluationNote)
         "0 Punkte im praktischen oder mündlichen Teil der Sportprüfung führt zur Abwertung der Prüfungsnote");
     const QString schwach = QStringLiteral(
         "Eine nicht ausreichende Note im praktischen oder schriftlichen Teil der Sportprüfung führt zur Abwertung");
+    const QString schwachMuendlich = QStringLiteral(
+        "Eine nicht ausreichende Note im praktischen oder mündlichen Teil der Sportprüfung führt zur Abwertung");
     const struct {
         const char* name;
         int pruefung;     // 2 (written) or 4 (oral)
@@ -444,6 +471,11 @@ TEST_F(Kladde, SportExaminationsAndTheDevaluationNote)
         {"WrittenNoPointsYet", 2, {"6", "8", ""}, QString(), "prakt.: 6 + 8, schriftl.: "},
         {"OralSufficient", 4, {"5", "7", "9"}, QString(), "prakt.: 5/7, mündl.: 9"},
         {"OralZero", 4, {"5", "7", "0"}, nullMuendlich, "prakt.: 5/7, mündl.: 0"},
+        // One practical mark of the oral examination counts for both, whichever field holds it:
+        // 3 for both is a weak practical side, 0 for both none at all.
+        {"OralOnlySecondPart", 4, {"", "7", "9"}, QString(), "prakt.: 7, mündl.: 9"},
+        {"OralOnlyFirstPartWeak", 4, {"3", "", "9"}, schwachMuendlich, "prakt.: 3, mündl.: 9"},
+        {"OralOnlySecondPartZero", 4, {"", "0", "9"}, nullMuendlich, "prakt.: 0, mündl.: 9"},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
