@@ -107,10 +107,8 @@ Block2Ergebnis BerechnePruefSch(const AbiturEingabe& ein, bool eASport)
     aus.gewicht = w;
 
     // An examination that lacks its subject or a mark counts nothing, and no Block 2 passes
-    // without it: what is missing is said.
+    // without it.
     aus.fehlt = fehlendePruefungsteile(ein);
-    if (!aus.fehlt.isEmpty())
-        aus.Meldungen.push_back(aus.fehlt.join(u'\n'));
     auto vollstaendig = [&](Integer j) { return fehlendeTeile(j, istSport(ein, j), {}).isEmpty(); };
 
     // Written examinations 1 to 3.
@@ -168,6 +166,10 @@ Block2Ergebnis BerechnePruefSch(const AbiturEingabe& ein, bool eASport)
     }
 
     aus.bestanden = aus.fehlt.isEmpty() && aus.summe > 99 && aus.defizite < 3 && aus.eABestanden;
+    // A Block 2 that fails says why, in the sentences the sheets print: what is missing, else the
+    // rules its points missed.
+    if (!aus.bestanden)
+        aus.Meldungen.push_back(block2Gruende(aus).join(u'\n'));
     return aus;
 }
 

@@ -12,7 +12,9 @@
 // An examination counts only when it is all there: its subject, its written mark (1 to 3) or its
 // oral mark (4), and both practical marks of a sport examination. One that lacks any of them
 // counts nothing, Block 2 does not pass without it, and what is missing is said; the admission
-// and the examination problems sheets say it in the same words (fehlendePruefungsteile).
+// and the examination problems sheets say it in the same words (fehlendePruefungsteile). A Block 2
+// that fails on its points says which pass rule they missed, as the result sheet prints it
+// (block2Gruende).
 
 #include "abitur/abitur_input.h"
 #include "platform/text.h"
@@ -26,7 +28,8 @@
 
 // What Block 2 gives.
 struct Block2Ergebnis {
-    std::vector<QString> Meldungen;      // message boxes, shown in this order before the result
+    std::vector<QString> Meldungen;      // message boxes, shown in this order before the result:
+                                         // a failed Block 2's reasons (block2Gruende), one a line
     QStringList fehlt;                   // what the examinations lack, one sentence each
     std::optional<Integer> lernleistung; // 4 x BL when the BLL counts in Block 2 and BL > 0
     // The weighted result of examination 1..4 in r[1..4] (0 when not evaluated); r[0] unused.

@@ -100,6 +100,38 @@ TEST_F(Commands, Block2AfterAPassedBlock1GivesTotalAndAverage)
     EXPECT_EQ(w.AHRPunkte().text(), QStringLiteral("568"));
 }
 
+// A Block 2 that fails on its points says why, as Block 1 does, in the sentences the result sheet
+// prints: too few points, three deficits, no raised-level written examination with 25 points.
+// German and Biology are raised, Mathematics is not; written 1 to 3, oral 4.
+TEST_F(Commands, AFailedBlock2SaysWhyInTheWindow)
+{
+    const QString wenig = QStringLiteral("Block 2 hat weniger als 100 Punkte.");
+    const QString defizite = QStringLiteral("Mindestens drei Prüfungen haben weniger als 25 Punkte.");
+    const QString erhoeht = QStringLiteral("Keine schriftliche Prüfung auf erhöhtem Anforderungsniveau hat 25 Punkte.");
+    const struct {
+        std::array<const char*, 4> punkte;
+        QStringList gruende;
+    } faelle[] = {
+        {{"5", "5", "5", "4"}, {wenig}},              // 25 + 25 + 25 + 20 = 95
+        {{"4", "4", "15", "4"}, {defizite, erhoeht}}, // 135, three under 25, Mathematics not raised
+        {{"4", "4", "15", "15"}, {erhoeht}},          // 190
+        {{"2", "5", "2", "2"}, {wenig, defizite}},    // 55, three under 25, Biology's 25 raised
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.gruende.join(QLatin1Char(' ')).toStdString());
+        AHRDaten& w = oeffnen();
+        hauptweg(w);
+        for (int j = 0; j < 3; ++j)
+            tippe(w.Ps(j), QString::fromLatin1(f.punkte[std::size_t(j)]));
+        tippe(w.Pm(3), QString::fromLatin1(f.punkte[3]));
+        recorder.clear();
+        klick(w.BerPruef());
+        EXPECT_EQ(recorder.messages(), (std::vector<QString>{f.gruende.join(QLatin1Char('\n')), kOhneFeld2}));
+        EXPECT_EQ(AHRDaten::lampe(w.CanvasPr()), LampeRot);
+        schliessen();
+    }
+}
+
 // An emptied grade counts as 0 points: every message that gives it as the reason says so.
 TEST_F(Commands, AnEmptiedObligatoryGradeIsNamedAsMissingInEveryMessage)
 {
