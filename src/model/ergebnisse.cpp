@@ -147,7 +147,8 @@ void eingabenAngleichen()
         g.BLBlock = 0;
     for (Integer k = 1; k <= 4; ++k) {
         g.PF[k] = fachCode(g.PF[k]);
-        if (g.PFPro[k] != QStringLiteral("P"))
+        // No window ticks the profile of an examination without a subject.
+        if (g.PFPro[k] != QStringLiteral("P") || g.PF[k].isEmpty())
             g.PFPro[k].clear();
         for (Integer* v : {&g.PFs[k], &g.PFm[k], &g.PFprkt1[k], &g.PFprkt2[k]})
             *v = eintrag(*v);

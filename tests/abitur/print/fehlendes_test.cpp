@@ -83,7 +83,8 @@ protected:
     }
 };
 
-// The 2.PF chooser set to its first, empty entry, its written mark and "Profil" left as they were:
+// The 2.PF chooser set to its first, empty entry, its written mark left as it was ("Profil" goes
+// with the subject):
 // Block 1 says what is missing and its lamp stays red; Block 2 names the examination and counts
 // nothing for it; neither forms a total. The admission and the problems sheet name it too, the
 // problems sheet congratulates nobody, and the result sheet says why it has no total.
@@ -100,7 +101,7 @@ TEST_F(Fehlendes, AnExaminationWithoutItsSubjectFailsAndEverySheetNamesIt)
 
     waehle(w.PFFach(1), 0);
     ASSERT_EQ(w.Ps(1).text(), QStringLiteral("9"));
-    ASSERT_TRUE(w.prof(1).Value());
+    ASSERT_FALSE(w.prof(1).Value());
     const QString profil = QStringLiteral("Ein Profil gebendes Fach (Prüfungsfach) fehlt.");
     const QString pruefungsfach = QStringLiteral("Es fehlt ein Prüfungsfach: Beim 2.PF ist kein Fach gewählt.");
 
