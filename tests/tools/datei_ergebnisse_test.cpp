@@ -146,7 +146,8 @@ TEST_F(DateiErgebnisse, ALoadThatLeavesOutLinesKeepsNoResultThatReadThem)
         ui.clear();
         klicke(w.RB(2));
         klicke(w.AutoButton3());
-        EXPECT_EQ(ui.messages(), std::vector<QString>{"Bitte zuerst Block 1 berechnen (Knopf „Block 1 : Kurse“)."});
+        EXPECT_EQ(ui.messages(), std::vector<QString>{"Bitte zuerst Block 1 und Block 2 berechnen (Knöpfe „Block 1 : "
+                                                      "Kurse“ und „Block 2 : Prüfungen“)."});
         ui.clear();
         QApplication::setActiveWindow(&fhr());
         klicke(fhr().AutoButton3());
@@ -168,6 +169,31 @@ TEST_F(DateiErgebnisse, ALoadThatLeavesOutLinesKeepsNoResultThatReadThem)
         EXPECT_EQ(fhrErgebnis(fhr()).mid(0, 3), (QStringList{"88", "117", "205"}));
         ASSERT_EQ(makeYearGroupCurrent(beispiel::kJahrgang), YearGroupResult::Loaded);
     }
+}
+
+// Lena loaded: both blocks hold the file's points, which do not say that they passed. The result
+// sheet asks for both calculations at once; after Block 2 alone for Block 1; after both it prints.
+TEST_F(DateiErgebnisse, AfterALoadTheResultSheetAsksForEveryCalculationItNeeds)
+{
+    neuerLauf();
+    AHRDaten& w = oeffneAbitur(Fensterwege::Weg::Startfenster);
+    lade(w.LadeDaten(), kLena.datei);
+    klicke(w.RB(2));
+    const auto drucke = [this, &w] {
+        ui.clear();
+        clearPreviewPage();
+        klicke(w.AutoButton3());
+        return ui.messages();
+    };
+    EXPECT_EQ(drucke(), std::vector<QString>{"Bitte zuerst Block 1 und Block 2 berechnen (Knöpfe „Block 1 : Kurse“ "
+                                             "und „Block 2 : Prüfungen“)."});
+    EXPECT_TRUE(previewPages().empty());
+    klicke(w.BerPruef());
+    EXPECT_EQ(drucke(), std::vector<QString>{"Bitte zuerst Block 1 berechnen (Knopf „Block 1 : Kurse“)."});
+    klicke(w.BerMax());
+    EXPECT_EQ(drucke(), std::vector<QString>{});
+    EXPECT_EQ(previewPages().size(), 1u);
+    EXPECT_EQ(abiturErgebnis(w), (QStringList{"445", "220", "665", "1,9"}));
 }
 
 // A year group without Religion and Pädagogik: Lena's file has grades in Religion and none in

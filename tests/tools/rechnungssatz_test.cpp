@@ -17,7 +17,6 @@ namespace {
 const QString kFhrRechnen = QStringLiteral("Bitte zuerst die FHR berechnen (Knopf „FHR-Abschluss“).");
 const QString kKeineFhr =
     QStringLiteral("Keine Fachhochschulreife zu bestätigen: die Berechnung hat keine Fachhochschulreife ergeben.");
-const QString kBlock1Rechnen = QStringLiteral("Bitte zuerst Block 1 berechnen (Knopf „Block 1 : Kurse“).");
 
 class Rechnungssatz : public BeideFenster {
 protected:
@@ -361,7 +360,9 @@ TEST_F(Rechnungssatz, TheResultSheetPrintsTheBlock1FormulaItsCalculationFormed)
     klicke(w.N(zeile(QStringLiteral("Deu")), 1));
     klicke(w.N(zeile(QStringLiteral("Eng")), 1));
     EXPECT_EQ(abiturVorschau(2), 0);
-    EXPECT_EQ(ui.messages(), std::vector<QString>{kBlock1Rechnen});
+    // Block 2's points are the file's too: the refusal asks for both calculations.
+    EXPECT_EQ(ui.messages(), std::vector<QString>{"Bitte zuerst Block 1 und Block 2 berechnen (Knöpfe „Block 1 : "
+                                                  "Kurse“ und „Block 2 : Prüfungen“)."});
 
     // Calculated, and then an own selection with one course more: the formula holds each time,
     // and the points, the total and the average are the window's.
