@@ -261,8 +261,12 @@ Blockstand blockstand(Ergebnis e)
     // Only a result taken from a grade file is held without the user's own choices.
     if (!stand(e)->mitWahl)
         return {punkte, Ausgang::Unbekannt};
+    // The block passed when its lamp is green: the lamp and the total beside it say the same. The
+    // own selection's sum judges nothing and leaves the lamp: beside a red one its points are of
+    // no known outcome.
+    const bool gruen = e == Ergebnis::Block1 ? g.lampe1Gruen : g.lampe2Gruen;
     const bool gescheitert = e == Ergebnis::Block1 ? g.block1NichtBestanden : g.block2NichtBestanden;
-    return {punkte, gescheitert ? Ausgang::NichtBestanden : Ausgang::Bestanden};
+    return {punkte, gruen ? Ausgang::Bestanden : gescheitert ? Ausgang::NichtBestanden : Ausgang::Unbekannt};
 }
 
 std::vector<Ergebnis> veralteteErgebnisse()

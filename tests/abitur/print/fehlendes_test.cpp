@@ -64,7 +64,9 @@ protected:
                 gesamtWert = op.text;
             if (op.x > 12 + 500 && op.y == schnitt.y)
                 schnittWert = op.text;
-            if (op.x == 12 + 25 && op.y > gesamt.y - 30 && op.y <= schnitt.y)
+            // The reason's lines, drawn one after the other at its left edge.
+            if (op.x == 12 + 25 &&
+                (grund.isEmpty() ? op.text.startsWith(QStringLiteral("Kein Gesamtergebnis")) : op.y > gesamt.y - 100))
                 grund << op.text;
         }
         return {gesamtWert, schnittWert, grund.join(QLatin1Char(' '))};
@@ -131,9 +133,11 @@ TEST_F(Fehlendes, AnExaminationWithoutItsSubjectFailsAndEverySheetNamesIt)
     for (const QString& satz : {QStringLiteral("Block 1 ist nicht bestanden:"), profil, pruefungsfach})
         EXPECT_TRUE(probleme.contains(satz)) << satz.toStdString() << "\n" << probleme.join(u'\n').toStdString();
 
+    // Both blocks stand in the way of a total: the sheet names both.
     EXPECT_EQ(gesamtergebnis(w),
               (QStringList{QString(), QStringLiteral("---"),
-                           QStringLiteral("Kein Gesamtergebnis: Block 1 ist nicht bestanden: ") + profil}));
+                           QStringLiteral("Kein Gesamtergebnis: Block 1 ist nicht bestanden: ") + profil +
+                               QStringLiteral(" Block 2 ist nicht bestanden: ") + pruefungsfach}));
 
     EXPECT_TRUE(notenuebersicht(w).contains(QStringLiteral("Es fehlt ein Profil gebendes Prüfungsfach.")));
 }

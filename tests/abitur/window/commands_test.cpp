@@ -147,7 +147,9 @@ TEST_F(Commands, AnEmptiedObligatoryGradeIsNamedAsMissingInEveryMessage)
     EXPECT_EQ(meldungen[1], QStringLiteral("Fehlende Note oder 0-Punkte-Kurs: Kein Abschluss möglich."));
 }
 
-TEST_F(Commands, AFailedBlock1KeepsTheTotalBackUntilSomethingElseWritesTheAverage)
+// The own selection's sum over the failed run's marks judges nothing and leaves the red lamp:
+// beside it neither a total nor an average stands, whichever block runs last.
+TEST_F(Commands, AFailedBlock1KeepsTheTotalBackAlsoAfterTheOwnSum)
 {
     AHRDaten& w = oeffnen();
     hauptweg(w);
@@ -167,15 +169,16 @@ TEST_F(Commands, AFailedBlock1KeepsTheTotalBackUntilSomethingElseWritesTheAverag
     EXPECT_EQ(w.AHRPruef().text(), QStringLiteral("170"));
     EXPECT_EQ(w.AHRErg().text(), QStringLiteral("---"));
 
-    // The own selection (the failed run's marks) writes the average field: Block 2 may give
-    // the total and the average again.
     klick(w.BevelButton1());
-    EXPECT_FALSE(globalsModule.block1NichtBestanden);
+    EXPECT_FALSE(w.AHRGk().text().isEmpty());
+    EXPECT_EQ(AHRDaten::lampe(w.Canvas22()), LampeRot);
+    EXPECT_EQ(w.AHRPunkte().text(), QString());
+    EXPECT_EQ(w.AHRErg().text(), QString());
     recorder.clear();
     klick(w.BerPruef());
     EXPECT_EQ(recorder.messages(), std::vector<QString>{kOhneFeld2});
-    EXPECT_EQ(w.AHRPunkte().text(), QString::number(w.AHRGk().text().toInt() + 170));
-    EXPECT_NE(w.AHRErg().text(), QStringLiteral("---"));
+    EXPECT_EQ(w.AHRPunkte().text(), QString());
+    EXPECT_EQ(w.AHRErg().text(), QString());
 }
 
 TEST_F(Commands, OwnSelectionSumsTheMarkedCourses)
@@ -206,7 +209,14 @@ TEST_F(Commands, OwnSelectionSumsTheMarkedCourses)
     const int P = 2 * 4 * (10 + 9) + 4 * (8 + 7 + 6 + 12 + 13) + (15 + 15 + 14 + 14);
     const int E = P;
     EXPECT_EQ(w.AHRGk().text(), QString::number(E));
-    EXPECT_EQ(w.AHRPunkte().text(), QString::number(E + 170));
+    // The sum checks none of Block 1's rules and leaves the lamp red: no total beside it.
+    EXPECT_EQ(AHRDaten::lampe(w.Canvas22()), LampeRot);
+    EXPECT_EQ(w.AHRPunkte().text(), QString());
+    // Over the marks a passed Block 1 set, the lamp stays green and the total stands.
+    klick(w.BerMax());
+    klick(w.BevelButton1());
+    EXPECT_EQ(AHRDaten::lampe(w.Canvas22()), LampeGruen);
+    EXPECT_EQ(w.AHRPunkte().text(), QString::number(w.AHRGk().text().toInt() + 170));
 }
 
 // Typed points above 15 are refused by Block 1 and by the own selection's sum alike: one
