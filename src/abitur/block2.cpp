@@ -126,7 +126,7 @@ Block2Ergebnis BerechnePruefSch(const AbiturEingabe& ein, bool eASport)
 
     // An examination that lacks its subject or a mark counts nothing, and no Block 2 passes
     // without it; a practical mark that stands for an empty one counts. Both are said, in one
-    // message, in the examinations' order.
+    // message, in the examinations' order, with the pass rules a failed Block 2 missed.
     std::array<Pruefungsteile, 5> teile;
     QStringList saetze;
     for (Integer j = 1; j <= 4; ++j) {
@@ -137,8 +137,6 @@ Block2Ergebnis BerechnePruefSch(const AbiturEingabe& ein, bool eASport)
         if (!t.ergaenzt.isEmpty())
             saetze << t.ergaenzt;
     }
-    if (!saetze.isEmpty())
-        aus.Meldungen.push_back(saetze.join(u'\n'));
 
     // Written examinations 1 to 3.
     for (Integer j = 1; j <= 3; ++j) {
@@ -192,6 +190,12 @@ Block2Ergebnis BerechnePruefSch(const AbiturEingabe& ein, bool eASport)
     }
 
     aus.bestanden = aus.fehlt.isEmpty() && aus.summe > 99 && aus.defizite < 3 && aus.eABestanden;
+    // A Block 2 that fails says why, in the sentences the sheets print: what is missing, else the
+    // rules its points missed.
+    if (!aus.bestanden && aus.fehlt.isEmpty())
+        saetze << block2Gruende(aus);
+    if (!saetze.isEmpty())
+        aus.Meldungen.push_back(saetze.join(u'\n'));
     return aus;
 }
 

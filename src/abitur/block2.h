@@ -13,7 +13,9 @@
 // oral mark (4), and the practical marks of a sport examination: both in a written one; in the
 // oral one, one mark given stands for an empty one, and that is said. One that lacks anything
 // counts nothing, Block 2 does not pass without it, and what is missing is said; the admission
-// and the examination problems sheets say it in the same words (pruefungsteile).
+// and the examination problems sheets say it in the same words (pruefungsteile). A Block 2 that
+// fails on its points says which pass rule they missed, as the result sheet prints it
+// (block2Gruende).
 
 #include "abitur/abitur_input.h"
 #include "model/globals.h"
@@ -28,7 +30,9 @@
 
 // What Block 2 gives.
 struct Block2Ergebnis {
-    std::vector<QString> Meldungen;      // message boxes, shown in this order before the result
+    std::vector<QString> Meldungen;      // message boxes, shown in this order before the result:
+                                         // what the examinations lack or fill and a failed Block 2's
+                                         // reasons (block2Gruende), one a line
     QStringList fehlt;                   // what the examinations lack, one sentence each
     std::optional<Integer> lernleistung; // 4 x BL when the BLL counts in Block 2 and BL > 0
     // The weighted result of examination 1..4 in r[1..4] (0 when not evaluated); r[0] unused.

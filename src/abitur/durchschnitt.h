@@ -14,9 +14,10 @@ struct Gesamtergebnis {
 
 // Whether a total and an average stand beside the two blocks, decided here alone, whichever
 // calculation ran last: a block that failed gives no total and the average "---"; two blocks
-// that passed give their total and its average, Block 1 with more than 99 points (the own
-// selection's sum is not judged: below 100 points it makes no total). Everything else, points
-// from a grade file among it, which do not say whether their block passed, gives neither.
+// that passed (both lamps green) give their total and its average, Block 1 with more than 99
+// points. Everything else gives neither: points from a grade file, which do not say whether their
+// block passed, and the own selection's sum beside a red Block 1 lamp, which checks none of
+// Block 1's rules.
 Gesamtergebnis gesamtergebnis(const Blockstand& block1, const Blockstand& block2);
 // The same for the student's record as it holds now: what the window shows, the result sheet
 // prints and every check compares.

@@ -147,7 +147,8 @@ void eingabenAngleichen()
         g.BLBlock = 0;
     for (Integer k = 1; k <= 4; ++k) {
         g.PF[k] = fachCode(g.PF[k]);
-        if (g.PFPro[k] != QStringLiteral("P"))
+        // No window ticks the profile of an examination without a subject.
+        if (g.PFPro[k] != QStringLiteral("P") || g.PF[k].isEmpty())
             g.PFPro[k].clear();
         for (Integer* v : {&g.PFs[k], &g.PFm[k], &g.PFprkt1[k], &g.PFprkt2[k]})
             *v = eintrag(*v);
@@ -260,8 +261,12 @@ Blockstand blockstand(Ergebnis e)
     // Only a result taken from a grade file is held without the user's own choices.
     if (!stand(e)->mitWahl)
         return {punkte, Ausgang::Unbekannt};
+    // The block passed when its lamp is green: the lamp and the total beside it say the same. The
+    // own selection's sum judges nothing and leaves the lamp: beside a red one its points are of
+    // no known outcome.
+    const bool gruen = e == Ergebnis::Block1 ? g.lampe1Gruen : g.lampe2Gruen;
     const bool gescheitert = e == Ergebnis::Block1 ? g.block1NichtBestanden : g.block2NichtBestanden;
-    return {punkte, gescheitert ? Ausgang::NichtBestanden : Ausgang::Bestanden};
+    return {punkte, gruen ? Ausgang::Bestanden : gescheitert ? Ausgang::NichtBestanden : Ausgang::Unbekannt};
 }
 
 std::vector<Ergebnis> veralteteErgebnisse()

@@ -55,9 +55,10 @@ void ergebnisVerwerfen(Ergebnis e);
 bool ergebnisGilt(Ergebnis e);
 
 // What the record says of a block's result now. A calculation of this sitting judged its points:
-// passed or failed. Points read from a grade file say no more than the points: the file does not
-// record whether the block passed, so they are of no known outcome until the block's own
-// calculation runs again.
+// passed (its lamp is green) or failed. Points read from a grade file say no more than the points:
+// the file does not record whether the block passed, so they are of no known outcome until the
+// block's own calculation runs again. So are the points of the own selection's sum beside a red
+// Block 1 lamp: the sum judges nothing and leaves the lamp as it was.
 enum class Ausgang { Unbekannt, Bestanden, NichtBestanden };
 struct Blockstand {
     std::optional<Integer> punkte; // none: there is no result of the block that holds

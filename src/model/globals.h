@@ -177,8 +177,8 @@ struct GlobalsModule {
     bool block1NichtBestanden = false;
     bool block2NichtBestanden = false;
     // The lamps of Block 1 and Block 2 (green: the block passed) as the calculations set them;
-    // the Abitur window shows them. They go with the student from one window to the other, as
-    // long as the block's result holds.
+    // the Abitur window shows them, and a total stands only beside two green ones (blockstand).
+    // They go with the student from one window to the other, as long as the block's result holds.
     bool lampe1Gruen = false;
     bool lampe2Gruen = false;
 

@@ -161,11 +161,44 @@ QString fachNamen(const QStringList& zeilen)
     return namen.join(QStringLiteral(", "));
 }
 
+// Whether a subject line holds a grade in any of its six semester cells.
+bool hatNoten(const QString& zeile)
+{
+    for (int feld = 2; feld <= 7; ++feld)
+        if (!note5(note4(text::trim(text::nthField(zeile, QStringLiteral(";"), feld)))).isEmpty())
+            return true;
+    return false;
+}
+
+// The subject lines the year group does not know, those with grades and those without: only the
+// first lose grades, the others are left out of the list.
+struct FremdeZeilen {
+    QStringList mitNoten;
+    QStringList ohneNoten;
+};
+
+FremdeZeilen fremdeZeilen(const QStringList& zeilen)
+{
+    FremdeZeilen f;
+    for (const QString& z : zeilen)
+        (hatNoten(z) ? f.mitNoten : f.ohneNoten) << z;
+    return f;
+}
+
 QString fremdeFaecherGeladen(const QString& path, const QStringList& zeilen, const QStringList& verworfen)
 {
-    QString text = QStringLiteral("Diese Fächer der Notendatei „") + QFileInfo(path).fileName() +
-                   QStringLiteral("“ kennt ") + jahrgangsName() + QStringLiteral(" nicht: ") + fachNamen(zeilen) +
-                   QStringLiteral(". Ihre Noten wurden nicht übernommen.");
+    const FremdeZeilen fremde = fremdeZeilen(zeilen);
+    const QString kennt = QStringLiteral("Diese Fächer der Notendatei „") + QFileInfo(path).fileName() +
+                          QStringLiteral("“ kennt ") + jahrgangsName() + QStringLiteral(" nicht: ");
+    QString text;
+    if (!fremde.mitNoten.isEmpty()) {
+        text = kennt + fachNamen(fremde.mitNoten) + QStringLiteral(". Ihre Noten wurden nicht übernommen.");
+        if (!fremde.ohneNoten.isEmpty())
+            text += QStringLiteral(" Ebenfalls nicht in der Fächerliste und ohne Noten: ") +
+                    fachNamen(fremde.ohneNoten) + QLatin1Char('.');
+    } else {
+        text = kennt + fachNamen(fremde.ohneNoten) + QStringLiteral(". Die Datei hat für sie keine Noten.");
+    }
     if (!verworfen.isEmpty())
         text += QStringLiteral(" Ohne sie gelten die Ergebnisse der Datei (") + verworfen.join(QStringLiteral(", ")) +
                 QStringLiteral(") nicht; die Berechnungen ergeben neue.");
@@ -240,8 +273,15 @@ bool mayDropLines(const QString& path)
     d.message = QStringLiteral("Beim Speichern verliert die Notendatei „") + QFileInfo(path).fileName() +
                 QStringLiteral("“ die Zeilen dieser Fächer, die ") + jahrgangsName() +
                 QStringLiteral(" nicht kennt: ") + fachNamen(g.fremdeZeilen) + QStringLiteral(". Trotzdem speichern?");
-    d.explanation = QStringLiteral("Ihre Noten wurden beim Laden nicht übernommen. Um sie zu behalten, speichern Sie "
-                                   "in einen anderen Ordner.");
+    const FremdeZeilen fremde = fremdeZeilen(g.fremdeZeilen);
+    QStringList erklaerung;
+    if (!fremde.mitNoten.isEmpty())
+        erklaerung << QStringLiteral("Die Noten in ") + fachNamen(fremde.mitNoten) +
+                          QStringLiteral(" wurden beim Laden nicht übernommen.");
+    if (!fremde.ohneNoten.isEmpty())
+        erklaerung << QStringLiteral("Ohne Noten: ") + fachNamen(fremde.ohneNoten) + QLatin1Char('.');
+    erklaerung << QStringLiteral("Um die Zeilen zu behalten, speichern Sie in einen anderen Ordner.");
+    d.explanation = erklaerung.join(QLatin1Char(' '));
     d.actionCaption = QStringLiteral("Speichern");
     d.cancelCaption = QStringLiteral("Abbrechen");
     d.cancelIsDefault = true;

@@ -79,8 +79,9 @@ struct GradeFileLoad {
 // every cell of the grade matrix KeineNote), and sets Name, f, pfad and notendateien from its
 // path. The block points it brings say no more than the points (model/ergebnisse.h, blockstand).
 // Subject lines whose subject the year group lacks are left out, and with them every result that
-// read them; the message says which. On refusal or read failure shows the message and changes
-// nothing but the file the next open dialog starts beside.
+// read them; the message says which: the subjects whose grades were not taken, and apart from
+// them those without grades, which lose none. On refusal or read failure shows the message and
+// changes nothing but the file the next open dialog starts beside.
 GradeFileLoad leseNotendatei(const QString& path);
 GradeFileLoad leseNotendatei1(const QString& path, const QString& key);
 

@@ -5,6 +5,8 @@
 #include "model/subjects.h"
 #include "platform/ui_service.h"
 
+#include <QScopedValueRollback>
+
 #include <algorithm>
 #include <vector>
 
@@ -345,17 +347,38 @@ bool ungesichert(const EingabenJetzt& jetzt)
            (jetzt.fhrAusAuswahl && jetzt.ergebnisse.fhr != g.gesicherteFhr);
 }
 
-} // namespace
+const QString kAuswahlNichtGespeichert =
+    QStringLiteral("Die eigene Kursauswahl wird nicht in der Notendatei gespeichert.");
 
-void schuelerEingabenFesthalten()
+// The question before a way out has said that the own selection is not saved, and its answer
+// saves: the save does not say it a second time.
+bool g_auswahlGesagt = false;
+
+void festhalten(const EingabenJetzt& jetzt)
 {
-    const EingabenJetzt jetzt = eingabenJetzt();
     GlobalsModule& g = globalsModule;
     g.gesicherteEingaben = jetzt.stand;
     g.gesicherterBlock1 = jetzt.ergebnisse.block1;
     g.gesicherteFhr = jetzt.ergebnisse.fhr;
     g.gesetzteAbiturMarken = jetzt.abiturMarken;
     g.gesetzteFhrMarken = jetzt.fhrMarken;
+}
+
+} // namespace
+
+void schuelerEingabenFesthalten()
+{
+    festhalten(eingabenJetzt());
+}
+
+void schuelerGespeichert()
+{
+    const EingabenJetzt jetzt = eingabenJetzt();
+    festhalten(jetzt);
+    // Once saved, the marks count as saved and no way out asks for them: this is the last word
+    // before they go, while they still stand to be printed.
+    if (jetzt.eigeneMarken && !g_auswahlGesagt)
+        ui().message(kAuswahlNichtGespeichert + QStringLiteral(" Drucken Sie jetzt, was Sie davon brauchen."));
 }
 
 void markenDerRechnung(Ergebnis e)
@@ -385,7 +408,7 @@ bool schuelerDarfGehen(SchuelerFenster* speichernIn)
                                : QStringLiteral("Änderungen an „") + name + QStringLiteral("“ speichern?");
     d.explanation = QStringLiteral("Was nicht gespeichert ist, geht sonst verloren.");
     if (jetzt.eigeneMarken)
-        d.explanation += QStringLiteral("\nDie eigene Kursauswahl wird nicht in der Notendatei gespeichert.");
+        d.explanation += QLatin1Char('\n') + kAuswahlNichtGespeichert;
     d.actionCaption = QStringLiteral("Speichern");
     d.alternateCaption = QStringLiteral("Nicht speichern");
     d.cancelCaption = QStringLiteral("Abbrechen");
@@ -398,6 +421,7 @@ bool schuelerDarfGehen(SchuelerFenster* speichernIn)
         break;
     }
     SchuelerFenster* f = speichernIn ? speichernIn : (fenster().empty() ? nullptr : fenster().front());
+    const QScopedValueRollback<bool> gesagt(g_auswahlGesagt, jetzt.eigeneMarken);
     return f && f->speichern();
 }
 

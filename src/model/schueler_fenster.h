@@ -127,8 +127,13 @@ bool wechsleFachliste(const std::function<void()>& teile);
 void markenDerRechnung(Ergebnis e);
 
 // The student's entries as they stand now count as saved, and his results as what his file
-// holds: after a load, a save, a new student.
+// holds: after a load or a new student.
 void schuelerEingabenFesthalten();
+// The same after a save that wrote the grade file. Marks of an own selection of courses count as
+// saved from now on, though no file keeps them, so no way out asks for them any more: the save
+// says "Die eigene Kursauswahl wird nicht in der Notendatei gespeichert." while they still stand
+// to be printed, unless the question before a way out has just said it.
+void schuelerGespeichert();
 // Whether the student the registered windows show has unsaved entries; false without a window.
 bool ungesicherteEingaben();
 // Before an action that would drop the student (a load, the end of the program, closing the

@@ -162,11 +162,27 @@ INSTANTIATE_TEST_SUITE_P(
         Block2Fall{"Gewicht4Grenze", bll(mit({5, 4, 4}, {-1, -1, -1, 15}), 0), {20, 16, 16, 60}, 112, true},
         // Sum at the edge.
         Block2Fall{"Summe100", mit({5, 5, 5}, {-1, -1, -1, 5}), {25, 25, 25, 25}, 100, true},
-        Block2Fall{"Summe95", mit({5, 5, 5}, {-1, -1, -1, 4}), {25, 25, 25, 20}, 95, false},
-        Block2Fall{"Summe99", mit({6, 6, 5}, {5, 5, 4, 4}), {28, 28, 23, 20}, 99, false},
+        // A Block 2 that fails says why, a rule a line, as the result sheet prints it.
+        Block2Fall{"Summe95",
+                   mit({5, 5, 5}, {-1, -1, -1, 4}),
+                   {25, 25, 25, 20},
+                   95,
+                   false,
+                   {"Block 2 hat weniger als 100 Punkte."}},
+        Block2Fall{"Summe99",
+                   mit({6, 6, 5}, {5, 5, 4, 4}),
+                   {28, 28, 23, 20},
+                   99,
+                   false,
+                   {"Block 2 hat weniger als 100 Punkte."}},
         Block2Fall{"Summe100MitZusatz", mit({6, 5, 5}, {5, 5, 6, 4}), {28, 25, 27, 20}, 100, true},
         // Deficits: three fail even above 99, two do not; an examination not taken is no deficit.
-        Block2Fall{"DreiDefizite", mit({15, 4, 4}, {-1, -1, -1, 4}), {75, 20, 20, 20}, 135, false},
+        Block2Fall{"DreiDefizite",
+                   mit({15, 4, 4}, {-1, -1, -1, 4}),
+                   {75, 20, 20, 20},
+                   135,
+                   false,
+                   {"Mindestens drei Prüfungen haben weniger als 25 Punkte."}},
         Block2Fall{"ZweiDefizite", mit({15, 5, 4}, {-1, -1, -1, 4}), {75, 25, 20, 20}, 140, true},
         // An examination without its subject or a mark counts nothing, and Block 2 does not pass
         // without it; what is missing is said, in one message.
@@ -196,17 +212,32 @@ INSTANTIATE_TEST_SUITE_P(
                    {"Es fehlt die schriftliche Note in Deu.\nEs fehlt ein Prüfungsfach: Beim 3.PF ist kein Fach "
                     "gewählt.\nEs fehlt die mündliche Note in Bio."}},
         // The raised-level condition: only a passed written examination in a raised subject.
-        Block2Fall{"KeinErhoehtesFach", erhoeht(mit({10, 10, 10}, {-1, -1, -1, 10}), {}), {50, 50, 50, 50}, 200, false},
-        Block2Fall{
-            "ErhoehtNurPruefung4", erhoeht(mit({10, 10, 10}, {-1, -1, -1, 10}), {"Bio"}), {50, 50, 50, 50}, 200, false},
-        Block2Fall{"ErhoehtUnter5", mit({4, 10, 10}, {-1, -1, -1, 10}), {20, 50, 50, 50}, 170, false},
+        Block2Fall{"KeinErhoehtesFach",
+                   erhoeht(mit({10, 10, 10}, {-1, -1, -1, 10}), {}),
+                   {50, 50, 50, 50},
+                   200,
+                   false,
+                   {"Keine schriftliche Prüfung auf erhöhtem Anforderungsniveau hat 25 Punkte."}},
+        Block2Fall{"ErhoehtNurPruefung4",
+                   erhoeht(mit({10, 10, 10}, {-1, -1, -1, 10}), {"Bio"}),
+                   {50, 50, 50, 50},
+                   200,
+                   false,
+                   {"Keine schriftliche Prüfung auf erhöhtem Anforderungsniveau hat 25 Punkte."}},
+        Block2Fall{"ErhoehtUnter5",
+                   mit({4, 10, 10}, {-1, -1, -1, 10}),
+                   {20, 50, 50, 50},
+                   170,
+                   false,
+                   {"Keine schriftliche Prüfung auf erhöhtem Anforderungsniveau hat 25 Punkte."}},
         Block2Fall{
             "ErhoehtDrittePruefung", erhoeht(mit({4, 10, 10}, {-1, -1, -1, 10}), {"Eng"}), {20, 50, 50, 50}, 170, true},
         Block2Fall{"FachNichtInDerListe",
                    pf(erhoeht(mit({10, 10, 10}, {-1, -1, -1, 10}), {"Deu"}), {"Lat", "Mat", "Eng", "Bio"}),
                    {50, 50, 50, 50},
                    200,
-                   false},
+                   false,
+                   {"Keine schriftliche Prüfung auf erhöhtem Anforderungsniveau hat 25 Punkte."}},
         // Sport as a written examination: p = Round(9.5) = 10, x = Round(9) = 9.
         Block2Fall{"SportSchriftlich", sport(mit({10, 9, 8}, {-1, -1, -1, 10}), 3, 9, 10), {50, 45, 45, 50}, 190, true},
         // p = Round(3.5) = 4, x = 6, capped at 6 (p1 + p2 = 7 < 8).

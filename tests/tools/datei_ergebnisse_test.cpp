@@ -136,9 +136,8 @@ TEST_F(DateiErgebnisse, ALoadThatLeavesOutLinesKeepsNoResultThatReadThem)
         ASSERT_EQ(ui.messages().size(), 1u);
         EXPECT_TRUE(ui.messages()[0].startsWith(QStringLiteral("Diese Fächer der Notendatei „Lena Hoffmann.txt“ "
                                                                "kennt der Jahrgang „Kurzjahrgang“ nicht: ")));
-        EXPECT_TRUE(ui.messages()[0].endsWith(QStringLiteral(". Ihre Noten wurden nicht übernommen. Ohne sie gelten "
-                                                             "die Ergebnisse der Datei (Block 1, FHR) nicht; die "
-                                                             "Berechnungen ergeben neue.")))
+        EXPECT_TRUE(ui.messages()[0].endsWith(QStringLiteral(". Ohne sie gelten die Ergebnisse der Datei (Block 1, "
+                                                             "FHR) nicht; die Berechnungen ergeben neue.")))
             << ui.messages()[0].toStdString();
         AHRDaten& w = abitur();
         EXPECT_EQ(abiturErgebnis(w), (QStringList{"", "220", "", ""}));
@@ -147,7 +146,8 @@ TEST_F(DateiErgebnisse, ALoadThatLeavesOutLinesKeepsNoResultThatReadThem)
         ui.clear();
         klicke(w.RB(2));
         klicke(w.AutoButton3());
-        EXPECT_EQ(ui.messages(), std::vector<QString>{"Bitte zuerst Block 1 berechnen (Knopf „Block 1 : Kurse“)."});
+        EXPECT_EQ(ui.messages(), std::vector<QString>{"Bitte zuerst Block 1 und Block 2 berechnen (Knöpfe „Block 1 : "
+                                                      "Kurse“ und „Block 2 : Prüfungen“)."});
         ui.clear();
         QApplication::setActiveWindow(&fhr());
         klicke(fhr().AutoButton3());
@@ -169,6 +169,64 @@ TEST_F(DateiErgebnisse, ALoadThatLeavesOutLinesKeepsNoResultThatReadThem)
         EXPECT_EQ(fhrErgebnis(fhr()).mid(0, 3), (QStringList{"88", "117", "205"}));
         ASSERT_EQ(makeYearGroupCurrent(beispiel::kJahrgang), YearGroupResult::Loaded);
     }
+}
+
+// Lena loaded: both blocks hold the file's points, which do not say that they passed. The result
+// sheet asks for both calculations at once; after Block 2 alone for Block 1; after both it prints.
+TEST_F(DateiErgebnisse, AfterALoadTheResultSheetAsksForEveryCalculationItNeeds)
+{
+    neuerLauf();
+    AHRDaten& w = oeffneAbitur(Fensterwege::Weg::Startfenster);
+    lade(w.LadeDaten(), kLena.datei);
+    klicke(w.RB(2));
+    const auto drucke = [this, &w] {
+        ui.clear();
+        clearPreviewPage();
+        klicke(w.AutoButton3());
+        return ui.messages();
+    };
+    EXPECT_EQ(drucke(), std::vector<QString>{"Bitte zuerst Block 1 und Block 2 berechnen (Knöpfe „Block 1 : Kurse“ "
+                                             "und „Block 2 : Prüfungen“)."});
+    EXPECT_TRUE(previewPages().empty());
+    klicke(w.BerPruef());
+    EXPECT_EQ(drucke(), std::vector<QString>{"Bitte zuerst Block 1 berechnen (Knopf „Block 1 : Kurse“)."});
+    klicke(w.BerMax());
+    EXPECT_EQ(drucke(), std::vector<QString>{});
+    EXPECT_EQ(previewPages().size(), 1u);
+    EXPECT_EQ(abiturErgebnis(w), (QStringList{"445", "220", "665", "1,9"}));
+}
+
+// A year group without Religion and Pädagogik: Lena's file has grades in Religion and none in
+// Pädagogik. The load says that Religion's grades were not taken and that Pädagogik, without
+// grades, is left out of the list; so does the question before a save over her file.
+TEST_F(DateiErgebnisse, ALoadNamesAsLostOnlyTheGradesItLeftOut)
+{
+    neuerLauf();
+    ASSERT_TRUE(MarulDB().SQLExecute(
+        QStringLiteral("INSERT INTO Jahrgaenge (JahrgNummer, Jahrgang, JahrgFaecher) VALUES (?, ?, ?)"),
+        {QVariant::fromValue<qlonglong>(97), QStringLiteral("Ohne Religion"),
+         QStringLiteral("Deu, Eng, Frz, Spa, Spn, Kun, Mus, The, Mpr, PGW, Geo, Ges, Wir, Phi, Mat, Bio, Che, Phy, "
+                        "Inf, Spo, Sem")}));
+    ASSERT_EQ(makeYearGroupCurrent(QStringLiteral("Ohne Religion")), YearGroupResult::Loaded);
+    ASSERT_TRUE(QFile::copy(kBeispiele + QLatin1Char('/') + kLena.datei, ziel.filePath(kLena.datei)));
+    AHRDaten& w = oeffneAbitur(Fensterwege::Weg::Menue);
+    ui.clear();
+    lade(w.LadeDaten(), ziel.filePath(kLena.datei));
+    EXPECT_EQ(ui.messages(),
+              std::vector<QString>{"Diese Fächer der Notendatei „Lena Hoffmann.txt“ kennt der Jahrgang „Ohne Religion“ "
+                                   "nicht: Religion. Ihre Noten wurden nicht übernommen. Ebenfalls nicht in der "
+                                   "Fächerliste und ohne Noten: Pädagogik. Ohne sie gelten die Ergebnisse der Datei "
+                                   "(Block 1, FHR) nicht; die Berechnungen ergeben neue."});
+    ui.clear();
+    ui.paths.push_back(ziel.path());
+    klicke(w.SchSpeichern());
+    EXPECT_EQ(fragen(true), std::vector<QString>{
+                                "Beim Speichern verliert die Notendatei „Lena Hoffmann.txt“ die Zeilen dieser Fächer, "
+                                "die der Jahrgang „Ohne Religion“ nicht kennt: Religion, Pädagogik. Trotzdem "
+                                "speichern?|Die Noten in Religion wurden beim Laden nicht übernommen. Ohne Noten: "
+                                "Pädagogik. Um die Zeilen zu behalten, speichern Sie in einen anderen Ordner."});
+    schliesseAlles();
+    ASSERT_EQ(makeYearGroupCurrent(beispiel::kJahrgang), YearGroupResult::Loaded);
 }
 
 // The file's FHR result came from one semester pair, which the file does not name: ticking a pair

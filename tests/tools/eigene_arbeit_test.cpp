@@ -173,6 +173,48 @@ TEST_F(EigeneArbeit, AnOwnBlockOneSelectionIsAskedForBeforeALoadDropsIt)
     }
 }
 
+// An own selection's sum is saved as figures; its marks are in no file. The save says so, in
+// either window, while the marks still stand to be printed; the next „laden“ then drops them
+// without a question. A save that the question before a way out made says it no second time.
+TEST_F(EigeneArbeit, ASaveSaysThatTheOwnSelectionIsNotKept)
+{
+    const QString gesagt = QStringLiteral("Die eigene Kursauswahl wird nicht in der Notendatei gespeichert. Drucken "
+                                          "Sie jetzt, was Sie davon brauchen.");
+    for (const Wo wo : {Wo::Abitur, Wo::FHR}) {
+        SCOPED_TRACE(wo == Wo::Abitur ? "Abitur window" : "FHR window");
+        ASSERT_NO_FATAL_FAILURE(lenaVonHand(wo, false));
+        QDir(ziel.path()).removeRecursively();
+        QDir().mkpath(ziel.path());
+        klicke(wo == Wo::Abitur ? static_cast<QWidget&>(abitur().BevelButton1()) : fhr().FHRSumme());
+        ui.clear();
+        ui.paths = {ziel.path()};
+        klicke(wo == Wo::Abitur ? abitur().SchSpeichern() : fhr().sichern1());
+        EXPECT_EQ(ui.messages(), std::vector<QString>{gesagt});
+        if (wo == Wo::Abitur) {
+            EXPECT_EQ(zeileNach(kLenaGespeichert, QStringLiteral("Abitur")), QStringLiteral(";447;220"));
+        }
+        // Said once: a second save and the next load say nothing more.
+        ui.clear();
+        ui.paths = {ziel.path()};
+        klicke(wo == Wo::Abitur ? abitur().SchSpeichern() : fhr().sichern1());
+        lade(wo == Wo::Abitur ? abitur().LadeDaten() : fhr().LadeDaten(), kMurat.datei);
+        EXPECT_EQ(ui.messages(), std::vector<QString>{});
+        EXPECT_EQ(fragen(), std::vector<QString>{});
+        vergissAntworten();
+
+        // Marked by hand again and saved through the question before „laden“: the question said it.
+        ASSERT_NO_FATAL_FAILURE(lenaVonHand(wo, false));
+        QDir(ziel.path()).removeRecursively();
+        QDir().mkpath(ziel.path());
+        ui.answers = {DialogButton::Action};
+        ui.paths = {ziel.path(), kBeispiele + QStringLiteral("/Murat Demir.txt")};
+        klicke(wo == Wo::Abitur ? abitur().LadeDaten() : fhr().LadeDaten());
+        EXPECT_EQ(fragen(true), frageMitMarken(QStringLiteral("Lena Hoffmann")));
+        EXPECT_EQ(ui.messages(), std::vector<QString>{});
+        vergissAntworten();
+    }
+}
+
 // Lena's FHR of semesters 1 and 2 is 88 | 120 | 208 | 2,0; Französisch S1 added, the own sum is
 // 88 | 128 | 216 | 1,8.
 TEST_F(EigeneArbeit, AnOwnFhrSelectionIsAskedForBeforeALoadDropsIt)

@@ -133,7 +133,8 @@ inline QString erwartet(const QStringList& gueltig)
 // „Block 2 : Prüfungen“ was pressed since the last load, so that the Block 2 points shown are its.
 // The total and its average stand by one rule: beside two blocks that a calculation of this
 // sitting passed (Block 1 above 99 points), and only there; "---" only beside a block that a
-// calculation of this sitting failed.
+// calculation of this sitting failed. The own selection's sum judges nothing: its points stand
+// beside a total only while the Block 1 lamp is green.
 inline QStringList abiturFehler(AHRDaten& w, Herkunft block1, bool block2Gerechnet, const Geladen& geladen)
 {
     const AbiturGueltig g = abiturGueltig(w, block1, geladen);
@@ -155,9 +156,11 @@ inline QStringList abiturFehler(AHRDaten& w, Herkunft block1, bool block2Gerechn
     const QString gesamt = w.AHRPunkte().text();
     const bool block1Gescheitert = block1 == Herkunft::Auto && !b1.isEmpty() && g.block1.contains(b1) && !g.block1Gruen;
     const bool block2Gescheitert = block2Gerechnet && !b2.isEmpty() && g.block2.contains(b2) && !g.block2Bestanden;
-    const bool beideBestanden = !b1.isEmpty() && !b2.isEmpty() && g.block1.contains(b1) && g.block2.contains(b2) &&
-                                block1 != Herkunft::Offen && block2Gerechnet && g.block2Bestanden &&
-                                (block1 != Herkunft::Auto || g.block1Gruen) && text::intVal(b1) > 99;
+    const bool beideBestanden =
+        !b1.isEmpty() && !b2.isEmpty() && g.block1.contains(b1) && g.block2.contains(b2) && block1 != Herkunft::Offen &&
+        block2Gerechnet && g.block2Bestanden &&
+        (block1 == Herkunft::Summe ? AHRDaten::lampe(w.Canvas22()) == LampeGruen : g.block1Gruen) &&
+        text::intVal(b1) > 99;
     const QString sollGesamt = beideBestanden ? text::str(text::intVal(b1) + text::intVal(b2)) : QString();
     const QString sollSchnitt = block1Gescheitert || block2Gescheitert ? QStringLiteral("---")
                                 : beideBestanden                       ? BerechneAHR(text::intVal(sollGesamt))

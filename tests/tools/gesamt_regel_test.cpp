@@ -149,4 +149,38 @@ TEST_F(GesamtRegel, AnOwnSumBelowOneHundredMakesNoTotalWhicheverBlockRanLast)
     EXPECT_EQ(abiturErgebnis(w), summe);
 }
 
+// Lena, both blocks computed (665, 1,9); one click into the empty Physik S1 field turns the Block 1
+// lamp red, and Σ, which judges nothing and leaves the lamp as it is, gives 445 again. Beside the
+// red lamp neither a total nor an average stands, whichever block ran last, and „Gesamtergebnis“
+// says why; „Block 1 : Kurse“ judges the courses again and the total is back.
+TEST_F(GesamtRegel, NoTotalStandsBesideARedBlockOneLamp)
+{
+    neuerLauf();
+    AHRDaten& w = oeffneAbitur(Fensterwege::Weg::Startfenster);
+    lade(w.LadeDaten(), kLena.datei);
+    klicke(w.BerMax());
+    klicke(w.BerPruef());
+    ASSERT_EQ(abiturErgebnis(w), (QStringList{"445", "220", "665", "1,9"}));
+    klicke(w.N(zeileVon(QStringLiteral("Phy")), 1));
+    for (QWidget* knopf : {static_cast<QWidget*>(&w.BevelButton1()), static_cast<QWidget*>(&w.BerPruef())}) {
+        klicke(*knopf);
+        EXPECT_EQ(abiturErgebnis(w), (QStringList{"445", "220", "", ""}));
+        EXPECT_EQ(AHRDaten::lampe(w.Canvas22()), LampeRot);
+    }
+    RecordingTarget rec;
+    frisch::zeichneKladde(w, rec);
+    QStringList texte;
+    for (const RecordingTarget::Op& op : rec.texts())
+        texte << op.text;
+    EXPECT_TRUE(texte.join(QLatin1Char(' '))
+                    .contains(QStringLiteral(
+                        "Kein Gesamtergebnis: Die Summe der eigenen Kursauswahl (Σ) ist nicht auf die Auflagen von "
+                        "Block 1 geprüft.")))
+        << texte.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(frisch::gedrucktNach(rec, QStringLiteral("Punktzahl der Gesamtqualifikation")), QString());
+    klicke(w.BerMax());
+    EXPECT_EQ(abiturErgebnis(w), (QStringList{"445", "220", "665", "1,9"}));
+    EXPECT_EQ(AHRDaten::lampe(w.Canvas22()), LampeGruen);
+}
+
 } // namespace

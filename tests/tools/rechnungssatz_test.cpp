@@ -17,7 +17,6 @@ namespace {
 const QString kFhrRechnen = QStringLiteral("Bitte zuerst die FHR berechnen (Knopf „FHR-Abschluss“).");
 const QString kKeineFhr =
     QStringLiteral("Keine Fachhochschulreife zu bestätigen: die Berechnung hat keine Fachhochschulreife ergeben.");
-const QString kBlock1Rechnen = QStringLiteral("Bitte zuerst Block 1 berechnen (Knopf „Block 1 : Kurse“).");
 
 class Rechnungssatz : public BeideFenster {
 protected:
@@ -437,11 +436,14 @@ TEST_F(Rechnungssatz, TheResultSheetPrintsTheBlock1FormulaItsCalculationFormed)
     klicke(w.N(zeile(QStringLiteral("Deu")), 1));
     klicke(w.N(zeile(QStringLiteral("Eng")), 1));
     EXPECT_EQ(abiturVorschau(2), 0);
-    EXPECT_EQ(ui.messages(), std::vector<QString>{kBlock1Rechnen});
+    // Block 2's points are the file's too: the refusal asks for both calculations.
+    EXPECT_EQ(ui.messages(), std::vector<QString>{"Bitte zuerst Block 1 und Block 2 berechnen (Knöpfe „Block 1 : "
+                                                  "Kurse“ und „Block 2 : Prüfungen“)."});
 
     // Calculated, and then an own selection with one course more: the formula holds each time,
-    // and the points, the total and the average are the window's.
-    const auto pruefeBlatt = [&] {
+    // and the points, the total and the average are the window's (the own selection's sum beside
+    // the red Block 1 lamp has neither a total nor an average).
+    const auto pruefeBlatt = [&](bool gesamt) {
         RecordingTarget rec;
         {
             const QScopedValueRollback<bool> okay(globalsModule.gPrintOkay, true);
@@ -456,18 +458,18 @@ TEST_F(Rechnungssatz, TheResultSheetPrintsTheBlock1FormulaItsCalculationFormed)
         const double p = m.captured(1).toDouble(), s = m.captured(2).toDouble();
         EXPECT_EQ(m.captured(3).toLongLong(), std::llround(p * 40 / s)) << formel.toStdString();
         EXPECT_EQ(m.captured(3), w.AHRGk().text());
-        EXPECT_EQ(nach(t, QStringLiteral("Punktzahl der Gesamtqualifikation")), w.AHRPunkte().text());
-        EXPECT_EQ(nach(t, QStringLiteral("Durchschnittsnote")), w.AHRErg().text());
-        EXPECT_FALSE(w.AHRPunkte().text().isEmpty());
+        EXPECT_EQ(frisch::gedrucktNach(rec, QStringLiteral("Punktzahl der Gesamtqualifikation")), w.AHRPunkte().text());
+        EXPECT_EQ(frisch::gedrucktNach(rec, QStringLiteral("Durchschnittsnote")), w.AHRErg().text());
+        EXPECT_EQ(w.AHRPunkte().text().isEmpty(), !gesamt);
         EXPECT_EQ(abiturVorschau(2), 1);
     };
     klicke(w.BerMax());
     klicke(w.BerPruef());
-    pruefeBlatt();
+    pruefeBlatt(true);
     klicke(w.N(zeile(QStringLiteral("Frz")), 1));
     klicke(w.BevelButton1());
-    EXPECT_EQ(w.AHRErg().text().isEmpty(), false);
-    pruefeBlatt();
+    EXPECT_EQ(w.AHRErg().text(), QString());
+    pruefeBlatt(false);
 }
 
 // A marked field without a grade is no course, in the own selection's sum of either window and

@@ -95,8 +95,14 @@ void Druck(AHRDaten& fenster, bool vorschau)
     } else if (fenster.RB(2).Value()) {
         // The result sheet prints the Block 1 formula its calculation formed: without one (before
         // Block 1, points from a grade file, points emptied by a change) there is none to print.
+        // Block 2's points from the grade file would give no total either: the refusal asks for
+        // every calculation the sheet needs, not one after the other.
         if (!block1MitFormel()) {
-            ui().message(QStringLiteral("Bitte zuerst Block 1 berechnen (Knopf „Block 1 : Kurse“)."));
+            const Blockstand block2 = blockstand(Ergebnis::Block2);
+            ui().message(block2.punkte && block2.ausgang == Ausgang::Unbekannt
+                             ? QStringLiteral("Bitte zuerst Block 1 und Block 2 berechnen (Knöpfe „Block 1 : Kurse“ "
+                                              "und „Block 2 : Prüfungen“).")
+                             : QStringLiteral("Bitte zuerst Block 1 berechnen (Knopf „Block 1 : Kurse“)."));
             return;
         }
         const QDate heute = QDate::currentDate();

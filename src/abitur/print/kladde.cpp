@@ -100,14 +100,16 @@ Umbruch umbrechen(DrawTarget& g, const QString& s, double erste, double weitere)
 
 class Kladde {
 public:
-    // grund: why there is no total, drawn beside the empty total and the average.
-    Kladde(AHRDaten& fenster, DrawTarget& g, Integer w, const QString& grund)
+    // grund: why there is no total, drawn beside the empty total and the average. seiten: how
+    // many pages the sheet takes (a long reason may need a second one), for their numbers.
+    Kladde(AHRDaten& fenster, DrawTarget& g, Integer w, Integer h, const QDate& d, const QString& grund, int seiten)
         : fenster(fenster), g(g), gm(globalsModule), li(globalsModule.RaLi), rand(druckRechts(w) - globalsModule.RaLi),
-          grund(grund)
+          unten(druckUnten(h)), stand(QStringLiteral("Stand: ") + kurzesDatum(d)), grund(grund), seiten(seiten),
+          ersteSeite(g.pageNumber())
     {
     }
 
-    void block1(const QDate& d);
+    void block1();
     void block2();
 
 private:
@@ -140,6 +142,14 @@ private:
     void pruefungen();
     void sportHinweis();
     void summen();
+    // The date, the page's number (on a sheet of more than one page) and the student's name, at
+    // the head of every page.
+    void seitenkopf();
+    // The reason why there is no total: beside the total and the average, its lines from above
+    // the Block 2 sum (below oben, the last line the examinations drew) to above the points
+    // table, while they fit there in a size that is still read with ease; else below the points
+    // table (whose average line is y) across the page, going on on the next page.
+    void grundZeichnen(Integer oben, Integer y);
 
     AHRDaten& fenster;
     DrawTarget& g;
@@ -147,7 +157,12 @@ private:
     const Integer li;
     // The right edge of the printable area, as an offset from the left margin.
     const Integer rand;
+    // The lowest baseline the printable area takes.
+    const Integer unten;
+    const QString stand;
     const QString grund;
+    const int seiten;
+    const int ersteSeite;
 
     Integer gridTop = 0;
     Integer line = 0;
@@ -187,7 +202,19 @@ Integer Kladde::thema(Integer erstesEnde, Integer weiteresEnde, Integer oben, co
     return std::max<Integer>(0, (unten - (oben + 20) + 9) / 10);
 }
 
-void Kladde::block1(const QDate& d)
+void Kladde::seitenkopf()
+{
+    const Integer top = gm.RaOb + 20;
+    const Integer vorher = g.textSize();
+    rechts(530, top + 15, stand);
+    Seitenangabe(g, li + 20, li + 520 - Integer(std::ceil(g.textWidth(stand))), top + 15,
+                 g.pageNumber() - ersteSeite + 1, seiten);
+    g.setTextSize(14);
+    textBis(20, rand, top + 45, gm.Name);
+    g.setTextSize(vorher);
+}
+
+void Kladde::block1()
 {
     const bool bll1 = fenster.BLLBl1().Value();
     const Integer n = faecherZeilen();
@@ -199,9 +226,7 @@ void Kladde::block1(const QDate& d)
     const Integer rasterGroesse = std::max<Integer>(1, 9 * c / 21);
     auto spalteLinks = [c](Integer i) { return 23 + c * i; };
 
-    rechts(530, top + 15, QStringLiteral("Stand: ") + kurzesDatum(d));
-    g.setTextSize(14);
-    textBis(20, rand, top + 45, gm.Name);
+    seitenkopf();
     g.setTextSize(9);
 
     linie(20, top + 105, xRight, top + 105);
@@ -484,6 +509,7 @@ void Kladde::summen()
     const Gesamtergebnis gesamt = gesamtergebnis();
     const QString& gesamtText = gesamt.gesamt;
     const QString& noteText = gesamt.durchschnitt;
+    const Integer oben = zeileY();
 
     line += 4;
     Integer y = zeileY();
@@ -516,47 +542,93 @@ void Kladde::summen()
     linie(508, y + 4, 535, y + 4);
     linie(535, sumRuleY, 535, y + 4);
 
-    // Without a total the sheet says why, left of the total and the average, its last line on the
-    // average's line.
-    if (!grund.isEmpty()) {
-        g.setTextSize(9);
-        const Umbruch u = umbrechen(g, grund, 220.0, 220.0);
-        const Integer schritt = u.groesse + 2;
-        g.setTextSize(u.groesse);
-        Integer yz = y - schritt * Integer(u.zeilen.size() - 1);
-        for (const QString& z : u.zeilen) {
-            text(25, yz, z);
-            yz += schritt;
-        }
-        g.setTextSize(11);
-    }
-
     Tabelle(g, y);
+    if (!grund.isEmpty())
+        grundZeichnen(oben, y);
 }
 
-// Why the student's record holds no total (gesamtergebnis): a block that did not pass, said as
-// the window says it, a Block 2 that was not calculated for the entries as they stand or since the
-// grade file, or an own selection below 100 points. Empty beside a total.
+// The reason is read by whoever finds no total: it is never drawn smaller than 8 points. Beside
+// the total it ends on the average's line while the room above takes it, and goes on below that
+// line down to the points table's title; a reason that the room beside the total cannot take
+// stands whole below the points table.
+void Kladde::grundZeichnen(Integer oben, Integer y)
+{
+    const Integer vorher = g.textSize();
+    const auto zeichne = [this](const QStringList& zeilen, Integer groesse, Integer yz, Integer bisY) {
+        g.setTextSize(groesse);
+        for (const QString& z : zeilen) {
+            // A line the page's foot would cut goes on the next page, under its head.
+            if (yz > bisY) {
+                g.newPage();
+                g.setTextSize(gm.FontSize * gm.factor);
+                seitenkopf();
+                g.setTextSize(groesse);
+                yz = gm.RaOb + 20 + 75;
+            }
+            text(25, yz, z);
+            yz += groesse + 2;
+        }
+    };
+    // Beside the totals: from a line's room below the examinations' last line to above the
+    // points table's title (drawn at y + 45 in the size of the totals).
+    for (const Integer groesse : {Integer(9), Integer(8)}) {
+        g.setTextSize(groesse);
+        const QStringList zeilen = zeilenVon(g, grund, 220.0, 220.0);
+        const Integer schritt = groesse + 2;
+        const Integer oberste = oben + groesse + 2;
+        const Integer unterste = y + 45 - 11 - 1;
+        const Integer erste = std::max(y - schritt * Integer(zeilen.size() - 1), oberste);
+        if (erste + schritt * Integer(zeilen.size() - 1) <= unterste) {
+            zeichne(zeilen, groesse, erste, unterste);
+            g.setTextSize(vorher);
+            return;
+        }
+    }
+    g.setTextSize(9);
+    const QStringList zeilen = zeilenVon(g, grund, double(rand - 25), double(rand - 25));
+    // Below the table's last row (y + 205), a line's room apart.
+    zeichne(zeilen, 9, y + 205 + 25, unten);
+    g.setTextSize(vorher);
+}
+
+// Why the student's record holds no total (gesamtergebnis), naming each block that stands in its
+// way: a block that did not pass, said as the window says it; else what is missing, the own
+// selection's sum that judges nothing beside a red Block 1 lamp, a Block 1 below 100 points, a
+// Block 2 not calculated for the entries as they stand or since the grade file. Empty beside a
+// total.
 QString keinGesamtGrund(AHRDaten& fenster)
 {
     if (!gesamtergebnis().gesamt.isEmpty())
         return {};
-    const auto nichtBestanden = [](const QString& block, const QStringList& warum) {
-        return QStringLiteral("Kein Gesamtergebnis: ") + block + QStringLiteral(" ist nicht bestanden") +
-               (warum.isEmpty() ? QStringLiteral(".") : QStringLiteral(": ") + warum.join(QLatin1Char(' ')));
-    };
     const Blockstand block1 = blockstand(Ergebnis::Block1);
     const Blockstand block2 = blockstand(Ergebnis::Block2);
-    if (block1.ausgang == Ausgang::NichtBestanden)
-        return nichtBestanden(QStringLiteral("Block 1"), abiturBefund(fenster.eingabe(), fenster.eASport).block1);
-    if (block2.punkte && block2.ausgang == Ausgang::NichtBestanden)
-        return nichtBestanden(QStringLiteral("Block 2"), abiturBefund(fenster.eingabe(), fenster.eASport).block2);
-    if (!block2.punkte)
-        return QStringLiteral("Kein Gesamtergebnis: Block 2 ist noch nicht berechnet (Knopf „Block 2 : Prüfungen“).");
-    if (block2.ausgang == Ausgang::Unbekannt)
-        return QStringLiteral("Kein Gesamtergebnis: Block 2 ist seit dem Laden der Notendatei nicht berechnet (Knopf "
-                              "„Block 2 : Prüfungen“).");
-    return QStringLiteral("Kein Gesamtergebnis: Block 1 hat weniger als 100 Punkte.");
+    const bool block1Gescheitert = block1.ausgang == Ausgang::NichtBestanden;
+    const bool block2Gescheitert = block2.punkte && block2.ausgang == Ausgang::NichtBestanden;
+    QStringList gruende;
+    if (block1Gescheitert || block2Gescheitert) {
+        const AbiturBefund befund = abiturBefund(fenster.eingabe(), fenster.eASport);
+        const auto nichtBestanden = [&gruende](const QString& block, const QStringList& warum) {
+            gruende << block + QStringLiteral(" ist nicht bestanden") +
+                           (warum.isEmpty() ? QStringLiteral(".")
+                                            : QStringLiteral(": ") + warum.join(QLatin1Char(' ')));
+        };
+        if (block1Gescheitert)
+            nichtBestanden(QStringLiteral("Block 1"), befund.block1);
+        if (block2Gescheitert)
+            nichtBestanden(QStringLiteral("Block 2"), befund.block2);
+    } else {
+        if (block1.punkte && block1.ausgang == Ausgang::Unbekannt)
+            gruende << QStringLiteral("Die Summe der eigenen Kursauswahl (Σ) ist nicht auf die Auflagen von Block 1 "
+                                      "geprüft.");
+        else if (block1.punkte && *block1.punkte <= 99)
+            gruende << QStringLiteral("Block 1 hat weniger als 100 Punkte.");
+        if (!block2.punkte)
+            gruende << QStringLiteral("Block 2 ist noch nicht berechnet (Knopf „Block 2 : Prüfungen“).");
+        else if (block2.ausgang == Ausgang::Unbekannt)
+            gruende << QStringLiteral("Block 2 ist seit dem Laden der Notendatei nicht berechnet (Knopf „Block 2 : "
+                                      "Prüfungen“).");
+    }
+    return gruende.isEmpty() ? QString() : QStringLiteral("Kein Gesamtergebnis: ") + gruende.join(QLatin1Char(' '));
 }
 
 } // namespace
@@ -565,9 +637,14 @@ void AbiKladde(AHRDaten& fenster, DrawTarget* g, const QDate& d, Integer w, Inte
 {
     if (!SeiteEinrichten(g, w, h))
         return;
-    Texteigenschaft(*g);
-    g->setBold(false);
-    Kladde kladde(fenster, *g, w, keinGesamtGrund(fenster));
-    kladde.block1(d);
-    kladde.block2();
+    const QString grund = keinGesamtGrund(fenster);
+    const auto zeichne = [&](DrawTarget& t, int seiten) {
+        Texteigenschaft(t);
+        t.setBold(false);
+        Kladde kladde(fenster, t, w, h, d, grund, seiten);
+        kladde.block1();
+        kladde.block2();
+    };
+    // Each page says which of how many it is: the sheet is laid out once to count them.
+    zeichne(*g, seitenzahl(w, h, [&](DrawTarget& probe) { zeichne(probe, 1); }));
 }

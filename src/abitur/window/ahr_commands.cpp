@@ -272,7 +272,7 @@ bool AHRDaten::speichern()
         vorher.zurueckholen();
         return false;
     }
-    schuelerEingabenFesthalten();
+    schuelerGespeichert();
     return true;
 }
 

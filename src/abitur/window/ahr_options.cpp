@@ -26,6 +26,9 @@ void AHRDaten::PFFach_Action(BevelButton& button)
     const QString code = text::left(button.caption(), 3);
     praktischeFelder(j, code);
     globalsModule.PF[j + 1] = code;
+    // Without its subject the examination gives no profile.
+    if (code.isEmpty())
+        prof(j).setValue(false);
     PFFaerben();
 }
 
@@ -187,14 +190,18 @@ void AHRDaten::prof_Open(class_iOS_Button& toggle)
     toggle.Initialize(0, QString(), false, kSchwarz, kSchwarz);
 }
 
-// A refused profile subject is unticked again; the focus stays where it was.
+// A refused profile subject is unticked again, and so is the tick of an examination without a
+// subject, which gives no profile; the focus stays where it was.
 void AHRDaten::prof_ValueChanged(class_iOS_Button& toggle)
 {
     if (!toggle.Value())
         return;
     const QString code = text::left(PFFach(toggle.Index()).caption(), 3);
     QString meldung;
-    if (text::same(code, QStringLiteral("Deu")) || text::same(code, QStringLiteral("Mat")))
+    if (code.isEmpty() || code.startsWith(QLatin1Char(':')))
+        meldung = QStringLiteral("Beim ") + text::str(toggle.Index() + 1) +
+                  QStringLiteral(".PF ist kein Fach gewählt. Bitte zuerst das Fach wählen.");
+    else if (text::same(code, QStringLiteral("Deu")) || text::same(code, QStringLiteral("Mat")))
         meldung = QStringLiteral("Deutsch und Mathematik können keine Profilfächer mit schriftlicher Prüfung sein.");
     else if (text::same(code, QStringLiteral("Eng")) &&
              text::same(text::left(Fremdspr().caption(), 3), QStringLiteral("Eng")))

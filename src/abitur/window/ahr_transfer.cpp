@@ -293,7 +293,8 @@ void AHRDaten::schreibeDaten()
         Pm(j).setText(note2(g.PFm[n1]));
         prkt1(j).setText(note2(g.PFprkt1[n1]));
         prkt2(j).setText(note2(g.PFprkt2[n1]));
-        if (g.PFPro[n1] == QStringLiteral("P"))
+        // An examination without a subject gives no profile, whatever the file says.
+        if (g.PFPro[n1] == QStringLiteral("P") && !code(g.PF[n1]).isEmpty())
             prof(j).setValue(true);
     }
     PFFaerben();

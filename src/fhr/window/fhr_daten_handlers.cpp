@@ -352,7 +352,7 @@ bool FHRDaten::speichern()
         vorher.zurueckholen();
         return false;
     }
-    schuelerEingabenFesthalten();
+    schuelerGespeichert();
     return true;
 }
 

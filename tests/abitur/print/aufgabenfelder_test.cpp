@@ -95,7 +95,10 @@ TEST_F(Aufgabenfelder, BlockTwoNamesEachTaskFieldTheFourExaminationsLeaveOut)
         {{"Phy", "Mat", "Deu", ""}, {QStringLiteral("Es fehlt ein Prüfungsfach: Beim 4.PF ist kein Fach gewählt.")}},
     };
     AHRDaten& w = oeffnen();
-    // Every examination has its marks, Sport its practical ones too.
+    // Every examination has its marks, Sport its practical ones too; each choice has a written
+    // examination on the raised level, so that the points pass.
+    for (const char* code : {"Deu", "Kun", "Ges"})
+        klick(w.Niv(zeile(QString::fromLatin1(code))));
     for (int j = 0; j < 3; ++j)
         tippe(w.Ps(j), QStringLiteral("10"));
     tippe(w.Pm(3), QStringLiteral("10"));

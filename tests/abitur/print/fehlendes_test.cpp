@@ -64,7 +64,9 @@ protected:
                 gesamtWert = op.text;
             if (op.x > 12 + 500 && op.y == schnitt.y)
                 schnittWert = op.text;
-            if (op.x == 12 + 25 && op.y > gesamt.y - 30 && op.y <= schnitt.y)
+            // The reason's lines, drawn one after the other at its left edge.
+            if (op.x == 12 + 25 &&
+                (grund.isEmpty() ? op.text.startsWith(QStringLiteral("Kein Gesamtergebnis")) : op.y > gesamt.y - 100))
                 grund << op.text;
         }
         return {gesamtWert, schnittWert, grund.join(QLatin1Char(' '))};
@@ -83,7 +85,8 @@ protected:
     }
 };
 
-// The 2.PF chooser set to its first, empty entry, its written mark and "Profil" left as they were:
+// The 2.PF chooser set to its first, empty entry, its written mark left as it was ("Profil" goes
+// with the subject):
 // Block 1 says what is missing and its lamp stays red; Block 2 names the examination and counts
 // nothing for it; neither forms a total. The admission and the problems sheet name it too, the
 // problems sheet congratulates nobody, and the result sheet says why it has no total.
@@ -100,7 +103,7 @@ TEST_F(Fehlendes, AnExaminationWithoutItsSubjectFailsAndEverySheetNamesIt)
 
     waehle(w.PFFach(1), 0);
     ASSERT_EQ(w.Ps(1).text(), QStringLiteral("9"));
-    ASSERT_TRUE(w.prof(1).Value());
+    ASSERT_FALSE(w.prof(1).Value());
     const QString profil = QStringLiteral("Ein Profil gebendes Fach (Prüfungsfach) fehlt.");
     const QString pruefungsfach = QStringLiteral("Es fehlt ein Prüfungsfach: Beim 2.PF ist kein Fach gewählt.");
 
@@ -130,9 +133,11 @@ TEST_F(Fehlendes, AnExaminationWithoutItsSubjectFailsAndEverySheetNamesIt)
     for (const QString& satz : {QStringLiteral("Block 1 ist nicht bestanden:"), profil, pruefungsfach})
         EXPECT_TRUE(probleme.contains(satz)) << satz.toStdString() << "\n" << probleme.join(u'\n').toStdString();
 
+    // Both blocks stand in the way of a total: the sheet names both.
     EXPECT_EQ(gesamtergebnis(w),
               (QStringList{QString(), QStringLiteral("---"),
-                           QStringLiteral("Kein Gesamtergebnis: Block 1 ist nicht bestanden: ") + profil}));
+                           QStringLiteral("Kein Gesamtergebnis: Block 1 ist nicht bestanden: ") + profil +
+                               QStringLiteral(" Block 2 ist nicht bestanden: ") + pruefungsfach}));
 
     EXPECT_TRUE(notenuebersicht(w).contains(QStringLiteral("Es fehlt ein Profil gebendes Prüfungsfach.")));
 }

@@ -562,6 +562,8 @@ TEST_F(Kladde, SumsAndAverage)
         globalsModule.AHRT1 = f.t1;
         globalsModule.AHRT2 = f.t2;
         globalsModule.block2NichtBestanden = f.block2Gescheitert;
+        globalsModule.lampe1Gruen = true;
+        globalsModule.lampe2Gruen = !f.block2Gescheitert;
         ergebnisFesthalten(Ergebnis::Block1);
         ergebnisFesthalten(Ergebnis::Block2);
         blatt(w, false);
@@ -569,6 +571,91 @@ TEST_F(Kladde, SumsAndAverage)
         EXPECT_EQ(endetBei(530, gridTop + 290), QString::fromUtf8(f.block2));
         EXPECT_EQ(endetBei(530, gridTop + 310), QString::fromUtf8(f.gesamt));
         EXPECT_EQ(endetBei(530, gridTop + 330), QString::fromUtf8(f.note));
+    }
+}
+
+// Many reasons (only German has grades, no examination has a subject): the reason beside the empty
+// total is printed whole, each of the window's sentences once, in 8 points or more, on lines that
+// stay on the page and touch no other text of the sheet. Block 1's reasons fit beside the total;
+// with Block 2's the reason stands below the points table, and on a shorter page it goes on on a
+// second one, under the date, the page's number and the name.
+TEST_F(Kladde, ManyReasonsArePrintedWholeAndLegible)
+{
+    const auto saetze = [](const std::vector<QString>& meldungen) {
+        QStringList s;
+        for (const QString& meldung : meldungen)
+            for (const QString& satz : meldung.split(QLatin1Char('\n')))
+                if (satz != QStringLiteral("Fehler:") && !s.contains(satz))
+                    s << satz;
+        return s;
+    };
+    AHRDaten& w = oeffnen();
+    tippe(w.SchName(), QStringLiteral("Ada"));
+    noten(w, QStringLiteral("Deu"), {10, 10, 10, 10});
+    recorder.clear();
+    klick(w.BerMax());
+    const QStringList block1 = saetze(recorder.messages());
+    ASSERT_GE(block1.size(), 5);
+    const QString nurBlock1 = QStringLiteral("Kein Gesamtergebnis: Block 1 ist nicht bestanden: ") + block1.join(' ');
+
+    const struct {
+        const char* was;
+        bool block2;
+        Integer hoehe;
+        int seiten;
+    } faelle[] = {
+        {"Block 1 beside the total", false, 842, 1},
+        {"both blocks below the table", true, 842, 1},
+        {"both blocks onto a second page", true, 760, 2},
+    };
+    QString beide;
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.was);
+        if (f.block2 && beide.isEmpty()) {
+            recorder.clear();
+            klick(w.BerPruef());
+            ASSERT_FALSE(recorder.messages().empty());
+            beide = nurBlock1 + QStringLiteral(" Block 2 ist nicht bestanden: ") +
+                    saetze({recorder.messages().front()}).join(' ');
+        }
+        zeichne([&](DrawTarget* g) { AbiKladde(w, g, kTag, 595, f.hoehe); });
+        const std::vector<RecordingTarget::Op> texte = rec.texts();
+        std::size_t erste = 0;
+        while (erste < texte.size() && !texte[erste].text.startsWith(QStringLiteral("Kein Gesamtergebnis")))
+            ++erste;
+        ASSERT_LT(erste, texte.size());
+        // The reason's lines: what is drawn at its left edge from its beginning on.
+        std::vector<std::size_t> grund;
+        for (std::size_t j = erste; j < texte.size(); ++j)
+            if (texte[j].x == texte[erste].x)
+                grund.push_back(j);
+        QStringList zeilen;
+        for (const std::size_t j : grund) {
+            const RecordingTarget::Op& z = texte[j];
+            zeilen << z.text;
+            EXPECT_GE(z.size, 8) << z.text.toStdString();
+            EXPECT_LE(z.ink.right(), 595 - kDruckRand) << z.text.toStdString();
+            EXPECT_LE(z.ink.bottom(), f.hoehe - kDruckRand) << z.text.toStdString();
+            for (std::size_t i = 0; i < texte.size(); ++i) {
+                if (std::find(grund.begin(), grund.end(), i) == grund.end() && texte[i].page == z.page) {
+                    EXPECT_FALSE(z.ink.intersects(texte[i].ink))
+                        << z.text.toStdString() << " / " << texte[i].text.toStdString();
+                }
+            }
+        }
+        EXPECT_EQ(zeilen.join(QLatin1Char(' ')), f.block2 ? beide : nurBlock1);
+        // Beside the total, or below the points table's title.
+        EXPECT_EQ(texte[erste].y > text(QStringLiteral("Punktzahlen")).y, f.block2);
+        EXPECT_EQ(texte[grund.back()].page, f.seiten);
+        if (f.seiten > 1) {
+            QStringList zweite;
+            for (const RecordingTarget::Op& op : texte)
+                if (op.page == 2 && op.y < texte[grund.back()].y && op.x != texte[erste].x)
+                    zweite << op.text;
+            EXPECT_EQ(zweite, (QStringList{QStringLiteral("Stand: 17.05.24"), QStringLiteral("Seite 2 von 2"),
+                                           QStringLiteral("Ada")}));
+            EXPECT_TRUE(hatText(QStringLiteral("Seite 1 von 2")));
+        }
     }
 }
 

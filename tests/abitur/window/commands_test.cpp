@@ -100,6 +100,38 @@ TEST_F(Commands, Block2AfterAPassedBlock1GivesTotalAndAverage)
     EXPECT_EQ(w.AHRPunkte().text(), QStringLiteral("568"));
 }
 
+// A Block 2 that fails on its points says why, as Block 1 does, in the sentences the result sheet
+// prints: too few points, three deficits, no raised-level written examination with 25 points.
+// German and Biology are raised, Mathematics is not; written 1 to 3, oral 4.
+TEST_F(Commands, AFailedBlock2SaysWhyInTheWindow)
+{
+    const QString wenig = QStringLiteral("Block 2 hat weniger als 100 Punkte.");
+    const QString defizite = QStringLiteral("Mindestens drei Prüfungen haben weniger als 25 Punkte.");
+    const QString erhoeht = QStringLiteral("Keine schriftliche Prüfung auf erhöhtem Anforderungsniveau hat 25 Punkte.");
+    const struct {
+        std::array<const char*, 4> punkte;
+        QStringList gruende;
+    } faelle[] = {
+        {{"5", "5", "5", "4"}, {wenig}},              // 25 + 25 + 25 + 20 = 95
+        {{"4", "4", "15", "4"}, {defizite, erhoeht}}, // 135, three under 25, Mathematics not raised
+        {{"4", "4", "15", "15"}, {erhoeht}},          // 190
+        {{"2", "5", "2", "2"}, {wenig, defizite}},    // 55, three under 25, Biology's 25 raised
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.gruende.join(QLatin1Char(' ')).toStdString());
+        AHRDaten& w = oeffnen();
+        hauptweg(w);
+        for (int j = 0; j < 3; ++j)
+            tippe(w.Ps(j), QString::fromLatin1(f.punkte[std::size_t(j)]));
+        tippe(w.Pm(3), QString::fromLatin1(f.punkte[3]));
+        recorder.clear();
+        klick(w.BerPruef());
+        EXPECT_EQ(recorder.messages(), (std::vector<QString>{f.gruende.join(QLatin1Char('\n')), kOhneFeld2}));
+        EXPECT_EQ(AHRDaten::lampe(w.CanvasPr()), LampeRot);
+        schliessen();
+    }
+}
+
 // An emptied grade counts as 0 points: every message that gives it as the reason says so.
 TEST_F(Commands, AnEmptiedObligatoryGradeIsNamedAsMissingInEveryMessage)
 {
@@ -115,7 +147,9 @@ TEST_F(Commands, AnEmptiedObligatoryGradeIsNamedAsMissingInEveryMessage)
     EXPECT_EQ(meldungen[1], QStringLiteral("Fehlende Note oder 0-Punkte-Kurs: Kein Abschluss möglich."));
 }
 
-TEST_F(Commands, AFailedBlock1KeepsTheTotalBackUntilSomethingElseWritesTheAverage)
+// The own selection's sum over the failed run's marks judges nothing and leaves the red lamp:
+// beside it neither a total nor an average stands, whichever block runs last.
+TEST_F(Commands, AFailedBlock1KeepsTheTotalBackAlsoAfterTheOwnSum)
 {
     AHRDaten& w = oeffnen();
     hauptweg(w);
@@ -135,15 +169,16 @@ TEST_F(Commands, AFailedBlock1KeepsTheTotalBackUntilSomethingElseWritesTheAverag
     EXPECT_EQ(w.AHRPruef().text(), QStringLiteral("170"));
     EXPECT_EQ(w.AHRErg().text(), QStringLiteral("---"));
 
-    // The own selection (the failed run's marks) writes the average field: Block 2 may give
-    // the total and the average again.
     klick(w.BevelButton1());
-    EXPECT_FALSE(globalsModule.block1NichtBestanden);
+    EXPECT_FALSE(w.AHRGk().text().isEmpty());
+    EXPECT_EQ(AHRDaten::lampe(w.Canvas22()), LampeRot);
+    EXPECT_EQ(w.AHRPunkte().text(), QString());
+    EXPECT_EQ(w.AHRErg().text(), QString());
     recorder.clear();
     klick(w.BerPruef());
     EXPECT_EQ(recorder.messages(), std::vector<QString>{kOhneFeld2});
-    EXPECT_EQ(w.AHRPunkte().text(), QString::number(w.AHRGk().text().toInt() + 170));
-    EXPECT_NE(w.AHRErg().text(), QStringLiteral("---"));
+    EXPECT_EQ(w.AHRPunkte().text(), QString());
+    EXPECT_EQ(w.AHRErg().text(), QString());
 }
 
 TEST_F(Commands, OwnSelectionSumsTheMarkedCourses)
@@ -174,7 +209,14 @@ TEST_F(Commands, OwnSelectionSumsTheMarkedCourses)
     const int P = 2 * 4 * (10 + 9) + 4 * (8 + 7 + 6 + 12 + 13) + (15 + 15 + 14 + 14);
     const int E = P;
     EXPECT_EQ(w.AHRGk().text(), QString::number(E));
-    EXPECT_EQ(w.AHRPunkte().text(), QString::number(E + 170));
+    // The sum checks none of Block 1's rules and leaves the lamp red: no total beside it.
+    EXPECT_EQ(AHRDaten::lampe(w.Canvas22()), LampeRot);
+    EXPECT_EQ(w.AHRPunkte().text(), QString());
+    // Over the marks a passed Block 1 set, the lamp stays green and the total stands.
+    klick(w.BerMax());
+    klick(w.BevelButton1());
+    EXPECT_EQ(AHRDaten::lampe(w.Canvas22()), LampeGruen);
+    EXPECT_EQ(w.AHRPunkte().text(), QString::number(w.AHRGk().text().toInt() + 170));
 }
 
 // Typed points above 15 are refused by Block 1 and by the own selection's sum alike: one

@@ -14,6 +14,7 @@ TEST_F(Options, ChoosingAnExaminationSubjectShowsThePracticalPartsOfSportAndColo
            QStringLiteral("STh")},
           2, 2, 2, 2, 3);
     AHRDaten& w = oeffnen();
+    waehle(w.PFFach(3), QStringLiteral("Eng"));
     klick(w.prof(3));
     waehle(w.PFFach(3), QStringLiteral("Spo"));
     EXPECT_EQ(w.PFFach(3).caption(), QStringLiteral("Spo: Sport"));
@@ -21,7 +22,7 @@ TEST_F(Options, ChoosingAnExaminationSubjectShowsThePracticalPartsOfSportAndColo
     EXPECT_FALSE(w.prkt1(3).isHidden());
     EXPECT_FALSE(w.prkt2(3).isHidden());
     EXPECT_EQ(w.FA(3).textColor(), QColor(0, 0, 255));
-    EXPECT_TRUE(w.prof(3).Value()); // the profile toggle keeps its value
+    EXPECT_TRUE(w.prof(3).Value()); // another subject keeps the profile toggle's value
 
     waehle(w.PFFach(0), QStringLiteral("Mat"));
     EXPECT_TRUE(w.prkt1(0).isHidden());
@@ -44,6 +45,34 @@ TEST_F(Options, ChoosingAnExaminationSubjectShowsThePracticalPartsOfSportAndColo
     EXPECT_FALSE(w.prkt1(3).isHidden());
     EXPECT_FALSE(w.prkt2(3).isHidden());
     EXPECT_EQ(w.FA(3).textColor(), QColor(207, 0, 0)); // still examination 2
+}
+
+// An examination without a subject gives no profile, as Block 1 says: its toggle is not ticked,
+// whether the subject is taken away, the tick is clicked on an empty row, or a grade file brings
+// a profile mark without a subject.
+TEST_F(Options, AnExaminationWithoutASubjectHasNoProfileTick)
+{
+    AHRDaten& w = oeffnen();
+    waehle(w.PFFach(1), QStringLiteral("Bio"));
+    klick(w.prof(1));
+    ASSERT_TRUE(w.prof(1).Value());
+    waehle(w.PFFach(1), 0);
+    EXPECT_FALSE(w.prof(1).Value());
+
+    recorder.clear();
+    klick(w.prof(2));
+    EXPECT_FALSE(w.prof(2).Value());
+    EXPECT_EQ(recorder.messages(), std::vector<QString>{"Beim 3.PF ist kein Fach gewählt. Bitte zuerst das Fach "
+                                                        "wählen."});
+
+    GlobalsModule& g = globalsModule;
+    g.PF[4].clear();
+    g.PFPro[4] = QStringLiteral("P");
+    g.PF[2] = QStringLiteral("Bio");
+    g.PFPro[2] = QStringLiteral("P");
+    w.schreibeDaten();
+    EXPECT_FALSE(w.prof(3).Value());
+    EXPECT_TRUE(w.prof(1).Value());
 }
 
 TEST_F(Options, ChoosingTheCoreLanguageSetsTheCaption)
@@ -96,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(Faecher, OptionsProfile,
                          ::testing::Values(Profil{"Deu: Deutsch", "", kDeuMat}, Profil{"Mat:Mathematik", "", kDeuMat},
                                            Profil{"Eng: Englisch", "Eng: Englisch", kEng},
                                            Profil{"Eng:Englisch", "Frz: Französisch", ""},
-                                           Profil{"Bio: Biologie", "Eng: Englisch", ""}, Profil{"", "", ""}));
+                                           Profil{"Bio: Biologie", "Eng: Englisch", ""}));
 
 TEST_F(Options, PointsOfTheLearningAchievementShowItsBlockChoice)
 {
