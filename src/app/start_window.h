@@ -55,8 +55,11 @@ private:
     // enables the calculation buttons while its subject list is loaded.
     void markCurrent();
 
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
     bool m_refilling = false;
-    bool m_choosing = false; // a row of this list is being made current
+    // The marked row that the mouse button went down on, -1 for none.
+    int m_markedRowPressed = -1;
 };
 
 // Making the year group of that name current from the start window or the year-group menu.
