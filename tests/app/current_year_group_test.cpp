@@ -280,4 +280,28 @@ TEST_F(CurrentYearGroup, AClickOnTheMarkedRowChoosesItAgain)
     expectCurrent(w, QStringLiteral("2027"), kListeC);
 }
 
+// With the catalogue, the Abitur and the FHR window open, a click into the catalogue's field of
+// the year group's subjects gives that field the focus, also after a choice in the catalogue has
+// marked another year group in the start window.
+TEST_F(CurrentYearGroup, AClickIntoTheCatalogueFieldKeepsTheFocusThere)
+{
+    Startfenster& w = twoYearGroupsWithTheirWindows();
+    click(w.FHRein());
+    ASSERT_NE(FHRDaten::existing(), nullptr);
+    Faecher& f = catalogueWindow();
+    QCoreApplication::processEvents(); // the window system's answers to the windows shown
+
+    for (const Qt::Key choice : {Qt::Key_unknown, Qt::Key_End}) {
+        SCOPED_TRACE(choice == Qt::Key_End ? "after a choice" : "at first");
+        if (choice != Qt::Key_unknown)
+            choose(choice);
+        QWidget* field = f.Fachlist().viewport();
+        QTest::mouseClick(field, Qt::LeftButton, Qt::NoModifier, field->rect().center());
+        QCoreApplication::processEvents();
+        EXPECT_EQ(QApplication::activeWindow(), &f);
+        EXPECT_EQ(QApplication::focusWidget(), &f.Fachlist());
+    }
+    EXPECT_EQ(w.Listbox1().cell(w.Listbox1().listIndex(), 0), QStringLiteral("2028"));
+}
+
 } // namespace
