@@ -8,9 +8,13 @@
 #include "abitur/window/ahr_daten.h"
 #include "catalogue/faecher_fenster.h"
 #include "fhr/window/fhr_daten.h"
+#include "support/drawn_texts.h"
 #include "support/qstring_printer.h"
 
+#include <QHelpEvent>
 #include <QLineEdit>
+#include <QMenuBar>
+#include <QToolTip>
 
 #include <functional>
 
@@ -302,6 +306,39 @@ TEST_F(CurrentYearGroup, AClickIntoTheCatalogueFieldKeepsTheFocusThere)
         EXPECT_EQ(QApplication::focusWidget(), &f.Fachlist());
     }
     EXPECT_EQ(w.Listbox1().cell(w.Listbox1().listIndex(), 0), QStringLiteral("2028"));
+}
+
+// The start window is narrow for the file menu's title: the name of the current year group is
+// drawn whole, or the title's tooltip shows it whole.
+TEST_F(CurrentYearGroup, TheCurrentYearGroupsNameCanBeReadInTheStartWindowsMenu)
+{
+    struct Case {
+        QString name;
+        bool drawnWhole;
+    };
+    const Case cases[] = {{QStringLiteral("2026"), true},
+                          {QStringLiteral("Beispieljahrgang"), true},
+                          {QStringLiteral("Abiturjahrgang 2026/27 Profiloberstufe"), false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
+        startAnew();
+        Startfenster& w = startWith({{c.name, kListeA}});
+        clickRow(w.Listbox1(), 0);
+        auto* bar = qobject_cast<QMenuBar*>(w.menuBar());
+        ASSERT_NE(bar, nullptr);
+        const QRect at = bar->actionGeometry(FileMenu());
+        QString drawn;
+        for (const drawn::Text& t : drawn::textsOf(*bar))
+            if (at.contains(t.box.center().toPoint()))
+                drawn += t.text;
+        const QString title = QStringLiteral("Jahrgang ") + c.name;
+        EXPECT_EQ(drawn.contains(c.name), c.drawnWhole) << drawn.toStdString();
+
+        QHelpEvent help(QEvent::ToolTip, at.center(), bar->mapToGlobal(at.center()));
+        QApplication::sendEvent(bar, &help);
+        EXPECT_EQ(QToolTip::isVisible() ? QToolTip::text() : QString(), drawn == title ? QString() : title);
+        QToolTip::hideText();
+    }
 }
 
 } // namespace
