@@ -31,10 +31,7 @@ void openTarget(const std::function<void()>& target)
 bool activateYearGroup(const QString& name, bool isCatalogueEntry)
 {
     if (isCatalogueEntry) {
-        globalsModule.Jhrg = name;
-        globalsModule.ok_faecher = false;
-        MenuBar1::instance().updateEnabled();
-        currentYearGroupChanged();
+        makeNoYearGroupCurrent(name);
         openTarget(shellTargets().catalogueWindow);
         return false;
     }

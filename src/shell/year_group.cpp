@@ -111,10 +111,10 @@ YearGroupResult makeListCurrent(const QString& name, const QString& fachfolge, C
     return result;
 }
 
-void makeNoYearGroupCurrent()
+void makeNoYearGroupCurrent(const QString& entry)
 {
     auto& g = globalsModule;
-    g.Jhrg.clear();
+    g.Jhrg = entry;
     g.ok_faecher = false;
     setFileMenuTitle(QString());
     MenuBar1::instance().updateEnabled();

@@ -55,9 +55,10 @@ YearGroupResult makeListCurrent(const QString& name, const QString& fachfolge, C
 // work asks before its rows change; true when they stay the same. Changes nothing.
 bool listMayBecomeCurrent(const QString& fachfolge);
 
-// No year group is current: at the start, and when the catalogue window has deleted the current
-// one and none is left. Nothing can be calculated and the file menu bears its own title.
-void makeNoYearGroupCurrent();
+// No year group is current: at the start, when the catalogue window has deleted the current one
+// and none is left, and when the catalogue entry ("?") was chosen instead of one, whose text Jhrg
+// then holds. Nothing can be calculated and the file menu bears its own title.
+void makeNoYearGroupCurrent(const QString& entry = QString());
 
 // Titles the file menu "Jahrgang " followed by the name; without a name, its own title.
 void setFileMenuTitle(const QString& name);

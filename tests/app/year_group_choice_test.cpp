@@ -170,13 +170,14 @@ TEST_F(YearGroupChoice, TheMenuMakesAYearGroupCurrentAndTheStartWindowMarksIt)
     EXPECT_EQ(MenuBar1::text(FileMenu()), QStringLiteral("Jahrgang 2025"));
     jahrgang(2)->trigger();
 
-    // A name that begins with "?" opens the catalogue instead; it has no list to calculate with.
+    // A name that begins with "?" opens the catalogue instead; no list is left to calculate with,
+    // and the file menu names none.
     jahrgang(1)->trigger();
     EXPECT_EQ(globalsModule.Jhrg, QStringLiteral("?Entwurf"));
     EXPECT_FALSE(globalsModule.ok_faecher);
     EXPECT_FALSE(AufgabenAbschluss()->isEnabled());
     EXPECT_EQ(opened, QStringList{QStringLiteral("catalogue")});
-    EXPECT_EQ(MenuBar1::text(FileMenu()), QStringLiteral("Jahrgang 2026"));
+    EXPECT_EQ(MenuBar1::text(FileMenu()), QStringLiteral("Dateien"));
     EXPECT_EQ(w.Listbox1().listIndex(), 1);
     EXPECT_FALSE(calculationButtons(w));
 }
