@@ -145,8 +145,7 @@ bool App::Event_Open()
     }
 
     // 6. No subject list yet.
-    g.ok_faecher = false;
-    MenuBar1::instance().updateEnabled();
+    makeNoYearGroupCurrent();
 
     // 7. to 9. The year groups, the installed fonts and the sizes.
     fillYearGroupMenu();

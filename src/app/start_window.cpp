@@ -11,7 +11,10 @@
 #include "shell/menubar.h"
 #include "shell/year_group.h"
 
+#include <QMouseEvent>
 #include <QPointer>
+
+#include <utility>
 
 namespace {
 
@@ -28,10 +31,7 @@ void openTarget(const std::function<void()>& target)
 bool activateYearGroup(const QString& name, bool isCatalogueEntry)
 {
     if (isCatalogueEntry) {
-        globalsModule.Jhrg = name;
-        globalsModule.ok_faecher = false;
-        MenuBar1::instance().updateEnabled();
-        currentYearGroupChanged();
+        makeNoYearGroupCurrent(name);
         openTarget(shellTargets().catalogueWindow);
         return false;
     }
@@ -56,10 +56,15 @@ Startfenster::Startfenster()
     ZensEingab111().setEnabled(catalogue);
     showMenuBarIn(*this);
     connect(&YearGroupNews::instance(), &YearGroupNews::changed, this, &Startfenster::refillList);
-    connect(&YearGroupNews::instance(), &YearGroupNews::currentChanged, this, [this] {
-        // A choice in this list is this window's own: its handler sees to the list and the buttons.
-        if (!m_choosing)
-            markCurrent();
+    connect(&YearGroupNews::instance(), &YearGroupNews::currentChanged, this, &Startfenster::markCurrent);
+    // A click on the row that is marked already changes no selection, so the list raises no
+    // change for it; it still chooses that year group, as a click on any other row does.
+    ListBox& list = Listbox1();
+    list.viewport()->installEventFilter(this);
+    connect(&list, &QAbstractItemView::clicked, this, [this](const QModelIndex& index) {
+        const int pressed = std::exchange(m_markedRowPressed, -1);
+        if (index.row() == pressed && Listbox1().selected(pressed))
+            Listbox1_Change(Listbox1());
     });
     Event_Open();
 }
@@ -136,6 +141,18 @@ void Startfenster::markCurrent()
     setCalculationButtons(row >= 0 && globalsModule.ok_faecher);
 }
 
+bool Startfenster::eventFilter(QObject* watched, QEvent* event)
+{
+    // Which row was marked when the press came: the click that follows chose that one again.
+    if (watched == Listbox1().viewport() && event->type() == QEvent::MouseButtonPress) {
+        const auto* press = static_cast<QMouseEvent*>(event);
+        const int row = Listbox1().rowAt(press->position().toPoint().y());
+        const bool plain = press->button() == Qt::LeftButton && press->modifiers() == Qt::NoModifier;
+        m_markedRowPressed = plain && row >= 0 && Listbox1().selected(row) ? row : -1;
+    }
+    return Form::eventFilter(watched, event);
+}
+
 void Startfenster::Listbox1_Change(ListBox& list)
 {
     if (m_refilling)
@@ -146,21 +163,10 @@ void Startfenster::Listbox1_Change(ListBox& list)
         return;
     }
     const QString name = list.cell(row, 0);
-    bool made = false;
-    {
-        const bool choosing = m_choosing;
-        m_choosing = true;
-        made = activateYearGroup(name, name == QStringLiteral("?"));
-        m_choosing = choosing;
-    }
-    if (made) {
-        setCalculationButtons(true);
-        return;
-    }
-    // The user kept the grades of an open Abitur or FHR window: the list shows the year group
-    // that is still current.
-    if (globalsModule.Jhrg != name)
-        markCurrent();
+    activateYearGroup(name, name == QStringLiteral("?"));
+    // After a choice that was refused or cancelled the list shows the year group that is still
+    // current, and the buttons follow whichever is.
+    markCurrent();
 }
 
 void Startfenster::setCalculationButtons(bool on)

@@ -55,11 +55,14 @@ private:
     // enables the calculation buttons while its subject list is loaded.
     void markCurrent();
 
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
     bool m_refilling = false;
-    bool m_choosing = false; // a row of this list is being made current
+    // The marked row that the mouse button went down on, -1 for none.
+    int m_markedRowPressed = -1;
 };
 
 // Making the year group of that name current from the start window or the year-group menu.
-// The catalogue entry (isCatalogueEntry) instead clears ok_faecher and opens the subject
+// The catalogue entry (isCatalogueEntry) instead makes none current and opens the subject
 // catalogue window. Answers true when a subject list became current.
 bool activateYearGroup(const QString& name, bool isCatalogueEntry);

@@ -23,6 +23,7 @@
 #include <QPointer>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -59,6 +60,7 @@ Faecher::Faecher()
     prepareForMenuBar(); // the controls are made below the menu bar that comes after them
     LayoutBuilder::build(*this, QStringLiteral("Faecher"));
     showMenuBarIn(*this);
+    connect(&YearGroupNews::instance(), &YearGroupNews::currentChanged, this, &Faecher::folgeAktuellemJahrgang);
 }
 
 Faecher& Faecher::instance()
@@ -98,36 +100,28 @@ void Faecher::Event_Open()
     PopupMenu& popup = PopupJahrg();
     for (const QString& name : g().jg)
         popup.addRow(name);
-
-    // Selecting the current year group runs the pop-up's change handling, which loads its list.
-    if (!g().Jhrg.isEmpty()) {
-        for (int i = 0; i < popup.listCount(); ++i) {
-            if (popup.list(i) == g().Jhrg) {
-                popup.setListIndex(i);
-                g().Jhrg = popup.text();
-                break;
-            }
-        }
-    } else if (popup.listCount() > 0) {
-        popup.setListIndex(0);
-        g().Jhrg = popup.text();
-    }
-
     const bool keinJahrgang = popup.listCount() == 0;
     St(24).setVisible(keinJahrgang);
     Canvas2().setVisible(keinJahrgang);
 
-    // A year group no longer stored, or a query the database refuses, keeps the list as it was.
-    if (!g().Jhrg.isEmpty()) {
-        if (const auto liste = katalog::jahrgangsliste(g().Jhrg))
-            g().Fachfolge = *liste;
-    } else {
-        g().Fachfolge.clear();
-    }
-    Fachlist().setText(g().Fachfolge);
-    // Normally the list is the current one already; otherwise an open Abitur or FHR window with
-    // grades asks before it takes it, and keeps its own when the user says no.
-    wechsleFachliste([] { katalog::teileFachfolge(g().Fachfolge); });
+    // The pop-up shows the current year group. While none is current, or the one named has no
+    // list loaded (the menu took it for the catalogue entry), showing one is choosing it: the
+    // first one, or the one named, becomes current as a choice in the pop-up makes it.
+    const int aktuell = zeileVon(g().Jhrg);
+    if (aktuell >= 0 && g().ok_faecher)
+        zeigeJahrgang(aktuell);
+    else if (aktuell >= 0)
+        popup.setListIndex(aktuell);
+    else if (g().Jhrg.isEmpty() && popup.listCount() > 0)
+        popup.setListIndex(0);
+    else
+        zeigeJahrgang(-1);
+
+    // The area shows the stored list of the year group shown; without one the current list.
+    std::optional<QString> liste;
+    if (!m_gezeigt.isEmpty())
+        liste = katalog::jahrgangsliste(m_gezeigt);
+    Fachlist().setText(liste.value_or(g().Jhrg.isEmpty() ? QString() : g().Fachfolge));
 
     BevelButton& zuFach = ZuFach();
     zuFach.deleteAllRows();
@@ -136,6 +130,27 @@ void Faecher::Event_Open()
         zuFach.addRow(g().Faechernam[i]);
 
     WindowToCenter(*this);
+}
+
+void Faecher::folgeAktuellemJahrgang()
+{
+    // A year group made current elsewhere (the menu, the start window) is shown here too, with
+    // its list, so that a save without a typed name goes to the year group the program uses.
+    if (g().Jhrg == m_gezeigt)
+        return;
+    const int zeile = zeileVon(g().Jhrg);
+    if (zeile < 0)
+        return;
+    zeigeJahrgang(zeile);
+    Fachlist().setText(g().Fachfolge);
+}
+
+void Faecher::zeigeJahrgang(int zeile)
+{
+    m_programmWaehlt = true;
+    PopupJahrg().setListIndex(zeile);
+    m_programmWaehlt = false;
+    m_gezeigt = PopupJahrg().listIndex() < 0 ? QString() : PopupJahrg().text();
 }
 
 void Faecher::FaecherList_Open(ListBox&)
@@ -317,20 +332,28 @@ void Faecher::PopupJahrg_Change(PopupMenu& popup)
 {
     if (m_programmWaehlt || popup.listIndex() < 0)
         return;
-    if (katalog::waehleJahrgang(popup.text())) {
-        m_eigeneWahl = g().Jhrg;
+    switch (makeYearGroupCurrent(popup.text())) {
+    case YearGroupResult::Loaded:
+    case YearGroupResult::EmptyList:
+        m_gezeigt = popup.text();
         Fachlist().setText(g().Fachfolge);
         return;
+    case YearGroupResult::NotFound:
+    case YearGroupResult::Cancelled:
+    case YearGroupResult::InUse:
+        // Refused, or the user kept the work of an open Abitur or FHR window: the chooser shows
+        // the year group whose list the area still shows.
+        zeigeJahrgang(zeileVon(m_gezeigt));
+        return;
     }
-    // The user kept the grades of an open Abitur or FHR window: the chooser shows the year group
-    // whose list is still the current one.
-    if (popup.text() != g().Jhrg) {
-        m_programmWaehlt = true;
-        for (int i = 0; i < popup.listCount(); ++i)
-            if (popup.list(i) == g().Jhrg)
-                popup.setListIndex(i);
-        m_programmWaehlt = false;
-    }
+}
+
+int Faecher::zeileVon(const QString& name) const
+{
+    for (int i = 0; i < PopupJahrg().listCount(); ++i)
+        if (!name.isEmpty() && PopupJahrg().list(i) == name)
+            return i;
+    return -1;
 }
 
 void Faecher::Speichern_Action(AutoButton&)
@@ -345,18 +368,16 @@ void Faecher::Speichern_Action(AutoButton&)
         return;
     case katalog::JahrgangGespeichert::Art::Geaendert:
         break;
-    case katalog::JahrgangGespeichert::Art::Neu: {
+    case katalog::JahrgangGespeichert::Art::Neu:
         Fachlist().setText(r.liste);
-        PopupMenu& popup = PopupJahrg();
-        popup.addRow(r.name);
-        popup.setListIndex(popup.listCount() - 1);
+        PopupJahrg().addRow(r.name);
         St(24).setVisible(false);
         Canvas2().setVisible(false);
         yearGroupsChanged();
         break;
     }
-    }
-    m_eigeneWahl = g().Jhrg;
+    // The saved year group is the current one now: the chooser shows it.
+    zeigeJahrgang(zeileVon(r.name));
     katalog::pruefeGespeicherteListe();
 }
 
@@ -367,17 +388,45 @@ void Faecher::Speichern1_Action(AutoButton&)
     if (!ConfirmDelete(name.isEmpty() ? QStringLiteral(" der Jahrgang")
                                       : QStringLiteral(" der Jahrgang „") + name + QStringLiteral("“")))
         return;
-    // The year group made current last, whose name the file menu bears, or the one chosen since.
-    const bool warAktuell =
-        !name.isEmpty() && (name == g().Jhrg || MenuBar1::text(FileMenu()) == QStringLiteral("Jahrgang ") + name);
+    const bool warAktuell = !name.isEmpty() && name == g().Jhrg;
+    // When the current year group goes, the one that takes its place is asked for first: while an
+    // open Abitur or FHR window keeps its unsaved work, nothing is deleted.
+    std::optional<QString> folgeListe;
+    if (warAktuell) {
+        const PopupMenu& popup = PopupJahrg();
+        std::vector<int> positionen;
+        QStringList rest;
+        for (int i = 0; i < popup.listCount(); ++i) {
+            if (popup.list(i) == name)
+                positionen.push_back(i);
+            else
+                rest << popup.list(i);
+        }
+        const int folger = zeileDanach(positionen, popup.listIndex(), int(rest.size()));
+        if (folger >= 0)
+            folgeListe = katalog::jahrgangsliste(rest[folger]);
+        if (folgeListe && !listMayBecomeCurrent(*folgeListe))
+            return;
+    }
     const auto entfernt = katalog::loescheJahrgang(name);
     if (!entfernt)
         return;
-    entferneJahrgangsZeilen(*entfernt, warAktuell);
+    entferneJahrgangsZeilen(*entfernt, warAktuell, folgeListe);
     JgBezeichnung().setText(QString());
 }
 
-void Faecher::entferneJahrgangsZeilen(const std::vector<int>& positionen, bool warAktuell)
+int Faecher::zeileDanach(const std::vector<int>& positionen, int gezeigt, int verbleibend)
+{
+    if (verbleibend <= 0)
+        return -1;
+    if (gezeigt < 0)
+        return 0;
+    const auto davor = std::count_if(positionen.begin(), positionen.end(), [&](int p) { return p < gezeigt; });
+    return std::min(gezeigt - static_cast<int>(davor), verbleibend - 1);
+}
+
+void Faecher::entferneJahrgangsZeilen(const std::vector<int>& positionen, bool warAktuell,
+                                      const std::optional<QString>& folgeListe)
 {
     PopupMenu& popup = PopupJahrg();
     const int gewaehlt = popup.listIndex();
@@ -388,59 +437,51 @@ void Faecher::entferneJahrgangsZeilen(const std::vector<int>& positionen, bool w
             popup.removeItem(pos);
     }
     if (warAktuell) {
-        // The current year group is gone: the one the pop-up shows becomes current. When the
-        // deleted one was shown, that is the one that took its row (the last one when it was
-        // the last); when none was shown, the first one.
-        if ((gewaehltEntfernt || popup.listIndex() < 0) && popup.listCount() > 0) {
-            const auto davor = std::count_if(positionen.begin(), positionen.end(), [&](int p) { return p < gewaehlt; });
-            popup.setListIndex(gewaehlt < 0 ? 0 : std::min(gewaehlt - static_cast<int>(davor), popup.listCount() - 1));
-        }
+        // The current year group is gone: the one the pop-up shows now becomes current.
+        popup.setListIndex(zeileDanach(positionen, gewaehlt, popup.listCount()));
     } else if (gewaehltEntfernt) {
         // With the chosen year group gone and another one current, none is chosen: saving
         // without a typed name then asks for one.
         popup.setListIndex(-1);
     }
     m_programmWaehlt = false;
+    m_gezeigt = popup.listIndex() < 0 ? QString() : popup.text();
     if (warAktuell)
-        macheGezeigtenAktuell();
+        macheGezeigtenAktuell(folgeListe);
     // The area shows the list of the year group the pop-up shows.
     Fachlist().setText(popup.listIndex() < 0 ? QString() : katalog::jahrgangsliste(popup.text()).value_or(QString()));
     // The year-group menu and the start window's list follow jg at once.
     yearGroupsChanged();
 }
 
-void Faecher::macheGezeigtenAktuell()
+void Faecher::macheGezeigtenAktuell(const std::optional<QString>& gefragteListe)
 {
     PopupMenu& popup = PopupJahrg();
-    m_eigeneWahl.clear(); // leaving the window has nothing left to make current
-    const YearGroupResult r = popup.listIndex() < 0 ? YearGroupResult::NotFound : makeYearGroupCurrent(popup.text());
+    if (popup.listIndex() < 0) {
+        // No year group is left to take the deleted one's place.
+        makeNoYearGroupCurrent();
+        return;
+    }
+    const YearGroupResult r = gefragteListe ? makeListCurrent(popup.text(), *gefragteListe, {.askedBefore = true})
+                                            : makeYearGroupCurrent(popup.text());
     switch (r) {
     case YearGroupResult::Loaded:
-        return;
     case YearGroupResult::EmptyList:
-        // Its list is empty, so nothing can be calculated; still the menu names no deleted one.
-        setFileMenuTitle(g().Jhrg);
         return;
     case YearGroupResult::NotFound:
     case YearGroupResult::Cancelled:
     case YearGroupResult::InUse:
-        // No year group is left, or the open windows keep the deleted one's list: none is
-        // current, and the pop-up shows none.
-        g().Jhrg.clear();
-        currentYearGroupChanged();
-        m_programmWaehlt = true;
-        popup.setListIndex(-1);
-        m_programmWaehlt = false;
+        // The next one cannot be read, or the open windows keep their work: the deleted one
+        // stays current, as the file menu says, and the pop-up shows none.
+        zeigeJahrgang(-1);
         return;
     }
 }
 
-// A year group chosen elsewhere (the menu, the start window) after this window's own choice
-// stays current: leaving the window neither switches back nor asks about it.
+// Every choice, save and deletion in this window, and its opening, made their year group current
+// at once: leaving it changes nothing, as its close box does not.
 void Faecher::Ausg_Action(AutoButton&)
 {
-    if (!m_eigeneWahl.isEmpty() && g().Jhrg == m_eigeneWahl)
-        makeYearGroupCurrent(PopupJahrg().text());
     close();
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The catalogue window "Fächerdatei / Jahrgangsfächer" (class Faecher). The user keeps the
-// subjects of the catalogue and the year groups' subject lists here, exchanges the catalogue as
-// the subject list file and, with the exit button, makes the chosen year group current.
+// subjects of the catalogue and the year groups' subject lists here and exchanges the catalogue
+// as the subject list file. Choosing, saving and deleting a year group here make a year group
+// current for the whole program at once, and so does the opening while none is current.
 //
 // The window is built from its layout (resources/layouts/Faecher.txt) and carries the program's
 // one menu bar. Its state lies in its controls; what it keeps lies in the catalogue database
@@ -11,8 +12,8 @@
 // fachliste_datei.h; the handlers here move texts between those and the controls.
 //
 // At most one catalogue window exists. Opening it (instance(), or oeffneFaecher() of fenster.h)
-// builds it on first use and fills it once: the subject list, the year groups, the chosen year
-// group's list and the menu of "ersetzt das Fach:". A closed window is never used again.
+// builds it on first use and fills it once: the subject list, the year groups (the current one
+// shown), its list and the menu of "ersetzt das Fach:". A closed window is never used again.
 
 #include "controls/auto_button.h"
 #include "platform/ui/controls.h"
@@ -20,6 +21,7 @@
 
 #include <QStringList>
 
+#include <optional>
 #include <vector>
 
 class Faecher : public Form {
@@ -97,18 +99,30 @@ private:
 
     // Removes the rows of the year-group pop-up at these positions (highest first); the
     // year-group menu and the start window follow jg. When the deleted year group was current,
-    // the one the pop-up shows (another row when its own is gone) becomes current; otherwise
-    // no other year group is chosen. The list area shows the pop-up's year group.
-    void entferneJahrgangsZeilen(const std::vector<int>& positionen, bool warAktuell);
-    // Makes the year group the pop-up shows current; when that fails, or the pop-up shows none,
-    // no year group is current.
-    void macheGezeigtenAktuell();
+    // the one the pop-up shows then (zeileDanach) becomes current, with folgeListe when its list
+    // was read and asked for before the deletion; otherwise no other year group is chosen. The
+    // list area shows the pop-up's year group.
+    void entferneJahrgangsZeilen(const std::vector<int>& positionen, bool warAktuell,
+                                 const std::optional<QString>& folgeListe);
+    // The row the pop-up shows once the rows at these positions are gone, when the current year
+    // group went with them: the shown one when it stays, else the one that took its row (the
+    // last one when it was the last); the first one when none was shown; -1 when none is left.
+    static int zeileDanach(const std::vector<int>& positionen, int gezeigt, int verbleibend);
+    // Makes the year group the pop-up shows current (with the list already asked for, when
+    // given); when the pop-up shows none, no year group is current. When that is refused, the
+    // deleted one stays current.
+    void macheGezeigtenAktuell(const std::optional<QString>& gefragteListe);
+    // Shows the year group current now, when another place made it current and it is listed.
+    void folgeAktuellemJahrgang();
+    // Shows that row of the year-group pop-up (-1: none) without choosing it.
+    void zeigeJahrgang(int zeile);
+    // The pop-up's row of the year group of that name, -1 when it has none.
+    int zeileVon(const QString& name) const;
 
     // Set while the program itself moves a pop-up's selection: that is no choice of the user,
     // and the change handlers leave the fields and the shared state alone.
     bool m_programmWaehlt = false;
-    // The year group this window last made current by choosing or saving it; empty while it
-    // made none. Leaving the window makes it current only while no other choice replaced it.
-    QString m_eigeneWahl;
+    // The year group the pop-up shows and whose list the area shows; empty for none.
+    QString m_gezeigt;
     bool m_geschlossen = false;
 };

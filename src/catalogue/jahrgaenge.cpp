@@ -50,16 +50,6 @@ int anzahlFaecher(const QString& liste)
     return n;
 }
 
-void teileFachfolge(const QString& liste)
-{
-    // zerlege writes every field before it drops an empty last one, so the text it gets may hold
-    // no more fields than the subject list has slots.
-    QString passend = liste;
-    if (text::countFields(liste, QStringLiteral(",")) > MaxJahrgangsfaecher)
-        passend = liste.section(u',', 0, MaxJahrgangsfaecher - 1);
-    zerlege(passend, QStringLiteral(","), g().Faechernam, g().fachanzahl);
-}
-
 std::optional<QString> jahrgangsliste(const QString& name)
 {
     const auto rs =
@@ -69,31 +59,10 @@ std::optional<QString> jahrgangsliste(const QString& name)
     return rs->IdxField(1);
 }
 
-bool waehleJahrgang(const QString& name)
-{
-    const auto liste = jahrgangsliste(name);
-    if (!liste) {
-        // Choosing the current one again, as the window's opening does, changes nothing to say.
-        if (MarulDB().Busy() && name != g().Jhrg)
-            ui().message(catalogueInUseMessage(currentYearGroupStays()));
-        return false;
-    }
-    // An open Abitur or FHR window takes the list too; with grades in it the user may say no.
-    if (!wechsleFachliste([&] { teileFachfolge(*liste); }))
-        return false;
-    g().Jhrg = name;
-    g().Fachfolge = *liste;
-    Fachbereiche();
-    currentYearGroupChanged();
-    return true;
-}
-
 JahrgangGespeichert speichereJahrgang(const QString& getippt, const QString& gewaehlt, const QString& fachlistText)
 {
     JahrgangGespeichert r;
     r.name = getippt.isEmpty() ? gewaehlt : getippt;
-    const QString vorher = g().Jhrg;
-    g().Jhrg = r.name;
     if (text::trim(r.name).isEmpty()) {
         ui().message(QStringLiteral("Bitte eine Jahrgangsbezeichnung eingeben."));
         return r;
@@ -102,7 +71,6 @@ JahrgangGespeichert speichereJahrgang(const QString& getippt, const QString& gew
     Database& db = MarulDB();
     const std::optional<bool> gefunden = jahrgangVorhanden(r.name);
     if (!gefunden) {
-        g().Jhrg = vorher;
         r.art = JahrgangGespeichert::Art::Datenbankfehler;
         return r;
     }
@@ -110,15 +78,12 @@ JahrgangGespeichert speichereJahrgang(const QString& getippt, const QString& gew
     r.liste = (vorhanden || !text::trim(fachlistText).isEmpty()) ? fachlistText : standardFachliste();
     if (anzahlFaecher(r.liste) > MaxJahrgangsfaecher) {
         ui().message(QStringLiteral("Ein Jahrgang kann höchstens 35 Fächer haben."));
-        g().Jhrg = vorher;
         r.art = JahrgangGespeichert::Art::ZuVieleFaecher;
         return r;
     }
-    // The saved list becomes the shared one; an open Abitur or FHR window takes it too, and with
-    // grades in it the user may say no: then nothing is saved.
-    const auto teile = [&] { teileFachfolge(r.liste); };
-    if (!fachlisteDarfWechseln(teile)) {
-        g().Jhrg = vorher;
+    // The saved year group becomes the current one; an open Abitur or FHR window takes its list
+    // too, and with unsaved work in it the user may say no: then nothing is saved.
+    if (!listMayBecomeCurrent(r.liste)) {
         r.art = JahrgangGespeichert::Art::Abgebrochen;
         return r;
     }
@@ -144,20 +109,18 @@ JahrgangGespeichert speichereJahrgang(const QString& getippt, const QString& gew
     }
     if (!ok || !t.commit()) {
         DisplayDatabaseError();
-        g().Jhrg = vorher;
         r.art = JahrgangGespeichert::Art::Datenbankfehler;
         return r;
     }
 
-    g().Fachfolge = r.liste;
-    setzeFachliste(teile);
     if (vorhanden) {
         r.art = JahrgangGespeichert::Art::Geaendert;
     } else {
         g().jg.append(r.name);
         r.art = JahrgangGespeichert::Art::Neu;
     }
-    currentYearGroupChanged();
+    // Asked above; the areas' messages follow with pruefeGespeicherteListe().
+    makeListCurrent(r.name, r.liste, {.askedBefore = true, .callerChecksList = true});
     return r;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
-// The year groups (table Jahrgaenge) as the catalogue window edits them: choosing one, which
-// loads its list into the shared state; saving a new or a changed list with its checks; deleting
-// one. Making a year group current is the shell's makeYearGroupCurrent. No widgets: the window hands
-// in its texts and applies what comes back to its pop-up, text area and the menu bar.
+// The year groups (table Jahrgaenge) as the catalogue window edits them: saving a new or a
+// changed list with its checks; deleting one. Making a year group current, also one chosen,
+// saved or left over here, is the shell's makeYearGroupCurrent/makeListCurrent. No widgets: the
+// window hands in its texts and applies what comes back to its pop-up, text area and the menu bar.
 
 #include <QString>
 #include <QStringList>
@@ -21,19 +21,9 @@ constexpr int MaxJahrgangsfaecher = 35;
 // Number of codes in a list as it is split: fields at ",", one empty last field not counted.
 int anzahlFaecher(const QString& liste);
 
-// Splits a list into Faechernam and fachanzahl; of a longer list only the first 35 codes.
-void teileFachfolge(const QString& liste);
-
 // The stored list of the first year group of that name; none when there is no such year group
 // or the database refuses the query (then there is nothing to show either).
 std::optional<QString> jahrgangsliste(const QString& name);
-
-// Choosing a year group: when it is stored, Jhrg, Fachfolge, Faechernam and fachanzahl take
-// its values and the area boundaries are derived (with their messages). Answers whether it
-// was chosen; otherwise (not found, the query failed, or an open Abitur or FHR window holds
-// grades and the user kept them) nothing changes. When another program holds the catalogue
-// locked, the user is told so and which year group stays chosen.
-bool waehleJahrgang(const QString& name);
 
 struct JahrgangGespeichert {
     enum class Art { OhneName, ZuVieleFaecher, Abgebrochen, Datenbankfehler, Geaendert, Neu };
@@ -44,10 +34,10 @@ struct JahrgangGespeichert {
 
 // Saving: the name is the typed name when there is one, else the chosen year group's. A stored
 // year group takes the area's text as it stands; a new one is inserted and appended to jg. The
-// shared subject list takes the stored list. Jhrg takes the name, also when it is blank. A list
-// of more than 35 codes is refused with a message, and a failed write shows the database error;
-// both change nothing. When the list differs from the shared one while an Abitur or FHR window
-// holds grades, the user is asked first (wechsleFachliste); "Abbrechen" saves nothing
+// saved year group then is the current one (makeListCurrent): the whole program shows it and
+// works with its list. A missing name, a list of more than 35 codes and a failed write are
+// refused with a message and change nothing. When the list differs from the current one while
+// an Abitur or FHR window holds unsaved work, the user is asked first; "Abbrechen" saves nothing
 // (Abgebrochen). The write, a new year group's number included, is one transaction: when another
 // program holds the catalogue locked, the user is told so and nothing changes (Datenbankfehler).
 // A query the database refuses for another reason raises NilObjectException. The checks of

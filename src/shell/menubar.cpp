@@ -8,12 +8,14 @@
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QTextEdit>
+#include <QToolTip>
 
 namespace {
 
@@ -225,10 +227,27 @@ bool MenuBar1::eventFilter(QObject* watched, QEvent* event)
         if (auto* bar = qobject_cast<QMenuBar*>(watched))
             m_fensterDerBar = bar->window();
         break;
+    case QEvent::ToolTip:
+        if (auto* bar = qobject_cast<QMenuBar*>(watched))
+            return showWholeTitle(*bar, static_cast<QHelpEvent&>(*event));
+        break;
     default:
         break;
     }
     return QObject::eventFilter(watched, event);
+}
+
+bool MenuBar1::showWholeTitle(QMenuBar& bar, const QHelpEvent& event)
+{
+    // A title the bar had to shorten (a long year group's name in a narrow window) is read whole
+    // in its tooltip.
+    QAction* title = bar.actionAt(event.pos());
+    if (!title || !menuTitleCut(bar, title)) {
+        QToolTip::hideText();
+        return true;
+    }
+    QToolTip::showText(event.globalPos(), text(title), &bar, bar.actionGeometry(title));
+    return true;
 }
 
 QAction* MenuBar1::item(const QString& name) const

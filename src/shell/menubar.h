@@ -23,6 +23,7 @@
 
 class Form;
 class QAction;
+class QHelpEvent;
 class QMenu;
 class QMenuBar;
 class QWidget;
@@ -106,6 +107,8 @@ private:
     void updateEditItems();
 
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // The tooltip of a title: the whole title while the bar draws it shortened, else none.
+    static bool showWholeTitle(QMenuBar& bar, const QHelpEvent& event);
     // The window of the bar the user last clicked or reached by key; taken by the next choice.
     QPointer<QWidget> m_fensterDerBar;
     QPointer<QWidget> m_fensterDerWahl;

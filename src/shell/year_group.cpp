@@ -10,11 +10,47 @@
 #include <QAction>
 
 #include <algorithm>
+#include <functional>
 #include <vector>
+
+namespace {
+
+// The subjects of a list as it is split: fields at ",", one empty last field not counted.
+Integer subjectCount(const QString& fachfolge)
+{
+    const QString sep = QStringLiteral(",");
+    const Integer fields = text::countFields(fachfolge, sep);
+    const bool lastEmpty = text::trim(text::nthField(fachfolge, sep, fields)).isEmpty();
+    return lastEmpty ? fields - 1 : fields;
+}
+
+// Splits the list into Faechernam and fachanzahl: of a longer one the first 30 subjects, as many
+// as the windows have rows for. An empty list leaves the split one as it is.
+std::function<void()> splitter(const QString& fachfolge)
+{
+    return [fachfolge] {
+        auto& g = globalsModule;
+        if (fachfolge.isEmpty())
+            return;
+        const QString sep = QStringLiteral(",");
+        if (subjectCount(fachfolge) > MaxFaecher) {
+            for (Integer i = 1; i <= MaxFaecher; ++i)
+                g.Faechernam[i] = text::trim(text::nthField(fachfolge, sep, i));
+            g.fachanzahl = MaxFaecher;
+        } else {
+            zerlege(fachfolge, sep, g.Faechernam, g.fachanzahl);
+        }
+    };
+}
+
+} // namespace
 
 void setFileMenuTitle(const QString& name)
 {
-    MenuBar1::setText(FileMenu(), QStringLiteral("Jahrgang ") + name);
+    if (name.isEmpty())
+        FileMenu()->setText(QStringLiteral("&Dateien"));
+    else
+        MenuBar1::setText(FileMenu(), QStringLiteral("Jahrgang ") + name);
 }
 
 QString currentYearGroupStays()
@@ -27,7 +63,6 @@ QString currentYearGroupStays()
 
 YearGroupResult makeYearGroupCurrent(const QString& name)
 {
-    auto& g = globalsModule;
     const auto rs =
         MarulDB().SQLSelect(QStringLiteral("SELECT JahrgFaecher FROM Jahrgaenge WHERE Jahrgang = ?"), {name});
     if (!rs && MarulDB().Busy()) {
@@ -35,48 +70,55 @@ YearGroupResult makeYearGroupCurrent(const QString& name)
         ui().message(catalogueInUseMessage(currentYearGroupStays()));
         return YearGroupResult::InUse;
     }
-    if (!rs || rs->RecordCount() <= 0) {
-        g.Jhrg = name;
-        currentYearGroupChanged();
+    // Not there (deleted since the list was filled) or unreadable: the name would stand over a
+    // list that is not its own.
+    if (!rs || rs->RecordCount() <= 0)
         return YearGroupResult::NotFound;
-    }
-    const QString fachfolge = rs->IdxField(1);
-    if (fachfolge.isEmpty()) {
-        g.Jhrg = name;
-        g.Fachfolge = fachfolge;
-        g.ok_faecher = false;
-        MenuBar1::instance().updateEnabled();
-        currentYearGroupChanged();
-        return YearGroupResult::EmptyList;
-    }
+    return makeListCurrent(name, rs->IdxField(1));
+}
 
-    const QString sep = QStringLiteral(",");
-    const Integer fields = text::countFields(fachfolge, sep);
-    const bool lastEmpty = text::trim(text::nthField(fachfolge, sep, fields)).isEmpty();
-    const Integer subjects = lastEmpty ? fields - 1 : fields;
-    const auto teile = [&] {
-        if (subjects > MaxFaecher) {
-            for (Integer i = 1; i <= MaxFaecher; ++i)
-                g.Faechernam[i] = text::trim(text::nthField(fachfolge, sep, i));
-            g.fachanzahl = MaxFaecher;
-        } else {
-            zerlege(fachfolge, sep, g.Faechernam, g.fachanzahl);
-        }
-    };
-    // An open Abitur or FHR window takes the new list; with grades in it the user may say no.
-    if (!wechsleFachliste(teile))
+bool listMayBecomeCurrent(const QString& fachfolge)
+{
+    return fachlisteDarfWechseln(splitter(fachfolge));
+}
+
+YearGroupResult makeListCurrent(const QString& name, const QString& fachfolge, CurrentListSteps steps)
+{
+    auto& g = globalsModule;
+    const auto teile = splitter(fachfolge);
+    // An open Abitur or FHR window takes the new list; with unsaved work in it the user may say no.
+    if (steps.askedBefore)
+        setzeFachliste(teile);
+    else if (!wechsleFachliste(teile))
         return YearGroupResult::Cancelled;
-    if (subjects > MaxFaecher)
-        ui().message(kMehrAls30Faecher);
+
     g.Jhrg = name;
     g.Fachfolge = fachfolge;
-
-    Fachbereiche();
-    g.ok_faecher = true;
-    setFileMenuTitle(g.Jhrg);
+    // The file menu names the year group the rest of the program names, also one without subjects.
+    setFileMenuTitle(name);
+    YearGroupResult result = YearGroupResult::EmptyList;
+    if (fachfolge.isEmpty()) {
+        g.ok_faecher = false;
+    } else {
+        if (subjectCount(fachfolge) > MaxFaecher)
+            ui().message(kMehrAls30Faecher);
+        Fachbereiche(!steps.callerChecksList);
+        g.ok_faecher = true;
+        result = YearGroupResult::Loaded;
+    }
     MenuBar1::instance().updateEnabled();
     currentYearGroupChanged();
-    return YearGroupResult::Loaded;
+    return result;
+}
+
+void makeNoYearGroupCurrent(const QString& entry)
+{
+    auto& g = globalsModule;
+    g.Jhrg = entry;
+    g.ok_faecher = false;
+    setFileMenuTitle(QString());
+    MenuBar1::instance().updateEnabled();
+    currentYearGroupChanged();
 }
 
 void showYearGroupsInMenu()

@@ -1,8 +1,11 @@
 #pragma once
-// Making a year group current: its subject list is read from the catalogue table Jahrgaenge,
-// split into Faechernam/fachanzahl, the subject-area boundaries are derived (Fachbereiche) and
-// the file menu is titled "Jahrgang " and the name. The start window's list, the year-group
-// menu and the catalogue window all make a year group current through this one function.
+// The current year group. One function makes a year group current, whichever place asks for it
+// (the start window's list, the year-group menu, the catalogue window when it chooses, saves or
+// deletes a year group, the start-up): its subject list is split into Faechernam/fachanzahl, the
+// subject-area boundaries are derived (Fachbereiche), ok_faecher is set, the file menu is titled
+// "Jahrgang " and the name, the open Abitur and FHR windows take the list (asking first when they
+// hold unsaved work) and every window that marks the current year group follows. A choice that
+// is refused (not found, the catalogue locked) or cancelled changes none of it.
 //
 // The "?" entry (no year group yet) is the caller's to recognise: the start window compares the
 // whole entry with "?", the menu looks at its first character; both then open the catalogue
@@ -12,8 +15,9 @@
 #include <QString>
 
 enum class YearGroupResult {
-    NotFound,  // no row of that name, or the query failed: only Jhrg changed
-    EmptyList, // the row's subject list is empty: Jhrg and Fachfolge changed, ok_faecher false
+    NotFound,  // no row of that name, or the query failed: nothing changed
+    EmptyList, // the row's subject list is empty: it is current by name (Jhrg, Fachfolge, the file
+               // menu), but nothing can be calculated: ok_faecher false, the split list stays
     Loaded,    // the list is current, ok_faecher true, the file menu titled
     Cancelled, // an open calculation window held grades and the user kept them: nothing changed
     InUse,     // another program holds the catalogue locked: nothing changed, the user was told
@@ -28,11 +32,35 @@ QString currentYearGroupStays();
 inline const QString kMehrAls30Faecher =
     QStringLiteral("Der Jahrgang hat mehr als 30 Fächer. Es werden nur die ersten 30 berücksichtigt.");
 
-// Makes the year group of that name current, as described above. The name is bound as a query
-// parameter, so any text, quotes included, is looked up exactly.
+// Makes the year group of that name current with the list the catalogue holds for it, as
+// described above. The name is bound as a query parameter, so any text, quotes included, is
+// looked up exactly.
 YearGroupResult makeYearGroupCurrent(const QString& name);
 
-// Titles the file menu "Jahrgang " followed by the name.
+// How a caller that has done part of the work itself makes a list current.
+struct CurrentListSteps {
+    // The caller asked already whether the open windows may take the list (listMayBecomeCurrent)
+    // and wrote it since: it becomes current without a second question.
+    bool askedBefore = false;
+    // The caller checks the list next with the areas' messages (pruefeFachfolge): the boundaries
+    // are derived here without them, so that no message comes twice.
+    bool callerChecksList = false;
+};
+
+// The one function behind makeYearGroupCurrent: the year group of that name becomes current with
+// this list (the catalogue window, which has just saved it, hands it in).
+YearGroupResult makeListCurrent(const QString& name, const QString& fachfolge, CurrentListSteps steps = {});
+
+// Whether the list may become current: the question an open Abitur or FHR window with unsaved
+// work asks before its rows change; true when they stay the same. Changes nothing.
+bool listMayBecomeCurrent(const QString& fachfolge);
+
+// No year group is current: at the start, when the catalogue window has deleted the current one
+// and none is left, and when the catalogue entry ("?") was chosen instead of one, whose text Jhrg
+// then holds. Nothing can be calculated and the file menu bears its own title.
+void makeNoYearGroupCurrent(const QString& entry = QString());
+
+// Titles the file menu "Jahrgang " followed by the name; without a name, its own title.
 void setFileMenuTitle(const QString& name);
 
 // Shows the year groups of jg in the year-group menu: one member per name, in jg's order, the
@@ -46,7 +74,8 @@ void showYearGroupsInMenu();
 void yearGroupsChanged();
 
 // Another year group (the one Jhrg names, or none) became the current one, whichever window or
-// menu made it so: every window that marks the current year group (the start window) follows.
+// menu made it so: every window that shows the current year group (the start window's list, the
+// catalogue window's chooser) follows.
 void currentYearGroupChanged();
 
 // The signals behind yearGroupsChanged() and currentYearGroupChanged(), for the windows that list

@@ -71,7 +71,9 @@ TEST_F(YearGroupChoice, ClickingARowMakesTheYearGroupCurrentAndOpensTheCalculati
     EXPECT_TRUE(AufgabenAbschluss()->isEnabled());
 }
 
-TEST_F(YearGroupChoice, AnEmptyListOrADeletedYearGroupKeepsWhatWasCurrent)
+// A year group without subjects is current by name everywhere, with nothing to calculate; one
+// deleted since the list was filled is refused, and the list marks the current one again.
+TEST_F(YearGroupChoice, AnEmptyListIsCurrentWithoutCalculationsAndADeletedYearGroupChangesNothing)
 {
     fakeTargets();
     Startfenster& w = startWith({{QStringLiteral("A"), kDefaultList},
@@ -85,18 +87,18 @@ TEST_F(YearGroupChoice, AnEmptyListOrADeletedYearGroupKeepsWhatWasCurrent)
     EXPECT_EQ(globalsModule.Fachfolge, QString());
     EXPECT_FALSE(globalsModule.ok_faecher);
     EXPECT_EQ(globalsModule.fachanzahl, 15);
-    EXPECT_EQ(MenuBar1::text(FileMenu()), QStringLiteral("Jahrgang A"));
-    EXPECT_TRUE(calculationButtons(w)); // the buttons keep their state
+    EXPECT_EQ(MenuBar1::text(FileMenu()), QStringLiteral("Jahrgang Leer"));
+    EXPECT_EQ(w.Listbox1().listIndex(), 1);
+    EXPECT_FALSE(calculationButtons(w));
     EXPECT_FALSE(AufgabenAbschluss()->isEnabled());
 
-    // Deleted in the catalogue after the list was filled: only the name changes.
+    // Deleted in the catalogue after the list was filled: nothing changes.
     clickRow(w.Listbox1(), 0);
     ASSERT_TRUE(MarulDB().SQLExecute(QStringLiteral("DELETE FROM Jahrgaenge WHERE Jahrgang = 'Weg'")));
     clickRow(w.Listbox1(), 2);
-    EXPECT_EQ(globalsModule.Jhrg, QStringLiteral("Weg"));
-    EXPECT_TRUE(globalsModule.ok_faecher);
-    EXPECT_EQ(globalsModule.Fachfolge, kDefaultList);
-    EXPECT_EQ(MenuBar1::text(FileMenu()), QStringLiteral("Jahrgang A"));
+    expectDefaultListCurrent(QStringLiteral("A"));
+    EXPECT_EQ(w.Listbox1().listIndex(), 0);
+    EXPECT_TRUE(calculationButtons(w));
     EXPECT_TRUE(rec.messages().empty());
 }
 
@@ -168,13 +170,14 @@ TEST_F(YearGroupChoice, TheMenuMakesAYearGroupCurrentAndTheStartWindowMarksIt)
     EXPECT_EQ(MenuBar1::text(FileMenu()), QStringLiteral("Jahrgang 2025"));
     jahrgang(2)->trigger();
 
-    // A name that begins with "?" opens the catalogue instead; it has no list to calculate with.
+    // A name that begins with "?" opens the catalogue instead; no list is left to calculate with,
+    // and the file menu names none.
     jahrgang(1)->trigger();
     EXPECT_EQ(globalsModule.Jhrg, QStringLiteral("?Entwurf"));
     EXPECT_FALSE(globalsModule.ok_faecher);
     EXPECT_FALSE(AufgabenAbschluss()->isEnabled());
     EXPECT_EQ(opened, QStringList{QStringLiteral("catalogue")});
-    EXPECT_EQ(MenuBar1::text(FileMenu()), QStringLiteral("Jahrgang 2026"));
+    EXPECT_EQ(MenuBar1::text(FileMenu()), QStringLiteral("Dateien"));
     EXPECT_EQ(w.Listbox1().listIndex(), 1);
     EXPECT_FALSE(calculationButtons(w));
 }

@@ -2,6 +2,7 @@
 // driven through its widgets on a real catalogue file.
 
 #include "fenster_fixture.h"
+#include "shell/year_group.h"
 #include "support/key_answers.h"
 
 #include <QHeaderView>
@@ -253,7 +254,9 @@ TEST_F(FaecherFenster, OpeningChoosesTheCurrentYearGroupOrTheFirst)
         SCOPED_TRACE(fall.jhrg.toStdString());
         globalsModule = GlobalsModule{};
         globalsModule.jg = QStringList{"S1", "S2"};
-        globalsModule.Jhrg = fall.jhrg;
+        if (!fall.jhrg.isEmpty()) {
+            ASSERT_EQ(makeYearGroupCurrent(fall.jhrg), YearGroupResult::Loaded);
+        }
         Faecher& f = oeffneFaecher();
         EXPECT_EQ(popupZeilen(f.PopupJahrg()), (QStringList{"S1", "S2"}));
         EXPECT_EQ(f.PopupJahrg().listIndex(), fall.zeile);
@@ -261,9 +264,10 @@ TEST_F(FaecherFenster, OpeningChoosesTheCurrentYearGroupOrTheFirst)
         EXPECT_EQ(f.Fachlist().text(), fall.liste);
         EXPECT_EQ(globalsModule.Fachfolge, fall.liste);
         EXPECT_EQ(menuZeilen(f.ZuFach()), fall.zuFach);
-        // The change handling ran: the boundaries are derived, but nothing is current yet.
+        // The year group shown is the current one; without one, the first became current.
         EXPECT_EQ(globalsModule.GSW + 1, fall.zuFach.indexOf(QStringLiteral("Mat")));
-        EXPECT_FALSE(globalsModule.ok_faecher);
+        EXPECT_TRUE(globalsModule.ok_faecher);
+        EXPECT_EQ(MenuBar1::text(FileMenu()), QStringLiteral("Jahrgang ") + f.PopupJahrg().text());
         EXPECT_TRUE(f.St(24).isHidden());
         EXPECT_TRUE(f.Canvas2().isHidden());
         EXPECT_TRUE(f.St(23).isHidden());
@@ -274,9 +278,10 @@ TEST_F(FaecherFenster, OpeningChoosesTheCurrentYearGroupOrTheFirst)
 
 TEST_F(FaecherFenster, AYearGroupNoLongerStoredKeepsTheListLoadedBefore)
 {
+    sql(QStringLiteral("INSERT INTO Jahrgaenge VALUES (1, 'S1', 'Deu'), (2, 'Weg', 'Deu, Mat')"));
     globalsModule.jg = QStringList{"S1"};
-    globalsModule.Jhrg = QStringLiteral("Weg");
-    globalsModule.Fachfolge = QStringLiteral("Deu, Mat");
+    ASSERT_EQ(makeYearGroupCurrent(QStringLiteral("Weg")), YearGroupResult::Loaded);
+    sql(QStringLiteral("DELETE FROM Jahrgaenge WHERE Jahrgang = 'Weg'"));
     Faecher& f = oeffneFaecher();
     EXPECT_EQ(f.PopupJahrg().listIndex(), -1);
     EXPECT_EQ(globalsModule.Jhrg, QStringLiteral("Weg"));
@@ -286,9 +291,11 @@ TEST_F(FaecherFenster, AYearGroupNoLongerStoredKeepsTheListLoadedBefore)
 
 TEST_F(FaecherFenster, AYearGroupQueryTheDatabaseRefusesFinishesTheOpeningAsWithNoRows)
 {
-    sql(QStringLiteral("DROP TABLE Jahrgaenge"));
+    sql(QStringLiteral("INSERT INTO Jahrgaenge VALUES (1, 'S1', 'Deu, Eng, Mat')"));
     globalsModule.jg = QStringList{"S1"};
-    globalsModule.Fachfolge = QStringLiteral("Deu, Eng, Mat");
+    ASSERT_EQ(makeYearGroupCurrent(QStringLiteral("S1")), YearGroupResult::Loaded);
+    sql(QStringLiteral("DROP TABLE Jahrgaenge"));
+    rec.clear();
     Faecher& f = oeffneFaecher();
     EXPECT_EQ(f.PopupJahrg().listIndex(), 0);
     EXPECT_EQ(globalsModule.Jhrg, QStringLiteral("S1"));

@@ -63,9 +63,10 @@ TEST_F(JahrgangFenster, ShippedExampleAndTheFirstYearGroupGiveAListWithoutAnyMes
     EXPECT_EQ(globalsModule.Jhrg, QStringLiteral("2026"));
     EXPECT_EQ(globalsModule.fachanzahl, 23);
     EXPECT_EQ(grenzen(), (std::vector<Integer>{4, 5, 9, 16, 21, 22}));
-    // Chosen and saved, but not current until the exit button; the year-group menu shows it at once.
-    EXPECT_FALSE(globalsModule.ok_faecher);
-    EXPECT_EQ(dateiMenuTitel(), titel);
+    // Saved, it is the current year group at once; the year-group menu shows it too.
+    EXPECT_NE(dateiMenuTitel(), titel);
+    EXPECT_TRUE(globalsModule.ok_faecher);
+    EXPECT_EQ(dateiMenuTitel(), QStringLiteral("Jahrgang 2026"));
     EXPECT_EQ(jahrgangsMenue(), QStringList{"2026"});
 
     klick(f.Ausg());
@@ -88,12 +89,13 @@ TEST_F(JahrgangFenster, ChoosingSavingAndLeavingWorkOnTheChosenOrTypedName)
     Faecher& f = oeffneFaecher();
     EXPECT_EQ(f.Fachlist().text(), QStringLiteral("Deu, Eng, Kun, PGW, Mat, Spo"));
 
-    // Choosing loads the list into the area and the shared state.
+    // Choosing shows the list in the area and makes the year group current.
     popupWaehlen(f.PopupJahrg(), 1);
     EXPECT_EQ(f.Fachlist().text(), QStringLiteral("Deu, Mat"));
     EXPECT_EQ(globalsModule.Jhrg, QStringLiteral("S2"));
     EXPECT_EQ(codes(), (QStringList{"Deu", "Mat"}));
-    EXPECT_FALSE(globalsModule.ok_faecher);
+    EXPECT_TRUE(globalsModule.ok_faecher);
+    EXPECT_EQ(dateiMenuTitel(), QStringLiteral("Jahrgang S2"));
 
     // No name typed: the chosen year group takes the area's text as typed.
     ersetze(f.Fachlist(), QStringLiteral(" Deu ,Eng,, Mat "));
@@ -103,14 +105,18 @@ TEST_F(JahrgangFenster, ChoosingSavingAndLeavingWorkOnTheChosenOrTypedName)
     // The order check warns (no arts, no PGW), and the list stays stored.
     EXPECT_FALSE(rec.messages().empty());
 
-    // A typed name that exists changes that year group; an empty area stores an empty list.
+    // A typed name that exists changes that year group; an empty area stores an empty list. The
+    // saved year group is current, by name, without a list to calculate with.
     rec.clear();
     tippe(f.JgBezeichnung(), QStringLiteral("S1"));
     leere(f.Fachlist());
     klick(f.Speichern());
     EXPECT_EQ(jahrgaenge().first(), QStringLiteral("1|S1|"));
     EXPECT_EQ(popupZeilen(f.PopupJahrg()), (QStringList{"S1", "S2"}));
-    EXPECT_EQ(f.PopupJahrg().listIndex(), 1);
+    EXPECT_EQ(f.PopupJahrg().listIndex(), 0);
+    EXPECT_EQ(globalsModule.Jhrg, QStringLiteral("S1"));
+    EXPECT_FALSE(globalsModule.ok_faecher);
+    EXPECT_EQ(dateiMenuTitel(), QStringLiteral("Jahrgang S1"));
 
     // A new name makes a new year group with the list shown, chosen in the pop-up.
     ersetze(f.JgBezeichnung(), QStringLiteral("S3"));
@@ -126,15 +132,14 @@ TEST_F(JahrgangFenster, ChoosingSavingAndLeavingWorkOnTheChosenOrTypedName)
     const std::vector<QString> meldungen = rec.messages();
     EXPECT_EQ(std::count(meldungen.begin(), meldungen.end(), sport), 2);
 
-    // Leaving with a year group whose list is empty: nothing is current any more.
-    globalsModule.ok_faecher = true;
-    setFileMenuTitle(QStringLiteral("S2"));
+    // Choosing a year group whose list is empty: nothing can be calculated; leaving keeps it so.
+    EXPECT_TRUE(globalsModule.ok_faecher);
     ersetze(f.JgBezeichnung(), QString());
     popupWaehlen(f.PopupJahrg(), 0);
     klick(f.Ausg());
     EXPECT_EQ(globalsModule.Jhrg, QStringLiteral("S1"));
     EXPECT_FALSE(globalsModule.ok_faecher);
-    EXPECT_EQ(dateiMenuTitel(), QStringLiteral("Jahrgang S2"));
+    EXPECT_EQ(dateiMenuTitel(), QStringLiteral("Jahrgang S1"));
     EXPECT_EQ(Faecher::existing(), nullptr);
 }
 
@@ -152,8 +157,8 @@ TEST_F(JahrgangFenster, RefusedSavesChangeNothing)
     klick(f.Speichern());
     EXPECT_EQ(rec.messages(), std::vector<QString>{"Bitte eine Jahrgangsbezeichnung eingeben."});
 
-    // The name of a save is the current year group's name from then on, also a blank one.
-    EXPECT_EQ(globalsModule.Jhrg, QStringLiteral("   "));
+    // A refused save makes no year group current.
+    EXPECT_EQ(globalsModule.Jhrg, QString());
 
     // More than 35 codes.
     QStringList lang;
@@ -176,7 +181,7 @@ TEST_F(JahrgangFenster, RefusedSavesChangeNothing)
     EXPECT_EQ(jahrgaenge(), QStringList{"1|S1|Deu, Mat"});
     EXPECT_EQ(f.PopupJahrg().listCount(), 0);
     EXPECT_TRUE(globalsModule.jg.isEmpty());
-    EXPECT_EQ(globalsModule.Jhrg, QStringLiteral("   "));
+    EXPECT_EQ(globalsModule.Jhrg, QString());
     EXPECT_FALSE(f.St(24).isHidden());
     EXPECT_FALSE(f.Canvas2().isHidden());
 
@@ -192,7 +197,7 @@ TEST_F(JahrgangFenster, RefusedSavesChangeNothing)
     EXPECT_TRUE(rec.messages()[0].endsWith(QStringLiteral("\n\nnein")));
     EXPECT_EQ(jahrgaenge(), QStringList{"1|S1|Deu, Mat"});
     EXPECT_EQ(globalsModule.Fachfolge, QStringLiteral("Deu"));
-    EXPECT_EQ(globalsModule.Jhrg, QStringLiteral("   "));
+    EXPECT_EQ(globalsModule.Jhrg, QString());
 }
 
 TEST_F(JahrgangFenster, DeletingRemovesEveryEntryOfThatNameFromPopupMenuAndList)
@@ -306,7 +311,7 @@ TEST_F(JahrgangFenster, DeletingTheOnlyYearGroupBringsThePlaceholderBack)
     EXPECT_EQ(f.Fachlist().text(), QString());
 }
 
-TEST_F(JahrgangFenster, TheCloseBoxMakesNothingCurrentAndTheInfoSignOpensTheOverview)
+TEST_F(JahrgangFenster, OpenedWithoutACurrentYearGroupItMakesTheFirstCurrentAndTheInfoSignOpensTheOverview)
 {
     beispielKatalog();
     sql(QStringLiteral("INSERT INTO Jahrgaenge VALUES (1, 'S1', ?)"), {katalog::standardFachliste()});
@@ -322,7 +327,8 @@ TEST_F(JahrgangFenster, TheCloseBoxMakesNothingCurrentAndTheInfoSignOpensTheOver
 
     f.close();
     EXPECT_EQ(Faecher::existing(), nullptr);
-    EXPECT_FALSE(globalsModule.ok_faecher);
+    EXPECT_TRUE(globalsModule.ok_faecher);
+    EXPECT_EQ(dateiMenuTitel(), QStringLiteral("Jahrgang S1"));
     EXPECT_EQ(globalsModule.Fachfolge, katalog::standardFachliste());
 }
 

@@ -4,6 +4,7 @@
 #include "catalogue/jahrgaenge.h"
 #include "fenster_fixture.h"
 #include "model/subjects.h"
+#include "shell/year_group.h"
 
 #include <QImage>
 #include <QPainter>
@@ -50,7 +51,7 @@ TEST_F(JgFaecherFenster, TheDefaultListFallsIntoItsAreasWithTheirColours)
     sql(QStringLiteral("UPDATE Faecher SET FachZusatz = 'Zusat' WHERE FachKuerzel = 'Bio'"));
     sql(QStringLiteral("UPDATE Faecher SET FachZusatz = 'zusatz' WHERE FachKuerzel = 'Che'"));
     sql(QStringLiteral("INSERT INTO Jahrgaenge VALUES (1, 'S1', ?)"), {katalog::standardFachliste()});
-    ASSERT_TRUE(katalog::waehleJahrgang(QStringLiteral("S1")));
+    ASSERT_EQ(makeYearGroupCurrent(QStringLiteral("S1")), YearGroupResult::Loaded);
     const auto& g = globalsModule;
     ASSERT_EQ((std::vector<Integer>{g.FSP, g.NFS, g.KUM, g.GSW, g.NTW, g.SPO, g.fachanzahl}),
               (std::vector<Integer>{4, 5, 9, 16, 21, 22, 23}));
@@ -188,14 +189,14 @@ TEST_F(JgFaecherFenster, AnOpenOverviewShowsTheYearGroupMadeCurrentSinceItOpened
     beispielKatalog();
     sql(QStringLiteral("INSERT INTO Jahrgaenge VALUES (1, 'S1', ?)"), {katalog::standardFachliste()});
     sql(QStringLiteral("INSERT INTO Jahrgaenge VALUES (2, 'Kurz', 'Deu,Eng,Kun,PGW,Mat,Bio,Spo')"));
-    ASSERT_TRUE(katalog::waehleJahrgang(QStringLiteral("S1")));
+    ASSERT_EQ(makeYearGroupCurrent(QStringLiteral("S1")), YearGroupResult::Loaded);
     JgFaecher& j = oeffneJgFaecher();
     const QStringList lang = zeilenMitFett(j.FLiBo());
 
-    ASSERT_TRUE(katalog::waehleJahrgang(QStringLiteral("Kurz")));
+    ASSERT_EQ(makeYearGroupCurrent(QStringLiteral("Kurz")), YearGroupResult::Loaded);
     EXPECT_EQ(zeilenMitFett(j.FLiBo()),
               (QStringList{"Deu|1||-1", "Eng|1|weitergef. Fremdsprache|0", "Kun|1|künstler./musisches Fach|0",
                            "PGW|2|gesellschw. Fach|1", "Mat|3||2", "Bio|3|naturw. / techn. Fach|2", "Spo|4|Sport|-1"}));
-    ASSERT_TRUE(katalog::waehleJahrgang(QStringLiteral("S1")));
+    ASSERT_EQ(makeYearGroupCurrent(QStringLiteral("S1")), YearGroupResult::Loaded);
     EXPECT_EQ(zeilenMitFett(j.FLiBo()), lang);
 }

@@ -3,6 +3,7 @@
 
 #include "catalogue/fachliste_datei.h"
 #include "fenster_fixture.h"
+#include "shell/year_group.h"
 #include "support/catalogue_lock.h"
 
 #include <functional>
@@ -33,7 +34,7 @@ protected:
         sql(QStringLiteral("INSERT INTO Jahrgaenge VALUES (1, 'A', 'Deu,Mat')"));
         sql(QStringLiteral("INSERT INTO Jahrgaenge VALUES (2, 'B', 'Deu')"));
         globalsModule.jg = QStringList{QStringLiteral("A"), QStringLiteral("B")};
-        globalsModule.Jhrg = QStringLiteral("A");
+        ASSERT_EQ(makeYearGroupCurrent(QStringLiteral("A")), YearGroupResult::Loaded);
     }
 
     QString katalogPfad() const { return dir.filePath(QStringLiteral("Quendora.sqlite")); }

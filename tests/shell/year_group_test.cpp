@@ -30,7 +30,9 @@ TEST_F(YearGroup, ATrailingCommaIsDroppedAndAQuoteInTheNameIsLookedUpExactly)
     EXPECT_TRUE(g.ok_faecher);
 }
 
-TEST_F(YearGroup, AnEmptyListOrAMissingRowKeepsThePreviousYearGroup)
+// A year group without subjects is current by name, as the file menu says, with nothing to
+// calculate; one the catalogue does not hold (exact match) changes nothing at all.
+TEST_F(YearGroup, AnEmptyListIsCurrentByNameAndAMissingRowChangesNothing)
 {
     catalogue({{QStringLiteral("A"), kDefaultList}, {QStringLiteral("Leer"), QString()}}, kDefaultSubjects);
     ASSERT_EQ(makeYearGroupCurrent(QStringLiteral("A")), YearGroupResult::Loaded);
@@ -41,14 +43,11 @@ TEST_F(YearGroup, AnEmptyListOrAMissingRowKeepsThePreviousYearGroup)
     EXPECT_EQ(g.Fachfolge, QString());
     EXPECT_FALSE(g.ok_faecher);
     EXPECT_EQ(g.fachanzahl, 15);
-    EXPECT_EQ(MenuBar1::text(FileMenu()), QStringLiteral("Jahrgang A"));
+    EXPECT_EQ(MenuBar1::text(FileMenu()), QStringLiteral("Jahrgang Leer"));
 
-    g.ok_faecher = true;
-    EXPECT_EQ(makeYearGroupCurrent(QStringLiteral("a")), YearGroupResult::NotFound); // exact match
-    EXPECT_EQ(g.Jhrg, QStringLiteral("a"));
-    EXPECT_TRUE(g.ok_faecher);
-    EXPECT_EQ(g.Fachfolge, QString());
-    EXPECT_EQ(MenuBar1::text(FileMenu()), QStringLiteral("Jahrgang A"));
+    ASSERT_EQ(makeYearGroupCurrent(QStringLiteral("A")), YearGroupResult::Loaded);
+    EXPECT_EQ(makeYearGroupCurrent(QStringLiteral("a")), YearGroupResult::NotFound);
+    expectDefaultListCurrent(QStringLiteral("A"));
 }
 
 TEST_F(YearGroup, ALaterShorterListLeavesTheEntriesAboveIt)

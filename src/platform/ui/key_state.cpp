@@ -1,9 +1,11 @@
 #include "platform/ui/key_state.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QWidget>
 
 #include <algorithm>
 #include <vector>
@@ -37,6 +39,29 @@ int codeOf(int qtKey)
     }
 }
 
+// A press into a window that is not the active one makes it the active one, as a window manager
+// does on a click. Without one (a bare X server, the offscreen platform) the window would stay
+// inactive: the control clicked would not get the keyboard focus, and the next keys would go to
+// the window the system keeps active, or nowhere. Popups and tooltips are no such windows.
+void activateClickedWindow(QObject* watched)
+{
+    if (!watched->isWidgetType())
+        return;
+    QWidget* window = static_cast<QWidget*>(watched)->window();
+    switch (window->windowType()) {
+    case Qt::Window:
+    case Qt::Dialog:
+    case Qt::Sheet:
+    case Qt::Drawer:
+    case Qt::Tool:
+        break;
+    default:
+        return;
+    }
+    if (window->isVisible() && !window->isActiveWindow() && !QApplication::activePopupWidget())
+        window->activateWindow();
+}
+
 class KeyTracker : public QObject, public KeyState {
 public:
     using QObject::QObject;
@@ -61,6 +86,9 @@ protected:
                 return false;
         } else if (type == QEvent::ApplicationDeactivate) {
             m_held.clear();
+            return false;
+        } else if (type == QEvent::MouseButtonPress) {
+            activateClickedWindow(watched);
             return false;
         } else if (type != QEvent::ShortcutOverride) {
             return false;

@@ -5,8 +5,10 @@
 // framework's virtual key codes; tests replace the answer with their own KeyState.
 //
 // The same filter hands key presses and shortcut overrides to the key listeners of the program
-// (the menu bar's keys): a second application-wide filter would make every event of every widget
-// pass one more filter, where one filter lets the events of no interest go at a single test.
+// (the menu bar's keys), and makes a window that a mouse button is pressed in the active one, as
+// a window manager would (without one a click activates nothing, and the control clicked gets no
+// keyboard focus): a second application-wide filter would make every event of every widget pass
+// one more filter, where one filter lets the events of no interest go at a single test.
 
 #include <functional>
 #include <set>

@@ -118,18 +118,32 @@ public:
                      const QWidget* widget) const override
     {
         const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
-        if (element == CE_MenuBarItem && item && qobject_cast<const QMenuBar*>(widget)) {
-            // A title given less room than it needs shows its beginning and its end.
-            const int room = option->rect.width() - padding(*widget, option);
-            if (textWidth(*widget, item->text) > room) {
+        const auto* bar = qobject_cast<const QMenuBar*>(widget);
+        if (element == CE_MenuBarItem && item && bar) {
+            const QString shown = shownTitle(*bar, item->text, option->rect.width());
+            if (shown != item->text) {
                 QStyleOptionMenuItem shortened = *item;
-                shortened.text =
-                    widget->fontMetrics().elidedText(item->text, Qt::ElideMiddle, room, Qt::TextShowMnemonic);
+                shortened.text = shown;
                 QProxyStyle::drawControl(element, &shortened, painter, widget);
                 return;
             }
         }
         QProxyStyle::drawControl(element, option, painter, widget);
+    }
+
+    // The title as the bar draws it in that width. A title given less room than it needs shows
+    // its beginning and its end; one made from a name (shortened first) shows its end, where the
+    // name stands, and gives up the fixed words before it first.
+    QString shownTitle(const QMenuBar& bar, const QString& text, int width) const
+    {
+        QStyleOptionMenuItem option;
+        option.initFrom(&bar);
+        option.menuItemType = QStyleOptionMenuItem::Normal;
+        const int room = width - padding(bar, &option);
+        if (textWidth(bar, text) <= room)
+            return text;
+        const Qt::TextElideMode mode = shortenedFirst(bar, text) ? Qt::ElideLeft : Qt::ElideMiddle;
+        return bar.fontMetrics().elidedText(text, mode, room, Qt::TextShowMnemonic);
     }
 
     QIcon standardIcon(StandardPixmap which, const QStyleOption* option, const QWidget* widget) const override
@@ -211,4 +225,12 @@ private:
 QStyle* createProgramStyle()
 {
     return new ProgramStyle;
+}
+
+bool menuTitleCut(const QMenuBar& bar, QAction* title)
+{
+    const auto* style = dynamic_cast<const ProgramStyle*>(bar.style());
+    if (!style || !title)
+        return false;
+    return style->shownTitle(bar, title->text(), bar.actionGeometry(title).width()) != title->text();
 }
