@@ -59,8 +59,10 @@ std::optional<QString> jahrgangsliste(const QString& name)
     return rs->IdxField(1);
 }
 
-JahrgangGespeichert speichereJahrgang(const QString& getippt, const QString& gewaehlt, const QString& fachlistText)
+JahrgangGespeichert speichereJahrgang(const QString& getippt, const QString& gewaehlt, const QString& fachlistText,
+                                      Aktuell aktuell)
 {
+    const bool machtAktuell = aktuell == Aktuell::Machen;
     JahrgangGespeichert r;
     r.name = getippt.isEmpty() ? gewaehlt : getippt;
     if (text::trim(r.name).isEmpty()) {
@@ -83,7 +85,7 @@ JahrgangGespeichert speichereJahrgang(const QString& getippt, const QString& gew
     }
     // The saved year group becomes the current one; an open Abitur or FHR window takes its list
     // too, and with unsaved work in it the user may say no: then nothing is saved.
-    if (!listMayBecomeCurrent(r.liste)) {
+    if (machtAktuell && !listMayBecomeCurrent(r.liste)) {
         r.art = JahrgangGespeichert::Art::Abgebrochen;
         return r;
     }
@@ -120,7 +122,8 @@ JahrgangGespeichert speichereJahrgang(const QString& getippt, const QString& gew
         r.art = JahrgangGespeichert::Art::Neu;
     }
     // Asked above; the areas' messages follow with pruefeGespeicherteListe().
-    makeListCurrent(r.name, r.liste, {.askedBefore = true, .callerChecksList = true});
+    if (machtAktuell)
+        makeListCurrent(r.name, r.liste, {.askedBefore = true, .callerChecksList = true});
     return r;
 }
 

@@ -42,7 +42,11 @@ struct JahrgangGespeichert {
 // program holds the catalogue locked, the user is told so and nothing changes (Datenbankfehler).
 // A query the database refuses for another reason raises NilObjectException. The checks of
 // the saved list follow with pruefeGespeicherteListe().
-JahrgangGespeichert speichereJahrgang(const QString& getippt, const QString& gewaehlt, const QString& fachlistText);
+// A program without windows (the example's layout) writes the year group alone: nothing there
+// shows a current year group, and its menu bar would need a window system (Aktuell::Nicht).
+enum class Aktuell { Machen, Nicht };
+JahrgangGespeichert speichereJahrgang(const QString& getippt, const QString& gewaehlt, const QString& fachlistText,
+                                      Aktuell aktuell = Aktuell::Machen);
 
 // Warns about sport theory ("SpT"/"Spt", once per entry), then runs the list order check.
 void pruefeGespeicherteListe();

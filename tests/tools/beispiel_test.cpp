@@ -26,6 +26,7 @@
 #include "support/quiet_platform.h"
 
 #include <QDir>
+#include <QProcess>
 #include <QFile>
 #include <QRegularExpression>
 #include <QStyleFactory>
@@ -160,6 +161,26 @@ TEST_F(Beispiel, AFirstStartBeginsOnTheExampleYearGroup)
     EXPECT_FALSE(wieder.katalog);
     EXPECT_TRUE(wieder.schueler.isEmpty());
     EXPECT_TRUE(beispiel::bericht(wieder, QStringLiteral("build/release")).isEmpty());
+}
+
+// ./run lays the example out with the tool, a program without a window system: it writes the
+// catalogue, the preferences and the students and ends well.
+TEST_F(Beispiel, TheToolLaysTheExampleOutWithoutAWindowSystem)
+{
+    QProcess tool;
+    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+    umgebung.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    umgebung.remove(QStringLiteral("DISPLAY"));
+    umgebung.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    tool.setProcessEnvironment(umgebung);
+    tool.start(QStringLiteral(QUENDORA_BEISPIEL_TOOL), {QStringLiteral("anlegen"), ordner.path(), kBeispiele});
+    ASSERT_TRUE(tool.waitForFinished(-1));
+    EXPECT_EQ(tool.exitStatus(), QProcess::NormalExit) << tool.readAllStandardError().toStdString();
+    EXPECT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().toStdString();
+    EXPECT_TRUE(QFile::exists(pfad(kCatalogueFileName)));
+    EXPECT_TRUE(QFile::exists(pfad(kPrefsFileName)));
+    for (const QString& datei : beispiel::schuelerDateien())
+        EXPECT_TRUE(QFile::exists(pfad(QStringLiteral("Beispiele/") + datei))) << datei.toStdString();
 }
 
 TEST_F(Beispiel, NothingThereIsReplaced)

@@ -46,7 +46,7 @@ QString legeKatalogAn(const QString& ordner, const QString& fachliste)
             if (katalog::importiereFachliste(fachliste, katalog::Kodierung::Utf8, false) !=
                 katalog::ImportErgebnis::Importiert)
                 fehler = MarulDB().ErrorMessage();
-            else if (katalog::speichereJahrgang(kJahrgang, QString(), QString()).art !=
+            else if (katalog::speichereJahrgang(kJahrgang, QString(), QString(), katalog::Aktuell::Nicht).art !=
                      katalog::JahrgangGespeichert::Art::Neu)
                 fehler = MarulDB().ErrorMessage();
             else
