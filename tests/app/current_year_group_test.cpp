@@ -10,6 +10,7 @@
 #include "fhr/window/fhr_daten.h"
 #include "support/drawn_texts.h"
 #include "support/qstring_printer.h"
+#include "support/text_input.h"
 
 #include <QHelpEvent>
 #include <QLineEdit>
@@ -83,17 +84,10 @@ protected:
 
     static void click(QWidget& w) { QTest::mouseClick(&w, Qt::LeftButton, Qt::NoModifier, w.rect().center()); }
 
-    // Replaces what a text input holds, as the user does: select from the end to the start, type.
+    // Replaces what a text input holds, as the user does.
     static void type(QWidget& w, const QString& text)
     {
-        if (qobject_cast<QLineEdit*>(&w)) {
-            QTest::keyClick(&w, Qt::Key_End);
-            QTest::keyClick(&w, Qt::Key_Home, Qt::ShiftModifier);
-        } else {
-            QTest::keyClick(&w, Qt::Key_End, Qt::ControlModifier);
-            QTest::keyClick(&w, Qt::Key_Home, Qt::ControlModifier | Qt::ShiftModifier);
-        }
-        QTest::keyClick(&w, Qt::Key_Delete);
+        leereEingabe(w);
         QTest::keyClicks(&w, text);
     }
 

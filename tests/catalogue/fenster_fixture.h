@@ -10,6 +10,7 @@
 #include "platform/ui/print_dialogs.h"
 #include "shell/menubar.h"
 #include "shell/program_folder.h"
+#include "support/text_input.h"
 
 #include <QAction>
 #include <QApplication>
@@ -74,19 +75,7 @@ protected:
                 QTest::sendKeyEvent(QTest::Click, &w, Qt::Key_unknown, QString(c), Qt::NoModifier);
         }
     }
-    // Empties a text input as the user does: select from the end to the start, delete. (Ctrl+A
-    // belongs to the menu item "AHR-Abschluss".)
-    static void leere(QWidget& w)
-    {
-        if (qobject_cast<QLineEdit*>(&w)) {
-            QTest::keyClick(&w, Qt::Key_End);
-            QTest::keyClick(&w, Qt::Key_Home, Qt::ShiftModifier);
-        } else {
-            QTest::keyClick(&w, Qt::Key_End, Qt::ControlModifier);
-            QTest::keyClick(&w, Qt::Key_Home, Qt::ControlModifier | Qt::ShiftModifier);
-        }
-        QTest::keyClick(&w, Qt::Key_Delete);
-    }
+    static void leere(QWidget& w) { leereEingabe(w); }
     static void ersetze(QWidget& w, const QString& text)
     {
         leere(w);

@@ -217,6 +217,31 @@ protected:
     static AHRDaten& abiturFenster() { return *AHRDaten::existing(); }
     static FHRDaten& fhrFensterOffen() { return *FHRDaten::existing(); }
 
+    // The preview of the FHR sheet through its print button: the number of pages (0 when refused,
+    // the messages then in ui).
+    int fhrVorschau()
+    {
+        clearPreviewPage();
+        ui.clear();
+        klicke(fhr().AutoButton3());
+        const int seiten = int(previewPages().size());
+        clearPreviewPage();
+        return seiten;
+    }
+    // The same for the Abitur sheet chosen with print choice blatt (1 to 3).
+    int abiturVorschau(int blatt)
+    {
+        AHRDaten& w = abitur();
+        QApplication::setActiveWindow(&w);
+        klicke(w.RB(blatt));
+        clearPreviewPage();
+        ui.clear();
+        klicke(w.AutoButton3());
+        const int seiten = int(previewPages().size());
+        clearPreviewPage();
+        return seiten;
+    }
+
     void SetUp() override
     {
         Fensterwege::SetUp();

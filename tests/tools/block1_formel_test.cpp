@@ -28,18 +28,6 @@ protected:
         ui.clear();
     }
     std::vector<QString> block1Meldungen;
-    // „Gesamtergebnis“ previewed through the print button: its pages (0 when refused).
-    int vorschau()
-    {
-        AHRDaten& w = abitur();
-        klicke(w.RB(2));
-        clearPreviewPage();
-        ui.clear();
-        klicke(w.AutoButton3());
-        const int seiten = int(previewPages().size());
-        clearPreviewPage();
-        return seiten;
-    }
     // The texts of the sheet, in drawing order.
     static QStringList blatt()
     {
@@ -74,7 +62,7 @@ TEST_F(Block1Formel, AFailedRunWithoutItsProfileSubjectCountsTheCoursesItMarks)
     EXPECT_EQ(AHRDaten::lampe(w.Canvas22()), LampeRot);
     EXPECT_EQ(w.AHRGk().text(), QStringLiteral("439"));
     EXPECT_EQ(w.Block1Text().text(), QStringLiteral("Block 1 (36 Kurse)"));
-    ASSERT_EQ(vorschau(), 1);
+    ASSERT_EQ(abiturVorschau(2), 1);
     EXPECT_EQ(formel(),
               (QStringList{"36 Kurse sind in die Wertung eingegangen, 439 Punkte wurden erreicht, (*-Kurse zählen "
                            "doppelt).",
@@ -121,7 +109,7 @@ TEST_F(Block1Formel, TheSheetsFiguresFollowFromItsGridPassedOrFailed)
             EXPECT_EQ(w.AHRGk().text() + QLatin1Char(' ') + w.Block1Text().text(),
                       QStringLiteral("445 Block 1 (34 Kurse)"));
         }
-        ASSERT_EQ(vorschau(), 1);
+        ASSERT_EQ(abiturVorschau(2), 1);
         EXPECT_EQ(frisch::kladdeFehler(w), QStringList{});
         // The window counts the courses the sheet counts, the learning achievement among them.
         const QString kurse = formel().value(0).section(u' ', 0, 0);

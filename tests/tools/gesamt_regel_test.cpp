@@ -17,6 +17,17 @@ protected:
         return {w.AHRGk().text(), w.AHRPruef().text(), w.AHRPunkte().text(), w.AHRErg().text()};
     }
 
+    // Lena in the Abitur window from a new start, both blocks computed.
+    AHRDaten& lenaMitBeidenBloecken()
+    {
+        neuerLauf();
+        AHRDaten& w = oeffneAbitur(Fensterwege::Weg::Startfenster);
+        lade(w.LadeDaten(), kLena.datei);
+        klicke(w.BerMax());
+        klicke(w.BerPruef());
+        return w;
+    }
+
     // What the own selection's marks are changed by before Σ.
     enum class Marke { Dazu, Weg, Leer };
 
@@ -130,11 +141,7 @@ TEST_F(GesamtRegel, EveryOrderOfThePressesGivesFiguresThatAgree)
 // pressed again on the same inputs gives the same: neither a total nor an average.
 TEST_F(GesamtRegel, AnOwnSumBelowOneHundredMakesNoTotalWhicheverBlockRanLast)
 {
-    neuerLauf();
-    AHRDaten& w = oeffneAbitur(Fensterwege::Weg::Startfenster);
-    lade(w.LadeDaten(), kLena.datei);
-    klicke(w.BerMax());
-    klicke(w.BerPruef());
+    AHRDaten& w = lenaMitBeidenBloecken();
     ASSERT_EQ(abiturErgebnis(w), (QStringList{"445", "220", "665", "1,9"}));
     for (int r = 0; r < int(faecherZeilen()); ++r)
         for (int k = 1; k <= 4; ++k)
@@ -155,11 +162,7 @@ TEST_F(GesamtRegel, AnOwnSumBelowOneHundredMakesNoTotalWhicheverBlockRanLast)
 // says why; „Block 1 : Kurse“ judges the courses again and the total is back.
 TEST_F(GesamtRegel, NoTotalStandsBesideARedBlockOneLamp)
 {
-    neuerLauf();
-    AHRDaten& w = oeffneAbitur(Fensterwege::Weg::Startfenster);
-    lade(w.LadeDaten(), kLena.datei);
-    klicke(w.BerMax());
-    klicke(w.BerPruef());
+    AHRDaten& w = lenaMitBeidenBloecken();
     ASSERT_EQ(abiturErgebnis(w), (QStringList{"445", "220", "665", "1,9"}));
     klicke(w.N(zeileVon(QStringLiteral("Phy")), 1));
     for (QWidget* knopf : {static_cast<QWidget*>(&w.BevelButton1()), static_cast<QWidget*>(&w.BerPruef())}) {

@@ -45,28 +45,6 @@ protected:
         kreuze(f.FHRSem(paar - 1));
         klicke(f.BerFHR());
     }
-    // The preview of the FHR sheet: the number of pages, and the messages instead.
-    int fhrVorschau()
-    {
-        clearPreviewPage();
-        ui.clear();
-        klicke(fhr().AutoButton3());
-        const int seiten = int(previewPages().size());
-        clearPreviewPage();
-        return seiten;
-    }
-    int abiturVorschau(int blatt)
-    {
-        AHRDaten& w = abitur();
-        QApplication::setActiveWindow(&w);
-        klicke(w.RB(blatt));
-        clearPreviewPage();
-        ui.clear();
-        klicke(w.AutoButton3());
-        const int seiten = int(previewPages().size());
-        clearPreviewPage();
-        return seiten;
-    }
     // The texts drawn on a sheet, in order.
     static QStringList texte(const RecordingTarget& rec)
     {
@@ -116,6 +94,25 @@ protected:
         }
     }
     // The FHR window's school-form boxes ticked for form ("Gy", "AGy", "HaK").
+    // Each example student from a new start, in the FHR window with the first pass as S1 and S2,
+    // under each school form and pair (1 to 3, 5 the first pass): was runs for each.
+    void jedeSchulformUndPaar(const std::function<void(FHRDaten&, int paar)>& was)
+    {
+        for (const Schueler& schueler : {kLena, kMurat, kJana}) {
+            neuerLauf();
+            lade(oeffneAbitur(Fensterwege::Weg::Startfenster).LadeDaten(), schueler.datei);
+            oeffneFhr(Fensterwege::Weg::Menue);
+            FHRDaten& f = fhr();
+            erstdurchgangWieS1S2(f);
+            for (const QString& form : {QStringLiteral("Gy"), QStringLiteral("AGy"), QStringLiteral("HaK")}) {
+                ASSERT_NO_FATAL_FAILURE(fhrSchulform(f, form));
+                for (const int paar : {1, 2, 3, 5}) {
+                    SCOPED_TRACE(QStringLiteral("%1 %2 Paar %3").arg(schueler.datei, form).arg(paar).toStdString());
+                    was(f, paar);
+                }
+            }
+        }
+    }
     static void fhrSchulform(FHRDaten& f, const QString& form)
     {
         if (form == QStringLiteral("AGy") && !f.Abend().value())
@@ -220,45 +217,31 @@ TEST_F(Rechnungssatz, EachFhrBlockPrintsTheSumOfTheCoursesItLists)
     EXPECT_TRUE(fhrblatt::rechneNach(lena).isEmpty()) << fhrblatt::rechneNach(lena).join('\n').toStdString();
 
     int gedruckt = 0;
-    for (const Schueler& schueler : {kLena, kMurat, kJana}) {
-        neuerLauf();
-        lade(oeffneAbitur(Fensterwege::Weg::Startfenster).LadeDaten(), schueler.datei);
-        oeffneFhr(Fensterwege::Weg::Menue);
-        FHRDaten& f = fhr();
-        erstdurchgangWieS1S2(f);
-        for (const QString& form : {QStringLiteral("Gy"), QStringLiteral("AGy"), QStringLiteral("HaK")}) {
-            ASSERT_NO_FATAL_FAILURE(fhrSchulform(f, form));
-            for (const int paar : {1, 2, 3, 5}) {
-                for (const frisch::Herkunft art : {frisch::Herkunft::Auto, frisch::Herkunft::Summe}) {
-                    SCOPED_TRACE(QStringLiteral("%1 %2 Paar %3 %4")
-                                     .arg(schueler.datei, form)
-                                     .arg(paar)
-                                     .arg(art == frisch::Herkunft::Auto ? "automatisch" : "eigene Auswahl")
-                                     .toStdString());
-                    if (art == frisch::Herkunft::Auto)
-                        fhrAbschluss(paar);
-                    else
-                        klicke(f.FHRSumme());
-                    const QStringList gezeigt = fhrZeigt();
-                    if (gezeigt[3].isEmpty() || gezeigt[3] == QStringLiteral("---"))
-                        continue;
-                    // The print button prints it, without a word.
-                    EXPECT_EQ(fhrVorschau(), 1);
-                    EXPECT_TRUE(ui.messages().empty());
-                    const fhrblatt::Blatt b = fhrBlatt();
-                    const QStringList fehler = fhrblatt::rechneNach(b);
-                    EXPECT_TRUE(fehler.isEmpty()) << fehler.join('\n').toStdString();
-                    EXPECT_EQ(b.gesamt, gezeigt[2]);
-                    EXPECT_EQ(b.note, gezeigt[3]);
-                    EXPECT_EQ(b.II.gedruckt, gezeigt[0]);
-                    EXPECT_EQ(b.I.gedruckt, gezeigt[1]);
-                    EXPECT_TRUE(frisch::fhrBlattFehler(f, art).isEmpty())
-                        << frisch::fhrBlattFehler(f, art).join('\n').toStdString();
-                    ++gedruckt;
-                }
-            }
+    jedeSchulformUndPaar([&](FHRDaten& f, int paar) {
+        for (const frisch::Herkunft art : {frisch::Herkunft::Auto, frisch::Herkunft::Summe}) {
+            SCOPED_TRACE(art == frisch::Herkunft::Auto ? "automatisch" : "eigene Auswahl");
+            if (art == frisch::Herkunft::Auto)
+                fhrAbschluss(paar);
+            else
+                klicke(f.FHRSumme());
+            const QStringList gezeigt = fhrZeigt();
+            if (gezeigt[3].isEmpty() || gezeigt[3] == QStringLiteral("---"))
+                continue;
+            // The print button prints it, without a word.
+            EXPECT_EQ(fhrVorschau(), 1);
+            EXPECT_TRUE(ui.messages().empty());
+            const fhrblatt::Blatt b = fhrBlatt();
+            const QStringList fehler = fhrblatt::rechneNach(b);
+            EXPECT_TRUE(fehler.isEmpty()) << fehler.join('\n').toStdString();
+            EXPECT_EQ(b.gesamt, gezeigt[2]);
+            EXPECT_EQ(b.note, gezeigt[3]);
+            EXPECT_EQ(b.II.gedruckt, gezeigt[0]);
+            EXPECT_EQ(b.I.gedruckt, gezeigt[1]);
+            EXPECT_TRUE(frisch::fhrBlattFehler(f, art).isEmpty())
+                << frisch::fhrBlattFehler(f, art).join('\n').toStdString();
+            ++gedruckt;
         }
-    }
+    });
     // Most of the 72 combinations pass and are printed.
     EXPECT_GE(gedruckt, 36);
 }
@@ -308,26 +291,15 @@ TEST_F(Rechnungssatz, JanasOwnSumOfTheCalculationsMarksGivesTheCalculationsFigur
 TEST_F(Rechnungssatz, TheOwnSumOfTheCalculationsMarksGivesItsFigures)
 {
     int verglichen = 0;
-    for (const Schueler& schueler : {kLena, kMurat, kJana}) {
-        neuerLauf();
-        lade(oeffneAbitur(Fensterwege::Weg::Startfenster).LadeDaten(), schueler.datei);
-        oeffneFhr(Fensterwege::Weg::Menue);
-        FHRDaten& f = fhr();
-        erstdurchgangWieS1S2(f);
-        for (const QString& form : {QStringLiteral("Gy"), QStringLiteral("AGy"), QStringLiteral("HaK")}) {
-            ASSERT_NO_FATAL_FAILURE(fhrSchulform(f, form));
-            for (const int paar : {1, 2, 3, 5}) {
-                SCOPED_TRACE(QStringLiteral("%1 %2 Paar %3").arg(schueler.datei, form).arg(paar).toStdString());
-                fhrAbschluss(paar);
-                const QStringList gerechnet = fhrZeigt();
-                ui.clear();
-                klicke(f.FHRSumme());
-                EXPECT_EQ(fhrZeigt(), gerechnet);
-                EXPECT_EQ(ui.messages(), std::vector<QString>{});
-                ++verglichen;
-            }
-        }
-    }
+    jedeSchulformUndPaar([&](FHRDaten& f, int paar) {
+        fhrAbschluss(paar);
+        const QStringList gerechnet = fhrZeigt();
+        ui.clear();
+        klicke(f.FHRSumme());
+        EXPECT_EQ(fhrZeigt(), gerechnet);
+        EXPECT_EQ(ui.messages(), std::vector<QString>{});
+        ++verglichen;
+    });
     EXPECT_EQ(verglichen, 36);
 }
 
