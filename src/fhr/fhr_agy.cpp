@@ -154,7 +154,7 @@ void FHRRechnung::FHRBerAGy()
     Kurse1 = text::str(punkte1);
     Kurse2 = text::str(punkte2);
     FHRSum = text::str(gesamt);
-    const bool durchgefallen =
-        unterkurse1 > fhr::HoechstUnterkurse1 || unterkurse2 > fhr::hoechstUnterkurse2() || punkte1 < fhr::MindestTeil1 || punkte2 < fhr::MindestTeil2;
+    const bool durchgefallen = unterkurse1 > fhr::HoechstUnterkurse1 || unterkurse2 > fhr::hoechstUnterkurse2() ||
+                               punkte1 < fhr::MindestTeil1 || punkte2 < fhr::MindestTeil2;
     FHRErg = durchgefallen ? QStringLiteral("---") : FHRBerSchnitt(gesamt);
 }

@@ -142,8 +142,8 @@ void FHRRechnung::FHRBerGym()
         Integer gesamt() const { return punkte1 + punkte2; }
         bool bestanden() const
         {
-            return unterkurse1 <= fhr::HoechstUnterkurse1 && unterkurse2 <= fhr::hoechstUnterkurse2() && punkte1 >= fhr::MindestTeil1 &&
-                   punkte2 >= fhr::MindestTeil2 && !null;
+            return unterkurse1 <= fhr::HoechstUnterkurse1 && unterkurse2 <= fhr::hoechstUnterkurse2() &&
+                   punkte1 >= fhr::MindestTeil1 && punkte2 >= fhr::MindestTeil2 && !null;
         }
     };
     auto lauf = [this](bool zweitbester) {

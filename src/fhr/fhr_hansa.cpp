@@ -153,9 +153,8 @@ void FHRRechnung::FHRBerHansa()
     Kurse2 = text::str(punkte2);
     FHRSum = text::str(gesamt);
 
-    const bool bestanden =
-        unterkurse1 <= fhr::HoechstUnterkurse1 && punkte1 >= fhr::MindestTeil1 && punkte2 >= fhr::MindestTeil2 &&
-        unterkurse2 <= fhr::hoechstUnterkurse2();
+    const bool bestanden = unterkurse1 <= fhr::HoechstUnterkurse1 && punkte1 >= fhr::MindestTeil1 &&
+                           punkte2 >= fhr::MindestTeil2 && unterkurse2 <= fhr::hoechstUnterkurse2();
     if (bestanden) {
         FHRErg = FHRBerSchnitt(gesamt);
         return;

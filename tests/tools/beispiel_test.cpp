@@ -26,8 +26,8 @@
 #include "support/quiet_platform.h"
 
 #include <QDir>
-#include <QProcess>
 #include <QFile>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QStyleFactory>
 #include <QTemporaryDir>
