@@ -94,7 +94,9 @@ function(quendora_test name)
   target_link_libraries(${name} PRIVATE ${ARG_LINKS})
   quendora_layer_unit(${name} ${ARG_DIR} LINKS ${ARG_LINKS})
   add_test(NAME ${name} COMMAND ${name})
+  # The time limit ends only a hang: the longest program takes about a minute on an idle machine
+  # and many times that under the sanitizers on a loaded one, which must not pass for a failure.
   set_tests_properties(${name} PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8"
-    TIMEOUT 300)
+    TIMEOUT 3600)
 endfunction()

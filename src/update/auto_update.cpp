@@ -269,12 +269,10 @@ void cAutoUpdate::Update(const QString& target)
         return;
     }
     m_reply = m_net->get(QNetworkRequest(address));
+    // The progress counts what was written, at every piece: Qt's own progress report skips a
+    // piece that follows the last report within a tenth of a second, and a transfer that stalls
+    // right after such a piece would show less than has arrived for as long as it stalls.
     connect(m_reply, &QNetworkReply::readyRead, this, &cAutoUpdate::dataArrived);
-    connect(m_reply, &QNetworkReply::downloadProgress, this, [this](qint64 r, qint64 t) {
-        m_received = r;
-        m_total = t;
-        Event_ReceiveProgress(r, t);
-    });
     connect(m_reply, &QNetworkReply::finished, this, &cAutoUpdate::transferFinished);
 }
 
@@ -305,8 +303,14 @@ void cAutoUpdate::dataArrived()
         return;
     const QByteArray data = m_reply->readAll();
     errno = 0;
-    if (m_file->write(data) != data.size())
+    if (m_file->write(data) != data.size()) {
         failTransfer(fileErrorCode(*m_file), fileFailureReason(*m_file, errno));
+        return;
+    }
+    m_received += data.size();
+    const QVariant length = m_reply->header(QNetworkRequest::ContentLengthHeader);
+    m_total = length.isValid() ? length.toLongLong() : -1;
+    Event_ReceiveProgress(m_received, m_total);
 }
 
 void cAutoUpdate::failTransfer(int code, const QString& reason)
@@ -327,6 +331,15 @@ void cAutoUpdate::transferFinished()
     reply->deleteLater();
 
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    // What arrived after the last piece was read.
+    const QByteArray rest = reply->readAll();
+    m_received += rest.size();
+    if (m_total < 0) {
+        const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+        m_total = length.isValid() ? length.toLongLong() : -1;
+    }
+    if (!rest.isEmpty())
+        Event_ReceiveProgress(m_received, m_total);
     int code = 0;
     if (reply->error() != QNetworkReply::NoError)
         code = status >= 400 ? status : int(reply->error());
@@ -337,7 +350,6 @@ void cAutoUpdate::transferFinished()
 
     QString reason;
     if (code == 0 && m_file) {
-        const QByteArray rest = reply->readAll();
         errno = 0;
         if (m_file->write(rest) != rest.size() || !m_file->commit()) {
             code = fileErrorCode(*m_file);

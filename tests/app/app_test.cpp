@@ -2,13 +2,12 @@
 #include "platform/failures.h"
 #include "platform/ui/program_setup.h"
 #include "platform/ui_service.h"
+#include "support/own_folder.h"
 #include "support/quiet_platform.h"
 
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QSettings>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 TEST(UnhandledFailures, ReachTheHandlerAndTheProgramGoesOn)
@@ -45,10 +44,7 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     const auto runtime = quietPlatform();
-    // Qt's file dialog keeps its state in the user's settings; the tests keep theirs apart.
-    const QTemporaryDir settings;
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
+    const OwnFolder own;
     App app(argc, argv);
     setUpProgram();
     ::testing::InitGoogleTest(&argc, argv);

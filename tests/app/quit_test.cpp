@@ -2,6 +2,7 @@
 // as it ends; a window that refuses to close keeps the program, and the database, open.
 
 #include "app_fixture.h"
+#include "support/event_loop.h"
 
 #include <QCloseEvent>
 #include <QTimer>
@@ -16,15 +17,6 @@ protected:
         prefsWithPageSetup();
         ASSERT_EQ(start(), App::Start::Run);
         ASSERT_TRUE(MarulDB().isOpen());
-    }
-
-    // Runs the event loop, doing what the user does first; a loop that does not end is cut
-    // off after a while with the code 99.
-    static int run(const std::function<void()>& user)
-    {
-        QTimer::singleShot(0, App::instance(), user);
-        QTimer::singleShot(5000, App::instance(), [] { QCoreApplication::exit(99); });
-        return App::exec();
     }
 };
 
@@ -47,7 +39,7 @@ TEST_F(Quit, TheStartWindowsEndButtonEndsTheProgram)
 {
     Startfenster* w = Startfenster::existing();
     ASSERT_NE(w, nullptr);
-    const int rc = run([w] { QTest::mouseClick(&w->ZeugnKonf1(), Qt::LeftButton); });
+    const int rc = runUntilTheProgramEnds([w] { QTest::mouseClick(&w->ZeugnKonf1(), Qt::LeftButton); });
     EXPECT_EQ(rc, 0);
     EXPECT_FALSE(MarulDB().isOpen());
 }
@@ -58,10 +50,10 @@ TEST_F(Quit, TheQuitItemEndsTheProgramOnceNoWindowRefuses)
     window.show();
     bool runningAfterRefusal = false;
     bool openAfterRefusal = false;
-    const int rc = run([&] {
+    const int rc = runUntilTheProgramEnds([&] {
         MenuBar1::instance().item(QStringLiteral("FileQuit"))->trigger();
         // Next time round the loop: the window said no, the program goes on with its database.
-        QTimer::singleShot(0, App::instance(), [&] {
+        QTimer::singleShot(0, &window, [&] {
             runningAfterRefusal = true;
             openAfterRefusal = MarulDB().isOpen();
             window.allow = true;

@@ -8,6 +8,7 @@
 #include "catalogue/faecher_fenster.h"
 #include "fhr/window/fhr_daten.h"
 #include "model/schueler_fenster.h"
+#include "support/event_loop.h"
 #include "update/auto_update.h"
 
 #include <QCloseEvent>
@@ -375,9 +376,7 @@ TEST_F(Wiring, LoggingOffAsksAsEndDoes)
     App::sitzungEndet(sitzung);
     EXPECT_EQ(rec.calls.size(), 1u);
     rec.clear();
-    QTimer::singleShot(0, App::instance(), [] { QCoreApplication::quit(); });
-    QTimer::singleShot(5000, App::instance(), [] { QCoreApplication::exit(99); });
-    EXPECT_EQ(App::exec(), 0);
+    EXPECT_EQ(runUntilTheProgramEnds([] { QCoreApplication::quit(); }), 0);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(rec.calls.empty());
     EXPECT_EQ(AHRDaten::existing(), nullptr);

@@ -9,6 +9,7 @@
 #include "catalogue/fenster.h"
 #include "shell/year_group.h"
 #include "support/catalogue_lock.h"
+#include "support/event_loop.h"
 
 namespace {
 
@@ -250,7 +251,7 @@ TEST_F(YearGroupChoice, TheCalculationShortcutsActOnlyWhileAListIsLoaded)
     fakeTargets();
     Startfenster& w = startWith({{QStringLiteral("2026"), kDefaultList}});
     QApplication::setActiveWindow(&w);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w, kHangMs));
     QTest::keyClick(&w, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(&w, Qt::Key_F, Qt::ControlModifier);
     EXPECT_TRUE(opened.isEmpty());
@@ -272,7 +273,7 @@ TEST_F(YearGroupChoice, InATextFieldTheMenuKeysBelongToTheField)
     startWith({{QStringLiteral("2026"), kDefaultList}});
     Faecher& f = oeffneFaecher();
     QApplication::setActiveWindow(&f);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f, kHangMs));
     jahrgang(0)->trigger();
     ASSERT_TRUE(AufgabenAbschluss()->isEnabled());
     TextField& feld = f.JgBezeichnung();

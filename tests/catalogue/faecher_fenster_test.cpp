@@ -3,6 +3,7 @@
 
 #include "fenster_fixture.h"
 #include "shell/year_group.h"
+#include "support/event_loop.h"
 #include "support/key_answers.h"
 
 #include <QHeaderView>
@@ -206,7 +207,7 @@ TEST_F(FaecherFenster, LabelsKeepTheirFontsColoursAndAlignment)
 TEST_F(FaecherFenster, TabGoesThroughTheYearGroupInputsThenTheSubjectInputs)
 {
     Faecher& f = oeffneFaecher();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f, kHangMs));
     f.FaecherList().setFocus();
     QStringList folge;
     for (int i = 0; i < 10; ++i) {
@@ -403,7 +404,7 @@ TEST_F(FaecherFenster, NewSubjectIsInsertedWithTheNextNumber)
 {
     fach(3, QStringLiteral("Deutsch"), QStringLiteral("Deu"), QString(), QStringLiteral("1"));
     Faecher& f = oeffneFaecher();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f, kHangMs));
     zeileWaehlen(f.FaecherList(), 0);
     klick(f.BevelButton1());
     EXPECT_EQ(f.FachNummer().text(), QString());

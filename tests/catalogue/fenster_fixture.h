@@ -10,6 +10,7 @@
 #include "platform/ui/print_dialogs.h"
 #include "shell/menubar.h"
 #include "shell/program_folder.h"
+#include "support/own_folder.h"
 #include "support/text_input.h"
 
 #include <QAction>
@@ -32,7 +33,7 @@ protected:
         schliesseAlle();
         druck.reset();
         MenuBar1::resetForTests();
-        setProgramFolder({});
+        setProgramFolder(ownProgramFolder());
         KatalogTest::TearDown();
     }
 

@@ -5,6 +5,7 @@
 #include "controls/layout_builder.h"
 #include "every_handler.h"
 #include "platform/ui/controls.h"
+#include "support/event_loop.h"
 
 #include <QApplication>
 #include <QFile>
@@ -232,7 +233,7 @@ TEST(LayoutBuilder, TabFollowsTabIndexAndSkipsHiddenControls)
     LayoutBuilder::build(form, layout::parse(QString::fromUtf8(kSmall), QStringLiteral("small.txt")));
     form.show();
     QApplication::setActiveWindow(&form);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form, kHangMs));
     ControlArray<TextField> N1(&form, QStringLiteral("N1"));
     N1(0).setFocus();
     auto focusName = [] { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(); };
@@ -346,13 +347,19 @@ TEST(LayoutBuilder, ACompiledLayoutBuiltAgainGivesEveryControlTheSameState)
 {
     auto state = [](const Control* c, const layout::ControlLine& line) {
         const QWidget* w = c->widget();
-        QStringList s{QStringLiteral("%1 %2 %3 %4").arg(w->isHidden()).arg(w->isEnabled()).arg(int(w->focusPolicy())).arg(
-                          w->toolTip()),
+        QStringList s{QStringLiteral("%1 %2 %3 %4")
+                          .arg(w->isHidden())
+                          .arg(w->isEnabled())
+                          .arg(int(w->focusPolicy()))
+                          .arg(w->toolTip()),
                       QStringLiteral("%1,%2 %3x%4").arg(w->x()).arg(w->y()).arg(w->width()).arg(w->height()),
-                      w->font().toString(), w->property("text").toString(),
+                      w->font().toString(),
+                      w->property("text").toString(),
                       QString::number(w->palette().cacheKey() == w->parentWidget()->palette().cacheKey()),
-                      w->palette().color(QPalette::Text).name(), w->palette().color(QPalette::WindowText).name(),
-                      w->palette().color(QPalette::Base).name(), QString::number(c->tabIndex())};
+                      w->palette().color(QPalette::Text).name(),
+                      w->palette().color(QPalette::WindowText).name(),
+                      w->palette().color(QPalette::Base).name(),
+                      QString::number(c->tabIndex())};
         for (const layout::Property& p : line.properties) {
             const auto v = c->designValue(p.name);
             s << p.name + QLatin1Char('=') + (v ? describeValue(*v) : QStringLiteral("-"));

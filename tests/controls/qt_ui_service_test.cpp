@@ -5,6 +5,7 @@
 
 #include "platform/ui/qt_ui_service.h"
 
+#include "support/event_loop.h"
 #include "support/qstring_printer.h"
 
 #include <QApplication>
@@ -33,7 +34,9 @@ Shown whileOpen(const std::function<void()>& show)
 {
     Shown shown;
     bool seen = false;
-    QTimer::singleShot(0, qApp, [&] {
+    // The step goes with this call if no box opens: it must not reach a later test.
+    const QObject step;
+    QTimer::singleShot(0, &step, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!box)
             return;
@@ -91,7 +94,9 @@ FileRow fileRowWhileOpen(const std::function<void()>& show, const QString& fileN
 {
     FileRow row;
     bool seen = false;
-    QTimer::singleShot(0, qApp, [&] {
+    // The step goes with this call if no box opens: it must not reach a later test.
+    const QObject step;
+    QTimer::singleShot(0, &step, [&] {
         auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
         if (!dialog)
             return;
@@ -123,7 +128,7 @@ FileRow fileRowWhileOpen(const std::function<void()>& show, const QString& fileN
             return cut;
         };
         // The folder is read in the background; the columns follow what it holds.
-        (void)QTest::qWaitFor([&] { return index(3).isValid() && cutColumns().isEmpty(); }, 5000);
+        (void)QTest::qWaitFor([&] { return index(3).isValid() && cutColumns().isEmpty(); }, kHangMs);
         row.size = index(1).data().toString();
         row.date = index(3).data().toString();
         row.cutColumns = cutColumns();
@@ -188,7 +193,9 @@ TEST(QtUiServiceBoxes, ReturnAndEscapePressTheButtonsTheQuestionNames)
         replace.cancelIsDefault = c.cancelIsDefault;
         QString defaultCaption;
         QString escapeCaption;
-        QTimer::singleShot(0, qApp, [&] {
+        // The step goes with this call if no box opens: it must not reach a later test.
+        const QObject step;
+        QTimer::singleShot(0, &step, [&] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             if (!box)
                 return;

@@ -1,6 +1,7 @@
 #include "catalogue_fixture.h"
 #include "model/blowfish.h"
 #include "model/gradefile.h"
+#include "platform/program_folder.h"
 #include "support/file_size_limit.h"
 
 #include <QCoreApplication>
@@ -199,7 +200,7 @@ TEST_F(GradeFiles, PlainFileIsTheExactTextAndLoadsBack)
     EXPECT_EQ(rec.calls[0].kind, QStringLiteral("folder"));
     EXPECT_EQ(rec.calls[0].request.acceptCaption, QStringLiteral("Auswählen"));
     EXPECT_EQ(rec.calls[0].request.title, QStringLiteral("Ordner für die Notendatei wählen"));
-    EXPECT_EQ(rec.calls[0].request.folder, QCoreApplication::applicationDirPath()); // no grade file yet
+    EXPECT_EQ(rec.calls[0].request.folder, programFolder()); // no grade file yet
 
     clearRecord();
     rec.clear();
@@ -250,7 +251,7 @@ TEST_F(GradeFiles, DialogsStartInTheProgramFolderAndCancellingChangesNothing)
     EXPECT_FALSE(Datenladen());
     EXPECT_FALSE(Datenladen1(QStringLiteral("k")));
     ASSERT_EQ(rec.calls.size(), 6u);
-    EXPECT_EQ(rec.calls[0].request.folder, QCoreApplication::applicationDirPath());
+    EXPECT_EQ(rec.calls[0].request.folder, programFolder());
     EXPECT_TRUE(rec.messages().empty());
     EXPECT_TRUE(globalsModule.pfad.isEmpty());
     EXPECT_EQ(globalsModule.Name, QStringLiteral("Anna Beispiel"));

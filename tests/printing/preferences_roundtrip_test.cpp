@@ -5,6 +5,7 @@
 
 #include "shell/preferences.h"
 #include "shell/program_folder.h"
+#include "support/own_folder.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -21,7 +22,7 @@ protected:
     }
     void TearDown() override
     {
-        setProgramFolder({});
+        setProgramFolder(ownProgramFolder());
         PrintingTest::TearDown();
     }
 

@@ -16,8 +16,10 @@ TEST(QtPrintDialogs, ModalShowReturnsWhenTheWindowCloses)
     for (const bool deleteOnClose : {false, true}) {
         auto* window = new QWidget(nullptr, Qt::Window);
         window->setAttribute(Qt::WA_DeleteOnClose, deleteOnClose);
-        QTimer::singleShot(0, window, [window] { window->showMinimized(); });
-        QTimer::singleShot(30, window, [window] { window->close(); });
+        QTimer::singleShot(0, window, [window] {
+            window->showMinimized();
+            QTimer::singleShot(0, window, [window] { window->close(); });
+        });
         QtPrintDialogs dialogs;
         dialogs.showModal(*window);
         if (!deleteOnClose) {

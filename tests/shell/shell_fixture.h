@@ -7,6 +7,7 @@
 #include "platform/ui_service.h"
 #include "shell/menubar.h"
 #include "shell/program_folder.h"
+#include "support/own_folder.h"
 #include "support/catalogue_file.h"
 
 #include <QFile>
@@ -42,7 +43,7 @@ protected:
     void TearDown() override
     {
         MarulDB().close();
-        setProgramFolder({});
+        setProgramFolder(ownProgramFolder());
         MenuBar1::resetForTests();
     }
 

@@ -54,7 +54,9 @@ inline std::vector<ClickOrder> clickOrders()
 template <typename Show> void closedByAClick(Show show)
 {
     bool clicked = false;
-    QTimer::singleShot(0, qApp, [&] {
+    // The step goes with this call if no box opens: it must not reach a later test.
+    const QObject step;
+    QTimer::singleShot(0, &step, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!box || box->buttons().isEmpty())
             return;

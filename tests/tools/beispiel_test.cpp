@@ -22,6 +22,7 @@
 #include "shell/preferences.h"
 #include "shell/program_folder.h"
 #include "shell/year_group.h"
+#include "support/own_folder.h"
 #include "support/qstring_printer.h"
 #include "support/quiet_platform.h"
 
@@ -80,7 +81,7 @@ protected:
         schliesseFenster();
         MarulDB().close();
         shellTargets() = ShellTargets{};
-        setProgramFolder({});
+        setProgramFolder(ownProgramFolder());
         MenuBar1::resetForTests();
         globalsModule = GlobalsModule{};
     }
@@ -361,6 +362,7 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     const auto runtime = quietPlatform();
+    const OwnFolder own;
     App app(argc, argv);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     ::testing::InitGoogleTest(&argc, argv);

@@ -22,6 +22,7 @@
 #include "shell/program_folder.h"
 #include "shell/year_group.h"
 #include "support/open_windows.h"
+#include "support/own_folder.h"
 #include "support/qstring_printer.h"
 #include "support/subject_rows.h"
 #include "support/window_state.h"
@@ -151,7 +152,7 @@ protected:
         schliesseAlles();
         MarulDB().close();
         shellTargets() = ShellTargets{};
-        setProgramFolder({});
+        setProgramFolder(ownProgramFolder());
         MenuBar1::resetForTests();
         globalsModule = GlobalsModule{};
         clearPreviewPage();

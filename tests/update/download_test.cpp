@@ -6,6 +6,7 @@
 #include "update_fixture.h"
 
 #include "shell/preferences.h"
+#include "support/event_loop.h"
 #include "support/file_size_limit.h"
 
 namespace {
@@ -50,11 +51,17 @@ protected:
 
     static bool waitForTitle(const QString& title)
     {
-        return QTest::qWaitFor([&] { return wAutoUpdate::existing() && window().stTitle().text() == title; }, 10000);
+        return QTest::qWaitFor([&] { return wAutoUpdate::existing() && window().stTitle().text() == title; }, kHangMs);
+    }
+    // Everything the program has posted so far has happened, the windows' own closing included.
+    static void settle()
+    {
+        QCoreApplication::processEvents();
+        processDeferredDeletes();
     }
     static bool waitForClose()
     {
-        return QTest::qWaitFor([] { return wAutoUpdate::existing() == nullptr; }, 10000);
+        return QTest::qWaitFor([] { return wAutoUpdate::existing() == nullptr; }, kHangMs);
     }
 };
 
@@ -92,7 +99,7 @@ TEST_F(Download, TheArchiveArrivesWithProgressAndTakesItsPlaceWhenComplete)
     EXPECT_EQ(w.Updater()->SaveItem, downloadPath());
 
     // Half of it has arrived.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w.pbDownload().value() == kMiB; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.pbDownload().value() == kMiB; }, kHangMs));
     EXPECT_EQ(w.pbDownload().maximum(), 2 * kMiB);
     EXPECT_EQ(w.stProgress().text(), QStringLiteral("1 MB von 2 MB"));
     EXPECT_EQ(readFile(downloadPath()), QByteArray("das alte Archiv"));
@@ -105,6 +112,28 @@ TEST_F(Download, TheArchiveArrivesWithProgressAndTakesItsPlaceWhenComplete)
     EXPECT_EQ(downloadFiles(), QStringList{kArchiveName});
     EXPECT_EQ(shown(), std::vector<QString>{QUrl::fromLocalFile(downloadDir.path()).toString()});
     EXPECT_TRUE(recorded.messages().empty());
+}
+
+// A transfer that stalls shows every byte that has arrived, however quickly the pieces before
+// the stall came one after the other.
+TEST_F(Download, AStalledTransferShowsAllThatArrived)
+{
+    const QByteArray archive = archiveBytes(kMiB);
+    LocalHttpServer::Answer a;
+    a.body = archive;
+    a.holdAfter = 300000;
+    a.pieces = 3;
+    a.pieceIntervalMs = 0;
+    offer("/QuendoraProMac.zip", a);
+    globalsModule.DownloadPfad = QDir::toNativeSeparators(downloadDir.path());
+    acceptOffer();
+
+    wAutoUpdate& w = window();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.pbDownload().value() == 300000; }, kHangMs));
+    EXPECT_EQ(w.stProgress().text(), QStringLiteral("0,29 MB von 1 MB"));
+    server.release();
+    ASSERT_TRUE(waitForClose());
+    EXPECT_EQ(readFile(downloadPath()), archive);
 }
 
 TEST_F(Download, ASecondDownloadOfTheRunUsesTheSameFolderWithoutADialog)
@@ -228,7 +257,7 @@ TEST_F(Download, FailuresShowTheirCodeKeepTheWindowAndLeaveNothingBehind)
         EXPECT_TRUE(shown().empty());
 
         // The window waits for "Abbruch".
-        QTest::qWait(50);
+        settle();
         ASSERT_EQ(wAutoUpdate::existing(), &w);
         QTest::mouseClick(&w.btnCancel(), Qt::LeftButton);
         processDeferredDeletes();
@@ -270,7 +299,7 @@ TEST_F(Download, AnArchiveFileThatCannotBeWrittenIsAFailureAndKeepsWhatIsThere)
 
     ASSERT_TRUE(QTest::qWaitFor(
         [] { return wAutoUpdate::existing() && window().stTitle().text().startsWith(QStringLiteral("Fehler 10")); },
-        10000));
+        kHangMs));
     const QString title = window().stTitle().text();
     EXPECT_TRUE(title.endsWith(QStringLiteral(" aufgetreten."))) << title.toStdString();
     EXPECT_GT(title.mid(7, title.size() - 7 - 13).toInt(), kFileErrorBase) << title.toStdString();
@@ -291,7 +320,7 @@ TEST_F(Download, OnlyAWebAddressIsFetched)
     acceptOffer();
     ASSERT_NE(wAutoUpdate::existing(), nullptr);
     EXPECT_EQ(window().stTitle().text(), QStringLiteral("Fehler 301 aufgetreten."));
-    QTest::qWait(50);
+    settle();
     EXPECT_TRUE(downloadFiles().isEmpty());
     EXPECT_TRUE(shown().empty());
 }
@@ -308,7 +337,7 @@ TEST_F(Download, AbbruchStopsTheTransferAndClosesTheWindow)
     acceptOffer();
 
     wAutoUpdate& w = window();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w.pbDownload().value() == 200000; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.pbDownload().value() == 200000; }, kHangMs));
     const std::weak_ptr<cAutoUpdate> updater = w.Updater();
     QTest::mouseClick(&w.btnCancel(), Qt::LeftButton);
     EXPECT_EQ(wAutoUpdate::existing(), nullptr);
@@ -316,9 +345,9 @@ TEST_F(Download, AbbruchStopsTheTransferAndClosesTheWindow)
     EXPECT_TRUE(updater.expired());
 
     // The server sees the connection end; nothing further arrives or opens.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return server.clientAborts == 1; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server.clientAborts == 1; }, kHangMs));
     server.release();
-    QTest::qWait(100);
+    settle();
     EXPECT_EQ(wAutoUpdate::existing(), nullptr);
     EXPECT_EQ(readFile(downloadPath()), QByteArray("das alte Archiv"));
     EXPECT_EQ(downloadFiles(), QStringList{kArchiveName});
@@ -336,7 +365,7 @@ TEST_F(Download, ASecondDownloadTakesTheOneWindowAndEndsTheFirst)
     globalsModule.DownloadPfad = QDir::toNativeSeparators(downloadDir.path());
     acceptOffer();
     wAutoUpdate& w = window();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w.pbDownload().value() == 1000; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.pbDownload().value() == 1000; }, kHangMs));
     const std::weak_ptr<cAutoUpdate> earlier = w.Updater();
 
     const QByteArray archive = archiveBytes(3000);
@@ -353,10 +382,10 @@ TEST_F(Download, ASecondDownloadTakesTheOneWindowAndEndsTheFirst)
     EXPECT_EQ(wAutoUpdate::existing(), &w);
     EXPECT_EQ(w.stTitle().text(), QStringLiteral("Version 3"));
     EXPECT_TRUE(earlier.expired());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return server.clientAborts == 1; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server.clientAborts == 1; }, kHangMs));
 
     // Only the newer transfer goes on and completes.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w.pbDownload().value() == 2000; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.pbDownload().value() == 2000; }, kHangMs));
     server.release();
     ASSERT_TRUE(waitForClose());
     EXPECT_EQ(readFile(downloadPath()), archive);

@@ -6,6 +6,7 @@
 #include "model/globals.h"
 #include "platform/ui_service.h"
 #include "shell/program_folder.h"
+#include "support/own_folder.h"
 #include "update/auto_update.h"
 #include "update/wautoupdate.h"
 
@@ -64,7 +65,7 @@ protected:
             about->close();
         processDeferredDeletes();
         updateSettings() = savedSettings;
-        setProgramFolder({});
+        setProgramFolder(ownProgramFolder());
     }
 
     void serveIndex(const QByteArray& body, int status = 200)

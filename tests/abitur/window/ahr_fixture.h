@@ -15,6 +15,8 @@
 #include "platform/ui_service.h"
 #include "shell/program_folder.h"
 #include "support/catalogue_file.h"
+#include "support/event_loop.h"
+#include "support/own_folder.h"
 #include "support/qstring_printer.h"
 #include "support/subject_list.h"
 #include "support/subject_rows.h"
@@ -60,6 +62,7 @@ protected:
     {
         schliessen();
         MarulDB().close();
+        setProgramFolder(ownProgramFolder());
         globalsModule = GlobalsModule{};
         ahrAnschluesse() = AHRAnschluesse{};
     }
@@ -89,7 +92,7 @@ protected:
     {
         AHRDaten& w = AHRDatenOeffnen();
         QApplication::setActiveWindow(&w);
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&w, kHangMs));
         return w;
     }
 

@@ -7,8 +7,6 @@
 #include "support/click_orders.h"
 #include "support/window_state.h"
 
-#include <QStyleHints>
-
 namespace {
 
 using Editing = AHRTest;
@@ -186,10 +184,10 @@ TEST_F(Editing, AClickIntoAFieldOfAnInactiveWindowSelectsIt)
     ASSERT_EQ(QApplication::focusWidget(), &feld);
     tippe(feld, QStringLiteral("2"));
     EXPECT_EQ(feld.text(), QStringLiteral("12"));
-    // A click a while later into the field that has the focus selects it as well.
+    // A click a while later into the field that has the focus selects it as well (QTest dates
+    // each click a double-click interval after the last one, so no clock needs to pass).
     QApplication::setActiveWindow(nullptr);
     QApplication::setActiveWindow(&w);
-    QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 100);
     QTest::mouseClick(&feld, Qt::LeftButton, Qt::NoModifier, QPoint(feld.width() - 2, feld.height() / 2));
     tippe(feld, QStringLiteral("9"));
     EXPECT_EQ(feld.text(), QStringLiteral("9"));
