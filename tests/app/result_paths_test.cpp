@@ -7,6 +7,7 @@
 #include "abitur/print/abitur_druck.h"
 #include "fhr/window/fhr_daten.h"
 #include "printing/printing.h"
+#include "support/event_loop.h"
 #include "support/open_windows.h"
 #include "support/preview_clicks.h"
 
@@ -317,7 +318,7 @@ protected:
     {
         QProcess p;
         p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf(), QStringLiteral("-")});
-        return p.waitForFinished(30000) ? QString::fromUtf8(p.readAllStandardOutput()) : QString();
+        return p.waitForFinished(kHangMs) ? QString::fromUtf8(p.readAllStandardOutput()) : QString();
     }
     // "Gesamtergebnis" through the preview button and through the print button.
     void beideKnoepfe()

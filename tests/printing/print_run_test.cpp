@@ -1,6 +1,7 @@
 #include "printing_fixture.h"
 
 #include "printing/print_preview.h"
+#include "support/event_loop.h"
 
 #include <QApplication>
 #include <QDir>
@@ -173,7 +174,7 @@ TEST_F(PrintRunTest, ConfirmedPreviewPrintsTheSameSheetToPdf)
 
     QProcess pdftotext;
     pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    ASSERT_TRUE(pdftotext.waitForFinished(30000));
+    ASSERT_TRUE(pdftotext.waitForFinished(kHangMs));
     const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
     EXPECT_TRUE(text.contains(QStringLiteral("Gesamtergebnis für Jörg Müller"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("Punktzahlen"))) << text.toStdString();
@@ -193,7 +194,7 @@ TEST_F(PrintRunTest, ConfirmedPreviewPrintsTheSameSheetToPdf)
     // The page size of the PDF is the run's A4 page.
     QProcess info;
     info.start(QStringLiteral("pdfinfo"), {pdf});
-    ASSERT_TRUE(info.waitForFinished(30000));
+    ASSERT_TRUE(info.waitForFinished(kHangMs));
     const QString infoText = QString::fromUtf8(info.readAllStandardOutput());
     EXPECT_TRUE(infoText.contains(QStringLiteral("(A4)"))) << infoText.toStdString();
 }
@@ -219,7 +220,7 @@ PdfPage readPdf(const QString& path)
 {
     QProcess pdftotext;
     pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), path, QStringLiteral("-")});
-    pdftotext.waitForFinished(30000);
+    pdftotext.waitForFinished(kHangMs);
     const QString xml = QString::fromUtf8(pdftotext.readAllStandardOutput());
     PdfPage page;
     const QRegularExpression pageRe(QStringLiteral("<page width=\"([0-9.]+)\" height=\"([0-9.]+)\">"));

@@ -9,6 +9,7 @@
 #include "abitur/window/ahr_fixture.h"
 #include "printing/print_preview.h"
 #include "printing/printing.h"
+#include "support/event_loop.h"
 #include "support/sheet_geometry.h"
 
 #include <QProcess>
@@ -116,7 +117,7 @@ protected:
     {
         QProcess p;
         p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
-        if (!p.waitForFinished(30000))
+        if (!p.waitForFinished(kHangMs))
             return {};
         return QString::fromUtf8(p.readAllStandardOutput());
     }

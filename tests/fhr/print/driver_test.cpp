@@ -3,6 +3,7 @@
 // one sheet on paper (a PDF) read back.
 
 #include "fhr_druck_fixture.h"
+#include "support/event_loop.h"
 
 #include <QPrinter>
 #include <QProcess>
@@ -219,7 +220,7 @@ std::vector<PdfWord> pdfWords(const QString& path)
 {
     QProcess p;
     p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), path, QStringLiteral("-")});
-    p.waitForFinished(30000);
+    p.waitForFinished(kHangMs);
     const QString xml = QString::fromUtf8(p.readAllStandardOutput());
     std::vector<PdfWord> words;
     const QRegularExpression re(QStringLiteral(
@@ -236,7 +237,7 @@ QString pdfText(const QString& path)
 {
     QProcess p;
     p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
-    p.waitForFinished(30000);
+    p.waitForFinished(kHangMs);
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
