@@ -41,6 +41,23 @@ protected:
         EXPECT_EQ(check(), UpdateCheckResult::NewerOffered);
     }
 
+    // "Update laden" into the stored folder for an archive at path that arrives up to holdAfter
+    // bytes, in pieces, and then waits for server.release(); true once the window shows that much.
+    bool heldDownload(const QByteArray& path, const QByteArray& archive, qsizetype holdAfter, int pieces,
+                      int pieceIntervalMs = 150)
+    {
+        LocalHttpServer::Answer a;
+        a.body = archive;
+        a.holdAfter = holdAfter;
+        a.pieces = pieces;
+        a.pieceIntervalMs = pieceIntervalMs;
+        offer(path, a);
+        globalsModule.DownloadPfad = QDir::toNativeSeparators(downloadDir.path());
+        acceptOffer();
+        return wAutoUpdate::existing() &&
+               QTest::qWaitFor([&] { return window().pbDownload().value() == holdAfter; }, kHangMs);
+    }
+
     static wAutoUpdate& window()
     {
         wAutoUpdate* w = wAutoUpdate::existing();
@@ -119,18 +136,8 @@ TEST_F(Download, TheArchiveArrivesWithProgressAndTakesItsPlaceWhenComplete)
 TEST_F(Download, AStalledTransferShowsAllThatArrived)
 {
     const QByteArray archive = archiveBytes(kMiB);
-    LocalHttpServer::Answer a;
-    a.body = archive;
-    a.holdAfter = 300000;
-    a.pieces = 3;
-    a.pieceIntervalMs = 0;
-    offer("/QuendoraProMac.zip", a);
-    globalsModule.DownloadPfad = QDir::toNativeSeparators(downloadDir.path());
-    acceptOffer();
-
-    wAutoUpdate& w = window();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w.pbDownload().value() == 300000; }, kHangMs));
-    EXPECT_EQ(w.stProgress().text(), QStringLiteral("0,29 MB von 1 MB"));
+    ASSERT_TRUE(heldDownload("/QuendoraProMac.zip", archive, 300000, 3, 0));
+    EXPECT_EQ(window().stProgress().text(), QStringLiteral("0,29 MB von 1 MB"));
     server.release();
     ASSERT_TRUE(waitForClose());
     EXPECT_EQ(readFile(downloadPath()), archive);
@@ -327,17 +334,9 @@ TEST_F(Download, OnlyAWebAddressIsFetched)
 
 TEST_F(Download, AbbruchStopsTheTransferAndClosesTheWindow)
 {
-    LocalHttpServer::Answer a;
-    a.body = archiveBytes(2 * kMiB);
-    a.holdAfter = 200000;
-    a.pieces = 2;
-    offer("/QuendoraProMac.zip", a);
     writeFile(downloadPath(), "das alte Archiv");
-    globalsModule.DownloadPfad = QDir::toNativeSeparators(downloadDir.path());
-    acceptOffer();
-
+    ASSERT_TRUE(heldDownload("/QuendoraProMac.zip", archiveBytes(2 * kMiB), 200000, 2));
     wAutoUpdate& w = window();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w.pbDownload().value() == 200000; }, kHangMs));
     const std::weak_ptr<cAutoUpdate> updater = w.Updater();
     QTest::mouseClick(&w.btnCancel(), Qt::LeftButton);
     EXPECT_EQ(wAutoUpdate::existing(), nullptr);
@@ -357,15 +356,8 @@ TEST_F(Download, AbbruchStopsTheTransferAndClosesTheWindow)
 
 TEST_F(Download, ASecondDownloadTakesTheOneWindowAndEndsTheFirst)
 {
-    LocalHttpServer::Answer first;
-    first.body = archiveBytes(kMiB);
-    first.holdAfter = 1000;
-    first.pieces = 2;
-    offer("/erstes.zip", first);
-    globalsModule.DownloadPfad = QDir::toNativeSeparators(downloadDir.path());
-    acceptOffer();
+    ASSERT_TRUE(heldDownload("/erstes.zip", archiveBytes(kMiB), 1000, 2));
     wAutoUpdate& w = window();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w.pbDownload().value() == 1000; }, kHangMs));
     const std::weak_ptr<cAutoUpdate> earlier = w.Updater();
 
     const QByteArray archive = archiveBytes(3000);
