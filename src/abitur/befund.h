@@ -5,8 +5,11 @@
 // window into it) and writes nothing.
 
 #include "abitur/abitur_input.h"
+#include "model/ergebnisse.h"
 
 #include <QStringList>
+
+#include <functional>
 
 struct AbiturBefund {
     bool block1Bestanden = false;
@@ -29,3 +32,15 @@ struct AbiturBefund {
 
 // eASport: Sport on the raised level, as the window's Block 2 takes it.
 AbiturBefund abiturBefund(const AbiturEingabe& ein, bool eASport);
+
+// Everything that stands in the way of a total beside the blocks as the record holds them
+// (gesamtergebnis), all at once, one sentence each, Block 1's first: a block not calculated, or
+// not since the grade file was loaded; a block that did not pass, with the window's reasons; the
+// own selection's sum that judges nothing beside a red Block 1 lamp; Block 1 below 100 points.
+// Empty beside a total. befund is asked only for a block that did not pass: the trial of both
+// calculations on the entries from which it was computed.
+QStringList gesamtHindernisse(const Blockstand& block1, const Blockstand& block2,
+                              const std::function<AbiturBefund()>& befund);
+// The sentence that says why there is no total: "Kein Gesamtergebnis: " and the obstacles, joined
+// by sep; empty without any.
+QString keinGesamtergebnis(const QStringList& hindernisse, const QString& sep);

@@ -260,7 +260,7 @@ Blockstand blockstand(Ergebnis e)
         return {};
     // Only a result taken from a grade file is held without the user's own choices.
     if (!stand(e)->mitWahl)
-        return {punkte, Ausgang::Unbekannt};
+        return {punkte, Ausgang::Unbekannt, true};
     // The block passed when its lamp is green: the lamp and the total beside it say the same. The
     // own selection's sum judges nothing and leaves the lamp: beside a red one its points are of
     // no known outcome.

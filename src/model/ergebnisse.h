@@ -63,6 +63,7 @@ enum class Ausgang { Unbekannt, Bestanden, NichtBestanden };
 struct Blockstand {
     std::optional<Integer> punkte; // none: there is no result of the block that holds
     Ausgang ausgang = Ausgang::Unbekannt;
+    bool ausDatei = false; // the points were read from a grade file, no calculation of this sitting's
 };
 // Block e's result (Block1 or Block2) as the shared student holds it, while it holds.
 Blockstand blockstand(Ergebnis e);

@@ -215,6 +215,11 @@ QMenuBar* MenuBar1::createBarFor(QWidget* window)
         bar->addMenu(m);
     // Every bar shows the same menus: which window a choice came from, only its bar knows.
     bar->installEventFilter(this);
+    // A shortened title is read whole in its tooltip (showWholeTitle), also where the mouse rests
+    // on a window that is not the active one: the start window's title beside the catalogue
+    // window in which the year group was just made current. Qt asks a widget for its tooltip only
+    // in the active window, unless the window says to always show them.
+    window->setAttribute(Qt::WA_AlwaysShowToolTips);
     return bar;
 }
 

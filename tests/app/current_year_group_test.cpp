@@ -8,7 +8,9 @@
 #include "abitur/window/ahr_daten.h"
 #include "catalogue/faecher_fenster.h"
 #include "fhr/window/fhr_daten.h"
+#include "platform/ui/program_style.h"
 #include "support/drawn_texts.h"
+#include "support/mouse_rest.h"
 #include "support/qstring_printer.h"
 #include "support/text_input.h"
 
@@ -333,6 +335,31 @@ TEST_F(CurrentYearGroup, TheCurrentYearGroupsNameCanBeReadInTheStartWindowsMenu)
         EXPECT_EQ(QToolTip::isVisible() ? QToolTip::text() : QString(), drawn == title ? QString() : title);
         QToolTip::hideText();
     }
+}
+
+// The start window's title shortened to the end of a long name is read whole where the mouse rests
+// on it: in the active start window, and beside the catalogue window in which the year group was
+// made current and which is then the active one.
+TEST_F(CurrentYearGroup, TheShortenedTitleShowsTheWholeNameWhereTheMouseRestsOnIt)
+{
+    const QString name = QStringLiteral("Abiturjahrgang 2029 Nord");
+    Startfenster& w = startWith({{name, kListeA}});
+    clickRow(w.Listbox1(), 0);
+    auto* bar = qobject_cast<QMenuBar*>(w.menuBar());
+    ASSERT_NE(bar, nullptr);
+    const QPoint title = bar->actionGeometry(FileMenu()).center();
+    ASSERT_TRUE(menuTitleCut(*bar, FileMenu()));
+
+    QApplication::setActiveWindow(&w);
+    EXPECT_EQ(restMouseOn(*bar, title), QStringLiteral("Jahrgang ") + name);
+
+    click(w.ZensEingab11());
+    QApplication::setActiveWindow(&catalogueWindow());
+    ASSERT_FALSE(w.isActiveWindow());
+    EXPECT_EQ(restMouseOn(*bar, title), QStringLiteral("Jahrgang ") + name);
+    // A title drawn whole has no tooltip.
+    EXPECT_EQ(restMouseOn(*bar, bar->actionGeometry(MenuBar1::instance().item(QStringLiteral("HilfeMenu"))).center()),
+              QString());
 }
 
 } // namespace

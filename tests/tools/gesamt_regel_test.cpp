@@ -6,6 +6,9 @@
 
 #include "shell/kursmarken.h"
 
+#include <QHelpEvent>
+#include <QToolTip>
+
 #include <array>
 
 namespace {
@@ -26,6 +29,31 @@ protected:
         klicke(w.BerMax());
         klicke(w.BerPruef());
         return w;
+    }
+
+    // Why „Gesamtergebnis“ prints no total: the reason's lines, from its beginning on, joined.
+    static QString grundAufDemBlatt(AHRDaten& w)
+    {
+        RecordingTarget rec;
+        frisch::zeichneKladde(w, rec);
+        QStringList zeilen;
+        double links = 0;
+        for (const RecordingTarget::Op& op : rec.texts())
+            if (zeilen.isEmpty() ? op.text.startsWith(QStringLiteral("Kein Gesamtergebnis")) : op.x == links) {
+                links = op.x;
+                zeilen << op.text;
+            }
+        return zeilen.join(QLatin1Char(' '));
+    }
+
+    // The tooltip shown where the mouse rests on a result field, as the application asks for it.
+    static QString tooltip(QWidget& feld)
+    {
+        QHelpEvent ruhe(QEvent::ToolTip, feld.rect().center(), feld.mapToGlobal(feld.rect().center()));
+        QApplication::sendEvent(&feld, &ruhe);
+        const QString text = QToolTip::isVisible() ? QToolTip::text() : QString();
+        QToolTip::hideText();
+        return text;
     }
 
     // What the own selection's marks are changed by before Σ.
@@ -184,6 +212,59 @@ TEST_F(GesamtRegel, NoTotalStandsBesideARedBlockOneLamp)
     klicke(w.BerMax());
     EXPECT_EQ(abiturErgebnis(w), (QStringList{"445", "220", "665", "1,9"}));
     EXPECT_EQ(AHRDaten::lampe(w.Canvas22()), LampeGruen);
+}
+
+// Everything that stands in the way of a total is named at once, on „Gesamtergebnis“ and in the
+// tooltip of the total and the average, whichever obstacle the user mends first.
+// - Lena loaded, the 2nd examination's profile tick taken away, „Block 1 : Kurse“: Block 1 fails,
+//   and Block 2, whose inputs the tick is, is no longer calculated.
+// - Lena, the own selection's sum beside a red Block 1 lamp, then Block 2 failed with 2 points in
+//   the written examinations: the unchecked sum and the failed Block 2.
+TEST_F(GesamtRegel, ARefusedTotalNamesEveryObstacleAtOnce)
+{
+    const QString summe =
+        QStringLiteral("Die Summe der eigenen Kursauswahl (Σ) ist nicht auf die Auflagen von Block 1 geprüft.");
+    const struct {
+        const char* was;
+        std::function<void(AHRDaten&)> schritte;
+        QStringList hindernisse;
+    } faelle[] = {
+        {"profile tick taken away",
+         [](AHRDaten& w) {
+             ASSERT_TRUE(w.prof(1).Value());
+             klicke(w.prof(1));
+             ASSERT_FALSE(w.prof(1).Value());
+             klicke(w.BerMax());
+         },
+         {QStringLiteral("Block 1 ist nicht bestanden: Ein Profil gebendes Fach (Prüfungsfach) fehlt."),
+          QStringLiteral("Block 2 ist noch nicht berechnet (Knopf „Block 2 : Prüfungen“).")}},
+        {"own sum beside a failed Block 2",
+         [](AHRDaten& w) {
+             klicke(w.BerMax());
+             klicke(w.N(zeileVon(QStringLiteral("Phy")), 1));
+             klicke(w.BevelButton1());
+             for (int j = 0; j < 3; ++j)
+                 tippeTasten(w.Ps(j), QStringLiteral("2"));
+             klicke(w.BerPruef());
+         },
+         {summe, QStringLiteral("Block 2 ist nicht bestanden: Block 2 hat weniger als 100 Punkte. Mindestens drei "
+                                "Prüfungen haben weniger als 25 Punkte. Keine schriftliche Prüfung auf erhöhtem "
+                                "Anforderungsniveau hat 25 Punkte.")}},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.was);
+        neuerLauf();
+        AHRDaten& w = oeffneAbitur(Fensterwege::Weg::Startfenster);
+        lade(w.LadeDaten(), kLena.datei);
+        f.schritte(w);
+        ASSERT_EQ(w.AHRPunkte().text(), QString());
+        EXPECT_EQ(grundAufDemBlatt(w), QStringLiteral("Kein Gesamtergebnis: ") + f.hindernisse.join(QLatin1Char(' ')));
+        for (TextField* feld : {&w.AHRPunkte(), &w.AHRErg()}) {
+            SCOPED_TRACE(feld->objectName().toStdString());
+            EXPECT_EQ(tooltip(*feld), feld->toolTip() + QStringLiteral("\n\nKein Gesamtergebnis:\n") +
+                                          f.hindernisse.join(QLatin1Char('\n')));
+        }
+    }
 }
 
 } // namespace

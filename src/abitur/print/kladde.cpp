@@ -591,53 +591,13 @@ void Kladde::grundZeichnen(Integer oben, Integer y)
     g.setTextSize(vorher);
 }
 
-// Why the student's record holds no total (gesamtergebnis), naming each block that stands in its
-// way: a block that did not pass, said as the window says it; else what is missing, the own
-// selection's sum that judges nothing beside a red Block 1 lamp, a Block 1 below 100 points, a
-// Block 2 not calculated for the entries as they stand or since the grade file. Empty beside a
-// total.
-QString keinGesamtGrund(AHRDaten& fenster)
-{
-    if (!gesamtergebnis().gesamt.isEmpty())
-        return {};
-    const Blockstand block1 = blockstand(Ergebnis::Block1);
-    const Blockstand block2 = blockstand(Ergebnis::Block2);
-    const bool block1Gescheitert = block1.ausgang == Ausgang::NichtBestanden;
-    const bool block2Gescheitert = block2.punkte && block2.ausgang == Ausgang::NichtBestanden;
-    QStringList gruende;
-    if (block1Gescheitert || block2Gescheitert) {
-        const AbiturBefund befund = abiturBefund(fenster.eingabe(), fenster.eASport);
-        const auto nichtBestanden = [&gruende](const QString& block, const QStringList& warum) {
-            gruende << block + QStringLiteral(" ist nicht bestanden") +
-                           (warum.isEmpty() ? QStringLiteral(".")
-                                            : QStringLiteral(": ") + warum.join(QLatin1Char(' ')));
-        };
-        if (block1Gescheitert)
-            nichtBestanden(QStringLiteral("Block 1"), befund.block1);
-        if (block2Gescheitert)
-            nichtBestanden(QStringLiteral("Block 2"), befund.block2);
-    } else {
-        if (block1.punkte && block1.ausgang == Ausgang::Unbekannt)
-            gruende << QStringLiteral("Die Summe der eigenen Kursauswahl (Σ) ist nicht auf die Auflagen von Block 1 "
-                                      "geprüft.");
-        else if (block1.punkte && *block1.punkte <= 99)
-            gruende << QStringLiteral("Block 1 hat weniger als 100 Punkte.");
-        if (!block2.punkte)
-            gruende << QStringLiteral("Block 2 ist noch nicht berechnet (Knopf „Block 2 : Prüfungen“).");
-        else if (block2.ausgang == Ausgang::Unbekannt)
-            gruende << QStringLiteral("Block 2 ist seit dem Laden der Notendatei nicht berechnet (Knopf „Block 2 : "
-                                      "Prüfungen“).");
-    }
-    return gruende.isEmpty() ? QString() : QStringLiteral("Kein Gesamtergebnis: ") + gruende.join(QLatin1Char(' '));
-}
-
 } // namespace
 
 void AbiKladde(AHRDaten& fenster, DrawTarget* g, const QDate& d, Integer w, Integer h)
 {
     if (!SeiteEinrichten(g, w, h))
         return;
-    const QString grund = keinGesamtGrund(fenster);
+    const QString grund = keinGesamtergebnis(fenster.gesamtHindernisse(), QStringLiteral(" "));
     const auto zeichne = [&](DrawTarget& t, int seiten) {
         Texteigenschaft(t);
         t.setBold(false);

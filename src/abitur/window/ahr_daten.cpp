@@ -5,6 +5,7 @@
 
 #include "shell/menubar.h"
 
+#include "abitur/befund.h"
 #include "abitur/window/ahr_anschluesse.h"
 #include "controls/layout_builder.h"
 #include "model/confirm.h"
@@ -13,8 +14,10 @@
 #include "platform/ui/pictures.h"
 
 #include <QCloseEvent>
+#include <QHelpEvent>
 #include <QPointer>
 #include <QScopedValueRollback>
+#include <QToolTip>
 
 namespace {
 
@@ -85,6 +88,8 @@ AHRDaten::AHRDaten()
         for (const int i : feld->indices())
             (*feld)(i).setSelectOnEntry(true);
     BLLPunkte().setSelectOnEntry(true);
+    for (TextField* feld : {&AHRPunkte(), &AHRErg()})
+        feld->installEventFilter(this);
     // On Linux a window carries the program's menus itself.
     showMenuBarIn(*this);
     meldeAn(*this);
@@ -95,6 +100,19 @@ AHRDaten::AHRDaten()
 AHRDaten::~AHRDaten()
 {
     meldeAb(*this);
+}
+
+bool AHRDaten::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* feld = qobject_cast<QWidget*>(watched);
+    if (event->type() != QEvent::ToolTip || (watched != &AHRPunkte() && watched != &AHRErg()))
+        return Form::eventFilter(watched, event);
+    const QString grund = keinGesamtergebnis(gesamtHindernisse(), QStringLiteral("\n"));
+    const auto& hilfe = static_cast<const QHelpEvent&>(*event);
+    QToolTip::showText(hilfe.globalPos(),
+                       grund.isEmpty() ? feld->toolTip() : feld->toolTip() + QStringLiteral("\n\n") + grund, feld,
+                       feld->rect());
+    return true;
 }
 
 void AHRDaten::closeEvent(QCloseEvent* event)

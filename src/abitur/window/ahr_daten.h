@@ -196,6 +196,10 @@ public:
     void schreibeDaten();
     // The entries as the calculations read them.
     AbiturEingabe eingabe() const;
+    // What stands in the way of a total as the record holds the blocks, every obstacle
+    // (gesamtHindernisse), a failed block's reasons from the window's entries: the result sheet
+    // prints them and the tooltip of the total and the average names them.
+    QStringList gesamtHindernisse() const;
     // What the window takes of a calculation as it is: the course marks, the labels beside the
     // Block 1 points and eASport. The result itself goes into the record (block1Festhalten).
     void anwenden(const AbiturAusgabe& aus);
@@ -224,6 +228,9 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // The tooltip of the total and the average: where their figure comes from and, without a
+    // total, what stands in its way, as it stands when the mouse rests on the field.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     AHRDaten();

@@ -4,6 +4,7 @@
 
 #include "abitur/window/ahr_daten.h"
 
+#include "abitur/befund.h"
 #include "abitur/durchschnitt.h"
 #include "model/globals.h"
 #include "model/kurswertung.h"
@@ -97,6 +98,12 @@ AbiturEingabe AHRDaten::eingabe() const
     ein.BLLBl2 = BLLBl2().Value();
     ein.BLLPunkte = BLLPunkte().text();
     return ein;
+}
+
+QStringList AHRDaten::gesamtHindernisse() const
+{
+    return ::gesamtHindernisse(blockstand(Ergebnis::Block1), blockstand(Ergebnis::Block2),
+                               [this] { return abiturBefund(eingabe(), eASport); });
 }
 
 void AHRDaten::anwenden(const AbiturAusgabe& aus)

@@ -576,9 +576,9 @@ TEST_F(Kladde, SumsAndAverage)
 
 // Many reasons (only German has grades, no examination has a subject): the reason beside the empty
 // total is printed whole, each of the window's sentences once, in 8 points or more, on lines that
-// stay on the page and touch no other text of the sheet. Block 1's reasons fit beside the total;
-// with Block 2's the reason stands below the points table, and on a shorter page it goes on on a
-// second one, under the date, the page's number and the name.
+// stay on the page and touch no other text of the sheet. Block 1's reasons, with Block 2 not yet
+// calculated, fit beside the total; with Block 2's the reason stands below the points table, and
+// on a shorter page it goes on on a second one, under the date, the page's number and the name.
 TEST_F(Kladde, ManyReasonsArePrintedWholeAndLegible)
 {
     const auto saetze = [](const std::vector<QString>& meldungen) {
@@ -643,7 +643,11 @@ TEST_F(Kladde, ManyReasonsArePrintedWholeAndLegible)
                 }
             }
         }
-        EXPECT_EQ(zeilen.join(QLatin1Char(' ')), f.block2 ? beide : nurBlock1);
+        // Before its calculation Block 2 stands in the way too.
+        EXPECT_EQ(zeilen.join(QLatin1Char(' ')),
+                  f.block2
+                      ? beide
+                      : nurBlock1 + QStringLiteral(" Block 2 ist noch nicht berechnet (Knopf „Block 2 : Prüfungen“)."));
         // Beside the total, or below the points table's title.
         EXPECT_EQ(texte[erste].y > text(QStringLiteral("Punktzahlen")).y, f.block2);
         EXPECT_EQ(texte[grund.back()].page, f.seiten);
