@@ -386,6 +386,92 @@ QString block1Urteil(Integer Z, Integer kurse)
     return QStringLiteral("Notwendige Punktzahl in Block 1 ist nicht erreicht!");
 }
 
+// The newly begun foreign language's courses of semesters 3 and 4, which count whatever their
+// grades; a missing grade or a course of 0 points fails Block 1.
+void neueFremdspracheNehmen(Auswahl& a)
+{
+    a.nullFlag = false;
+    const Integer i = a.neueSprache();
+    if (i == 0) {
+        a.nullFlag = true;
+    } else {
+        for (Integer k = 3; k <= 4; ++k) {
+            const Integer g = a.note(i, k);
+            a.P += g;
+            if (g < 1) {
+                a.Z += 100;
+                a.nullFlag = true;
+            } else if (g < 5) {
+                a.Z += 1;
+            }
+            a.nimm(i, k, false);
+        }
+    }
+    if (a.nullFlag)
+        a.melde(QStringLiteral("Fehlende Noten oder 0-Punkte-Kurse im Pflichtfach neuaufgen. Fremdsprache."));
+}
+
+// The courses of every task field that no examination or obligatory course has covered yet.
+void aufgabenfelderAbdecken(Auswahl& a)
+{
+    const std::pair<Integer, bool> bereiche[] = {
+        {BereichNW, a.nwAbgedeckt}, {BereichKU, a.kuAbgedeckt}, {BereichGW, a.gwAbgedeckt}};
+    for (const auto& [bereich, abgedeckt] : bereiche) {
+        if (abgedeckt)
+            continue;
+        QString satz;
+        HoleNotenBereich(bereich, a.M, a.sel, a.P, a.Z, satz);
+        if (!satz.isEmpty())
+            a.melde(satz);
+    }
+}
+
+// The best further courses up to the 32 required, and more while deficits weigh too much; then
+// the 8 of the doubled courses join the count.
+void aufPflichtzahlAuffuellen(Auswahl& a)
+{
+    while (a.S < 32) {
+        suchemax(a.S, a.P, a.Z, a.sel, a.M, a.neueSpracheOffen, a.musicCount);
+        if (a.Z > 11)
+            break;
+    }
+    while (a.S < 5 * a.Z && a.Z < 11 && a.S < 40) {
+        suchemax(a.S, a.P, a.Z, a.sel, a.M, a.neueSpracheOffen, a.musicCount);
+        if (a.Z > 11)
+            break;
+    }
+    a.S += 8;
+}
+
+// Improvement passes: further courses that raise the points, one at a time and in groups; none
+// takes S past 48 (40 courses with the doubled ones twice).
+void auswahlVerbessern(Auswahl& a)
+{
+    auto einzeln = [&a] {
+        a.stopSearch = false;
+        if (a.S < 48) {
+            do {
+                suchebest(a.S, a.P, a.sel, a.M, a.stopSearch, a.musicCount);
+            } while (!a.stopSearch && a.S < 48);
+        }
+    };
+    auto gruppen = [&a] {
+        a.stopSearch = false;
+        if (a.S < 47) {
+            do {
+                suchebest2(a.S, a.P, a.sel, a.M, a.stopSearch, a.musicCount);
+            } while (!a.stopSearch && a.S < 48);
+        }
+    };
+    einzeln();
+    gruppen();
+    einzeln();
+    a.stopSearch = false;
+    if (a.S < 48)
+        suchebestalle(a.S, a.P, a.sel, a.M, a.musicCount, 48);
+    gruppen();
+}
+
 } // namespace
 
 void berechneBlock1(const AbiturEingabe& ein, Integer& S, Integer& P, Integer& Z, KursRaster& courseSelected,
@@ -400,81 +486,14 @@ void berechneBlock1(const AbiturEingabe& ein, Integer& S, Integer& P, Integer& Z
     a.doppeltesProfilfach(true);
     a.weiterePruefungsfaecher(true);
     a.deutschMatheKernsprache();
-
-    if (a.neueSpracheOffen) {
-        a.nullFlag = false;
-        const Integer i = a.neueSprache();
-        if (i == 0) {
-            a.nullFlag = true;
-        } else {
-            for (Integer k = 3; k <= 4; ++k) {
-                const Integer g = a.note(i, k);
-                P += g;
-                if (g < 1) {
-                    Z += 100;
-                    a.nullFlag = true;
-                } else if (g < 5) {
-                    Z += 1;
-                }
-                a.nimm(i, k, false);
-            }
-        }
-        if (a.nullFlag)
-            a.melde(QStringLiteral("Fehlende Noten oder 0-Punkte-Kurse im Pflichtfach neuaufgen. Fremdsprache."));
-    }
-
-    const std::pair<Integer, bool> bereiche[] = {
-        {BereichNW, a.nwAbgedeckt}, {BereichKU, a.kuAbgedeckt}, {BereichGW, a.gwAbgedeckt}};
-    for (const auto& [bereich, abgedeckt] : bereiche) {
-        if (abgedeckt)
-            continue;
-        QString satz;
-        HoleNotenBereich(bereich, M, courseSelected, P, Z, satz);
-        if (!satz.isEmpty())
-            a.melde(satz);
-    }
-
+    if (a.neueSpracheOffen)
+        neueFremdspracheNehmen(a);
+    aufgabenfelderAbdecken(a);
     a.besondereLernleistung(aus);
     a.zaehleKurse();
 
-    while (S < 32) {
-        suchemax(S, P, Z, courseSelected, M, a.neueSpracheOffen, a.musicCount);
-        if (Z > 11)
-            break;
-    }
-    while (S < 5 * Z && Z < 11 && S < 40) {
-        suchemax(S, P, Z, courseSelected, M, a.neueSpracheOffen, a.musicCount);
-        if (Z > 11)
-            break;
-    }
-
-    S += 8;
-
-    // Improvement passes; none takes S past 48 (40 courses with the doubled ones twice).
-    auto einzeln = [&] {
-        a.stopSearch = false;
-        if (S < 48) {
-            do {
-                suchebest(S, P, courseSelected, M, a.stopSearch, a.musicCount);
-            } while (!a.stopSearch && S < 48);
-        }
-    };
-    auto gruppen = [&] {
-        a.stopSearch = false;
-        if (S < 47) {
-            do {
-                suchebest2(S, P, courseSelected, M, a.stopSearch, a.musicCount);
-            } while (!a.stopSearch && S < 48);
-        }
-    };
-    einzeln();
-    gruppen();
-    einzeln();
-    a.stopSearch = false;
-    if (S < 48)
-        suchebestalle(S, P, courseSelected, M, a.musicCount, 48);
-    gruppen();
-
+    aufPflichtzahlAuffuellen(a);
+    auswahlVerbessern(a);
     a.berichte(aus);
 }
 

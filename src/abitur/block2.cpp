@@ -117,28 +117,14 @@ QStringList pruefungsluecken(const AbiturEingabe& ein)
     return luecken;
 }
 
-Block2Ergebnis BerechnePruefSch(const AbiturEingabe& ein, bool eASport)
+namespace {
+
+// Written examinations 1 to 3, each weighted w: written and additional oral points, for sport
+// with its practical parts; an examination that lacks anything counts nothing.
+void schriftlichePruefungen(const AbiturEingabe& ein, const std::array<Pruefungsteile, 5>& teile, Integer w,
+                            Block2Ergebnis& aus)
 {
     const GlobalsModule& g = globalsModule;
-    Block2Ergebnis aus;
-    const Integer w = ein.BLLBl2 ? 4 : 5;
-    aus.gewicht = w;
-
-    // An examination that lacks its subject or a mark counts nothing, and no Block 2 passes
-    // without it; a practical mark that stands for an empty one counts. Both are said, in one
-    // message, in the examinations' order, with the pass rules a failed Block 2 missed.
-    std::array<Pruefungsteile, 5> teile;
-    QStringList saetze;
-    for (Integer j = 1; j <= 4; ++j) {
-        teile[std::size_t(j)] = pruefungsteile(j, istSport(ein, j), nameInCaption(ein.PFFach[j - 1], g.PF[j]));
-        const Pruefungsteile& t = teile[std::size_t(j)];
-        aus.fehlt << t.fehlt;
-        saetze << t.fehlt;
-        if (!t.ergaenzt.isEmpty())
-            saetze << t.ergaenzt;
-    }
-
-    // Written examinations 1 to 3.
     for (Integer j = 1; j <= 3; ++j) {
         const Pruefungsteile& t = teile[std::size_t(j)];
         if (!t.fehlt.isEmpty())
@@ -161,27 +147,57 @@ Block2Ergebnis BerechnePruefSch(const AbiturEingabe& ein, bool eASport)
         else if (aufErhoehtemNiveau(g.PF[j]))
             aus.eABestanden = true;
     }
+}
 
-    // Oral examination 4.
-    if (const Pruefungsteile& t = teile[4]; t.fehlt.isEmpty()) {
-        const Integer m = g.PFm[4];
-        Integer r = 0;
-        if (!istSport(ein, 4)) {
-            r = w * m;
-        } else {
-            const Integer p = rundeQuotient(t.p1 + t.p2, 2);
-            Integer x = 0;
-            if (!eASport)
-                x = rundeQuotient(35 * m + 65 * p, 100);
-            else
-                x = sportKappe(rundeQuotient(p + m, 2), t.p1 + t.p2, m);
-            r = w * x;
-        }
-        aus.r[4] = r;
-        if (r < 5 * w)
-            ++aus.defizite;
-        aus.summe += r;
+// Oral examination 4, weighted w; as a sport examination with its practical parts.
+void muendlichePruefung(const AbiturEingabe& ein, const Pruefungsteile& t, Integer w, bool eASport, Block2Ergebnis& aus)
+{
+    if (!t.fehlt.isEmpty())
+        return;
+    const Integer m = globalsModule.PFm[4];
+    Integer r = 0;
+    if (!istSport(ein, 4)) {
+        r = w * m;
+    } else {
+        const Integer p = rundeQuotient(t.p1 + t.p2, 2);
+        Integer x = 0;
+        if (!eASport)
+            x = rundeQuotient(35 * m + 65 * p, 100);
+        else
+            x = sportKappe(rundeQuotient(p + m, 2), t.p1 + t.p2, m);
+        r = w * x;
     }
+    aus.r[4] = r;
+    if (r < 5 * w)
+        ++aus.defizite;
+    aus.summe += r;
+}
+
+} // namespace
+
+Block2Ergebnis BerechnePruefSch(const AbiturEingabe& ein, bool eASport)
+{
+    const GlobalsModule& g = globalsModule;
+    Block2Ergebnis aus;
+    const Integer w = ein.BLLBl2 ? 4 : 5;
+    aus.gewicht = w;
+
+    // An examination that lacks its subject or a mark counts nothing, and no Block 2 passes
+    // without it; a practical mark that stands for an empty one counts. Both are said, in one
+    // message, in the examinations' order, with the pass rules a failed Block 2 missed.
+    std::array<Pruefungsteile, 5> teile;
+    QStringList saetze;
+    for (Integer j = 1; j <= 4; ++j) {
+        teile[std::size_t(j)] = pruefungsteile(j, istSport(ein, j), nameInCaption(ein.PFFach[j - 1], g.PF[j]));
+        const Pruefungsteile& t = teile[std::size_t(j)];
+        aus.fehlt << t.fehlt;
+        saetze << t.fehlt;
+        if (!t.ergaenzt.isEmpty())
+            saetze << t.ergaenzt;
+    }
+
+    schriftlichePruefungen(ein, teile, w, aus);
+    muendlichePruefung(ein, teile[4], w, eASport, aus);
 
     // The special learning achievement counts four times in Block 2.
     if (ein.BLLBl2 && g.BL > 0) {

@@ -25,14 +25,9 @@ Integer zeileVon(const QString& code)
     return n;
 }
 
-} // namespace
-
-PruefProbe PruefProbeRechnen(const NotenMatrix30& noten, bool eASport, bool BLLBl2, const QString& BLLPunkte,
-                             const std::array<bool, 5>& praktisch)
+// The weight of every examination: 5, or 4 with the special learning achievement in Block 2.
+void gewichtFestlegen(PruefProbe& p, bool BLLBl2, const QString& BLLPunkte)
 {
-    const GlobalsModule& g = globalsModule;
-    PruefProbe p;
-
     if (BLLBl2) {
         p.Gewicht = 4;
         p.Mindestpunkte = 20;
@@ -42,7 +37,12 @@ PruefProbe PruefProbeRechnen(const NotenMatrix30& noten, bool eASport, bool BLLB
         p.Mindestpunkte = 25;
     }
     p.Problemfall = false;
+}
 
+// The semester points of each written examination's subject, and every examination's level.
+void semesterUndNiveau(PruefProbe& p, const NotenMatrix30& noten)
+{
+    const GlobalsModule& g = globalsModule;
     for (Integer i = 1; i <= 3; ++i) {
         const Integer r = zeileVon(g.PF[i]);
         for (Integer k = 1; k <= 4; ++k)
@@ -51,7 +51,12 @@ PruefProbe PruefProbeRechnen(const NotenMatrix30& noten, bool eASport, bool BLLB
         p.PruefNiveau[i] = noten(r, NotenSpalteEA);
     }
     p.PruefNiveau[4] = noten(zeileVon(g.PF[4]), NotenSpalteEA);
+}
 
+// The points of the written examinations and of the oral one.
+void pruefungspunkte(PruefProbe& p, bool eASport, const std::array<bool, 5>& praktisch)
+{
+    const GlobalsModule& g = globalsModule;
     // Written examinations; a sport examination on the raised level combines the written points
     // with the mean of its practical parts.
     for (Integer i = 1; i <= 3; ++i) {
@@ -72,7 +77,12 @@ PruefProbe PruefProbeRechnen(const NotenMatrix30& noten, bool eASport, bool BLLB
         const Integer x = rund(teile.p1 + teile.p2, 2);
         p.MuendPunkte[4] = eASport ? rund(g.PFm[4] + x, 2) : rund(35 * g.PFm[4] + 65 * x, 100);
     }
+}
 
+// The weighted results: a written examination whose result lies at least 4 points from its
+// semester average allows an additional oral one, which counts when it is taken.
+void pruefungsergebnisse(PruefProbe& p, const std::array<bool, 5>& praktisch)
+{
     for (Integer i = 1; i <= 3; ++i) {
         const double mittel = static_cast<double>(p.Semestersumme[i]) / 4.0;
         if (p.Semestersumme[i] > 0 && std::abs(static_cast<double>(p.SchriftPunkte[i]) - mittel) >= 4.0) {
@@ -95,7 +105,11 @@ PruefProbe PruefProbeRechnen(const NotenMatrix30& noten, bool eASport, bool BLLB
     for (Integer i = 1; i <= 4; ++i)
         if (!pruefungsteile(i, praktisch[std::size_t(i)], {}).fehlt.isEmpty())
             p.PruefErgebnis[std::size_t(i)] = 0;
+}
 
+// The Block 2 sum, the points missing to 100, and the examinations below the minimum.
+void block2Bilanz(PruefProbe& p)
+{
     for (Integer i = 1; i <= 4; ++i)
         p.Block2Summe += p.PruefErgebnis[i];
     if (p.Gewicht == 4)
@@ -112,5 +126,18 @@ PruefProbe PruefProbeRechnen(const NotenMatrix30& noten, bool eASport, bool BLLB
         else if (p.PruefNiveau[i] == 1)
             p.EANiveauErreicht = true;
     }
+}
+
+} // namespace
+
+PruefProbe PruefProbeRechnen(const NotenMatrix30& noten, bool eASport, bool BLLBl2, const QString& BLLPunkte,
+                             const std::array<bool, 5>& praktisch)
+{
+    PruefProbe p;
+    gewichtFestlegen(p, BLLBl2, BLLPunkte);
+    semesterUndNiveau(p, noten);
+    pruefungspunkte(p, eASport, praktisch);
+    pruefungsergebnisse(p, praktisch);
+    block2Bilanz(p);
     return p;
 }

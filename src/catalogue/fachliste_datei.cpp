@@ -288,7 +288,10 @@ std::optional<FachlistenZeile> zerlegeZeile(const QString& zeile)
     return FachlistenZeile{feld(felder, 1), feld(felder, 2), feld(felder, 3), feld(felder, 4)};
 }
 
-ImportErgebnis importiereFachliste(const QString& pfad, Kodierung kodierung, bool berichten)
+namespace {
+
+// The bytes of the file; an IOException says why it cannot be read.
+QByteArray liesFachlistenDatei(const QString& pfad)
 {
     QFile datei(pfad);
     errno = 0;
@@ -298,42 +301,57 @@ ImportErgebnis importiereFachliste(const QString& pfad, Kodierung kodierung, boo
     if (datei.error() != QFileDevice::NoError)
         throw IOException(germanFileReason(datei, errno));
     datei.close();
-    const QStringList alleZeilen = zeilen(dekodiere(bytes, kodierung));
-    // Checked before the catalogue is touched: a refused file leaves it as it was, byte for byte.
-    if (const QString warum = keineFachliste(pfad, bytes, alleZeilen); !warum.isEmpty()) {
-        ui().message(warum);
-        return ImportErgebnis::KeineFachliste;
-    }
+    return bytes;
+}
 
-    // What the subject editing would store goes into the catalogue, as it would store it; the rest
-    // is named, and so is what is stored otherwise than the line has it.
+// The lines of a subject list sorted: the subjects to import, each with its line, and the lines
+// left out or stored otherwise than they stand, with why.
+struct GepruefteZeilen {
     std::vector<FachlistenZeile> faecher;
     std::vector<Ausgelassen> herkunft; // the line of each subject, for the report
     std::vector<Ausgelassen> ausgelassen;
     std::vector<Ausgelassen> geaendert;
+};
+
+// What the subject editing would store goes into the catalogue, as it would store it; the rest is
+// named, and so is what is stored otherwise than the line has it.
+GepruefteZeilen pruefeZeilen(const QStringList& alleZeilen)
+{
+    GepruefteZeilen p;
     for (qsizetype i = 0; i < alleZeilen.size(); ++i) {
         auto z = zerlegeZeile(alleZeilen[i]);
         if (!z) {
             if (!ohneInhalt(alleZeilen[i]))
-                ausgelassen.push_back({i + 1, alsZitat(alleZeilen[i]), QStringLiteral("Der Fachname fehlt.")});
+                p.ausgelassen.push_back({i + 1, alsZitat(alleZeilen[i]), QStringLiteral("Der Fachname fehlt.")});
             continue;
         }
         const GespeichertesKuerzel kuerzel = gespeichertesKuerzel(z->name, z->kuerzel);
         z->kuerzel = kuerzel.kuerzel;
         if (const QString warum = zeileAbgewiesen(*z); !warum.isEmpty()) {
-            ausgelassen.push_back({i + 1, alsZitat(alleZeilen[i]), warum});
+            p.ausgelassen.push_back({i + 1, alsZitat(alleZeilen[i]), warum});
             continue;
         }
         if (!kuerzel.hinweis.isEmpty())
-            geaendert.push_back({i + 1, alsZitat(alleZeilen[i]), kuerzel.hinweis});
-        faecher.push_back(*z);
-        herkunft.push_back({i + 1, alsZitat(alleZeilen[i]), {}});
+            p.geaendert.push_back({i + 1, alsZitat(alleZeilen[i]), kuerzel.hinweis});
+        p.faecher.push_back(*z);
+        p.herkunft.push_back({i + 1, alsZitat(alleZeilen[i]), {}});
     }
-    if (faecher.empty()) {
-        ui().message(importBericht(0, ausgelassen, geaendert));
-        return ImportErgebnis::KeineFachliste;
-    }
+    return p;
+}
 
+// A subject's name and code as the catalogue compares them.
+QString fachSchluessel(const QString& name, const QString& kuerzel)
+{
+    return (text::trim(name) + QLatin1Char(';') + text::trim(kuerzel)).toLower();
+}
+
+// Adds every subject in one transaction, numbered after the highest number of the catalogue.
+// The import adds every subject; one the catalogue already has under its name and code (from
+// before, or from an earlier line) goes into doppelt, so that a second "Theater" is not added
+// without a word. Two subjects of one name with different codes (Spanisch continued, "Spa", and
+// newly begun, "Spn") are two subjects.
+ImportErgebnis fuegeFaecherEin(const GepruefteZeilen& p, std::vector<Ausgelassen>& doppelt)
+{
     Database& db = MarulDB();
     // The numbers are read inside the transaction, so another program's lock stops the whole
     // import before any row, and no other writer can take the same numbers meanwhile.
@@ -355,29 +373,20 @@ ImportErgebnis importiereFachliste(const QString& pfad, Kodierung kodierung, boo
         return ImportErgebnis::Datenbankfehler;
     }
     Integer nummer = text::intVal(maxRs->IdxField(1));
-
-    // The import adds every subject; one the catalogue already has under its name and code (from
-    // before, or from an earlier line) is said, so that a second "Theater" is not added without a
-    // word. Two subjects of one name with different codes (Spanisch continued, "Spa", and newly
-    // begun, "Spn") are two subjects.
     const auto vorhandenRs = abfrage(QStringLiteral("SELECT FachName, FachKuerzel FROM Faecher"));
     if (!vorhandenRs) {
         DisplayDatabaseError();
         return ImportErgebnis::Datenbankfehler;
     }
-    const auto schluessel = [](const QString& name, const QString& kuerzel) {
-        return (text::trim(name) + QLatin1Char(';') + text::trim(kuerzel)).toLower();
-    };
     QStringList vorhanden;
     for (const QStringList& zeile : vorhandenRs->rows())
-        vorhanden << schluessel(zeile.value(0), zeile.value(1));
-    std::vector<Ausgelassen> doppelt;
+        vorhanden << fachSchluessel(zeile.value(0), zeile.value(1));
 
-    for (std::size_t n = 0; n < faecher.size(); ++n) {
-        const FachlistenZeile* const z = &faecher[n];
-        const QString s = schluessel(z->name, z->kuerzel);
+    for (std::size_t n = 0; n < p.faecher.size(); ++n) {
+        const FachlistenZeile* const z = &p.faecher[n];
+        const QString s = fachSchluessel(z->name, z->kuerzel);
         if (vorhanden.contains(s))
-            doppelt.push_back({herkunft[n].zeile, herkunft[n].zitat,
+            doppelt.push_back({p.herkunft[n].zeile, p.herkunft[n].zitat,
                                QStringLiteral("„") + z->name + QStringLiteral("“ (") + z->kuerzel +
                                    QStringLiteral(") stand schon im Fächerkatalog.")});
         vorhanden << s;
@@ -396,8 +405,31 @@ ImportErgebnis importiereFachliste(const QString& pfad, Kodierung kodierung, boo
         DisplayDatabaseError();
         return ImportErgebnis::Datenbankfehler;
     }
-    if (berichten || !ausgelassen.empty() || !geaendert.empty() || !doppelt.empty())
-        ui().message(importBericht(qsizetype(faecher.size()), ausgelassen, geaendert, doppelt));
+    return ImportErgebnis::Importiert;
+}
+
+} // namespace
+
+ImportErgebnis importiereFachliste(const QString& pfad, Kodierung kodierung, bool berichten)
+{
+    const QByteArray bytes = liesFachlistenDatei(pfad);
+    const QStringList alleZeilen = zeilen(dekodiere(bytes, kodierung));
+    // Checked before the catalogue is touched: a refused file leaves it as it was, byte for byte.
+    if (const QString warum = keineFachliste(pfad, bytes, alleZeilen); !warum.isEmpty()) {
+        ui().message(warum);
+        return ImportErgebnis::KeineFachliste;
+    }
+    const GepruefteZeilen p = pruefeZeilen(alleZeilen);
+    if (p.faecher.empty()) {
+        ui().message(importBericht(0, p.ausgelassen, p.geaendert));
+        return ImportErgebnis::KeineFachliste;
+    }
+    std::vector<Ausgelassen> doppelt;
+    const ImportErgebnis ergebnis = fuegeFaecherEin(p, doppelt);
+    if (ergebnis != ImportErgebnis::Importiert)
+        return ergebnis;
+    if (berichten || !p.ausgelassen.empty() || !p.geaendert.empty() || !doppelt.empty())
+        ui().message(importBericht(qsizetype(p.faecher.size()), p.ausgelassen, p.geaendert, doppelt));
     return ImportErgebnis::Importiert;
 }
 

@@ -1,4 +1,5 @@
 #include "abitur/block1.h"
+#include "support/aufzeichnung_abitur.h"
 
 #include "abitur/durchschnitt.h"
 
@@ -54,7 +55,7 @@ TEST_F(ManuelleSumme, TooFewCoursesForTheSchoolForm)
         ein.BLLPunkte = QStringLiteral("12");
         // Beside Block 2 points that passed, and beside those of a failed Block 2.
         for (const bool bestanden : {true, false}) {
-            const AbiturAusgabe aus = BevelButton1_Action(ein);
+            const AbiturAusgabe aus = aufzeichnung::ergebnis(BevelButton1_Action(ein));
             const Gesamtergebnis gesamt = gesamtergebnis(
                 alsBlock1(aus), Blockstand{300, bestanden ? Ausgang::Bestanden : Ausgang::NichtBestanden});
             ASSERT_EQ(aus.Meldungen.size(), 1u);
@@ -115,7 +116,7 @@ TEST_F(ManuelleSumme, SumsRoseTwiceAndGreyOnce)
         AbiturEingabe ein = markiert(f.markiert, f.rose);
         ein.BLLBl1 = f.bll;
         ein.BLLPunkte = QStringLiteral("12");
-        const AbiturAusgabe aus = BevelButton1_Action(ein);
+        const AbiturAusgabe aus = aufzeichnung::ergebnis(BevelButton1_Action(ein));
         EXPECT_TRUE(aus.Meldungen.empty());
         EXPECT_EQ(aus.punkte, f.E) << f.schulform << f.markiert;
         EXPECT_EQ(aus.Block1Text, QStringLiteral("Block 1 (%1 Kurse)").arg(QString::fromUtf8(f.kurse)));
@@ -139,20 +140,20 @@ TEST_F(ManuelleSumme, EmptyMarkedFieldCountsNowhereAndRowsBeyondTheListCount)
     AbiturEingabe ein = markiert(32, 0);
     ein.N(0, 1).clear();
     ein.Auswahl(29, 4) = Markierung::Weiss;
-    AbiturAusgabe aus = BevelButton1_Action(ein);
+    AbiturAusgabe aus = aufzeichnung::ergebnis(BevelButton1_Action(ein));
     EXPECT_EQ(aus.punkte, std::nullopt);
     EXPECT_EQ(aus.Block1Text, QStringLiteral("Block 1 (31 Kurse)"));
     EXPECT_EQ(aus.Meldungen,
               std::vector<QString>{QStringLiteral("Es fehlt noch 1 Pflichtkurs (32 sind erforderlich).")});
     ein.Auswahl(29, 4) = Markierung::Grau;
     ein.N(29, 4) = QStringLiteral("15");
-    aus = BevelButton1_Action(ein);
+    aus = aufzeichnung::ergebnis(BevelButton1_Action(ein));
     EXPECT_EQ(aus.punkte, 406); // 325 / 32
     EXPECT_EQ(aus.Block1Text, QStringLiteral("Block 1 (32 Kurse)"));
     // Blanks are no grade either; the rose mark on an empty field counts no more than the grey.
     ein.N(0, 1) = QStringLiteral(" ");
     ein.Auswahl(0, 1) = Markierung::Rose;
-    EXPECT_EQ(BevelButton1_Action(ein).punkte, 406);
+    EXPECT_EQ(aufzeichnung::ergebnis(BevelButton1_Action(ein)).punkte, 406);
 }
 
 } // namespace

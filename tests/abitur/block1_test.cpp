@@ -1,6 +1,7 @@
 #include "abitur/block1.h"
 #include "abitur/durchschnitt.h"
 #include "block1_fixture.h"
+#include "support/aufzeichnung_abitur.h"
 
 #include <functional>
 #include <map>
@@ -87,7 +88,7 @@ protected:
             SCOPED_TRACE(f.name);
             AbiturEingabe ein = hauptweg();
             f.aendern(ein);
-            const Block1Ergebnis erg = Block1(ein);
+            const Block1Ergebnis erg = aufzeichnung::ergebnis(Block1(ein));
             const std::vector<QString>& m = erg.fenster.Meldungen;
             if (*f.auswahlMeldung == 0) {
                 EXPECT_TRUE(m.empty() || !m[0].startsWith(QStringLiteral("Fehler:")));
@@ -142,7 +143,7 @@ TEST_P(Block1Hauptweg, MarksResultAndGreenLamp)
     AbiturEingabe ein = hauptweg();
     ein.BIM = f.bim;
 
-    const Block1Ergebnis erg = Block1(ein);
+    const Block1Ergebnis erg = aufzeichnung::ergebnis(Block1(ein));
 
     EXPECT_EQ(erg.E, f.E);
     EXPECT_EQ(erg.Kurse, f.kurse);
@@ -187,7 +188,7 @@ TEST_F(Block1Test, EveningSchoolTakesSingleCoursesAndReportsMissingSocialScience
     noten(ein, "Spn", {3, 0, -1, 2}); // the owed new language: its best semester only
     ein.CheckSpr = true;
 
-    const Block1Ergebnis erg = Block1(ein);
+    const Block1Ergebnis erg = aufzeichnung::ergebnis(Block1(ein));
 
     // A missing social science raises no deficit of its own, and the figures would pass; but
     // what the message says is missing fails Block 1: the lamp says the same, and no second
@@ -222,7 +223,7 @@ TEST_F(Block1Test, FillDilutesDeficitsToOneFifth)
         noten(ein, "Mat", {4, 4, 4, 4});
         noten(ein, "Eng", {4, 4, 4, 4});
 
-        const Block1Ergebnis erg = Block1(ein);
+        const Block1Ergebnis erg = aufzeichnung::ergebnis(Block1(ein));
 
         EXPECT_EQ(erg.Z, 8);
         EXPECT_EQ(erg.Kurse, 40);
@@ -425,7 +426,7 @@ TEST_F(Block1Test, TotalAddsBlockTwoAndSportLevelIsReported)
         ein.Niv[zeile("Spo")] = true;
         if (!f.block1Bestanden)
             noten(ein, "Deu", {0, 10, 10, 10});
-        const Block1Ergebnis erg = Block1(ein);
+        const Block1Ergebnis erg = aufzeichnung::ergebnis(Block1(ein));
         EXPECT_EQ(erg.fenster.eASport, true);
         EXPECT_EQ(erg.fenster.lampe, f.block1Bestanden ? LampeGruen : LampeRot);
         EXPECT_EQ(erg.fenster.nichtBestanden, !f.block1Bestanden);
@@ -451,7 +452,7 @@ TEST_F(Block1Test, FailingRunCollectsProblemsThenJudges)
     ein.CheckSpr = true;
     ein.BLLBl1 = true; // no points entered
 
-    const Block1Ergebnis erg = Block1(ein);
+    const Block1Ergebnis erg = aufzeichnung::ergebnis(Block1(ein));
 
     const AbiturAusgabe& aus = erg.fenster;
     ASSERT_EQ(aus.Meldungen.size(), 2u);
@@ -507,7 +508,7 @@ TEST_F(Block1Test, JudgementMessages)
     for (const auto& f : faelle) {
         AbiturEingabe ein = gleichmaessig(f.g);
         ein.BLLBl1 = f.bllOhnePunkte;
-        const Block1Ergebnis erg = Block1(ein);
+        const Block1Ergebnis erg = aufzeichnung::ergebnis(Block1(ein));
         EXPECT_EQ(erg.E, f.E) << f.g;
         EXPECT_EQ(erg.Kurse, f.kurse) << f.g;
         EXPECT_EQ(erg.Z, f.Z) << f.g;
@@ -532,7 +533,7 @@ TEST_F(Block1Test, SpecialAchievementWhereTheQuotientEndsInHalf)
     AbiturEingabe ein = gleichmaessig(10);
     ein.BLLBl1 = true;
     ein.BLLPunkte = QStringLiteral("13");
-    const Block1Ergebnis erg = Block1(ein);
+    const Block1Ergebnis erg = aufzeichnung::ergebnis(Block1(ein));
     EXPECT_EQ(erg.P, 483);
     EXPECT_EQ(erg.S, 48);
     EXPECT_EQ(erg.E, 403);
@@ -549,7 +550,7 @@ TEST_F(Block1Test, ExaminationSubjectOutsideTheListCountsAsMissing)
         globalsModule.Schulform = QString::fromUtf8(form);
         AbiturEingabe ein = hauptweg();
         pruefung(ein, 4, "Xyz"); // a grade file of another year group
-        const Block1Ergebnis erg = Block1(ein);
+        const Block1Ergebnis erg = aufzeichnung::ergebnis(Block1(ein));
         EXPECT_EQ(erg.Z, 400) << form;
         ASSERT_EQ(erg.fenster.Meldungen.size(), 2u) << form;
         EXPECT_EQ(erg.fenster.Meldungen[0],
@@ -572,10 +573,10 @@ TEST_F(Block1Test, FullListOfThirtySubjectsStaysInsideTheGrid)
         for (Integer k = 1; k <= 4; ++k)
             ein.N(r, k) = QStringLiteral("9");
     globalsModule.Schulform = QStringLiteral("AGy");
-    const Block1Ergebnis agy = Block1(ein);
+    const Block1Ergebnis agy = aufzeichnung::ergebnis(Block1(ein));
     EXPECT_EQ(agy.Z, 400);
     globalsModule.Schulform = QStringLiteral("Gy");
-    const Block1Ergebnis gy = Block1(ein);
+    const Block1Ergebnis gy = aufzeichnung::ergebnis(Block1(ein));
     EXPECT_EQ(gy.Z, 400);
     EXPECT_LE(gy.S, 48);
 }

@@ -1,4 +1,5 @@
 #include "abitur/block2.h"
+#include "support/aufzeichnung_abitur.h"
 
 #include "abitur/durchschnitt.h"
 
@@ -82,7 +83,7 @@ TEST_P(Block2Tabelle, WeightedResultsSumAndPassRules)
     ScopedUi scope(rec);
     const AbiturEingabe ein = setze(f.p);
     const GlobalsModule vorher = globalsModule;
-    const Block2Ergebnis aus = BerechnePruefSch(ein, f.p.eASport);
+    const Block2Ergebnis aus = aufzeichnung::ergebnis(BerechnePruefSch(ein, f.p.eASport));
 
     for (Integer j = 1; j <= 4; ++j)
         EXPECT_EQ(aus.r[j], f.r[j - 1]) << "Prüfung " << j;
@@ -368,7 +369,7 @@ TEST(Block2Sport, LeavesAMissingPracticalPartEmpty)
 {
     for (const auto& [a, b] : {std::pair<Integer, Integer>{7, -1}, {-1, 9}, {-1, -1}}) {
         const AbiturEingabe ein = setze(sport(mit({10, 9, 8}, {-1, -1, -1, 10}), 4, a, b));
-        BerechnePruefSch(ein, false);
+        aufzeichnung::ergebnis(BerechnePruefSch(ein, false));
         EXPECT_EQ(globalsModule.PFprkt1[4], a);
         EXPECT_EQ(globalsModule.PFprkt2[4], b);
     }
@@ -387,7 +388,7 @@ TEST(Block2BLL, WritesItsBlock2PointsOnlyWhenCountedAndAboveZero)
         Pruefungen p = mit({10, 9, 8}, {-1, -1, -1, 10});
         p.BLLBl2 = f.BLLBl2;
         p.BL = f.BL;
-        const Block2Ergebnis aus = BerechnePruefSch(setze(p), false);
+        const Block2Ergebnis aus = aufzeichnung::ergebnis(BerechnePruefSch(setze(p), false));
         EXPECT_EQ(aus.lernleistung, f.punkte) << f.BLLBl2 << " " << f.BL;
         EXPECT_EQ(aus.gewicht, f.BLLBl2 ? 4 : 5);
     }
@@ -407,7 +408,7 @@ class Block2Gesamt : public ::testing::TestWithParam<GesamtFall> {};
 TEST_P(Block2Gesamt, TotalAndAverageOnlyWithAPassedBlock1)
 {
     const GesamtFall& f = GetParam();
-    const Block2Ergebnis aus = BerechnePruefSch(setze(f.p), false);
+    const Block2Ergebnis aus = aufzeichnung::ergebnis(BerechnePruefSch(setze(f.p), false));
     const Blockstand block2{aus.summe, aus.bestanden ? Ausgang::Bestanden : Ausgang::NichtBestanden};
     EXPECT_EQ(gesamtergebnis(f.block1, block2), (Gesamtergebnis{f.gesamt, f.durchschnitt}));
 }
@@ -466,7 +467,7 @@ TEST(Block2Gruende, WhatIsMissingElseThePassRulesMissed)
         {"Luecke", mit({15, -1, 10}, {-1, -1, -1, 10}), {QStringLiteral("Es fehlt die schriftliche Note in Mat.")}},
     };
     for (const Fall& f : faelle) {
-        const Block2Ergebnis aus = BerechnePruefSch(setze(f.p), f.p.eASport);
+        const Block2Ergebnis aus = aufzeichnung::ergebnis(BerechnePruefSch(setze(f.p), f.p.eASport));
         EXPECT_EQ(block2Gruende(aus), f.gruende) << f.name;
     }
 }

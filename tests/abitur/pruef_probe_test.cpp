@@ -1,4 +1,5 @@
 #include "abitur/pruef_probe.h"
+#include "support/aufzeichnung_abitur.h"
 
 #include "model/globals.h"
 
@@ -154,7 +155,8 @@ TEST_P(TrialBlock2, Case)
     std::array<bool, 5> praktisch{};
     for (std::size_t i = 1; i <= 4; ++i)
         praktisch[i] = QString::fromUtf8(f.pf[i - 1]) == QStringLiteral("Spo");
-    const PruefProbe p = PruefProbeRechnen(M, f.eASport, f.bll2, QString::fromUtf8(f.bllPunkte), praktisch);
+    const PruefProbe p =
+        aufzeichnung::ergebnis(PruefProbeRechnen(M, f.eASport, f.bll2, QString::fromUtf8(f.bllPunkte), praktisch));
     EXPECT_EQ(p.Gewicht, f.gewicht);
     EXPECT_EQ(p.Mindestpunkte, 5 * f.gewicht);
     for (Integer i = 1; i <= 4; ++i)
@@ -181,7 +183,7 @@ TEST_F(TrialBlock2, SemesterSumsLevelsAndTheRequestedOralExamination)
     }
     g.PFs[2] = 15;
     g.PFm[2] = ZusatzVerzicht;
-    const PruefProbe p = PruefProbeRechnen(M, false, false, QString(), {});
+    const PruefProbe p = aufzeichnung::ergebnis(PruefProbeRechnen(M, false, false, QString(), {}));
     EXPECT_EQ(p.Semestersumme[1], 43);
     EXPECT_EQ(p.Semestersumme[2], 40);
     EXPECT_EQ(p.Semestersumme[3], 0);
@@ -209,10 +211,12 @@ TEST_F(TrialBlock2, PracticalPartsOnlyCountWhereTheWindowShowsThem)
     }
     g.PFs[1] = 9;
     g.PFm[4] = 8;
-    const PruefProbe sport = PruefProbeRechnen(M, true, false, QString(), {false, true, true, true, true});
+    const PruefProbe sport =
+        aufzeichnung::ergebnis(PruefProbeRechnen(M, true, false, QString(), {false, true, true, true, true}));
     EXPECT_EQ(sport.SchriftPunkte[1], 11);
     EXPECT_EQ(sport.MuendPunkte[4], 10);
-    const PruefProbe keinSport = PruefProbeRechnen(M, true, false, QString(), {false, false, true, true, false});
+    const PruefProbe keinSport =
+        aufzeichnung::ergebnis(PruefProbeRechnen(M, true, false, QString(), {false, false, true, true, false}));
     EXPECT_EQ(keinSport.SchriftPunkte[1], 9);
     EXPECT_EQ(keinSport.MuendPunkte[4], 8);
 }

@@ -5,6 +5,7 @@
 #include "fhr/fhr_rechnung.h"
 #include "model/globals.h"
 #include "platform/ui_service.h"
+#include "support/aufzeichnung_fhr.h"
 #include "support/qstring_printer.h"
 #include "support/subject_list.h"
 
@@ -50,7 +51,11 @@ protected:
         setzeJahrgang();
         globalsModule.Schulform = QStringLiteral("Gy");
     }
-    void TearDown() override { globalsModule = GlobalsModule{}; }
+    void TearDown() override
+    {
+        aufzeichnung::ergebnis(f);
+        globalsModule = GlobalsModule{};
+    }
 
     // Points of S1 and S2 (-1: empty field) and whether the subject is raised in both.
     void paar(const char* code, int p1, int p2, bool erhoeht = false)

@@ -2,6 +2,7 @@
 #include "model/blowfish.h"
 #include "model/gradefile.h"
 #include "platform/program_folder.h"
+#include "support/aufzeichnung.h"
 #include "support/file_size_limit.h"
 
 #include <QCoreApplication>
@@ -54,6 +55,7 @@ const Exam kExams[4] = {
 
 QByteArray readAll(const QString& path)
 {
+    aufzeichnung::notendateiAus(path);
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }

@@ -11,6 +11,7 @@
 #include "model/subjects.h"
 #include "platform/ui/pictures.h"
 #include "shell/kursmarken.h"
+#include "support/aufzeichnung.h"
 
 #include <QAccessible>
 #include <QClipboard>
@@ -948,6 +949,7 @@ protected:
                     QDirIterator it(ablage.path(), QDir::Files);
                     while (it.hasNext()) {
                         it.next();
+                        aufzeichnung::notendateiAus(it.filePath());
                         z << QStringLiteral("Datei ") + it.fileName() + QLatin1Char(' ') +
                                  hashVon(inhalt(it.filePath()));
                         // A plain file is shown line by line: the report then names what differs.

@@ -17,6 +17,9 @@
 #include "fhr/window/fhr_daten.h"
 #include "model/globals.h"
 #include "printing/draw_target.h"
+#include "support/aufzeichnung_abitur.h"
+#include "support/aufzeichnung_blatt.h"
+#include "support/aufzeichnung_fhr.h"
 #include "support/fhr_blatt.h"
 #include "support/subject_rows.h"
 
@@ -99,12 +102,12 @@ inline AbiturGueltig abiturGueltig(AHRDaten& w, Herkunft block1, const Geladen& 
     const AbiturEingabe ein = w.eingabe();
     if (!block1Verweigert) {
         if (block1 != Herkunft::Summe) {
-            const Block1Ergebnis auto1 = ::Block1(ein);
+            const Block1Ergebnis auto1 = aufzeichnung::ergebnis(::Block1(ein));
             g.block1 << note2(auto1.fenster.punkte.value_or(KeinWert));
             g.block1Text << auto1.fenster.Block1Text.value_or(QString());
         }
         if (block1 != Herkunft::Auto) {
-            const AbiturAusgabe summe = ::BevelButton1_Action(ein);
+            const AbiturAusgabe summe = aufzeichnung::ergebnis(::BevelButton1_Action(ein));
             if (summe.punkte)
                 g.block1 << text::str(*summe.punkte);
             if (summe.Block1Text)
@@ -113,7 +116,7 @@ inline AbiturGueltig abiturGueltig(AHRDaten& w, Herkunft block1, const Geladen& 
         g.block1Gruen = ::Block1(ein).fenster.lampe == LampeGruen;
     }
     if (!block2Verweigert) {
-        const Block2Ergebnis b2 = ::BerechnePruefSch(ein, w.eASport);
+        const Block2Ergebnis b2 = aufzeichnung::ergebnis(::BerechnePruefSch(ein, w.eASport));
         g.block2 << text::str(b2.summe);
         for (std::size_t j = 0; j < 4; ++j)
             g.pg[j] << text::str(b2.r[j + 1]);
@@ -247,6 +250,7 @@ inline FHRRechnung fhrRechne(FHRRechnung f, const QString& schulform, bool summe
     for (QString* t : {&f.Kurse1, &f.Kurse2, &f.FHRSum})
         if (text::val(*t) < 0)
             *t = QStringLiteral("0");
+    aufzeichnung::ergebnis(f);
     return f;
 }
 
@@ -376,6 +380,7 @@ inline QStringList fhrBlattFehler(FHRDaten& f, Herkunft art, const Geladen& gela
         const bool verweigert = !fhrBlattUnvollstaendig(f).isEmpty();
         if (!verweigert)
             FHRBestaetig(f, &rec, 595, 842);
+        aufzeichnung::blatt(rec);
         globalsModule.gPrintOkay = okay;
         f.noten = noten;
         if (verweigert)
@@ -452,6 +457,7 @@ inline void zeichneKladde(AHRDaten& w, RecordingTarget& rec)
     globalsModule.gPrintOkay = true;
     AbiKladde(w, &rec, QDate(2026, 1, 1), 595, 842);
     globalsModule.gPrintOkay = okay;
+    aufzeichnung::blatt(rec);
 }
 
 // The value a sheet draws on the label's line, right of it: empty when none is, "(nichts)" when

@@ -21,6 +21,7 @@
 #include "shell/menubar.h"
 #include "shell/program_folder.h"
 #include "shell/year_group.h"
+#include "support/aufzeichnung.h"
 #include "support/open_windows.h"
 #include "support/own_folder.h"
 #include "support/qstring_printer.h"
@@ -212,6 +213,7 @@ protected:
         ui.paths.push_back(ziel.path());
         klicke(w.SchSpeichern());
         spur.abiturDatei = inhalt(ziel.filePath(w.SchName().text() + QStringLiteral(".txt")));
+        aufzeichnung::notendatei(spur.abiturDatei);
     }
 
     // Over to the FHR window: the pair, the calculation, its sheet, save.
@@ -230,6 +232,7 @@ protected:
         ui.paths.push_back(ziel.path());
         klicke(f.sichern1());
         spur.fhrDatei = inhalt(ziel.filePath(f.SchName1().text() + QStringLiteral(".txt")));
+        aufzeichnung::notendatei(spur.fhrDatei);
     }
 
     // One student from loading to the FHR window's save; the windows stay as the last student

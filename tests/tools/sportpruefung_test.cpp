@@ -6,6 +6,7 @@
 
 #include "abitur/print/abitur_druck.h"
 #include "abitur/pruef_probe.h"
+#include "support/aufzeichnung_abitur.h"
 
 #include <QScopedValueRollback>
 
@@ -59,7 +60,8 @@ protected:
         std::array<bool, 5> praktisch{};
         for (int j = 0; j < 4; ++j)
             praktisch[std::size_t(j + 1)] = !w.prkt1(j).isHidden() || !w.prkt2(j).isHidden();
-        return PruefProbeRechnen(w.noten, w.eASport, false, QString(), praktisch).PruefErgebnis[4];
+        return aufzeichnung::ergebnis(PruefProbeRechnen(w.noten, w.eASport, false, QString(), praktisch))
+            .PruefErgebnis[4];
     }
 };
 

@@ -139,6 +139,23 @@ private:
     Integer zeileY() const { return gridTop + 10 * line; }
     Integer thema(Integer erstesEnde, Integer weiteresEnde, Integer oben, const QString& s, Integer& y);
 
+    // The course grid's place on the page and its columns.
+    struct Raster {
+        Integer n = 0;       // subject columns
+        Integer top = 0;     // the sheet's top, from which the grid's rows are placed
+        Integer c = 0;       // column width
+        Integer xRight = 0;  // the grid's right edge
+        Integer groesse = 0; // text size of the codes and grades
+        Integer spalteLinks(Integer i) const { return 23 + c * i; }
+    };
+    Raster raster() const;
+    void rasterKopf(const Raster& r);
+    void semesterZeilen(const Raster& r, const Block1Formel& formel);
+    void rasterRahmen(const Raster& r);
+    void lernleistungBlock1(const Raster& r);
+    void block1Formel(const Block1Formel& formel, bool bll1);
+    void block1Summe();
+
     void pruefungen();
     void sportHinweis();
     void summen();
@@ -214,50 +231,50 @@ void Kladde::seitenkopf()
     g.setTextSize(vorher);
 }
 
-void Kladde::block1()
+// The course grid's geometry: subject columns are 21 wide while the grid fits the page; a longer
+// list gets narrower columns, and its texts a smaller size, so that the grid ends inside the
+// printable area.
+Kladde::Raster Kladde::raster() const
 {
-    const bool bll1 = fenster.BLLBl1().Value();
-    const Integer n = faecherZeilen();
-    const Integer top = gm.RaOb + 20;
-    // Subject columns are 21 wide while the grid fits the page; a longer list gets narrower
-    // columns, and its texts a smaller size, so that the grid ends inside the printable area.
-    const Integer c = std::clamp<Integer>((rand - 25) / (n + 1), 1, 21);
-    const Integer xRight = 25 + c * (n + 1);
-    const Integer rasterGroesse = std::max<Integer>(1, 9 * c / 21);
-    auto spalteLinks = [c](Integer i) { return 23 + c * i; };
+    Raster r;
+    r.n = faecherZeilen();
+    r.top = gm.RaOb + 20;
+    r.c = std::clamp<Integer>((rand - 25) / (r.n + 1), 1, 21);
+    r.xRight = 25 + r.c * (r.n + 1);
+    r.groesse = std::max<Integer>(1, 9 * r.c / 21);
+    return r;
+}
 
-    seitenkopf();
+// The grid's head: "Sem" and the subjects' codes between two rules.
+void Kladde::rasterKopf(const Raster& r)
+{
     g.setTextSize(9);
-
-    linie(20, top + 105, xRight, top + 105);
-    zentriert(20, 41, top + 115, QStringLiteral("Sem"));
-    g.setTextSize(rasterGroesse);
+    linie(20, r.top + 105, r.xRight, r.top + 105);
+    zentriert(20, 41, r.top + 115, QStringLiteral("Sem"));
+    g.setTextSize(r.groesse);
     // A code is fitted between the places where a rule may stand beside its column (a point left
     // of either column edge, where an area ends), with a point of room on either side: fitted to
     // the whole column it would touch such a rule.
-    for (Integer i = 1; i <= n; ++i) {
-        const Integer links = li + spalteLinks(i) - 1, rechts = li + spalteLinks(i + 1) - 1;
-        CntrFitPrinting(g, links, rechts, top + 115, gm.Faechernam[i], 1);
+    for (Integer i = 1; i <= r.n; ++i) {
+        const Integer links = li + r.spalteLinks(i) - 1, rechts = li + r.spalteLinks(i + 1) - 1;
+        CntrFitPrinting(g, links, rechts, r.top + 115, gm.Faechernam[i], 1);
     }
     g.setTextSize(9);
-    linie(20, top + 117, xRight, top + 117);
-    gridTop = top + 117;
+    linie(20, r.top + 117, r.xRight, r.top + 117);
+    gridTop = r.top + 117;
+}
 
-    g.setTextSize(11);
-    // The courses, the sums and the divisor are those of the calculation behind the Block 1
-    // points (the print refuses without one); the grid shows how it counted each course.
-    const Block1Formel formel = gm.satz.block1.value_or(Block1Formel{});
-    text(20, top + 95,
-         bll1 ? QStringLiteral("Block 1: Ergebnisse in den Kursen und in der Besonderen Lernleistung:")
-              : QStringLiteral("Block 1: Ergebnisse in den Kursen: "));
-
+// The grades of the four semesters, each as the calculation counted it: red with a star when
+// twice, blue when once, in brackets when not at all.
+void Kladde::semesterZeilen(const Raster& r, const Block1Formel& formel)
+{
     g.setTextSize(9);
     for (Integer j = 1; j <= 4; ++j) {
         line = j;
         const Integer y = gridTop + 5 + 10 * line;
         zentriert(20, 41, y, str(j) + QLatin1Char('.'));
-        g.setTextSize(rasterGroesse);
-        for (Integer i = 1; i <= n; ++i) {
+        g.setTextSize(r.groesse);
+        for (Integer i = 1; i <= r.n; ++i) {
             QString t = note3(str(gm.daten(i, j)));
             switch (formel.wertung(i, j)) {
             case WertungDoppelt:
@@ -277,51 +294,61 @@ void Kladde::block1()
                 break;
             }
             // Five units inside the column's right edge, and not left of its left edge.
-            rechtsAb(spalteLinks(i) + 1, spalteLinks(i + 1) - 5 * c / 21, y, t);
+            rechtsAb(r.spalteLinks(i) + 1, r.spalteLinks(i + 1) - 5 * r.c / 21, y, t);
             g.setBold(false);
             g.setTextColor(kSchwarz);
         }
         g.setTextSize(9);
     }
     line = 5;
+}
 
-    // The grid's frame and the separators after the arts, the social sciences and the sciences.
-    linie(20, gridTop + 50, xRight, gridTop + 50);
-    for (const Integer x :
-         {xRight, Integer(20), Integer(40), 22 + c * (gm.KUM + 1), 22 + c * (gm.GSW + 1), 22 + c * (gm.NTW + 1)})
-        linie(x, top + 105, x, gridTop + 50);
+// The grid's frame and the separators after the arts, the social sciences and the sciences.
+void Kladde::rasterRahmen(const Raster& r)
+{
+    linie(20, gridTop + 50, r.xRight, gridTop + 50);
+    for (const Integer x : {r.xRight, Integer(20), Integer(40), 22 + r.c * (gm.KUM + 1), 22 + r.c * (gm.GSW + 1),
+                            22 + r.c * (gm.NTW + 1)})
+        linie(x, r.top + 105, x, gridTop + 50);
+}
+
+// The special learning achievement counted in Block 1: a box under the grid with its topic and
+// its points.
+void Kladde::lernleistungBlock1(const Raster& r)
+{
     const Integer gridBottom = gridTop + 50;
+    ++line;
+    g.setTextSize(9);
+    const Integer boxRechts = 22 + r.c * (gm.NTW + 1);
+    const Integer punkte = boxRechts - 10;
+    // The points and "Punkte:" keep their places at the box's right side; the topic takes
+    // the room left of them.
+    g.setBold(true);
+    // Without points the learning achievement counts as one with none: no "-1" is printed.
+    const Integer punkteBreite = Integer(std::ceil(g.textWidth(note2(gm.BL))));
+    g.setBold(false);
+    const Integer punkteLinks = std::min(punkte - 50, punkte - punkteBreite - 4);
+    const Integer labelLinks = punkteLinks - Integer(std::ceil(g.textWidth(QStringLiteral("Punkte:"))));
+    Integer punkteY = 0;
+    const Integer mehr = thema(labelLinks - 4, boxRechts - 3, gridBottom,
+                               QStringLiteral("Besondere Lernleistung: ") + gm.BLThema, punkteY);
+    line += mehr;
+    const Integer boxUnten = gridTop + 70 + 10 * mehr;
+    rechtsAb(22, punkteLinks, punkteY, QStringLiteral("Punkte:"));
+    g.setBold(true);
+    g.setTextColor(kEinfach);
+    rechtsAb(22, punkte, punkteY, note2(gm.BL));
+    g.setBold(false);
+    g.setTextColor(kSchwarz);
+    ++line;
+    linie(20, boxUnten, boxRechts, boxUnten);
+    linie(20, gridBottom, 20, boxUnten);
+    linie(boxRechts, gridBottom, boxRechts, boxUnten);
+}
 
-    if (bll1) {
-        ++line;
-        g.setTextSize(9);
-        const Integer boxRechts = 22 + c * (gm.NTW + 1);
-        const Integer punkte = boxRechts - 10;
-        // The points and "Punkte:" keep their places at the box's right side; the topic takes
-        // the room left of them.
-        g.setBold(true);
-        // Without points the learning achievement counts as one with none: no "-1" is printed.
-        const Integer punkteBreite = Integer(std::ceil(g.textWidth(note2(gm.BL))));
-        g.setBold(false);
-        const Integer punkteLinks = std::min(punkte - 50, punkte - punkteBreite - 4);
-        const Integer labelLinks = punkteLinks - Integer(std::ceil(g.textWidth(QStringLiteral("Punkte:"))));
-        Integer punkteY = 0;
-        const Integer mehr = thema(labelLinks - 4, boxRechts - 3, gridBottom,
-                                   QStringLiteral("Besondere Lernleistung: ") + gm.BLThema, punkteY);
-        line += mehr;
-        const Integer boxUnten = gridTop + 70 + 10 * mehr;
-        rechtsAb(22, punkteLinks, punkteY, QStringLiteral("Punkte:"));
-        g.setBold(true);
-        g.setTextColor(kEinfach);
-        rechtsAb(22, punkte, punkteY, note2(gm.BL));
-        g.setBold(false);
-        g.setTextColor(kSchwarz);
-        ++line;
-        linie(20, boxUnten, boxRechts, boxUnten);
-        linie(20, gridBottom, 20, boxUnten);
-        linie(boxRechts, gridBottom, boxRechts, boxUnten);
-    }
-
+// How the Block 1 points come about: the courses and points counted, and the formula.
+void Kladde::block1Formel(const Block1Formel& formel, bool bll1)
+{
     line += 2;
     g.setBold(false);
     g.setTextSize(9);
@@ -341,7 +368,11 @@ void Kladde::block1()
                 QStringLiteral(" aus der Anzahl der Kurse, wobei die *-Kurse doppelt gezählt werden") +
                 (bll1 ? QStringLiteral(", und der Besonderen Lernleistung.") : QStringLiteral(".")));
     line += 3;
+}
 
+// The Block 1 points under their rule.
+void Kladde::block1Summe()
+{
     sumRuleY = zeileY() - 20;
     linie(508, sumRuleY, 535, sumRuleY);
     g.setBold(true);
@@ -351,6 +382,30 @@ void Kladde::block1()
     if (gm.AHRT1 > 0)
         rechts(530, zeileY(), str(gm.AHRT1));
     line += 3;
+}
+
+void Kladde::block1()
+{
+    const bool bll1 = fenster.BLLBl1().Value();
+    const Raster r = raster();
+
+    seitenkopf();
+    rasterKopf(r);
+
+    g.setTextSize(11);
+    // The courses, the sums and the divisor are those of the calculation behind the Block 1
+    // points (the print refuses without one); the grid shows how it counted each course.
+    const Block1Formel formel = gm.satz.block1.value_or(Block1Formel{});
+    text(20, r.top + 95,
+         bll1 ? QStringLiteral("Block 1: Ergebnisse in den Kursen und in der Besonderen Lernleistung:")
+              : QStringLiteral("Block 1: Ergebnisse in den Kursen: "));
+
+    semesterZeilen(r, formel);
+    rasterRahmen(r);
+    if (bll1)
+        lernleistungBlock1(r);
+    block1Formel(formel, bll1);
+    block1Summe();
 }
 
 void Kladde::block2()

@@ -9,6 +9,7 @@
 #include "abitur/window/ahr_fixture.h"
 #include "printing/print_preview.h"
 #include "printing/printing.h"
+#include "support/aufzeichnung_blatt.h"
 #include "support/event_loop.h"
 #include "support/sheet_geometry.h"
 
@@ -34,6 +35,7 @@ protected:
     }
     void TearDown() override
     {
+        aufzeichnung::blatt(rec);
         PrintPreview::setScreenSizeForTesting(std::nullopt);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         clearPreviewPage();
@@ -69,6 +71,7 @@ protected:
         rec.clear();
         globalsModule.gPrintOkay = true;
         blatt(&rec);
+        aufzeichnung::blatt(rec);
     }
 
     // The first text op that begins with s; fails the test when there is none.

@@ -11,6 +11,7 @@
 #include "platform/ui/print_dialogs.h"
 #include "printing/print_preview.h"
 #include "printing/printing.h"
+#include "support/aufzeichnung_blatt.h"
 #include "support/preview_clicks.h"
 #include "support/sheet_geometry.h"
 
@@ -78,6 +79,7 @@ protected:
         rec.measure = [](const QString& s, Integer, bool) { return 5.0 * static_cast<double>(s.size()); };
         globalsModule.gPrintOkay = true;
         FHRBestaetig(w, &rec, 595, 842);
+        aufzeichnung::blatt(rec);
     }
     // The sheet on an A4 page in the fonts' own measures, and the geometric check: every text on
     // the paper, none over another or a rule, and the page names the student of the window's name
@@ -86,6 +88,7 @@ protected:
     {
         globalsModule.gPrintOkay = true;
         FHRBestaetig(w, &rec, 595, 842);
+        aufzeichnung::blatt(rec);
         const QStringList fehler = layoutFaults(rec) + pageHeadFaults(rec, w.SchName1().text());
         EXPECT_TRUE(fehler.isEmpty()) << fehler.join(QLatin1Char('\n')).toStdString();
     }
