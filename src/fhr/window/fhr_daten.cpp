@@ -551,11 +551,13 @@ void FHRDaten::LeseDatenFHR()
         // before it was typed, if any (half of a refused entry, the "1" of "19", is none).
         int c = 5;
         for (const TextField* feld : {&SW1(r), &SW2(r)}) {
-            // Where both are refused (a value his file brought), he keeps the one he has.
-            if (const std::optional<Integer> v = eingabePunkte(feld->text(), KeineNote))
+            const QString t = feld->text();
+            if (const std::optional<Integer> v = eingabePunkte(t, KeineNote))
                 g.daten(i, c) = *v;
             else if (const std::optional<Integer> vorher = eingabePunkte(feld->textVorEingabe(), KeineNote))
                 g.daten(i, c) = *vorher;
+            else if (t == note5(g.daten(i, c)))
+                g.daten(i, c) = zelle(t); // the student's own value, as the window shows it
             ++c;
         }
         int k = 1;
