@@ -175,6 +175,23 @@ QString note5(Integer v)
     return text::str(v < 0 ? -v : v);
 }
 
+std::optional<Integer> eingabePunkte(const QString& t, Integer leer, bool zusatz)
+{
+    if (t.isEmpty())
+        return leer;
+    if (zusatz && t == QStringLiteral("--"))
+        return ZusatzNichtMoeglich;
+    if (zusatz && t == QStringLiteral("-"))
+        return ZusatzVerzicht;
+    for (const QChar c : t)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return std::nullopt;
+    const Integer punkte = text::intVal(t);
+    if (punkte > 15)
+        return std::nullopt;
+    return punkte;
+}
+
 QString fhrNote(const QString& ergebnis)
 {
     QString note = text::trim(ergebnis);

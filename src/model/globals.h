@@ -311,6 +311,14 @@ Integer note4(const QString& t);
 // Semester cell to grid text: empty below -20, else the absolute value.
 QString note5(Integer v);
 
+// What a points field's text gives the student (a grade, an examination's written, practical or
+// oral mark, the learning achievement's points): the empty text gives leer, digits alone their
+// value of 0 to 15 points, and an oral field (zusatz) also takes "-" and "--". Anything else is
+// refused (nothing): points above 15 and every text with another character in it, so that no
+// figure is ever taken from the digits of "1o" or "o9". One rule for what is typed, pasted or
+// brought by a grade file, in both windows.
+std::optional<Integer> eingabePunkte(const QString& t, Integer leer, bool zusatz = false);
+
 // The grade of an FHR result text (FHRErgebn, "FHR2,0") as the FHR window shows it: what follows
 // "FHR" (in any letter case), without blanks at its ends.
 QString fhrNote(const QString& ergebnis);

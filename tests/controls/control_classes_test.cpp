@@ -11,7 +11,6 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QToolButton>
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -300,9 +299,10 @@ TEST(ControlClasses, AssistiveToolsSeeEachControlByItsNameAsItsQtClass)
 {
     QWidget window;
     const std::vector<std::pair<const char*, QWidget*>> cases = {
-        {"Canvas", new QWidget(&window)},   {"AutoButton", new QWidget(&window)}, {"Rectangle", new QWidget(&window)},
-        {"TextField", new QLineEdit(&window)}, {"Label", new QLabel(&window)},
-        {"BevelButton", new QToolButton(&window)}, {"CheckBox", new QCheckBox(&window)},
+        {"Canvas", new QWidget(&window)},     {"AutoButton", new QWidget(&window)},
+        {"Rectangle", new QWidget(&window)},  {"TextField", new QLineEdit(&window)},
+        {"Label", new QLabel(&window)},       {"BevelButton", new QToolButton(&window)},
+        {"CheckBox", new QCheckBox(&window)},
     };
     for (const auto& [className, plain] : cases) {
         Control* control = LayoutBuilder::create(QString::fromLatin1(className), &window);
@@ -404,8 +404,9 @@ TEST(ControlClasses, ABevelButtonShowingOnlyItsPictureLooksLikeAToolButton)
 
 namespace {
 
-// Fields with a digit mask take digits up to the mask's length and nothing else, each field as
-// if it were alone: also once another field with the same mask is gone.
+// Fields with a digit mask take keys up to the mask's length, each field as if it were alone:
+// also once another field with the same mask is gone. A key that is no digit is kept, never
+// dropped without a word: the reader of the field refuses what is no number.
 TEST(ControlClasses, DigitMasksHoldForEveryFieldOfTheirLength)
 {
     Form form;
@@ -422,8 +423,8 @@ TEST(ControlClasses, DigitMasksHoldForEveryFieldOfTheirLength)
         f->clear();
         QTest::keyClicks(f, QStringLiteral("1a2b34"));
     }
-    EXPECT_EQ(second->text(), QStringLiteral("12"));
-    EXPECT_EQ(longer->text(), QStringLiteral("123"));
+    EXPECT_EQ(second->text(), QStringLiteral("1a"));
+    EXPECT_EQ(longer->text(), QStringLiteral("1a2"));
 }
 
 } // namespace

@@ -138,7 +138,7 @@ inline bool verborgenAbgewiesen(const AHRDaten& w)
 {
     for (int j = 0; j < 4; ++j)
         for (const TextField* feld : {&w.Ps(j), &w.Pm(j), &w.prkt1(j), &w.prkt2(j)})
-            if (feld->isHidden() && frisch::ueber15(feld->text()))
+            if (feld->isHidden() && frisch::ungueltig(feld->text(), feld == &w.Pm(j)))
                 return true;
     return false;
 }
@@ -147,7 +147,7 @@ inline bool verborgenAbgewiesen(const FHRDaten& f)
 {
     for (int r = 0; r < int(faecherZeilen()); ++r)
         for (const TextField* feld : {&f.SW1(r), &f.SW2(r)})
-            if (feld->isHidden() && frisch::ueber15(feld->text()))
+            if (feld->isHidden() && frisch::ungueltig(feld->text()))
                 return true;
     return false;
 }
@@ -157,10 +157,7 @@ inline bool verborgenAbgewiesen(const FHRDaten& f)
 inline bool zeigtUngueltiges(const AHRDaten& w)
 {
     const auto ungueltig = [](const TextField& feld, bool zusatz) {
-        const QString t = feld.text();
-        if (feld.isHidden() || t.isEmpty() || (zusatz && (t == QStringLiteral("-") || t == QStringLiteral("--"))))
-            return false;
-        return !text::isNumeric(text::trim(t)) || frisch::ueber15(t);
+        return !feld.isHidden() && frisch::ungueltig(feld.text(), zusatz);
     };
     for (int r = 0; r < int(faecherZeilen()); ++r)
         for (int k = 1; k <= 4; ++k)
@@ -177,10 +174,10 @@ inline bool zeigtUngueltiges(const FHRDaten& f)
 {
     for (int r = 0; r < int(faecherZeilen()); ++r) {
         for (const BevelButton* b : {&f.NS1(r), &f.NS2(r), &f.NS3(r), &f.NS4(r)})
-            if (frisch::ueber15(b->caption()))
+            if (frisch::ungueltig(b->caption()))
                 return true;
         for (const TextField* feld : {&f.SW1(r), &f.SW2(r)})
-            if (!feld->isHidden() && frisch::ueber15(feld->text()))
+            if (!feld->isHidden() && frisch::ungueltig(feld->text()))
                 return true;
     }
     return false;
@@ -1173,7 +1170,7 @@ protected:
     {
         static const QStringList faecher = {"Deu", "Eng", "Kun", "PGW", "Mat", "Bio", "Spo", "Sem"};
         static const QStringList dateien = {kLena.datei, kMurat.datei, kJana.datei};
-        static const QStringList falsch = {"19", "16", "17"};
+        static const QStringList falsch = {"19", "16", "17", "1o", "o9", "l2"};
         auto zahl = [&zufall](int von, int bis) { return std::uniform_int_distribution<int>(von, bis)(zufall); };
         auto irgendwo = [&] { return zahl(0, 1) == 0 ? Wo::Abitur : Wo::FHR; };
         const QString fach = faecher[zahl(0, int(faecher.size()) - 1)];
@@ -1237,9 +1234,9 @@ protected:
         auto punkte = [&] { return zahl(0, 9) == 0 ? QString() : QString::number(zahl(0, 15)); };
         auto wo = [&] { return zahl(0, 1) == 0 ? Wo::Abitur : Wo::FHR; };
         // What people type that a field or a calculation refuses: too many points, a letter, a
-        // second digit too many, nothing.
+        // letter among digits (an o for a 0, an l for a 1), nothing.
         auto falsch = [&] {
-            static const QStringList f = {"19", "16", "17", "a", "1a", ""};
+            static const QStringList f = {"19", "16", "17", "a", "1a", "1o", "o9", "l2", ""};
             return f[zahl(0, int(f.size()) - 1)];
         };
         // What follows a refused entry in its window: a save, a calculation or a print, then its

@@ -47,9 +47,16 @@ private:
     GlobalsModule m_vorher = globalsModule;
 };
 
-inline bool ueber15(const QString& t)
+// Whether a points field refuses its text: anything but digits of 0 to 15 points, a letter among
+// digits too ("1o" is no 1); an oral field also takes "-" and "--". The empty text is no entry.
+inline bool ungueltig(const QString& t, bool muendlich = false)
 {
-    return !t.isEmpty() && text::val(t) > 15;
+    if (t.isEmpty() || (muendlich && (t == QStringLiteral("-") || t == QStringLiteral("--"))))
+        return false;
+    for (const QChar c : t)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return true;
+    return text::val(t) > 15;
 }
 
 // What the file loaded last brought: its Block 1 points, which an own selection may have given
@@ -78,16 +85,16 @@ inline AbiturGueltig abiturGueltig(AHRDaten& w, Herkunft block1, const Geladen& 
     AbiturGueltig g;
     if (block1 == Herkunft::Offen && !geladen.block1.isEmpty())
         g.block1 << geladen.block1;
-    // A grade above 15 refuses Block 1, an examination entry above 15 Block 2, which reads no
+    // A refused grade (above 15, or no number) refuses Block 1, a refused examination entry Block 2, which reads no
     // semester grade; a field that is hidden nothing reads.
     bool block1Verweigert = false;
     for (int r = 0; r < int(faecherZeilen()); ++r)
         for (int k = 1; k <= 4; ++k)
-            block1Verweigert = block1Verweigert || (!w.N(r, k).isHidden() && ueber15(w.N(r, k).text()));
+            block1Verweigert = block1Verweigert || (!w.N(r, k).isHidden() && ungueltig(w.N(r, k).text()));
     bool block2Verweigert = false;
     for (int j = 0; j < 4; ++j)
         for (const TextField* feld : {&w.Ps(j), &w.Pm(j), &w.prkt1(j), &w.prkt2(j)})
-            block2Verweigert = block2Verweigert || (!feld->isHidden() && ueber15(feld->text()));
+            block2Verweigert = block2Verweigert || (!feld->isHidden() && ungueltig(feld->text(), feld == &w.Pm(j)));
 
     const GeteilterStandBleibt bleibt;
     const bool eASport = w.eASport;
@@ -222,12 +229,12 @@ inline bool fhrVerweigert(const FHRRechnung& f, bool erstdurchgangGezeigt, bool 
 {
     for (int r = 0; r < int(faecherZeilen()); ++r) {
         for (const Kursfeld* k : {&f.NS1[r], &f.NS2[r], &f.NS3[r], &f.NS4[r]})
-            if (ueber15(k->Text))
+            if (ungueltig(k->Text))
                 return true;
         for (const Kursfeld* k : {&f.SW1[r], &f.SW2[r]}) {
             const bool gelesen = erstdurchgangGezeigt || (summe ? k->Auswahl == Marke::Grau || k->Auswahl == Marke::Rose
                                                                 : f.FHRSem[4] && f.FHRSem[5]);
-            if (gelesen && ueber15(k->Text))
+            if (gelesen && ungueltig(k->Text))
                 return true;
         }
     }

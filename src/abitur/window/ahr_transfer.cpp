@@ -143,28 +143,12 @@ void AHRDaten::ergebnisZeigen()
 
 namespace {
 
-// A points field's entry: empty, a number of 0 to 15 points, or (oral fields) "-" and "--".
-// Anything else is refused.
-std::optional<Integer> punkte(const QString& t, Integer leer, bool zusatz)
-{
-    if (t.isEmpty())
-        return leer;
-    if (zusatz && t == QStringLiteral("--"))
-        return ZusatzNichtMoeglich;
-    if (zusatz && t == QStringLiteral("-"))
-        return ZusatzVerzicht;
-    const QString zahl = text::trim(t);
-    if (!text::isNumeric(zahl) || text::val(zahl) > 15)
-        return std::nullopt;
-    return text::toInteger(text::val(zahl));
-}
-
 // What a points field gives the student while it refuses its entry: the entry from before the
 // user began to type over it, so that half of a refused entry (the "1" of "19") never becomes
 // the student's value; nothing when that too is refused.
 std::optional<Integer> wertVorEingabe(const TextField& field, Integer leer, bool zusatz = false)
 {
-    return punkte(field.textVorEingabe(), leer, zusatz);
+    return eingabePunkte(field.textVorEingabe(), leer, zusatz);
 }
 
 } // namespace
@@ -176,7 +160,7 @@ std::vector<AbgewieseneEingabe> AHRDaten::abweisungen() const
     // A field that is hidden is read by no calculation: it refuses nothing while it is.
     const auto pruefe = [&](const TextField& field, Integer leer, bool zusatz, Feld feld, Integer zeile, Integer spalte,
                             const QString& meldung) {
-        if (!field.isHidden() && !punkte(field.text(), leer, zusatz))
+        if (!field.isHidden() && !eingabePunkte(field.text(), leer, zusatz))
             abgewiesen.push_back({feld, zeile, spalte, field.text(), meldung});
     };
     const int n = int(faecherZeilen());
@@ -215,7 +199,7 @@ void AHRDaten::LeseDaten(bool melden)
     // A refused entry never becomes the student's value: he keeps the one from before it was
     // typed, if any.
     const auto nimm = [&](const TextField& field, Integer& ziel, Integer leer, bool zusatz) {
-        if (const std::optional<Integer> v = punkte(field.text(), leer, zusatz)) {
+        if (const std::optional<Integer> v = eingabePunkte(field.text(), leer, zusatz)) {
             ziel = *v;
             return;
         }
@@ -237,7 +221,7 @@ void AHRDaten::LeseDaten(bool melden)
             const Integer marke = kursmarken::wertung(field.backgroundColor());
             g.abiturMarken(i, k) = marke;
             // In semesters 3 and 4 any entry of a new language counts, a refused one too.
-            if (!t.isEmpty() && ((k >= 3 && neueSprache) || (k <= 2 && neueSprache && text::val(t) <= 15)))
+            if (!t.isEmpty() && ((k >= 3 && neueSprache) || (k <= 2 && neueSprache && eingabePunkte(t, KeineNote))))
                 g.nFrSpr = true;
             nimm(field, g.daten(i, k), KeineNote, false);
             // The sheets count and star the courses as the own selection's sum counts them: a
@@ -361,7 +345,7 @@ void AHRDaten::schuelerAbgleichen(const QString& schluessel)
         for (int k = 1; k <= 4; ++k) {
             TextField& field = N(r, k);
             // A refused entry stays where it was typed; the student keeps the value before it.
-            const std::optional<Integer> v = punkte(field.text(), KeineNote, false);
+            const std::optional<Integer> v = eingabePunkte(field.text(), KeineNote, false);
             if (!v || note5(*v) == note5(g.daten(i, k)))
                 continue;
             zeigeNote(field, g.daten(i, k));

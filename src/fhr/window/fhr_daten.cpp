@@ -520,13 +520,13 @@ std::vector<AbgewieseneEingabe> FHRDaten::abweisungen() const
         for (const TextField* feld : {&SW1(r), &SW2(r)}) {
             // A first-pass field that the repeated-year box hides refuses nothing here: only the
             // calculation, the sum or the sheet that reads it refuses it (notenFehlerhaft).
-            if (!feld->isHidden() && text::val(feld->text()) > 15)
+            if (!feld->isHidden() && !eingabePunkte(feld->text(), KeineNote))
                 abgewiesen.push_back({Feld::Erstdurchgang, i, c, feld->text(), meldung});
             ++c;
         }
         int k = 1;
         for (const BevelButton* b : {&NS1(r), &NS2(r), &NS3(r), &NS4(r)}) {
-            if (text::val(b->caption()) > 15)
+            if (!eingabePunkte(b->caption(), KeineNote))
                 abgewiesen.push_back({Feld::Note, i, k, b->caption(), meldung});
             ++k;
         }
@@ -552,11 +552,10 @@ void FHRDaten::LeseDatenFHR()
         int c = 5;
         for (const TextField* feld : {&SW1(r), &SW2(r)}) {
             const QString t = feld->text();
-            const QString& vorher = feld->textVorEingabe();
-            if (text::val(t) <= 15)
-                g.daten(i, c) = zelle(t);
-            else if (text::val(vorher) <= 15)
-                g.daten(i, c) = zelle(vorher);
+            if (const std::optional<Integer> v = eingabePunkte(t, KeineNote))
+                g.daten(i, c) = *v;
+            else if (const std::optional<Integer> vorher = eingabePunkte(feld->textVorEingabe(), KeineNote))
+                g.daten(i, c) = *vorher;
             else if (t == note5(g.daten(i, c)))
                 g.daten(i, c) = zelle(t); // the student's own value, as the window shows it
             ++c;
@@ -600,8 +599,8 @@ void FHRDaten::schreibeDaten(bool abgewieseneBehalten)
         int c = 5;
         for (TextField* feld : {&SW1(r), &SW2(r)}) {
             const QString t = note5(globalsModule.daten(i, c++));
-            const bool abgewiesenGetippt =
-                text::val(feld->text()) > 15 && (abgewieseneBehalten || feld->text() != feld->textVorEingabe());
+            const bool abgewiesenGetippt = !eingabePunkte(feld->text(), KeineNote) &&
+                                           (abgewieseneBehalten || feld->text() != feld->textVorEingabe());
             if (feld->text() != t && !abgewiesenGetippt)
                 feld->setText(t);
         }

@@ -247,10 +247,10 @@ bool FHRDaten::notenFehlerhaft(Leser leser)
     for (int r = 0; r < n; ++r) {
         const QString name = FA(r).text();
         for (const BevelButton* button : {&NS1(r), &NS2(r), &NS3(r), &NS4(r)})
-            if (!button->isHidden() && text::val(button->caption()) > 15)
+            if (!button->isHidden() && !eingabePunkte(button->caption(), KeineNote))
                 fehler += QStringLiteral("\nNote fehlerhaft in: ") + name;
         for (const TextField* field : {&SW1(r), &SW2(r)})
-            if (gelesen(*field) && text::val(field->text()) > 15)
+            if (gelesen(*field) && !eingabePunkte(field->text(), KeineNote))
                 fehler += QStringLiteral("\nNote fehlerhaft in: ") + name;
     }
     if (fehler.isEmpty())

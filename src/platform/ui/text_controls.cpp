@@ -10,13 +10,27 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
-#include <QRegularExpressionValidator>
 #include <QStyleHints>
+#include <QValidator>
 
 #include <map>
 #include <utility>
 
 using namespace controls_common;
+
+namespace {
+
+// Takes any text of at most its length; a longer one is refused.
+class LaengenValidator : public QValidator {
+public:
+    LaengenValidator(qsizetype laenge, QObject* parent) : QValidator(parent), m_laenge(laenge) {}
+    State validate(QString& input, int&) const override { return input.size() <= m_laenge ? Acceptable : Invalid; }
+
+private:
+    qsizetype m_laenge;
+};
+
+} // namespace
 
 // ---------------------------------------------------------------- TextField
 
@@ -172,15 +186,18 @@ void TextField::setValidationMask(const QString& mask)
     for (const QChar c : mask)
         if (c != QLatin1Char('9') && c != QLatin1Char('#') && c != QLatin1Char('0'))
             throw RuntimeException(QStringLiteral("TextField: unsupported ValidationMask \"%1\"").arg(mask));
-    // Each place admits one digit; fewer digits are allowed, so the field can be emptied.
+    // Each place stands for one digit; fewer are allowed, so the field can be emptied. The mask
+    // keeps the length alone: a key that is no digit is taken like any other, so that the whole
+    // of what was typed stands in the field, and the window that reads it refuses it with a word
+    // (a text with a letter in it is no grade). Dropping the key instead left the digits before
+    // it, a shorter number that was taken without a word ("1o" gave 1).
     // One validator per length, shared: a window has hundreds of such fields, and a validator
     // keeps nothing of the texts it checks. It lives with the application.
-    static std::map<qsizetype, QPointer<QRegularExpressionValidator>> byLength;
-    QPointer<QRegularExpressionValidator>& digits = byLength[mask.size()];
-    if (!digits)
-        digits = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,%1}").arg(mask.size())),
-                                                 QCoreApplication::instance());
-    setValidator(digits);
+    static std::map<qsizetype, QPointer<LaengenValidator>> byLength;
+    QPointer<LaengenValidator>& places = byLength[mask.size()];
+    if (!places)
+        places = new LaengenValidator(mask.size(), QCoreApplication::instance());
+    setValidator(places);
 }
 
 void TextField::keyPressEvent(QKeyEvent* event)

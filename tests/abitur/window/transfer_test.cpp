@@ -134,7 +134,7 @@ TEST_P(TransferOral, OralFieldValuesPassWithoutMessage)
 
 INSTANTIATE_TEST_SUITE_P(Eintraege, TransferOral,
                          ::testing::Values(Muendlich{"", KeinWert}, Muendlich{"-", ZusatzVerzicht},
-                                           Muendlich{"--", ZusatzNichtMoeglich}, Muendlich{"-3", -3}, Muendlich{"7", 7},
+                                           Muendlich{"--", ZusatzNichtMoeglich}, Muendlich{"7", 7},
                                            Muendlich{"15", 15}));
 
 struct NeueSprache {
@@ -285,7 +285,7 @@ TEST_F(Transfer, WhatIsReadComesBackThroughTheHandOver)
     tippe(w.wost(0), QStringLiteral("4"));
     waehle(w.PFFach(3), QStringLiteral("Spo"));
     tippe(w.prkt1(3), QStringLiteral("8"));
-    tippe(w.Pm(3), QStringLiteral("-3"));
+    tippe(w.Pm(3), QStringLiteral("-"));
     waehle(w.Fremdspr(), QStringLiteral("Frz"));
     tippe(w.BLLPunkte(), QStringLiteral("10"));
     klick(w.BLLBl1());

@@ -59,10 +59,10 @@ TEST_F(Marks, AClickOnAFirstPassFieldMovesItsColourOnAndFocusesIt)
     click(f);
     EXPECT_EQ(rgb(f), QStringLiteral("ffffff"));
 
-    // The field takes two digits and nothing else.
+    // The field takes two keys; a letter among them stays, to be refused as no number.
     f.clear();
     QTest::keyClicks(&f, QStringLiteral("1a-23"));
-    EXPECT_EQ(f.text(), QStringLiteral("12"));
+    EXPECT_EQ(f.text(), QStringLiteral("1a"));
 }
 
 // A click into a first-pass field of the window when it is not active selects its text however

@@ -34,12 +34,12 @@ TEST_F(Transfer, PointsTravelThroughCaptionsAndFields)
         for (int col = 1; col <= 6; ++col)
             EXPECT_EQ(g.daten(3, col), c.back) << col;
     }
-    // A text without a leading number is a course with 0 points, not an empty cell.
-    w.SW2(4).setText(QStringLiteral("ab"));
-    w.NS1(4).setCaption(QStringLiteral(" "));
+    // A text that is no number is refused, never a course with the points of its leading digits:
+    // the cell keeps its value.
+    g.daten(5, 6) = 9;
+    w.SW2(4).setText(QStringLiteral("1o"));
     w.LeseDatenFHR();
-    EXPECT_EQ(g.daten(5, 6), 0);
-    EXPECT_EQ(g.daten(5, 1), 0);
+    EXPECT_EQ(g.daten(5, 6), 9);
 }
 
 struct LevelCase {
