@@ -28,8 +28,9 @@ void FHRRechnung::nimmAGyTeil1(Integer zeileA, Integer zeileB)
     }
 }
 
-void FHRRechnung::FHRAGyTeil1(Integer& punkte, Integer& unterkurse)
+void FHRRechnung::FHRAGyTeil1(Integer& punkte, Integer& unterkurse, Integer& kurse)
 {
+    kurse = 0;
     std::vector<AGyEintrag> liste;
     for (Integer r = 0; r < fhr::zeilen(); ++r) {
         const Integer p1 = noten(r, 1), p2 = noten(r, 2);
@@ -44,7 +45,7 @@ void FHRRechnung::FHRAGyTeil1(Integer& punkte, Integer& unterkurse)
     if (liste.size() >= 3) {
         // The variant search judges the arrangements by their sums alone and leaves the
         // Unterkurs count as it was passed in.
-        FHRAGyTest(liste, punkte);
+        FHRAGyTest(liste, punkte, kurse);
         return;
     }
 
@@ -62,12 +63,13 @@ void FHRRechnung::FHRAGyTeil1(Integer& punkte, Integer& unterkurse)
     }
     nimmAGyTeil1(liste[wahl].zeile, einzel ? einzel->zeile : -1);
     punkte = liste[wahl].summe + (einzel ? einzel->zweites : 0);
+    kurse = einzel ? 3 : 2;
     // A usable subject has at most one course below 5 points, so with the single course the
     // count stays at 2 or below.
     unterkurse = liste[wahl].unterkurs + ((einzel && einzel->zweites < 5) ? 1 : 0);
 }
 
-void FHRRechnung::FHRAGyTest(const std::vector<AGyEintrag>& liste, Integer& punkte)
+void FHRRechnung::FHRAGyTest(const std::vector<AGyEintrag>& liste, Integer& punkte, Integer& kurse)
 {
     AGyVarianten ergebnis;
     ergebnis.fill(0);
@@ -84,6 +86,7 @@ void FHRRechnung::FHRAGyTest(const std::vector<AGyEintrag>& liste, Integer& punk
     }
     nimmAGyTeil1(ergebnis(beste, 1), ergebnis(beste, 2));
     punkte = ergebnis(beste, 3);
+    kurse = 3;
 }
 
 void FHRRechnung::FHRAGyTestBerechne(Integer a, Integer b, Integer variante, AGyVarianten& ergebnis,
@@ -129,32 +132,75 @@ void FHRRechnung::FHRBerAGy()
 {
     datenlesen();
     const FHRGewichte gewicht = fhrGewichte();
-    Integer punkte1 = 0, unterkurse1 = 0;
-    FHRAGyTeil1(punkte1, unterkurse1);
+    Integer punkte1 = 0, unterkurse1 = 0, kurse1 = 0;
+    FHRAGyTeil1(punkte1, unterkurse1, kurse1);
     punkte1 *= gewicht.teil1;
 
+    // A Teil 2 course without points (an empty field reads 0) is named by its step and fails the
+    // calculation; it counts once among the courses below 5 points.
     Integer punkte2 = 0, kurse = 0, unterkurse2 = 0;
-    if (!flDeu)
+    QString text;
+    bool nullKurs = false;
+    auto nullRegel = [&](Integer vorher, const char* meldungstext) {
+        nullKurs = fhr::nullRegel(vorher, unterkurse2, text, meldungstext) || nullKurs;
+    };
+    Integer vorher = 0;
+    if (!flDeu) {
+        vorher = unterkurse2;
         Check(0, punkte2, kurse, true, unterkurse2, noten);
-    if (!flMat)
+        nullRegel(vorher, "Fehlende Note oder 0-Punkte-Kurs in Deutsch. ");
+    }
+    if (!flMat) {
+        vorher = unterkurse2;
         Check(globalsModule.GSW, punkte2, kurse, true, unterkurse2, noten);
+        nullRegel(vorher, "Fehlende Note oder 0-Punkte-Kurs in Mathematik. ");
+    }
     if (!flSpr) {
+        vorher = unterkurse2;
         Integer zeile = 0;
         FHRCheckSpr(punkte2, kurse, true, unterkurse2, zeile, noten);
         if (zeile >= 0)
             fhr::raeumeZeile(noten, zeile);
+        nullRegel(vorher, "Fehlende Note oder 0-Punkte-Kurs in einer Sprache. ");
     }
-    if (!flGw && !flNw)
+    if (!flGw && !flNw) {
+        vorher = unterkurse2;
         FHRCheckGwNw(punkte2, kurse, true, unterkurse2, noten);
-    if (kurse < 5)
+        nullRegel(vorher, "Fehlende Note oder 0-Punkte-Kurs in einem gesellschaftsw. Fach oder einer "
+                          "Naturwissenschaft. ");
+    }
+    if (kurse < 5) {
+        vorher = unterkurse2;
         FHRCheck11Alle(punkte2, kurse, true, unterkurse2, noten);
+        nullRegel(vorher, "Fehlende Note oder 0-Punkte-Kurs. ");
+    }
     punkte2 *= gewicht.teil2;
     const Integer gesamt = punkte1 + punkte2;
 
     Kurse1 = text::str(punkte1);
     Kurse2 = text::str(punkte2);
     FHRSum = text::str(gesamt);
-    const bool durchgefallen = unterkurse1 > fhr::HoechstUnterkurse1 || unterkurse2 > fhr::hoechstUnterkurse2() ||
-                               punkte1 < fhr::MindestTeil1 || punkte2 < fhr::MindestTeil2;
-    FHRErg = durchgefallen ? QStringLiteral("---") : FHRBerSchnitt(gesamt);
+    const fhr::Regeln regel = fhr::regeln();
+    const bool teil1Voll = kurse1 >= regel.kurseTeil1;
+    const bool bestanden = !nullKurs && teil1Voll && unterkurse1 <= regel.hoechstUnter5Teil1 &&
+                           unterkurse2 <= regel.hoechstUnter5Teil2 && punkte1 >= fhr::MindestTeil1 &&
+                           punkte2 >= fhr::MindestTeil2;
+    if (bestanden) {
+        FHRErg = FHRBerSchnitt(gesamt);
+        return;
+    }
+    // Beside the 0-point courses named above, the first rule that fails.
+    if (!teil1Voll)
+        text += fhr::zuWenigKurseTeil1(regel);
+    else if (unterkurse1 > regel.hoechstUnter5Teil1)
+        text += fhr::zuVieleUnterkurseTeil1(regel);
+    else if (punkte1 < fhr::MindestTeil1)
+        text += QStringLiteral("Punktsumme in Teil 1 nicht erreicht. ");
+    else if (punkte2 < fhr::MindestTeil2)
+        text += QStringLiteral("Punktsumme in Teil 2 nicht erreicht. ");
+    else if (unterkurse2 > regel.hoechstUnter5Teil2)
+        text += fhr::zuVieleUnterkurseTeil2(regel);
+    text += fhr::Schluss;
+    FHRErg = QStringLiteral("---");
+    meldung(text);
 }

@@ -4,6 +4,7 @@
 #include "fhr/fhr_intern.h"
 #include "fhr/fhr_rechnung.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -73,6 +74,7 @@ void FHRRechnung::Durchlauf(bool zweitbester, Integer& unterkurse1, Integer& unt
     unterkurse1 = 0;
     punkte1 = 0;
     nullPunkte = false;
+    nullGrund.clear();
 
     const FHRGewichte gewicht = fhrGewichte();
     FHRCheckNiveauGym(punkte1, unterkurse1, anzahl, zweitbester);
@@ -82,7 +84,7 @@ void FHRRechnung::Durchlauf(bool zweitbester, Integer& unterkurse1, Integer& unt
     auto halt = [&](const char* text) {
         if (unterkurse2 <= 40)
             return false;
-        meldung(QString::fromUtf8(text));
+        nullGrund = QString::fromUtf8(text);
         nullPunkte = true;
         return true;
     };
@@ -139,10 +141,14 @@ void FHRRechnung::FHRBerGym()
     struct Ergebnis {
         Integer unterkurse1 = 0, unterkurse2 = 0, punkte1 = 0, punkte2 = 0, anzahl = 0;
         bool null = false;
+        QString nullGrund;
         Integer gesamt() const { return punkte1 + punkte2; }
+        // Teil 1 takes both courses of each of at most two raised subjects.
+        bool teil1Voll() const { return 2 * std::min<Integer>(anzahl, 2) >= fhr::regeln().kurseTeil1; }
         bool bestanden() const
         {
-            return unterkurse1 <= fhr::HoechstUnterkurse1 && unterkurse2 <= fhr::hoechstUnterkurse2() &&
+            const fhr::Regeln regel = fhr::regeln();
+            return teil1Voll() && unterkurse1 <= regel.hoechstUnter5Teil1 && unterkurse2 <= regel.hoechstUnter5Teil2 &&
                    punkte1 >= fhr::MindestTeil1 && punkte2 >= fhr::MindestTeil2 && !null;
         }
     };
@@ -150,6 +156,7 @@ void FHRRechnung::FHRBerGym()
         Ergebnis e;
         Durchlauf(zweitbester, e.unterkurse1, e.unterkurse2, e.punkte1, e.punkte2, e.anzahl);
         e.null = nullPunkte;
+        e.nullGrund = nullGrund;
         return e;
     };
 
@@ -170,21 +177,26 @@ void FHRRechnung::FHRBerGym()
         FHRErg = FHRBerSchnitt(ergebnis.gesamt());
         return;
     }
+    const fhr::Regeln regel = fhr::regeln();
     QString text;
     if (ergebnis.null) {
+        // Only the pass that stands names its 0-point course.
+        meldung(ergebnis.nullGrund);
         Kurse2 = Kurse1 = FHRSum = QStringLiteral("-");
         text = QStringLiteral("! ");
-    } else if (ergebnis.unterkurse1 > fhr::HoechstUnterkurse1) {
-        text = QStringLiteral("Anzahl der Unterkurse auf oberem Niveau ist > 2. ");
+    } else if (!ergebnis.teil1Voll()) {
+        text = fhr::zuWenigKurseTeil1(regel);
+    } else if (ergebnis.unterkurse1 > regel.hoechstUnter5Teil1) {
+        text = fhr::zuVieleUnterkurseTeil1(regel);
     } else if (ergebnis.punkte1 < fhr::MindestTeil1) {
         text = QStringLiteral("Punktsumme in Teil 1 nicht erreicht. ");
     } else if (ergebnis.punkte2 < fhr::MindestTeil2) {
         text = QStringLiteral("Punktsumme in Teil 2 nicht erreicht. ");
-    } else if (ergebnis.unterkurse2 > fhr::hoechstUnterkurse2()) {
-        text = QStringLiteral("Anzahl der Unterkurse ist > 4. ");
+    } else if (ergebnis.unterkurse2 > regel.hoechstUnter5Teil2) {
+        text = fhr::zuVieleUnterkurseTeil2(regel);
     }
     if (!text.isEmpty()) {
-        text += QStringLiteral("Keine Fachhochschulreife möglich.");
+        text += fhr::Schluss;
         meldung(text);
     }
     FHRErg = QStringLiteral("---");

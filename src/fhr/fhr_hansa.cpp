@@ -1,10 +1,12 @@
 // The Hansa-Kolleg calculation: Teil 1 as at the Gymnasium, Teil 2 with one doubled course
 // (the best single course left after Teil 1), Deutsch reduced to its better course when two
 // foreign languages are on the raised level, filled up to ten courses. 0-point courses do not
-// stop it: their messages are collected and shown with the reason at the end.
+// stop it: their messages are collected and shown with the other reasons at the end.
 
 #include "fhr/fhr_intern.h"
 #include "fhr/fhr_rechnung.h"
+
+#include <algorithm>
 
 void FHRRechnung::FHRHansaSucheBest(Integer& fach, Integer& spalte) const
 {
@@ -65,13 +67,11 @@ void FHRRechnung::FHRBerHansa()
     const Integer doppelZeile = doppelFach - 1;
     const Integer d = doppelFach >= 1 ? noten(doppelZeile, doppelSpalte) : 0;
 
-    // Each 0-point course a step took adds the step's message once and keeps a weight of 10.
+    // A step that took a 0-point course names it and fails the calculation; the course counts
+    // once among the courses below 5 points.
+    bool nullKurs = false;
     auto nullRegel = [&](Integer vorher, const char* meldungstext) {
-        const Integer n = fhr::nullKurse(vorher, unterkurse2);
-        if (n > 0) {
-            text += QString::fromUtf8(meldungstext);
-            unterkurse2 -= 40 * n;
-        }
+        nullKurs = fhr::nullRegel(vorher, unterkurse2, text, meldungstext) || nullKurs;
     };
     auto doppelIn = [&](Integer zeile) {
         if (zeile >= 0 && doppelFach >= 1 && doppelFach == zeile + 1) {
@@ -134,8 +134,11 @@ void FHRRechnung::FHRBerHansa()
 
     if (doppelZeile >= 0) {
         markiere(doppelZeile, doppelSpalte, Marke::Rose);
-        if (doppelFach >= 1) { // no obligatory step took it: it counts twice now
-            punkte2 += 2 * d;
+        if (doppelFach >= 1) { // no obligatory step took it: it counts twice now, as one course
+            vorher = unterkurse2;
+            nimmKurs(d, punkte2, unterkurse2);
+            punkte2 += d;
+            nullRegel(vorher, "Fehlende Note oder 0-Punkte-Kurs. ");
             noten(doppelZeile, doppelSpalte) = 0;
             kurse += 1;
         }
@@ -153,21 +156,28 @@ void FHRRechnung::FHRBerHansa()
     Kurse2 = text::str(punkte2);
     FHRSum = text::str(gesamt);
 
-    const bool bestanden = unterkurse1 <= fhr::HoechstUnterkurse1 && punkte1 >= fhr::MindestTeil1 &&
-                           punkte2 >= fhr::MindestTeil2 && unterkurse2 <= fhr::hoechstUnterkurse2();
+    const fhr::Regeln regel = fhr::regeln();
+    // Teil 1 takes both courses of each of at most two raised subjects.
+    const bool teil1Voll = 2 * std::min<Integer>(anzahl, 2) >= regel.kurseTeil1;
+    const bool bestanden = !nullKurs && teil1Voll && unterkurse1 <= regel.hoechstUnter5Teil1 &&
+                           punkte1 >= fhr::MindestTeil1 && punkte2 >= fhr::MindestTeil2 &&
+                           unterkurse2 <= regel.hoechstUnter5Teil2;
     if (bestanden) {
         FHRErg = FHRBerSchnitt(gesamt);
         return;
     }
-    if (unterkurse1 > fhr::HoechstUnterkurse1)
-        text += QStringLiteral("Anzahl der Unterkurse auf oberem Niveau ist > 2. ");
+    // Beside the 0-point courses named above, the first rule that fails.
+    if (!teil1Voll)
+        text += fhr::zuWenigKurseTeil1(regel);
+    else if (unterkurse1 > regel.hoechstUnter5Teil1)
+        text += fhr::zuVieleUnterkurseTeil1(regel);
     else if (punkte1 < fhr::MindestTeil1)
         text += QStringLiteral("Punktsumme in Teil 1 nicht erreicht. ");
     else if (punkte2 < fhr::MindestTeil2)
         text += QStringLiteral("Punktsumme in Teil 2 nicht erreicht. ");
-    else
-        text += QStringLiteral("Anzahl der Unterkurse ist > 3. ");
-    text += QStringLiteral("Keine Fachhochschulreife möglich.");
+    else if (unterkurse2 > regel.hoechstUnter5Teil2)
+        text += fhr::zuVieleUnterkurseTeil2(regel);
+    text += fhr::Schluss;
     FHRErg = QStringLiteral("---");
     meldung(text);
 }

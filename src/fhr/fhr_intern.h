@@ -24,13 +24,48 @@ inline bool istAbend()
     return text::same(globalsModule.Schulform, QStringLiteral("AGy"));
 }
 
-// Most courses below 5 points each part may hold and still pass; a Teil 2 course with 0 points
-// fails it whatever the count. The calculations and the sum of the own selection decide by them.
-constexpr Integer HoechstUnterkurse1 = 2;
-inline Integer hoechstUnterkurse2()
+// The course rules of the school part at the school form of the shared state: how many courses
+// each part holds and how many of them may have fewer than 5 points. The calculations select and
+// judge by them, and the sum of the own selection checks and judges the marks by the same, so
+// that a selection the calculation passes gives no warning there and one it fails fails there.
+// Teil 1 is the rose-marked part of the higher weight; Teil 2 the grey-marked part, at the
+// Hansa-Kolleg with the one doubled course, which is rose-marked and counts in neither number.
+// Teil 2 holds the obligatory subjects' pairs and is filled up to its least number: at the
+// Abendgymnasium Deutsch, Mathematik, a language and a social science or science give up to
+// eight courses, at the Hansa-Kolleg its five areas give ten beside the doubled course.
+struct Regeln {
+    Integer kurseTeil1 = 4;         // courses of Teil 1
+    Integer mindestKurseTeil2 = 11; // grey-marked courses of Teil 2, at least
+    Integer hoechstKurseTeil2 = 11; // and at most
+    Integer doppelteKurse = 0;      // Teil 2's doubled courses (the Hansa-Kolleg's one)
+    Integer hoechstUnter5Teil1 = 2; // courses below 5 points Teil 1 may hold and still pass
+    Integer hoechstUnter5Teil2 = 4; // and Teil 2; a Teil 2 course without points fails it anyway
+};
+inline Regeln regeln()
 {
-    return istHansa() ? 3 : 4;
+    if (istHansa())
+        return {4, 9, 10, 1, 2, 3};
+    if (istAbend())
+        return {3, 5, 8, 0, 2, 4};
+    return {};
 }
+
+// The calculations' sentences of a failed rule, each ending in a blank; the text closes with
+// Schluss.
+inline QString zuWenigKurseTeil1(const Regeln& r)
+{
+    return QStringLiteral("Anzahl der Kurse in Teil 1 ist < ") + text::str(r.kurseTeil1) + QStringLiteral(". ");
+}
+inline QString zuVieleUnterkurseTeil1(const Regeln& r)
+{
+    return QStringLiteral("Anzahl der Unterkurse auf oberem Niveau ist > ") + text::str(r.hoechstUnter5Teil1) +
+           QStringLiteral(". ");
+}
+inline QString zuVieleUnterkurseTeil2(const Regeln& r)
+{
+    return QStringLiteral("Anzahl der Unterkurse ist > ") + text::str(r.hoechstUnter5Teil2) + QStringLiteral(". ");
+}
+inline const QString Schluss = QStringLiteral("Keine Fachhochschulreife möglich.");
 
 // Window rows that hold subjects of the current list (0 .. zeilen() - 1), at most 30.
 inline Integer zeilen()
@@ -53,6 +88,20 @@ void raeumeZeile(BoundedMatrix<Integer, 30, 13>& tabelle, Integer zeile);
 inline Integer nullKurse(Integer vorher, Integer nachher)
 {
     return (nachher - vorher) / 50;
+}
+
+// After a step that took 0-point courses (or courses without a grade): each stays one course
+// below 5 points on the counter, which so counts the courses below 5 as they are, and the step's
+// sentence, which names the 0-point course as the reason, is added to text once. Returns whether
+// there was one.
+inline bool nullRegel(Integer vorher, Integer& unterkurse, QString& text, const char* meldung)
+{
+    const Integer n = nullKurse(vorher, unterkurse);
+    if (n <= 0)
+        return false;
+    unterkurse -= 49 * n;
+    text += QString::fromUtf8(meldung);
+    return true;
 }
 
 } // namespace fhr

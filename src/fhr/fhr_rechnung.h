@@ -104,6 +104,7 @@ public:
     FHRTabelle noten;
     bool flDeu = false, flSpr = false, flMat = false, flNw = false, flGw = false;
     bool nullPunkte = false; // the last Gymnasium pass stopped at a 0-point course
+    QString nullGrund;       // and the sentence that names it
 
     // Messages of the last entry call, in order; each is one modal message box.
     QStringList Meldungen;
@@ -114,8 +115,10 @@ public:
     // The calculation button: finds the ticked pair, clears the marks, runs the school form's
     // calculation. Clears Meldungen first.
     void BerFHR_Action();
-    // The sum button: sums the marked courses as they stand, each in the part anteil gives it; a
-    // marked field without a grade is no course (kursWertung). Clears Meldungen first.
+    // The sum button: sums the marked courses as they stand, each in the part anteil gives it, and
+    // judges them by the calculation's rules (fhr::regeln): a selection that breaks one fails with
+    // its sentence. A marked field without a grade is a course without points, named in Teil 2,
+    // as the calculation reads it. Clears Meldungen first.
     void FHRSumme_Action();
     // Every course gets the white mark.
     void auswahlloesch();
@@ -166,8 +169,9 @@ public:
     void FHRBerHansa();
 
     // ---- Abendgymnasium -----------------------------------------------------------------------
-    void FHRAGyTeil1(Integer& punkte, Integer& unterkurse);
-    void FHRAGyTest(const std::vector<AGyEintrag>& liste, Integer& punkte);
+    // kurse: the number of Teil 1 courses taken (3, or fewer without enough usable subjects).
+    void FHRAGyTeil1(Integer& punkte, Integer& unterkurse, Integer& kurse);
+    void FHRAGyTest(const std::vector<AGyEintrag>& liste, Integer& punkte, Integer& kurse);
     void FHRAGyTestBerechne(Integer a, Integer b, Integer variante, AGyVarianten& ergebnis,
                             const std::vector<AGyEintrag>& liste, FHRTabelle& kopie);
     void FHRBerAGy();

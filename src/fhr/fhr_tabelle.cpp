@@ -7,7 +7,6 @@
 #include "fhr/fhr_rechnung.h"
 
 #include "model/globals.h"
-#include "model/kurswertung.h"
 
 namespace {
 
@@ -298,24 +297,36 @@ FHRAnteil FHRRechnung::anteil(Integer zeile, Integer semester) const
     return {FHRTeil::Teil2, true, 2 * gewicht.teil2};
 }
 
+namespace {
+
+// A marked course in a sentence: the subject's code and its semester.
+QString kursName(Integer zeile, Integer semester)
+{
+    const QString fach = globalsModule.Faechernam[zeile + 1];
+    if (semester <= 4)
+        return fach + QStringLiteral(", ") + text::str(semester) + QStringLiteral(". Semester");
+    return fach + QStringLiteral(", ") + text::str(semester - 4) + QStringLiteral(". Semester des 1. Durchgangs");
+}
+
+} // namespace
+
 void FHRRechnung::FHRSumme_Action()
 {
     Meldungen.clear();
-    const bool abend = fhr::istAbend();
     Integer punkte1 = 0, punkte2 = 0;
     // Courses per part, of them below 5 points, and Teil 2's doubled ones.
     Integer kurse1 = 0, kurse2 = 0, unter5Teil1 = 0, unter5Teil2 = 0, doppelte = 0;
+    // Teil 2's courses without points: with 0 points, and marked without a grade.
     bool nullTeil2 = false;
+    QStringList ohneNote;
 
     for (Integer r = 0; r <= 29; ++r) {
         for (Integer s = 1; s <= 6; ++s) {
-            const Kursfeld& k = *kurs(r, s);
-            const Integer marke = k.Auswahl == Marke::Rose   ? WertungDoppelt
-                                  : k.Auswahl == Marke::Grau ? WertungEinfach
-                                                             : WertungKeine;
-            if (kursWertung(k.Text, marke) == WertungKeine)
-                continue;
             const FHRAnteil a = anteil(r, s);
+            if (a.teil == FHRTeil::Keiner)
+                continue;
+            // A marked field without a grade is a course the calculation would read with 0 points.
+            const Kursfeld& k = *kurs(r, s);
             const double p = text::val(k.Text);
             const bool teil1 = a.teil == FHRTeil::Teil1;
             Integer& punkte = teil1 ? punkte1 : punkte2;
@@ -323,7 +334,9 @@ void FHRRechnung::FHRSumme_Action()
             ++(teil1 ? kurse1 : kurse2);
             if (p < 5)
                 ++(teil1 ? unter5Teil1 : unter5Teil2);
-            if (!teil1 && p <= 0)
+            if (!teil1 && text::trim(k.Text).isEmpty())
+                ohneNote << kursName(r, s);
+            else if (!teil1 && p <= 0)
                 nullTeil2 = true;
             if (a.doppelt)
                 ++doppelte;
@@ -331,32 +344,35 @@ void FHRRechnung::FHRSumme_Action()
     }
 
     // The course counts as the counting rules name them by their marks: the rose ones (Teil 1's,
-    // at the Hansa-Kolleg with its doubled Teil 2 course) and the grey ones.
-    const bool hansa = fhr::istHansa();
+    // at the Hansa-Kolleg with its doubled Teil 2 course) and the grey ones. Every rule is the
+    // calculation's, and a selection that breaks one fails.
+    const fhr::Regeln regel = fhr::regeln();
     const Integer rose = kurse1 + doppelte;
     const Integer grau = kurse2 - doppelte;
-    const Integer soll1 = abend ? 3 : hansa ? 5 : 4;
-    const Integer soll2 = abend ? 5 : hansa ? 9 : 11;
-    if (rose < soll1)
-        meldung(QStringLiteral("Es sind nicht genügend doppelt gewertete Kurse ausgewählt."));
-    if (grau < soll2)
-        meldung(QStringLiteral("Es sind nicht genügend auf grundlegendem Niveau Kurse ausgewählt."));
-    if (rose > soll1)
-        meldung(QStringLiteral("Es sind zu viele doppelt gewertete Kurse ausgewählt."));
-    if (grau > soll2)
-        meldung(QStringLiteral("Es sind zu viele Kurse auf grundlegendem Niveau ausgewählt."));
-    // The courses below 5 points of each part, the doubled course among Teil 2's. The Abendgymnasium
-    // is warned of fewer than its calculation lets pass; where the calculation fails a part, the
-    // warning comes at the latest there, so that no "---" stands without its reason.
-    const bool zuVieleUnter5Teil2 = unter5Teil2 > fhr::hoechstUnterkurse2();
-    const bool zuVieleUnter5Teil1 = unter5Teil1 > fhr::HoechstUnterkurse1;
-    if (zuVieleUnter5Teil2 || (abend && unter5Teil2 > 3))
-        meldung(
-            QStringLiteral("Es sind zu viele Kurse auf grundlegendem Niveau mit weniger als 5 Punkten ausgewählt."));
-    if (zuVieleUnter5Teil1 || (abend && unter5Teil1 > 1))
-        meldung(QStringLiteral("Es sind zu viele doppelt zu zählende Kurse mit weniger als 5 Punkten ausgewählt."));
-    if (nullTeil2)
-        meldung(QStringLiteral("Es ist ein Kurs mit 0 Punkten ausgewählt: Keine Fachhochschulreife möglich."));
+    const Integer soll1 = regel.kurseTeil1 + regel.doppelteKurse;
+    bool gebrochen = false;
+    auto regelFehlt = [&](bool gilt, const QString& text) {
+        if (gilt) {
+            meldung(text);
+            gebrochen = true;
+        }
+    };
+    regelFehlt(rose < soll1, QStringLiteral("Es sind nicht genügend doppelt gewertete Kurse ausgewählt."));
+    regelFehlt(grau < regel.mindestKurseTeil2,
+               QStringLiteral("Es sind nicht genügend auf grundlegendem Niveau Kurse ausgewählt."));
+    regelFehlt(rose > soll1, QStringLiteral("Es sind zu viele doppelt gewertete Kurse ausgewählt."));
+    regelFehlt(grau > regel.hoechstKurseTeil2,
+               QStringLiteral("Es sind zu viele Kurse auf grundlegendem Niveau ausgewählt."));
+    // The courses below 5 points of each part, the doubled course among Teil 2's.
+    regelFehlt(unter5Teil2 > regel.hoechstUnter5Teil2,
+               QStringLiteral("Es sind zu viele Kurse auf grundlegendem Niveau mit weniger als 5 Punkten ausgewählt."));
+    regelFehlt(unter5Teil1 > regel.hoechstUnter5Teil1,
+               QStringLiteral("Es sind zu viele doppelt zu zählende Kurse mit weniger als 5 Punkten ausgewählt."));
+    regelFehlt(!ohneNote.isEmpty(), QStringLiteral("Ein ausgewählter Kurs hat keine Note: ") +
+                                        ohneNote.join(QStringLiteral("; ")) + QStringLiteral(". ") + fhr::Schluss);
+    regelFehlt(nullTeil2, QStringLiteral("Es ist ein Kurs mit 0 Punkten ausgewählt: ") + fhr::Schluss);
+    regelFehlt(punkte1 < fhr::MindestTeil1, QStringLiteral("Punktsumme in Teil 1 nicht erreicht."));
+    regelFehlt(punkte2 < fhr::MindestTeil2, QStringLiteral("Punktsumme in Teil 2 nicht erreicht."));
 
     if (punkte1 >= 0)
         Kurse1 = zahl(punkte1);
@@ -364,9 +380,5 @@ void FHRRechnung::FHRSumme_Action()
         Kurse2 = zahl(punkte2);
     FHRSum = zahl(punkte1 + punkte2);
     // The same marks pass or fail here as in the calculation that could have set them.
-    if (punkte1 < fhr::MindestTeil1 || punkte2 < fhr::MindestTeil2 || zuVieleUnter5Teil1 || zuVieleUnter5Teil2 ||
-        nullTeil2)
-        FHRErg = QStringLiteral("---");
-    else
-        FHRErg = FHRBerSchnitt(punkte1 + punkte2);
+    FHRErg = gebrochen ? QStringLiteral("---") : FHRBerSchnitt(punkte1 + punkte2);
 }

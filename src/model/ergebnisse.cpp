@@ -107,6 +107,7 @@ void leere(Ergebnis e)
     g.satz.fhrWertung = {};
     g.satz.fhrSem1 = 0;
     g.satz.fhrAusAuswahl = false;
+    g.satz.fhrGruende.clear();
 }
 
 constexpr Ergebnis kAlle[] = {Ergebnis::Block1, Ergebnis::Block2, Ergebnis::FHR};

@@ -98,6 +98,9 @@ struct ErgebnisSatz {
     // again, so while they hold they are work to keep (model/schueler_fenster.h).
     bool block1AusAuswahl = false;
     bool fhrAusAuswahl = false;
+    // Why the FHR result is "---", in the sentences its calculation said it; empty for one that
+    // passed.
+    QStringList fhrGruende;
 };
 
 struct GlobalsModule {

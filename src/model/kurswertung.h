@@ -1,7 +1,8 @@
 #pragma once
-// What a marked grade field counts: one rule for the own selection's sums of both windows, for
-// the student's record of the Abitur window's marks (Wertung) and so for every sheet that prints
-// the courses that counted.
+// What a marked grade field of the Abitur window counts: one rule for its own selection's sum,
+// for the student's record of its marks (Wertung) and so for every sheet that prints the courses
+// that counted. (The FHR's own sum reads a marked field without a grade as the FHR calculation
+// does, as a course without points, and fails it with its name.)
 
 #include "model/globals.h"
 #include "platform/text.h"

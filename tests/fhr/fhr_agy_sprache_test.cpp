@@ -18,7 +18,8 @@ TEST_P(AGySprache, TheFreeCourseCompetesWithThePairs)
     rechneS1S2();
     EXPECT_EQ(ergebnis(), c.ergebnis);
     EXPECT_EQ(marken(), QString::fromUtf8(c.marken));
-    EXPECT_TRUE(f.Meldungen.isEmpty());
+    // A failed result says why; a passed one says nothing.
+    EXPECT_EQ(f.Meldungen.isEmpty(), c.ergebnis[3] != QStringLiteral("---")) << f.Meldungen.join(u'/').toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Faelle, AGySprache, ::testing::ValuesIn(agysprache::faelle()),

@@ -3,6 +3,8 @@
 
 #include "fhr_fixture.h"
 
+#include <QRegularExpression>
+
 #include <random>
 #include <vector>
 
@@ -196,23 +198,43 @@ const QString M3 = "Es sind zu viele doppelt gewertete Kurse ausgewählt.";
 const QString M4 = "Es sind zu viele Kurse auf grundlegendem Niveau ausgewählt.";
 const QString M5 = "Es sind zu viele Kurse auf grundlegendem Niveau mit weniger als 5 Punkten ausgewählt.";
 const QString M6 = "Es sind zu viele doppelt zu zählende Kurse mit weniger als 5 Punkten ausgewählt.";
+const QString P1 = "Punktsumme in Teil 1 nicht erreicht.";
+const QString P2 = "Punktsumme in Teil 2 nicht erreicht.";
+const QString Null = "Es ist ein Kurs mit 0 Punkten ausgewählt: Keine Fachhochschulreife möglich.";
+const QString Keine = "Keine Fachhochschulreife möglich.";
 
 INSTANTIATE_TEST_SUITE_P(
     Faelle, FHRSumme,
-    ::testing::Values(Auswahl{"nothing", "Gy", 0, 0, 0, 0, {M1, M2}, {"0", "0", "0", "---"}},
+    ::testing::Values(Auswahl{"nothing", "Gy", 0, 0, 0, 0, {M1, M2, P1, P2}, {"0", "0", "0", "---"}},
                       Auswahl{"gymFull", "Gy", 4, 15, 11, 15, {}, {"120", "165", "285", "1,0"}},
                       Auswahl{"abendFull", "AGy", 3, 15, 5, 15, {}, {"135", "150", "285", "1,0"}},
-                      Auswahl{"weakTeil1", "", 4, 4, 11, 5, {M6}, {"32", "55", "87", "---"}},
+                      Auswahl{"weakTeil1", "", 4, 4, 11, 5, {M6, P1}, {"32", "55", "87", "---"}},
                       Auswahl{"edges", "Gy", 4, 5, 11, 5, {}, {"40", "55", "95", "4,0"}},
-                      Auswahl{"teil2Short", "Gy", 4, 5, 9, 6, {M2}, {"40", "54", "94", "---"}},
-                      // A marked field without a grade is no course: too few, none under 5 points.
-                      Auswahl{"emptyMarked", "Gy", 4, 10, 11, -1, {M2}, {"80", "0", "80", "---"}},
-                      Auswahl{"tooMany", "Gy", 5, 4, 12, 4, {M3, M4, M5, M6}, {"40", "48", "88", "---"}},
-                      Auswahl{"abendTooMany", "AGy", 4, 4, 6, 4, {M3, M4, M5, M6}, {"48", "48", "96", "---"}},
-                      Auswahl{"abendLimits", "AGy", 3, 5, 5, 4, {M5}, {"45", "40", "85", "---"}},
-                      // The course counts do not enter the result.
-                      Auswahl{"oneShortEach", "Gy", 3, 10, 10, 10, {M1, M2}, {"60", "100", "160", "2,8"}},
-                      Auswahl{"abendWeak", "AGy", 2, 4, 4, 4, {M1, M2, M5, M6}, {"24", "32", "56", "---"}}),
+                      Auswahl{"teil2Short", "Gy", 4, 5, 9, 6, {M2, P2}, {"40", "54", "94", "---"}},
+                      // A marked field without a grade is a course without points, named.
+                      Auswahl{"emptyMarked",
+                              "Gy",
+                              4,
+                              10,
+                              11,
+                              -1,
+                              {M5,
+                               "Ein ausgewählter Kurs hat keine Note: Eng, 3. Semester; Eng, 4. Semester; Fra, 3. "
+                               "Semester; Fra, 4. Semester; Fra, 1. Semester des 1. Durchgangs; Spn, 3. Semester; Spn, "
+                               "4. Semester; Spn, 1. Semester des 1. Durchgangs; Kun, 3. Semester; Kun, 4. Semester; "
+                               "Kun, 1. Semester des 1. Durchgangs. Keine Fachhochschulreife möglich.",
+                               P2},
+                              {"80", "0", "80", "---"}},
+                      Auswahl{"tooMany", "Gy", 5, 4, 12, 4, {M3, M4, M5, M6, P2}, {"40", "48", "88", "---"}},
+                      // The Abendgymnasium's Teil 2 holds five to eight courses.
+                      Auswahl{"abendTooMany", "AGy", 4, 4, 9, 4, {M3, M4, M5, M6}, {"48", "72", "120", "---"}},
+                      Auswahl{"abendSixToEight", "AGy", 3, 10, 8, 10, {}, {"90", "160", "250", "1,2"}},
+                      // Teil 2 may hold four courses below 5 points there, as in the calculation.
+                      Auswahl{"abendLimits", "AGy", 3, 5, 5, 4, {M5, P2}, {"45", "40", "85", "---"}},
+                      Auswahl{"abendEightBelow5", "AGy", 3, 10, 8, 4, {M5}, {"90", "64", "154", "---"}},
+                      // Too few courses of a part fail the selection, as they fail the calculation.
+                      Auswahl{"oneShortEach", "Gy", 3, 10, 10, 10, {M1, M2}, {"60", "100", "160", "---"}},
+                      Auswahl{"abendWeak", "AGy", 2, 4, 4, 4, {M1, M2, P1, P2}, {"24", "32", "56", "---"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // At the Hansa-Kolleg Teil 1 takes both semesters of a subject: a rose course beside a rose
@@ -246,12 +268,18 @@ TEST_F(FhrTest, FHRSummeCountsTheHansaKollegsDoubledCourseInTeil2)
         // A tenth grey course instead of the doubled one.
         {"noDoubled",
          "Eng:r10,r10 Bio:r10,r10 Mat:g12,g6 Deu:g6,g6 PGW:g6,g6 Phy:g6,g6 Kun:g6,g6",
-         {M1, M4},
-         {"80", "66", "146", "3,1"}},
+         {M1},
+         {"80", "66", "146", "---"}},
+        // Ten grey courses beside the doubled one, as the calculation takes them when Teil 1
+        // covers no area and the doubled course lies outside them.
+        {"tenBesideTheDoubled",
+         "Eng:r10,r10 Bio:r10,r10 Kun:r12, Mat:g6,g6 Deu:g6,g6 PGW:g6,g6 Phy:g6,g6 Fra:g6,g6",
+         {},
+         {"80", "84", "164", "2,7"}},
         // Rose in both semesters of three subjects: Teil 1 has six courses, no doubled one.
         {"threeSubjects",
          "Eng:r10,r10 Bio:r10,r10 Mat:r12,r6 Deu:g6,g6 PGW:g6,g6 Phy:g6,g6 Kun:g6,g6",
-         {M2, M3},
+         {M2, M3, P2},
          {"116", "48", "164", "---"}},
     };
     globalsModule.Schulform = "HaK";
@@ -284,12 +312,20 @@ TEST_F(FhrTest, FHRSummeCountsTheHansaKollegsDoubledCourseInTeil2)
 
 // The own sum of the marks a calculation set passes or fails as that calculation did, with the
 // same part sums: generated students of every school form and pair, a quarter of their grades
-// anywhere from 0 to 15, so that courses below 5 points and 0-point courses fail many of them.
+// anywhere from 0 to 15 and one in twenty empty, so that courses below 5 points, 0-point courses
+// and missing grades fail many of them. Every failed calculation says why, every sentence of too
+// many courses below 5 points holds for the courses it marked, and beside a passing grade the
+// sum says nothing.
 TEST_F(FhrTest, TheSumOfACalculationsMarksPassesOrFailsAsTheCalculation)
 {
+    const QRegularExpression mehrAls(QStringLiteral("Anzahl der Unterkurse( auf oberem Niveau)? ist > (\\d+)"));
     std::mt19937 zufall(7);
-    auto note = [&] { return zufall() % 4 == 0 ? int(zufall() % 16) : 3 + int(zufall() % 13); };
-    int bestanden = 0, gescheitert = 0;
+    auto note = [&] {
+        if (zufall() % 20 == 0)
+            return -1;
+        return zufall() % 4 == 0 ? int(zufall() % 16) : 3 + int(zufall() % 13);
+    };
+    int bestanden = 0, gescheitert = 0, mehrAlsGeprueft = 0;
     for (int lauf = 0; lauf < 1500; ++lauf)
         for (const char* form : {"Gy", "AGy", "HaK"}) {
             globalsModule.Schulform = QString::fromLatin1(form);
@@ -297,7 +333,7 @@ TEST_F(FhrTest, TheSumOfACalculationsMarksPassesOrFailsAsTheCalculation)
             int erhoeht = 0;
             for (Integer r = 0; r < 16; ++r) {
                 for (BoundedArray<Kursfeld, 29>* s : {&f.NS1, &f.NS2, &f.NS3, &f.NS4})
-                    (*s)[r].Text = QString::number(note());
+                    (*s)[r].Text = punkteText(note());
                 const bool hoch = erhoeht < 4 && zufall() % 4 == 0;
                 erhoeht += hoch ? 1 : 0;
                 f.niv[r] = f.niv[r + 30] = hoch ? Kugel::Blau1 : Kugel::Weiss1;
@@ -306,23 +342,86 @@ TEST_F(FhrTest, TheSumOfACalculationsMarksPassesOrFailsAsTheCalculation)
             f.FHRSem[paar - 1] = f.FHRSem[paar] = true;
             f.BerFHR_Action();
             const QStringList gerechnet = ergebnis();
+            const QString gesagt = f.Meldungen.join(QLatin1Char('/'));
+            SCOPED_TRACE(std::string(form) + " " + std::to_string(lauf) + " " + marken().toStdString() + " " +
+                         gesagt.toStdString());
+            // The courses below 5 points of each part as the calculation marked them.
+            Integer unter5[2] = {0, 0};
+            for (Integer r = 0; r < 16; ++r)
+                for (Integer sem = 1; sem <= 4; ++sem) {
+                    const FHRAnteil a = f.anteil(r, sem);
+                    if (a.teil != FHRTeil::Keiner && text::val(f.kurs(r, sem)->Text) < 5)
+                        ++unter5[a.teil == FHRTeil::Teil1 ? 0 : 1];
+                }
+            for (auto m = mehrAls.globalMatch(gesagt); m.hasNext();) {
+                const QRegularExpressionMatch satz = m.next();
+                EXPECT_GT(unter5[satz.captured(1).isEmpty() ? 1 : 0], satz.captured(2).toInt());
+                ++mehrAlsGeprueft;
+            }
             f.FHRSumme_Action();
-            SCOPED_TRACE(std::string(form) + " " + std::to_string(lauf) + " " + marken().toStdString());
             if (gerechnet[3] == QLatin1String("---")) {
                 ++gescheitert;
+                EXPECT_FALSE(gesagt.isEmpty());
                 ASSERT_EQ(f.FHRErg, QStringLiteral("---")) << f.Meldungen.join(QLatin1Char('/')).toStdString();
-                // A reason stands beside the "---" the sum gives, as the calculation's messages do.
-                if (f.Kurse1.toInt() >= 40 && f.Kurse2.toInt() >= 55) {
-                    EXPECT_FALSE(f.Meldungen.isEmpty());
-                }
+                EXPECT_FALSE(f.Meldungen.isEmpty());
             } else {
                 ++bestanden;
+                EXPECT_EQ(gesagt, QString());
                 ASSERT_EQ(ergebnis(), gerechnet);
+                EXPECT_EQ(f.Meldungen, QStringList{});
             }
         }
     // Both kinds are there in numbers.
     EXPECT_GT(bestanden, 1000);
     EXPECT_GT(gescheitert, 300);
+    EXPECT_GT(mehrAlsGeprueft, 30);
+}
+
+// A failed calculation names a 0-point course or a missing grade as its reason and counts it as
+// one course below 5 points; a sentence of too many such courses only where they are. The own
+// sum of its marks fails for the same reason.
+TEST_F(FhrTest, AFailedCalculationNamesWhatItsFiguresShowAndItsOwnSumAgrees)
+{
+    struct Paar {
+        const char* fach;
+        int p1, p2;
+    };
+    const struct {
+        const char* form;
+        std::vector<Paar> anders;
+        QString grund; // the calculation's
+        QString summe; // the own sum's
+    } faelle[] = {
+        // Three courses below 5 at the Hansa-Kolleg, one of them 0: the 0-point course is the reason.
+        {"HaK", {{"Mat", 4, 0}, {"Deu", 4, 9}}, "Fehlende Note oder 0-Punkte-Kurs in Mathematik. " + Keine, Null},
+        // Four, none of them 0: too many.
+        {"HaK", {{"Mat", 4, 4}, {"Deu", 4, 4}}, "Anzahl der Unterkurse ist > 3. " + Keine, M5},
+        // The Abendgymnasium without a grade in Mathematik, semester 2.
+        {"AGy",
+         {{"Mat", 6, -1}},
+         "Fehlende Note oder 0-Punkte-Kurs in Mathematik. " + Keine,
+         "Ein ausgewählter Kurs hat keine Note: Mat, 2. Semester. " + Keine},
+        {"AGy", {{"Deu", 0, 9}}, "Fehlende Note oder 0-Punkte-Kurs in Deutsch. " + Keine, Null},
+        {"Gy",
+         {{"Mat", 6, -1}},
+         "Fehlende Note oder 0-Punkte-Kurs in Mathematik = FHR nicht erreicht. ",
+         "Ein ausgewählter Kurs hat keine Note: Mat, 2. Semester. " + Keine},
+    };
+    for (const auto& c : faelle) {
+        SCOPED_TRACE(std::string(c.form) + " " + c.grund.toStdString());
+        globalsModule.Schulform = QString::fromLatin1(c.form);
+        f = FHRRechnung{};
+        grundnoten();
+        for (const Paar& p : c.anders)
+            paar(p.fach, p.p1, p.p2);
+        rechneS1S2();
+        ASSERT_EQ(f.FHRErg, QStringLiteral("---"));
+        ASSERT_FALSE(f.Meldungen.isEmpty());
+        EXPECT_EQ(f.Meldungen.first(), c.grund);
+        f.FHRSumme_Action();
+        EXPECT_EQ(f.FHRErg, QStringLiteral("---"));
+        EXPECT_TRUE(f.Meldungen.contains(c.summe)) << f.Meldungen.join(QLatin1Char('/')).toStdString();
+    }
 }
 
 // The 0-point course and the Hansa-Kolleg's fourth Teil 2 course below 5 points fail a

@@ -146,13 +146,13 @@ INSTANTIATE_TEST_SUITE_P(
              {"52", "110", "162", "2,8"},
              "Deu1g Deu2g Eng1r Eng2r Fra1g Fra2g Kun1g Kun2g Ges1r Ges2r Mat1g Mat2g Bio1g Bio2g Phy1g",
              {}},
-        // Pass B stops at a 0-point course; its message stays although pass A is the result.
+        // Pass B stops at a 0-point course; pass A is the result, and B's message goes with B.
         Fall{"stopInBKeepsA",
              "Gy",
              mit(Grund, {{"Kun", 7, 7, true}, {"Ges", 15, 0, true}, {"PGW", -1, -1}, {"Bio", 11, 10, false}}),
              {"80", "103", "183", "2,4"},
              "Deu1g Deu2g Eng1r Eng2r Fra1g Ges1r Ges2r Mat1g Mat2g Bio1g Bio2g Phy1g Phy2g Spo1g Spo2g",
-             {"Fehlende Note oder 0-Punkte-Kurs im gesellschaftsw. Fach = FHR nicht erreicht. "}},
+             {}},
         // A 0-point course stops the pass at the step that took it, each step with its own text.
         Fall{"zeroDeutsch",
              "Gy",
@@ -237,7 +237,7 @@ INSTANTIATE_TEST_SUITE_P(
              mit(Grund, {{"Fra", 11, 12, true}, {"Bio", 11, 10, false}, {"Deu", -1, -1}}),
              {"96", "102", "198", "---"},
              "Deu2g Eng1r Eng2r Fra1r Fra2r Kun1g PGW1g PGW2g Mat1g Mat2g Bio1g Bio2g Spo1r Spo2g",
-             {"Fehlende Note oder 0-Punkte-Kurs in Deutsch. Anzahl der Unterkurse ist > 3. " + Keine}},
+             {"Fehlende Note oder 0-Punkte-Kurs in Deutsch. " + Keine}},
         // Four Unterkurse already fail at the Hansa-Kolleg.
         Fall{"fourUnterkurse",
              "HaK",
@@ -259,8 +259,7 @@ INSTANTIATE_TEST_SUITE_P(
              {"92", "85", "177", "---"},
              "Deu1g Deu2g Eng1r Eng2r Kun1g Kun2g PGW1g PGW2g Mat1g Mat2g Bio1r Bio2r Spo1r Spo2g",
              {"Fehlende Note oder 0-Punkte-Kurs in Mathematik. Fehlende Note oder 0-Punkte-Kurs in einem "
-              "gesellschaftsw. Fach. "
-              "Anzahl der Unterkurse ist > 3. " +
+              "gesellschaftsw. Fach. " +
               Keine}},
         // Two 0-point courses in Mathematik take back 80: the science step after it, which takes
         // no 0-point course, adds no message of its own.
@@ -269,7 +268,7 @@ INSTANTIATE_TEST_SUITE_P(
              mit(Grund, {{"Mat", -1, -1}, {"Bio", 11, 10, false}, {"Kun", 10, 9, true}}),
              {"88", "96", "184", "---"},
              "Deu1g Deu2g Eng1r Eng2r Kun1r Kun2r PGW1g PGW2g Mat1g Mat2g Bio1g Bio2g Spo1r Spo2g",
-             {"Fehlende Note oder 0-Punkte-Kurs in Mathematik. Anzahl der Unterkurse ist > 3. " + Keine}},
+             {"Fehlende Note oder 0-Punkte-Kurs in Mathematik. " + Keine}},
         // Teil 1 covers no area, so every step runs; the doubled course is Deutsch's second
         // semester, taken by the Deutsch step that also takes a 0-point course.
         Fall{"zeroPointEveryStep",
@@ -284,8 +283,7 @@ INSTANTIATE_TEST_SUITE_P(
              {"100", "66", "166", "---"},
              "Deu1g Deu2r Eng1g Eng2g Kun1r Kun2r PGW1g PGW2g Mat1g Mat2g Bio1g Bio2g Spo1r Spo2r",
              {"Fehlende Note oder 0-Punkte-Kurs in einer Naturwissenschaft. Fehlende Note oder 0-Punkte-Kurs in "
-              "Deutsch. Fehlende Note oder 0-Punkte-Kurs in einer Sprache. "
-              "Anzahl der Unterkurse ist > 3. " +
+              "Deutsch. Fehlende Note oder 0-Punkte-Kurs in einer Sprache. " +
               Keine}},
         // The fill takes three 0-point courses: one message.
         Fall{"zeroPointFill",
@@ -298,7 +296,7 @@ INSTANTIATE_TEST_SUITE_P(
               {"Bio", 11, 10, true}},
              {"92", "67", "159", "---"},
              "Deu1g Deu2g Eng1r Eng2r Kun1r PGW1g PGW2g Mat1g Mat2g Bio1r Bio2r",
-             {"Fehlende Note oder 0-Punkte-Kurs. Anzahl der Unterkurse ist > 3. " + Keine}},
+             {"Fehlende Note oder 0-Punkte-Kurs. " + Keine}},
         // Teil 1 exactly 40 and Teil 2 exactly 55; the doubled course (Deutsch, S1) is counted
         // by the Deutsch step.
         Fall{"limitsExactly",
@@ -358,7 +356,7 @@ INSTANTIATE_TEST_SUITE_P(
              {{"Deu", 8, 8}, {"Eng", 8, 8}, {"Kun", 12, -1, true}, {"PGW", 8, 8}, {"Mat", 8, 8}, {"Spo", 9, -1, true}},
              {"36", "128", "164", "---"},
              "Deu1g Deu2g Eng1g Eng2g Kun1r Kun2r PGW1g PGW2g Mat1g Mat2g",
-             {}},
+             {"Anzahl der Kurse in Teil 1 ist < 3. " + Keine}},
         // Teil 2 may hold four Unterkurse, not five.
         Fall{
             "fourUnterkurse",
@@ -373,7 +371,7 @@ INSTANTIATE_TEST_SUITE_P(
             {{"Deu", 4, 4}, {"Eng", 4, 12}, {"Kun", 10, 10, true}, {"PGW", 12, 12}, {"Mat", 4, 4}, {"Spo", 9, 9, true}},
             {"87", "112", "199", "---"},
             "Deu1g Deu2g Eng1g Eng2g Kun1r Kun2r PGW1g PGW2g Mat1g Mat2g Spo2r",
-            {}},
+            {"Anzahl der Unterkurse ist > 4. " + Keine}},
         // Deutsch gives both semesters, Mathematik its second; its first is left for the fill.
         Fall{"deutschAndMathematikInTeil1",
              "AGy",
@@ -413,7 +411,7 @@ INSTANTIATE_TEST_SUITE_P(
               {"Spo", 6, 6, true}},
              {"69", "50", "119", "---"},
              "Deu1g Deu2g Eng1g Eng2g Kun1r Kun2r Mus2r PGW1g PGW2g Mat1g Mat2g",
-             {}},
+             {"Punktsumme in Teil 2 nicht erreicht. " + Keine}},
         // The trials fill up to five courses as the calculation does: English and PGW leave
         // Deutsch and Mathematik, and PGW's first semester fills.
         Fall{"variantTrialFills",
@@ -427,7 +425,7 @@ INSTANTIATE_TEST_SUITE_P(
              {{"Deu", 9, 9}, {"Eng", 4, 4, true}, {"Mat", 8, 8}, {"PGW", 7, 7}},
              {"0", "112", "112", "---"},
              "Deu1g Deu2g Eng1g Eng2g PGW1g PGW2g Mat1g Mat2g",
-             {"Es fehlen brauchbare Noten auf erhöhtem Niveau."}},
+             {"Es fehlen brauchbare Noten auf erhöhtem Niveau.", "Anzahl der Kurse in Teil 1 ist < 3. " + Keine}},
         // Three or more usable subjects: the best of six arrangements of the first three;
         // Sport, the fourth, takes no part although it has the most points.
         Fall{"variantSearch",
@@ -456,20 +454,20 @@ INSTANTIATE_TEST_SUITE_P(
              {{"Deu", 5, 5, true}, {"Eng", 6, 6}, {"PGW", 5, 5}, {"Mat", 5, 4, true}, {"Spo", 5, -1}},
              {"42", "54", "96", "---"},
              "Deu1r Deu2r Eng1g Eng2g PGW1g PGW2g Mat1g Mat2r",
-             {}},
+             {"Punktsumme in Teil 2 nicht erreicht. " + Keine}},
         Fall{"teil1At39",
              "AGy",
              {{"Deu", 5, 5, true}, {"Eng", 6, 6}, {"PGW", 5, 5}, {"Mat", 5, 3, true}, {"Spo", 6, -1}},
              {"39", "56", "95", "---"},
              "Deu1r Deu2r Eng1g Eng2g PGW1g PGW2g Mat2r Spo1g",
-             {}},
-        // A 0-point course of the language fails the result without a message; the sums stand.
+             {"Punktsumme in Teil 1 nicht erreicht. " + Keine}},
+        // A 0-point course of the language fails the result and is named; the sums stand.
         Fall{"zeroLanguage",
              "AGy",
              {{"Deu", 9, 9}, {"Eng", 12, 0}, {"Kun", 10, 10, true}, {"PGW", 7, 7}, {"Mat", 8, 8}, {"Spo", 9, 9, true}},
              {"87", "120", "207", "---"},
              "Deu1g Deu2g Eng1g Eng2g Kun1r Kun2r PGW1g PGW2g Mat1g Mat2g Spo2r",
-             {}},
+             {"Fehlende Note oder 0-Punkte-Kurs in einer Sprache. " + Keine}},
         // Teil 1 takes the second course of Spanisch, newly begun and the only graded language:
         // the language step takes its first course as one course, and five courses need no fill.
         Fall{"newLanguageSingleCourse",
@@ -497,7 +495,7 @@ INSTANTIATE_TEST_SUITE_P(
               {"Bio", 5, 4, true}},
              {"0", "114", "114", "---"},
              "Deu1g Deu2g Fra1g Fra2g PGW1g PGW2g Mat1g Mat2g",
-             {}}),
+             {"Anzahl der Kurse in Teil 1 ist < 3. " + Keine}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The same worked example in the two semesters of a repeated year's first pass.

@@ -95,7 +95,7 @@ protected:
             klicke(f.NS1(zeile(QStringLiteral("Frz"))));
             if (summe) {
                 klicke(f.FHRSumme());
-                ASSERT_EQ(fhrErgebnis(f), (QStringList{"88", "128", "216", "1,8"}));
+                ASSERT_EQ(fhrErgebnis(f), (QStringList{"88", "128", "216", "---"}));
                 klicke(f.NS2(zeile(QStringLiteral("Frz"))));
                 ASSERT_EQ(fhrErgebnis(f), (QStringList{"", "", "", ""}));
             }
@@ -239,7 +239,7 @@ TEST_F(EigeneArbeit, AnOwnFhrSelectionIsAskedForBeforeALoadDropsIt)
 
         klicke(f.NS1(zeile(QStringLiteral("Frz"))));
         klicke(f.FHRSumme());
-        ASSERT_EQ(fhrErgebnis(f), (QStringList{"88", "128", "216", "1,8"}));
+        ASSERT_EQ(fhrErgebnis(f), (QStringList{"88", "128", "216", "---"}));
 
         const QStringList vorher = windowState(f);
         ui.clear();
@@ -252,7 +252,7 @@ TEST_F(EigeneArbeit, AnOwnFhrSelectionIsAskedForBeforeALoadDropsIt)
         ui.answers = {DialogButton::Action};
         ui.paths = {ziel.path(), kBeispiele + QStringLiteral("/Murat Demir.txt")};
         klicke(laden);
-        EXPECT_EQ(zeileNach(kLenaGespeichert, QStringLiteral("FHR")), QStringLiteral("FHR1,8;88;128"));
+        EXPECT_EQ(zeileNach(kLenaGespeichert, QStringLiteral("FHR")), QStringLiteral("FHR---;88;128"));
         EXPECT_EQ(f.SchName1().text(), QStringLiteral("Murat Demir"));
         ui.clear();
     }

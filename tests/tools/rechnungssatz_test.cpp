@@ -149,7 +149,8 @@ TEST_F(Rechnungssatz, TheFhrSheetConfirmsOnlyAPassedResultThatTheWindowShows)
     fhrAbschluss(1);
     EXPECT_EQ(fhrZeigt().last(), QStringLiteral("---"));
     EXPECT_EQ(fhrVorschau(), 0);
-    EXPECT_EQ(ui.messages(), std::vector<QString>{kKeineFhr});
+    ASSERT_EQ(ui.messages().size(), 1u);
+    EXPECT_TRUE(ui.messages()[0].startsWith(kKeineFhr + QLatin1Char('\n'))) << ui.messages()[0].toStdString();
 
     // No calculation, a figure typed into Teil 1: the field takes none (it shows the file's
     // result), the sheet asks for the calculation.
@@ -172,11 +173,17 @@ TEST_F(Rechnungssatz, TheFhrSheetConfirmsOnlyAPassedResultThatTheWindowShows)
     EXPECT_EQ(fhrBlattZahlen(), fhrZeigt());
     EXPECT_EQ(fhrVorschau(), 1);
 
-    // One more course of semester 3, outside the pair, in the own selection: the window shows
-    // its sum, which the sheet of semesters 1 and 2 cannot confirm.
+    // A course of semester 3, outside the pair, in the own selection instead of one of semester 1: the window shows its
+    // sum, which the sheet of semesters 1 and 2 cannot confirm.
+    for (int r = 0; r < int(faecherZeilen()); ++r)
+        if (fhr().NS1(r).icon() == pictures::grau()) {
+            klicke(fhr().NS1(r)); // rose
+            klicke(fhr().NS1(r)); // white
+            break;
+        }
     klicke(fhr().NS3(zeile(QStringLiteral("Spo"))));
     klicke(fhr().FHRSumme());
-    EXPECT_EQ(fhrZeigt(), (QStringList{"88", "134", "222", "1,7"}));
+    EXPECT_EQ(fhrZeigt(), (QStringList{"88", "125", "213", "1,9"}));
     EXPECT_EQ(fhrVorschau(), 0);
     ASSERT_EQ(ui.messages().size(), 1u);
     EXPECT_TRUE(ui.messages()[0].contains(QStringLiteral("außerhalb des gewählten Semesterpaars")));
@@ -192,10 +199,12 @@ TEST_F(Rechnungssatz, TheFhrSheetConfirmsOnlyAPassedResultThatTheWindowShows)
         const QStringList gezeigt = fhrZeigt();
         const bool bestanden = gezeigt[3] != QStringLiteral("---") && !gezeigt[3].isEmpty();
         EXPECT_EQ(fhrVorschau(), bestanden ? 1 : 0);
-        if (bestanden)
+        if (bestanden) {
             EXPECT_EQ(fhrBlattZahlen(), gezeigt);
-        else
-            EXPECT_EQ(ui.messages(), std::vector<QString>{kKeineFhr});
+        } else {
+            ASSERT_EQ(ui.messages().size(), 1u);
+            EXPECT_TRUE(ui.messages()[0].startsWith(kKeineFhr + QLatin1Char('\n')));
+        }
     }
 }
 
@@ -301,6 +310,66 @@ TEST_F(Rechnungssatz, TheOwnSumOfTheCalculationsMarksGivesItsFigures)
         ++verglichen;
     });
     EXPECT_EQ(verglichen, 36);
+}
+
+// Murat at the Abendgymnasium, semesters 2 and 3. With Mathematik's grade of semester 3 taken
+// away, „FHR-Abschluss“ names the missing grade, the own sum of its marks fails and names the
+// course, and the sheet's refusal says why. With every course of the pair outside Teil 1 at
+// 4 points but one at 15, Teil 2 holds four courses below 5 points, which the school form lets
+// pass: the calculation passes, and the own sum of its marks gives its figures without a word.
+TEST_F(Rechnungssatz, MuratsFhrSaysWhyItFailsAndItsOwnSumAgrees)
+{
+    auto murat = [&] {
+        neuerLauf();
+        lade(oeffneAbitur(Fensterwege::Weg::Startfenster).LadeDaten(), kMurat.datei);
+        FHRDaten& f = oeffneFhr(Fensterwege::Weg::Menue);
+        if (!f.Abend().value())
+            kreuze(f.Abend());
+        ui.clear();
+        return &f;
+    };
+
+    FHRDaten* f = murat();
+    QApplication::setActiveWindow(&abitur());
+    tippe(abitur().N(zeile(QStringLiteral("Mat")), 3), QString());
+    fhrAbschluss(2);
+    EXPECT_EQ(fhrZeigt().last(), QStringLiteral("---"));
+    ASSERT_EQ(ui.messages().size(), 1u);
+    const QString grund = ui.messages()[0];
+    EXPECT_TRUE(grund.startsWith(QStringLiteral("Fehlende Note oder 0-Punkte-Kurs in Mathematik.")))
+        << grund.toStdString();
+    EXPECT_FALSE(grund.contains(QStringLiteral("Anzahl der Unterkurse")));
+    EXPECT_EQ(fhrVorschau(), 0);
+    EXPECT_EQ(ui.messages(), std::vector<QString>{kKeineFhr + QLatin1Char('\n') + grund});
+    ui.clear();
+    klicke(f->FHRSumme());
+    EXPECT_EQ(fhrZeigt().last(), QStringLiteral("---"));
+    EXPECT_EQ(ui.messages().back(), QStringLiteral("Ein ausgewählter Kurs hat keine Note: Mat, 3. Semester. Keine "
+                                                   "Fachhochschulreife möglich."));
+
+    // Four courses below 5 points in Teil 2.
+    f = murat();
+    fhrAbschluss(2);
+    ASSERT_NE(fhrZeigt().last(), QStringLiteral("---"));
+    bool funfzehn = false;
+    for (int r = 0; r < int(faecherZeilen()); ++r)
+        for (const int k : {2, 3}) {
+            BevelButton& knopf = k == 2 ? f->NS2(r) : f->NS3(r);
+            if (knopf.caption().isEmpty() || knopf.icon() == pictures::rose())
+                continue;
+            const bool grau = knopf.icon() == pictures::grau();
+            QApplication::setActiveWindow(&abitur());
+            tippe(abitur().N(r, k), grau && !funfzehn ? QStringLiteral("15") : QStringLiteral("4"));
+            funfzehn = funfzehn || grau;
+        }
+    ui.clear();
+    fhrAbschluss(2);
+    const QStringList gerechnet = fhrZeigt();
+    EXPECT_EQ(gerechnet, (QStringList{"99", "62", "161", "2,8"}));
+    EXPECT_EQ(ui.messages(), std::vector<QString>{});
+    klicke(fhr().FHRSumme());
+    EXPECT_EQ(fhrZeigt(), gerechnet);
+    EXPECT_EQ(ui.messages(), std::vector<QString>{});
 }
 
 // The FHR weights are one: each school form's calculation weighs the courses it marks by
@@ -486,7 +555,8 @@ TEST_F(Rechnungssatz, AMarkedFieldWithoutAGradeCountsNowhere)
     EXPECT_EQ(frisch::kladdeFehler(w), QStringList{});
 
     // The FHR window's own sum: the automatic choice of semesters 1 and 2 (four courses of Teil 1,
-    // eleven of Teil 2) is complete, and an empty field marked beside it adds no course.
+    // eleven of Teil 2) is complete. An empty field marked beside it is a course without points,
+    // as the FHR calculation reads one: one course too many, and in Teil 2 one without a grade.
     fhrAbschluss(1);
     const QStringList automatisch = fhrZeigt();
     ASSERT_EQ(automatisch.last(), QStringLiteral("2,0"));
@@ -500,8 +570,11 @@ TEST_F(Rechnungssatz, AMarkedFieldWithoutAGradeCountsNowhere)
         klicke(leer);
         ui.clear();
         klicke(f.FHRSumme());
-        EXPECT_EQ(ui.messages(), std::vector<QString>{});
-        EXPECT_EQ(fhrZeigt(), automatisch);
+        EXPECT_EQ(fhrZeigt().last(), QStringLiteral("---"));
+        EXPECT_FALSE(ui.messages().empty());
+        if (klicks == 1) {
+            EXPECT_TRUE(ui.messages().back().contains(QStringLiteral("keine Note: Sem, 4. Semester")));
+        }
     }
 }
 

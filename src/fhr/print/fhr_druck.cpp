@@ -297,9 +297,14 @@ QString fhrBlattVerweigert(Integer paar, Integer zeilenPaar)
     if (!ergebnisGilt(Ergebnis::FHR) || !g.standFhr->mitWahl || g.fhrFelder.size() != 4)
         return QStringLiteral("Bitte zuerst die FHR berechnen (Knopf „FHR-Abschluss“).");
     const QString note = g.fhrFelder[3];
-    if (note.isEmpty() || note.startsWith(QStringLiteral("---")) || !text::isNumeric(text::trim(g.fhrFelder[2])))
-        return QStringLiteral("Keine Fachhochschulreife zu bestätigen: die Berechnung hat keine Fachhochschulreife "
-                              "ergeben.");
+    // A failed result is refused with the reasons its calculation gave.
+    if (note.isEmpty() || note.startsWith(QStringLiteral("---")) || !text::isNumeric(text::trim(g.fhrFelder[2]))) {
+        QString grund = QStringLiteral("Keine Fachhochschulreife zu bestätigen: die Berechnung hat keine "
+                                       "Fachhochschulreife ergeben.");
+        for (const QString& satz : g.satz.fhrGruende)
+            grund += QLatin1Char('\n') + text::trim(satz);
+        return grund;
+    }
     // The sheet lists the courses of one pair of semesters: a result that counted others, or was
     // reached with another pair, is not the one it would confirm.
     const Integer s1 = g.satz.fhrSem1;

@@ -299,6 +299,7 @@ void FHRDaten::rechne(void (FHRRechnung::*lauf)())
             for (Integer c = 1; c <= 6; ++c)
                 g.satz.fhrWertung(i, c) = g.fhrWertung(i, c);
         g.satz.fhrSem1 = f.sem1;
+        g.satz.fhrGruende = f.FHRErg.startsWith(QStringLiteral("---")) ? f.Meldungen : QStringList{};
         ergebnisFesthalten(Ergebnis::FHR);
         // No press repeats an own selection: while it holds, it is work to keep. A sum over no
         // marked course selects nothing.

@@ -104,7 +104,9 @@ TEST_F(Driver, AResultWhoseCoursesTheBlocksCannotListIsRefused)
     FHRRechnung summe = w.rechnung();
     summe.FHRSumme_Action();
     ASSERT_EQ(summe.FHRSum, QStringLiteral("188")); // 13 x 8 + 42 x 2
-    zeigeErgebnis(w, {summe.Kurse1, summe.Kurse2, summe.FHRSum, summe.FHRErg});
+    // The sum fails such a selection (too many courses); shown with a grade, the sheet still
+    // cannot confirm it.
+    zeigeErgebnis(w, {summe.Kurse1, summe.Kurse2, summe.FHRSum, FHRRechnung::FHRBerSchnitt(188)});
     for (const std::vector<QString>& meldungen : beideWegeVerweigert(w)) {
         ASSERT_EQ(meldungen.size(), 1u);
         EXPECT_TRUE(meldungen[0].startsWith(QStringLiteral("Das Blatt führt höchstens elf Fächer in Block I")));

@@ -118,7 +118,7 @@ TEST_F(Buttons, TheRefusalNamesTheMissingRaisedLevelsOfTheChosenSemesters)
         w.niv(r).setBackdrop(pictures::Kugelweiss1());
     clickBox(w.FHRSem(0));
     click(w.BerFHR());
-    EXPECT_EQ(ui.messages(), std::vector<QString>{"Punktsumme in Teil 1 nicht erreicht. Für das 1. und 2. Semester "
+    EXPECT_EQ(ui.messages(), std::vector<QString>{"Anzahl der Kurse in Teil 1 ist < 4. Für das 1. und 2. Semester "
                                                   "ist kein Fach auf erhöhtem Niveau gesetzt. Keine "
                                                   "Fachhochschulreife möglich."});
     EXPECT_EQ(w.FHRErg().text(), QStringLiteral("---"));
@@ -231,9 +231,9 @@ TEST_F(Buttons, TheOwnSelectionSumCountsTheMarksTheUserSet)
     click(w.SW1(3)); // first pass, grey: 6
     click(w.FHRSumme());
     EXPECT_EQ(results(w), (QStringList{"75", "30", "105", "---"}));
-    EXPECT_EQ(ui.messages(),
-              (std::vector<QString>{"Es sind nicht genügend doppelt gewertete Kurse ausgewählt.",
-                                    "Es sind nicht genügend auf grundlegendem Niveau Kurse ausgewählt."}));
+    EXPECT_EQ(ui.messages(), (std::vector<QString>{"Es sind nicht genügend doppelt gewertete Kurse ausgewählt.",
+                                                   "Es sind nicht genügend auf grundlegendem Niveau Kurse ausgewählt.",
+                                                   "Punktsumme in Teil 2 nicht erreicht."}));
     // The sum moves no mark.
     EXPECT_EQ(marks(w), QStringLiteral("Deu1g Eng1r Eng2r"));
     EXPECT_EQ(rgb(w.SW1(3)), QStringLiteral("a8a8a8"));
@@ -342,7 +342,8 @@ TEST_P(AGySpracheImFenster, TheFreeCourseCompetesWithThePairs)
         enter(w, {{n.code, n.p1, n.p2, n.erhoeht}});
     clickBox(w.FHRSem(0));
     click(w.BerFHR());
-    EXPECT_TRUE(ui.messages().empty());
+    // A failed result says why; a passed one says nothing.
+    EXPECT_EQ(ui.messages().empty(), c.ergebnis[3] != QStringLiteral("---"));
     EXPECT_EQ(results(w), c.ergebnis);
     EXPECT_EQ(marks(w), QString::fromUtf8(c.marken));
 }
