@@ -61,6 +61,11 @@ Faecher::Faecher()
     LayoutBuilder::build(*this, QStringLiteral("Faecher"));
     showMenuBarIn(*this);
     connect(&YearGroupNews::instance(), &YearGroupNews::currentChanged, this, &Faecher::folgeAktuellemJahrgang);
+    // Every road that makes another year group current or ends the program asks the open window.
+    setTypedWorkQuestion([](const std::optional<QString>& naechster) {
+        Faecher* f = Faecher::existing();
+        return !f || f->eingabenDuerfenGehen(naechster);
+    });
 }
 
 Faecher& Faecher::instance()
@@ -88,6 +93,12 @@ Faecher& oeffneFaecher()
 
 void Faecher::closeEvent(QCloseEvent* event)
 {
+    // The close box asks for the typed entries; the exit button and the end of the program have
+    // asked before they close the window.
+    if (event->spontaneous() && !eingabenDuerfenGehen(std::nullopt)) {
+        event->ignore();
+        return;
+    }
     Form::closeEvent(event);
     if (event->isAccepted())
         m_geschlossen = true;
@@ -121,7 +132,7 @@ void Faecher::Event_Open()
     std::optional<QString> liste;
     if (!m_gezeigt.isEmpty())
         liste = katalog::jahrgangsliste(m_gezeigt);
-    Fachlist().setText(liste.value_or(g().Jhrg.isEmpty() ? QString() : g().Fachfolge));
+    zeigeListe(liste.value_or(g().Jhrg.isEmpty() ? QString() : g().Fachfolge));
 
     BevelButton& zuFach = ZuFach();
     zuFach.deleteAllRows();
@@ -142,7 +153,53 @@ void Faecher::folgeAktuellemJahrgang()
     if (zeile < 0)
         return;
     zeigeJahrgang(zeile);
-    Fachlist().setText(g().Fachfolge);
+    zeigeListe(g().Fachfolge);
+}
+
+void Faecher::zeigeListe(const QString& liste)
+{
+    Fachlist().setText(liste);
+    m_gespeicherteListe = liste;
+}
+
+bool Faecher::listeGeaendert() const
+{
+    return Fachlist().text() != m_gespeicherteListe;
+}
+
+bool Faecher::nameGeaendert() const
+{
+    const QString name = JgBezeichnung().text();
+    if (text::trim(name).isEmpty() || name == m_gezeigt)
+        return false;
+    // The name of a stored year group with the list shown: a save would change nothing.
+    const std::optional<QString> gespeichert = katalog::jahrgangsliste(name);
+    return !gespeichert || *gespeichert != Fachlist().text();
+}
+
+bool Faecher::eingabenDuerfenGehen(const std::optional<QString>& naechster)
+{
+    // Another year group replaces the list area when the chooser shows it; the typed name stays.
+    // Closing drops both.
+    const bool verloren = naechster ? *naechster != m_gezeigt && zeileVon(*naechster) >= 0 && listeGeaendert()
+                                    : listeGeaendert() || nameGeaendert();
+    if (!verloren)
+        return true;
+    const QString name = JgBezeichnung().text().isEmpty() ? m_gezeigt : JgBezeichnung().text();
+    const QString frage = text::trim(name).isEmpty()
+                              ? QStringLiteral("Änderungen speichern?")
+                              : QStringLiteral("Änderungen am Jahrgang „") + name + QStringLiteral("“ speichern?");
+    // The list a save would store is the one every later student of the year group is computed
+    // against: a hasty Return keeps the entries and changes nothing.
+    switch (ConfirmSave(frage, QString(), true)) {
+    case SaveChoice::Save:
+        return jahrgangSpeichern();
+    case SaveChoice::DontSave:
+        return true;
+    case SaveChoice::Cancel:
+        break;
+    }
+    return false;
 }
 
 void Faecher::zeigeJahrgang(int zeile)
@@ -336,7 +393,7 @@ void Faecher::PopupJahrg_Change(PopupMenu& popup)
     case YearGroupResult::Loaded:
     case YearGroupResult::EmptyList:
         m_gezeigt = popup.text();
-        Fachlist().setText(g().Fachfolge);
+        zeigeListe(g().Fachfolge);
         return;
     case YearGroupResult::NotFound:
     case YearGroupResult::Cancelled:
@@ -358,18 +415,26 @@ int Faecher::zeileVon(const QString& name) const
 
 void Faecher::Speichern_Action(AutoButton&)
 {
+    jahrgangSpeichern();
+}
+
+bool Faecher::jahrgangSpeichern()
+{
+    // The year group shown is the one the list area holds, also while the chooser already shows
+    // the next one that asked for the typed list.
     const katalog::JahrgangGespeichert r =
-        katalog::speichereJahrgang(JgBezeichnung().text(), PopupJahrg().text(), Fachlist().text());
+        katalog::speichereJahrgang(JgBezeichnung().text(), m_gezeigt, Fachlist().text());
     switch (r.art) {
     case katalog::JahrgangGespeichert::Art::OhneName:
     case katalog::JahrgangGespeichert::Art::ZuVieleFaecher:
     case katalog::JahrgangGespeichert::Art::Abgebrochen:
     case katalog::JahrgangGespeichert::Art::Datenbankfehler:
-        return;
+        return false;
     case katalog::JahrgangGespeichert::Art::Geaendert:
+        m_gespeicherteListe = r.liste;
         break;
     case katalog::JahrgangGespeichert::Art::Neu:
-        Fachlist().setText(r.liste);
+        zeigeListe(r.liste);
         PopupJahrg().addRow(r.name);
         St(24).setVisible(false);
         Canvas2().setVisible(false);
@@ -379,6 +444,7 @@ void Faecher::Speichern_Action(AutoButton&)
     // The saved year group is the current one now: the chooser shows it.
     zeigeJahrgang(zeileVon(r.name));
     katalog::pruefeGespeicherteListe();
+    return true;
 }
 
 void Faecher::Speichern1_Action(AutoButton&)
@@ -449,7 +515,7 @@ void Faecher::entferneJahrgangsZeilen(const std::vector<int>& positionen, bool w
     if (warAktuell)
         macheGezeigtenAktuell(folgeListe);
     // The area shows the list of the year group the pop-up shows.
-    Fachlist().setText(popup.listIndex() < 0 ? QString() : katalog::jahrgangsliste(popup.text()).value_or(QString()));
+    zeigeListe(popup.listIndex() < 0 ? QString() : katalog::jahrgangsliste(popup.text()).value_or(QString()));
     // The year-group menu and the start window's list follow jg at once.
     yearGroupsChanged();
 }
@@ -479,9 +545,11 @@ void Faecher::macheGezeigtenAktuell(const std::optional<QString>& gefragteListe)
 }
 
 // Every choice, save and deletion in this window, and its opening, made their year group current
-// at once: leaving it changes nothing, as its close box does not.
+// at once: leaving it changes nothing, as its close box does not. Typed entries are asked for.
 void Faecher::Ausg_Action(AutoButton&)
 {
+    if (!eingabenDuerfenGehen(std::nullopt))
+        return;
     close();
 }
 

@@ -14,6 +14,10 @@
 // At most one catalogue window exists. Opening it (instance(), or oeffneFaecher() of fenster.h)
 // builds it on first use and fills it once: the subject list, the year groups (the current one
 // shown), its list and the menu of "ersetzt das Fach:". A closed window is never used again.
+//
+// A year-group list or name typed and not saved is the user's work: before another year group
+// replaces it, or the window closes (its close box, its exit button, the end of the program), the
+// window asks whether to save it.
 
 #include "controls/auto_button.h"
 #include "platform/ui/controls.h"
@@ -116,6 +120,21 @@ private:
     void folgeAktuellemJahrgang();
     // Shows that row of the year-group pop-up (-1: none) without choosing it.
     void zeigeJahrgang(int zeile);
+    // Shows this stored list in the list area, as the stored list of the year group shown.
+    void zeigeListe(const QString& liste);
+
+    // Typed, unsaved year-group entries: the list area differs from the stored list it showed;
+    // a name typed that a save would store (a new year group, or one whose list differs).
+    bool listeGeaendert() const;
+    bool nameGeaendert() const;
+    // Before a road drops the typed entries (another year group made current, naechster; the
+    // window closed or the program ended, none): asks whether to save them, as the calculation
+    // windows ask for their student, with "Abbrechen" the default. True when the road may go on:
+    // nothing would be lost, "Nicht speichern", or a save that stored the year group.
+    bool eingabenDuerfenGehen(const std::optional<QString>& naechster);
+    // Saves the year group as "speichern" does: the typed name, else the one shown, with the list
+    // area's text; its checks refuse with their message. True when it was stored.
+    bool jahrgangSpeichern();
     // The pop-up's row of the year group of that name, -1 when it has none.
     int zeileVon(const QString& name) const;
 
@@ -124,5 +143,7 @@ private:
     bool m_programmWaehlt = false;
     // The year group the pop-up shows and whose list the area shows; empty for none.
     QString m_gezeigt;
+    // The stored list the area showed last (filled or saved): what it holds beyond it is typed.
+    QString m_gespeicherteListe;
     bool m_geschlossen = false;
 };
