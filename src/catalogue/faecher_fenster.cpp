@@ -21,6 +21,7 @@
 #include <QCloseEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QScopedValueRollback>
 
 #include <algorithm>
 #include <optional>
@@ -177,23 +178,50 @@ bool Faecher::nameGeaendert() const
     return !gespeichert || *gespeichert != Fachlist().text();
 }
 
+katalog::FachEingabe Faecher::fachEingabe() const
+{
+    return {FachNummer().text(), FachName().text(),     FachKuerzel().text(),
+            FachZusatz().text(), FachAufgfeld().text(), ZuFach().caption()};
+}
+
+bool Faecher::fachGeaendert() const
+{
+    return !katalog::eingabeGespeichert(fachEingabe());
+}
+
 bool Faecher::eingabenDuerfenGehen(const std::optional<QString>& naechster)
 {
-    // Another year group replaces the list area when the chooser shows it; the typed name stays.
-    // Closing drops both.
-    const bool verloren = naechster ? *naechster != m_gezeigt && zeileVon(*naechster) >= 0 && listeGeaendert()
-                                    : listeGeaendert() || nameGeaendert();
-    if (!verloren)
+    // Another year group replaces the list area when the chooser shows it; the typed name and the
+    // subject stay. Closing drops them all.
+    if (naechster)
+        return eingabenFragen(*naechster != m_gezeigt && zeileVon(*naechster) >= 0 && listeGeaendert(), false);
+    return eingabenFragen(listeGeaendert() || nameGeaendert(), fachGeaendert());
+}
+
+bool Faecher::eingabenFragen(bool jahrgang, bool fach)
+{
+    if (!jahrgang && !fach)
         return true;
-    const QString name = JgBezeichnung().text().isEmpty() ? m_gezeigt : JgBezeichnung().text();
-    const QString frage = text::trim(name).isEmpty()
-                              ? QStringLiteral("Änderungen speichern?")
-                              : QStringLiteral("Änderungen am Jahrgang „") + name + QStringLiteral("“ speichern?");
+    QStringList was;
+    bool benannt = false;
+    const auto nenne = [&](const QString& art, const QString& name) {
+        benannt = benannt || !text::trim(name).isEmpty();
+        was << (text::trim(name).isEmpty() ? art : art + QStringLiteral(" „") + name + QStringLiteral("“"));
+    };
+    if (jahrgang)
+        nenne(QStringLiteral("am Jahrgang"), JgBezeichnung().text().isEmpty() ? m_gezeigt : JgBezeichnung().text());
+    if (fach)
+        nenne(QStringLiteral("am Fach"), FachName().text().isEmpty() ? FachKuerzel().text() : FachName().text());
+    const QString frage =
+        benannt ? QStringLiteral("Änderungen ") + was.join(QStringLiteral(" und ")) + QStringLiteral(" speichern?")
+                : QStringLiteral("Änderungen speichern?");
     // The list a save would store is the one every later student of the year group is computed
-    // against: a hasty Return keeps the entries and changes nothing.
+    // against, and a subject's code is what the lists name: a hasty Return keeps the entries and
+    // changes nothing.
     switch (ConfirmSave(frage, QString(), true)) {
     case SaveChoice::Save:
-        return jahrgangSpeichern();
+        // The subject first: a list typed beside it may name it, and its checks look it up.
+        return (!fach || fachSpeichern()) && (!jahrgang || jahrgangSpeichern());
     case SaveChoice::DontSave:
         return true;
     case SaveChoice::Cancel:
@@ -224,7 +252,12 @@ void Faecher::FachlistUpdate()
         ui().message(catalogueInUseMessage(QStringLiteral("Die Fächerliste zeigt den zuletzt gelesenen Stand.")));
         return;
     }
-    list.deleteAllRows();
+    {
+        // The reload loses the selection, and with it the fields: no choice of the user.
+        const QScopedValueRollback<bool> laedt(m_listeLaedt, true);
+        list.deleteAllRows();
+    }
+    m_fachZeile = -1;
     for (const katalog::FachZeile& z : zeilen.value_or(std::vector<katalog::FachZeile>{}))
         list.addRow(QStringList{z.kuerzel, z.name, z.aufgfeld});
     const bool leer = list.listCount() == 0;
@@ -243,7 +276,39 @@ bool Faecher::FaecherList_CellBackgroundPaint(ListBox& list, QPainter& g, int ro
 
 void Faecher::FaecherList_Change(ListBox& list)
 {
-    const int row = list.listIndex();
+    if (m_programmWaehlt)
+        return;
+    int row = list.listIndex();
+    if (!m_listeLaedt) {
+        // Another subject chosen, or none, replaces the fields: typed ones are asked for first.
+        const QStringList gewaehlt = row < 0 ? QStringList() : QStringList{list.cell(row, 0), list.cell(row, 1)};
+        if (!eingabenFragen(false, fachGeaendert())) {
+            // Kept: the list shows the subject chosen before.
+            waehleFachZeile(m_fachZeile);
+            return;
+        }
+        // The save reloaded the list: the subject chosen is found there again.
+        if (list.listIndex() != row) {
+            row = -1;
+            for (int r = 0; r < list.listCount() && !gewaehlt.isEmpty() && row < 0; ++r)
+                if (list.cell(r, 0) == gewaehlt[0] && list.cell(r, 1) == gewaehlt[1])
+                    row = r;
+            waehleFachZeile(row);
+        }
+    }
+    m_fachZeile = row;
+    zeigeFach(row);
+}
+
+void Faecher::waehleFachZeile(int row)
+{
+    const QScopedValueRollback<bool> programm(m_programmWaehlt, true);
+    FaecherList().setListIndex(row);
+}
+
+void Faecher::zeigeFach(int row)
+{
+    const ListBox& list = FaecherList();
     if (row < 0) {
         ClearFach();
         return;
@@ -322,25 +387,29 @@ bool Faecher::CheckMandatoryFields(const std::vector<Control*>& felder, const QS
 
 void Faecher::FachSpeichern_Action(AutoButton&)
 {
+    fachSpeichern();
+}
+
+bool Faecher::fachSpeichern()
+{
     if (!CheckMandatoryFields({&FachKuerzel(), &FachName()},
                               {QStringLiteral("Fachkürzel"), QStringLiteral("Fachname")}))
-        return;
-    const katalog::FachEingabe eingabe{FachNummer().text(), FachName().text(),     FachKuerzel().text(),
-                                       FachZusatz().text(), FachAufgfeld().text(), ZuFach().caption()};
-    switch (katalog::speichereFach(eingabe)) {
+        return false;
+    switch (katalog::speichereFach(fachEingabe())) {
     case katalog::Speicherergebnis::KeinMaximum:
         printDialogs().beep();
-        break;
+        return false;
     case katalog::Speicherergebnis::Gespeichert:
         FachlistUpdate();
         // A result read the subject's row: it holds no more.
         katalogGeaendert();
-        break;
+        return true;
     case katalog::Speicherergebnis::Abgewiesen:
     case katalog::Speicherergebnis::NichtGefunden:
     case katalog::Speicherergebnis::Datenbankfehler:
         break;
     }
+    return false;
 }
 
 // What the deletion question names: every subject of the list that goes with the code, as the

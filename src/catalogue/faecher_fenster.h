@@ -17,7 +17,9 @@
 //
 // A year-group list or name typed and not saved is the user's work: before another year group
 // replaces it, or the window closes (its close box, its exit button, the end of the program), the
-// window asks whether to save it.
+// window asks whether to save it. So is a subject typed into the subject fields and not saved:
+// before another subject chosen in the list replaces it, or the window closes. One question
+// covers all that a road would drop.
 
 #include "controls/auto_button.h"
 #include "platform/ui/controls.h"
@@ -27,6 +29,10 @@
 
 #include <optional>
 #include <vector>
+
+namespace katalog {
+struct FachEingabe;
+}
 
 class Faecher : public Form {
     Q_OBJECT
@@ -83,6 +89,10 @@ private:
 
     // Subject list and subject editing
     void FaecherList_Change(ListBox& list);
+    // Fills the subject fields with the subject of that row of the list (-1: empties them).
+    void zeigeFach(int row);
+    // Selects that row of the list (-1: none) without choosing it.
+    void waehleFachZeile(int row);
     void FaecherList_Open(ListBox& list);
     bool FaecherList_CellBackgroundPaint(ListBox& list, QPainter& g, int row, int column);
     void ZuFach_Action(BevelButton& button);
@@ -127,11 +137,23 @@ private:
     // a name typed that a save would store (a new year group, or one whose list differs).
     bool listeGeaendert() const;
     bool nameGeaendert() const;
+    // What the subject fields hold, as the subject save takes it.
+    katalog::FachEingabe fachEingabe() const;
+    // Typed, unsaved subject entries: a save would store what the stored subject they show does
+    // not hold (katalog::eingabeGespeichert).
+    bool fachGeaendert() const;
     // Before a road drops the typed entries (another year group made current, naechster; the
     // window closed or the program ended, none): asks whether to save them, as the calculation
     // windows ask for their student, with "Abbrechen" the default. True when the road may go on:
     // nothing would be lost, "Nicht speichern", or a save that stored the year group.
     bool eingabenDuerfenGehen(const std::optional<QString>& naechster);
+    // The one question before a road drops the typed year-group entries, the typed subject, or
+    // both; nothing is asked when neither is. "Speichern" saves the subject, then the year group,
+    // and stops at the first that is refused. True when the road may go on.
+    bool eingabenFragen(bool jahrgang, bool fach);
+    // Saves the subject as "Fach speichern" does, with its checks and their messages. True when
+    // it was stored.
+    bool fachSpeichern();
     // Saves the year group as "speichern" does: the typed name, else the one shown, with the list
     // area's text; its checks refuse with their message. True when it was stored.
     bool jahrgangSpeichern();
@@ -145,5 +167,9 @@ private:
     QString m_gezeigt;
     // The stored list the area showed last (filled or saved): what it holds beyond it is typed.
     QString m_gespeicherteListe;
+    // The row of the subject list chosen last (-1: none): a kept subject stays chosen.
+    int m_fachZeile = -1;
+    // Set while the subject list reloads: its lost selection is no choice of the user.
+    bool m_listeLaedt = false;
     bool m_geschlossen = false;
 };
