@@ -240,9 +240,15 @@ void App::PageSetup2()
     PageSetup();
 }
 
-bool App::schuelerDarfGehenBeimEnde()
+bool App::arbeitDarfGehen()
 {
-    if (!schuelerDarfGehen())
+    // The catalogue's typed entries first, then the student: "Abbrechen" to either keeps both.
+    return typedWorkMayGo(std::nullopt) && schuelerDarfGehen();
+}
+
+bool App::arbeitDarfGehenBeimEnde()
+{
+    if (!arbeitDarfGehen())
         return false;
     // Answered once for the whole end: the windows that close now ask no more.
     schuelerEingabenFesthalten();
@@ -254,13 +260,13 @@ void App::sitzungEndet(Sitzungsende& sitzung)
     // The session may still not end (another program, or the user in the desktop's own dialog,
     // stops it), and the program goes on: what was given up here stays unsaved until the end
     // comes. When it comes, the program closes its windows itself, and they ask nothing then.
-    if (sitzung.darfFragen() && !schuelerDarfGehen())
+    if (sitzung.darfFragen() && !arbeitDarfGehen())
         sitzung.abbrechen();
 }
 
 void App::quitProgram()
 {
-    if (!schuelerDarfGehenBeimEnde())
+    if (!arbeitDarfGehenBeimEnde())
         return;
     QCoreApplication::quit();
 }

@@ -64,13 +64,17 @@ public:
     static void SucheUpdate();
     // The page setup dialog; keeps the result in the print settings and the paper-format item.
     static void PageSetup2();
-    // Ends the program as the quit item and the start window's "Ende" do, once the student's
-    // unsaved entries are saved or given up (schuelerDarfGehenBeimEnde).
+    // Ends the program as the quit item and the start window's "Ende" do, once the unsaved work
+    // is saved or given up (arbeitDarfGehenBeimEnde).
     static void quitProgram();
-    // Before the end: asks for the student's unsaved entries (model/schueler_fenster.h); true
-    // when the program may end, and the windows then ask nothing more as they close.
-    static bool schuelerDarfGehenBeimEnde();
-    // The system's session ends the program: asked as "Ende" asks, "Abbrechen" (or a save that
+    // Whether the unsaved work may go: the catalogue window's typed, unsaved year-group entries
+    // (typedWorkMayGo) and the student's unsaved entries (model/schueler_fenster.h), each asked
+    // for once; false as soon as the user keeps either.
+    static bool arbeitDarfGehen();
+    // Before the end: arbeitDarfGehen; true when the program may end, and the windows then ask
+    // nothing more as they close.
+    static bool arbeitDarfGehenBeimEnde();
+    // The system's session ends the program: asked as "Ende" asks (arbeitDarfGehen), "Abbrechen" (or a save that
     // wrote nothing) asks the session to stop. Where it lets the program ask nothing, nothing is
     // asked and nothing stopped. Entries given up here still count as unsaved: the session may
     // not end after all, and only the program's end lets them go.

@@ -186,9 +186,9 @@ bool App::_UpdateSuche_Action()
 bool App::_FileQuit_Action()
 {
     // The quit item's own action ends the program; the database closes when it really ends.
-    // Unsaved entries are asked for first: "Abbrechen", or a save that wrote nothing, claims the
-    // choice, and the program goes on.
-    return !schuelerDarfGehenBeimEnde();
+    // Unsaved entries (the student's, the catalogue's typed ones) are asked for first:
+    // "Abbrechen", or a save that wrote nothing, claims the choice, and the program goes on.
+    return !arbeitDarfGehenBeimEnde();
 }
 
 // --- Window snapshots ------------------------------------------------------------------------

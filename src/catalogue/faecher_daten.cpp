@@ -28,7 +28,7 @@ Speicherergebnis gescheitert()
     return Speicherergebnis::Datenbankfehler;
 }
 
-Speicherergebnis einfuegen(const QString& kuerzel, QString zusatz, const FachEingabe& e)
+Speicherergebnis einfuegen(const Fach& f)
 {
     Database& db = MarulDB();
     // The number and the row in one transaction, so another program's lock stops both or neither.
@@ -39,42 +39,53 @@ Speicherergebnis einfuegen(const QString& kuerzel, QString zusatz, const FachEin
     if (!rs)
         return db.Busy() ? gescheitert() : Speicherergebnis::KeinMaximum;
     const Integer nummer = text::intVal(rs->IdxField(1)) + 1;
-    if (istGewaehlt(e.ersetzt))
-        zusatz += QStringLiteral(" (") + e.ersetzt + u')';
     const bool ok = db.SQLExecute(
         QStringLiteral("INSERT INTO Faecher (FachNummer, FachKuerzel, FachZusatz, FachAufgfeld, FachName) "
                        "VALUES (?, ?, ?, ?, ?)"),
-        {QVariant::fromValue<qlonglong>(nummer), textWert(kuerzel), textWert(zusatz), textWert(e.aufgfeld),
-         textWert(e.name)});
+        {QVariant::fromValue<qlonglong>(nummer), textWert(f.kuerzel), textWert(f.zusatz), textWert(f.aufgfeld),
+         textWert(f.name)});
     if (!ok || !t.commit())
         return gescheitert();
     return Speicherergebnis::Gespeichert;
 }
 
-Speicherergebnis aendern(const QString& kuerzel, QString zusatz, const FachEingabe& e)
+Speicherergebnis aendern(const Fach& f)
 {
     Database& db = MarulDB();
-    const Integer nummer = text::intVal(e.nummer);
     Transaktion t(db);
     if (!t.begonnen())
         return gescheitert();
     const auto rs = db.SQLSelect(QStringLiteral("SELECT FachNummer FROM Faecher WHERE FachNummer = ?"),
-                                 {QVariant::fromValue<qlonglong>(nummer)});
+                                 {QVariant::fromValue<qlonglong>(f.nummer)});
     if (!rs && db.Busy())
         return gescheitert();
     if (!rs || rs->empty()) {
         ui().message(QStringLiteral("Database Error\n\nCould not find the selected record in the database."));
         return Speicherergebnis::NichtGefunden;
     }
-    if (istGewaehlt(e.ersetzt) && text::inStr(zusatz, u'(' + e.ersetzt + u')') == 0)
-        zusatz += QStringLiteral(" (") + e.ersetzt + u')';
     const bool ok = db.SQLExecute(QStringLiteral("UPDATE Faecher SET FachKuerzel = ?, FachName = ?, FachZusatz = ?, "
                                                  "FachAufgfeld = ? WHERE FachNummer = ?"),
-                                  {textWert(kuerzel), textWert(e.name), textWert(text::trim(zusatz)),
-                                   textWert(e.aufgfeld), QVariant::fromValue<qlonglong>(nummer)});
+                                  {textWert(f.kuerzel), textWert(f.name), textWert(f.zusatz), textWert(f.aufgfeld),
+                                   QVariant::fromValue<qlonglong>(f.nummer)});
     if (!ok || !t.commit())
         return gescheitert();
     return Speicherergebnis::Gespeichert;
+}
+
+// The note a save stores: a new subject's note takes the replaced subject's mark even when it
+// holds it already, and stays as typed; an edited one's takes it only once and is trimmed.
+QString gespeicherterZusatz(const FachEingabe& e)
+{
+    const bool neu = e.nummer.isEmpty();
+    QString zusatz = e.zusatz;
+    if (istGewaehlt(e.ersetzt) && (neu || text::inStr(zusatz, u'(' + e.ersetzt + u')') == 0))
+        zusatz += QStringLiteral(" (") + e.ersetzt + u')';
+    return neu ? zusatz : text::trim(zusatz);
+}
+
+bool gleicheWerte(const Fach& a, const Fach& b)
+{
+    return a.name == b.name && a.kuerzel == b.kuerzel && a.zusatz == b.zusatz && a.aufgfeld == b.aufgfeld;
 }
 
 } // namespace
@@ -97,6 +108,17 @@ std::optional<Fach> ladeFach(const QString& kuerzel)
         QStringLiteral("SELECT FachNummer, FachName, FachKuerzel, FachZusatz, FachAufgfeld FROM Faecher "
                        "WHERE FachKuerzel = ?"),
         {textWert(kuerzel)});
+    if (!rs || rs->empty())
+        return std::nullopt;
+    return Fach{text::intVal(rs->IdxField(1)), rs->IdxField(2), rs->IdxField(3), rs->IdxField(4), rs->IdxField(5)};
+}
+
+std::optional<Fach> ladeFach(Integer nummer)
+{
+    const auto rs = MarulDB().SQLSelect(
+        QStringLiteral("SELECT FachNummer, FachName, FachKuerzel, FachZusatz, FachAufgfeld FROM Faecher "
+                       "WHERE FachNummer = ?"),
+        {QVariant::fromValue<qlonglong>(nummer)});
     if (!rs || rs->empty())
         return std::nullopt;
     return Fach{text::intVal(rs->IdxField(1)), rs->IdxField(2), rs->IdxField(3), rs->IdxField(4), rs->IdxField(5)};
@@ -156,18 +178,39 @@ GespeichertesKuerzel gespeichertesKuerzel(const QString& name, const QString& ku
     return {the, text::same(kuerzel, the) ? QString() : QStringLiteral("Das Fachkürzel zu 'Theater' muss 'The' sein.")};
 }
 
+Fach zuSpeichern(const FachEingabe& e)
+{
+    return Fach{text::intVal(e.nummer), e.name, gespeichertesKuerzel(e.name, e.kuerzel).kuerzel, gespeicherterZusatz(e),
+                e.aufgfeld};
+}
+
 Speicherergebnis speichereFach(const FachEingabe& e)
 {
     const GespeichertesKuerzel gespeichert = gespeichertesKuerzel(e.name, e.kuerzel);
     if (!gespeichert.hinweis.isEmpty())
         ui().message(gespeichert.hinweis);
-    const QString kuerzel = gespeichert.kuerzel;
-    const QString zusatz = e.zusatz;
-    if (const QString warum = fachAbweisung(kuerzel, zusatz, e.aufgfeld); !warum.isEmpty()) {
+    if (const QString warum = fachAbweisung(gespeichert.kuerzel, e.zusatz, e.aufgfeld); !warum.isEmpty()) {
         ui().message(warum);
         return Speicherergebnis::Abgewiesen;
     }
-    return e.nummer.isEmpty() ? einfuegen(kuerzel, zusatz, e) : aendern(kuerzel, zusatz, e);
+    const Fach f = zuSpeichern(e);
+    return e.nummer.isEmpty() ? einfuegen(f) : aendern(f);
+}
+
+bool eingabeGespeichert(const FachEingabe& e)
+{
+    if (e.name.isEmpty() && e.kuerzel.isEmpty() && e.zusatz.isEmpty() && e.aufgfeld.isEmpty())
+        return true;
+    const Fach neu = zuSpeichern(e);
+    const std::optional<Fach> gespeichert = e.nummer.isEmpty() ? ladeFach(neu.kuerzel) : ladeFach(neu.nummer);
+    if (!gespeichert)
+        return false;
+    // As the subject was loaded (a save may still tidy its note), or as a save of the inputs has
+    // stored it (the note with its mark, "The" for "Theater").
+    const Fach wieGeladen{gespeichert->nummer, e.name, e.kuerzel, e.zusatz, e.aufgfeld};
+    return (gleicheWerte(wieGeladen, *gespeichert) &&
+            text::trim(e.ersetzt) == text::trim(ersetztesFach(gespeichert->zusatz))) ||
+           gleicheWerte(neu, *gespeichert);
 }
 
 bool loescheFach(const QString& kuerzel)

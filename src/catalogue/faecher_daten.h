@@ -36,6 +36,8 @@ struct Fach {
 
 // The first row with exactly this code; none when there is none or the query fails.
 std::optional<Fach> ladeFach(const QString& kuerzel);
+// The row of this number; none when there is none or the query fails.
+std::optional<Fach> ladeFach(Integer nummer);
 
 // The code of the subject a note says this one replaces: the text between a leading "(" and the
 // first ")"; empty for any other note.
@@ -78,9 +80,20 @@ struct GespeichertesKuerzel {
 };
 GespeichertesKuerzel gespeichertesKuerzel(const QString& name, const QString& kuerzel);
 
+// The row a save of these inputs writes (the number only for an edited subject): the code by
+// gespeichertesKuerzel, the note with the replaced subject's mark (a new subject's note always
+// takes it, as typed; an edited one's only once, trimmed), name and task field as given.
+Fach zuSpeichern(const FachEingabe& eingabe);
+
 // Checks the code, name and note, then inserts the new subject or updates the edited one.
 // The required-field check runs before, in the window.
 Speicherergebnis speichereFach(const FachEingabe& eingabe);
+
+// Whether the inputs hold nothing that a save would add: all four texts empty, or the subject
+// they stand for (an edited one by its number, a new one by the code it would be stored under)
+// is stored as they show it, either as it was loaded or as a save of them stored it. False when
+// that subject is not stored, or cannot be read.
+bool eingabeGespeichert(const FachEingabe& eingabe);
 
 // Inserting and changing are each one transaction: another program's lock on the catalogue
 // shows that the catalogue is in use and stores nothing (Datenbankfehler).

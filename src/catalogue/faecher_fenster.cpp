@@ -21,6 +21,7 @@
 #include <QCloseEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QScopedValueRollback>
 
 #include <algorithm>
 #include <optional>
@@ -61,6 +62,11 @@ Faecher::Faecher()
     LayoutBuilder::build(*this, QStringLiteral("Faecher"));
     showMenuBarIn(*this);
     connect(&YearGroupNews::instance(), &YearGroupNews::currentChanged, this, &Faecher::folgeAktuellemJahrgang);
+    // Every road that makes another year group current or ends the program asks the open window.
+    setTypedWorkQuestion([](const std::optional<QString>& naechster) {
+        Faecher* f = Faecher::existing();
+        return !f || f->eingabenDuerfenGehen(naechster);
+    });
 }
 
 Faecher& Faecher::instance()
@@ -88,6 +94,12 @@ Faecher& oeffneFaecher()
 
 void Faecher::closeEvent(QCloseEvent* event)
 {
+    // The close box asks for the typed entries; the exit button and the end of the program have
+    // asked before they close the window.
+    if (event->spontaneous() && !eingabenDuerfenGehen(std::nullopt)) {
+        event->ignore();
+        return;
+    }
     Form::closeEvent(event);
     if (event->isAccepted())
         m_geschlossen = true;
@@ -121,7 +133,7 @@ void Faecher::Event_Open()
     std::optional<QString> liste;
     if (!m_gezeigt.isEmpty())
         liste = katalog::jahrgangsliste(m_gezeigt);
-    Fachlist().setText(liste.value_or(g().Jhrg.isEmpty() ? QString() : g().Fachfolge));
+    zeigeListe(liste.value_or(g().Jhrg.isEmpty() ? QString() : g().Fachfolge));
 
     BevelButton& zuFach = ZuFach();
     zuFach.deleteAllRows();
@@ -142,7 +154,80 @@ void Faecher::folgeAktuellemJahrgang()
     if (zeile < 0)
         return;
     zeigeJahrgang(zeile);
-    Fachlist().setText(g().Fachfolge);
+    zeigeListe(g().Fachfolge);
+}
+
+void Faecher::zeigeListe(const QString& liste)
+{
+    Fachlist().setText(liste);
+    m_gespeicherteListe = liste;
+}
+
+bool Faecher::listeGeaendert() const
+{
+    return Fachlist().text() != m_gespeicherteListe;
+}
+
+bool Faecher::nameGeaendert() const
+{
+    const QString name = JgBezeichnung().text();
+    if (text::trim(name).isEmpty() || name == m_gezeigt)
+        return false;
+    // The name of a stored year group with the list shown: a save would change nothing.
+    const std::optional<QString> gespeichert = katalog::jahrgangsliste(name);
+    return !gespeichert || *gespeichert != Fachlist().text();
+}
+
+katalog::FachEingabe Faecher::fachEingabe() const
+{
+    return {FachNummer().text(), FachName().text(),     FachKuerzel().text(),
+            FachZusatz().text(), FachAufgfeld().text(), ZuFach().caption()};
+}
+
+bool Faecher::fachGeaendert() const
+{
+    return !katalog::eingabeGespeichert(fachEingabe());
+}
+
+bool Faecher::eingabenDuerfenGehen(const std::optional<QString>& naechster)
+{
+    // Another year group replaces the list area when the chooser shows it; the typed name and the
+    // subject stay. Closing drops them all.
+    if (naechster)
+        return eingabenFragen(*naechster != m_gezeigt && zeileVon(*naechster) >= 0 && listeGeaendert(), false);
+    return eingabenFragen(listeGeaendert() || nameGeaendert(), fachGeaendert());
+}
+
+bool Faecher::eingabenFragen(bool jahrgang, bool fach)
+{
+    if (!jahrgang && !fach)
+        return true;
+    QStringList was;
+    bool benannt = false;
+    const auto nenne = [&](const QString& art, const QString& name) {
+        benannt = benannt || !text::trim(name).isEmpty();
+        was << (text::trim(name).isEmpty() ? art : art + QStringLiteral(" „") + name + QStringLiteral("“"));
+    };
+    if (jahrgang)
+        nenne(QStringLiteral("am Jahrgang"), JgBezeichnung().text().isEmpty() ? m_gezeigt : JgBezeichnung().text());
+    if (fach)
+        nenne(QStringLiteral("am Fach"), FachName().text().isEmpty() ? FachKuerzel().text() : FachName().text());
+    const QString frage =
+        benannt ? QStringLiteral("Änderungen ") + was.join(QStringLiteral(" und ")) + QStringLiteral(" speichern?")
+                : QStringLiteral("Änderungen speichern?");
+    // The list a save would store is the one every later student of the year group is computed
+    // against, and a subject's code is what the lists name: a hasty Return keeps the entries and
+    // changes nothing.
+    switch (ConfirmSave(frage, QString(), true)) {
+    case SaveChoice::Save:
+        // The subject first: a list typed beside it may name it, and its checks look it up.
+        return (!fach || fachSpeichern()) && (!jahrgang || jahrgangSpeichern());
+    case SaveChoice::DontSave:
+        return true;
+    case SaveChoice::Cancel:
+        break;
+    }
+    return false;
 }
 
 void Faecher::zeigeJahrgang(int zeile)
@@ -167,7 +252,12 @@ void Faecher::FachlistUpdate()
         ui().message(catalogueInUseMessage(QStringLiteral("Die Fächerliste zeigt den zuletzt gelesenen Stand.")));
         return;
     }
-    list.deleteAllRows();
+    {
+        // The reload loses the selection, and with it the fields: no choice of the user.
+        const QScopedValueRollback<bool> laedt(m_listeLaedt, true);
+        list.deleteAllRows();
+    }
+    m_fachZeile = -1;
     for (const katalog::FachZeile& z : zeilen.value_or(std::vector<katalog::FachZeile>{}))
         list.addRow(QStringList{z.kuerzel, z.name, z.aufgfeld});
     const bool leer = list.listCount() == 0;
@@ -186,7 +276,39 @@ bool Faecher::FaecherList_CellBackgroundPaint(ListBox& list, QPainter& g, int ro
 
 void Faecher::FaecherList_Change(ListBox& list)
 {
-    const int row = list.listIndex();
+    if (m_programmWaehlt)
+        return;
+    int row = list.listIndex();
+    if (!m_listeLaedt) {
+        // Another subject chosen, or none, replaces the fields: typed ones are asked for first.
+        const QStringList gewaehlt = row < 0 ? QStringList() : QStringList{list.cell(row, 0), list.cell(row, 1)};
+        if (!eingabenFragen(false, fachGeaendert())) {
+            // Kept: the list shows the subject chosen before.
+            waehleFachZeile(m_fachZeile);
+            return;
+        }
+        // The save reloaded the list: the subject chosen is found there again.
+        if (list.listIndex() != row) {
+            row = -1;
+            for (int r = 0; r < list.listCount() && !gewaehlt.isEmpty() && row < 0; ++r)
+                if (list.cell(r, 0) == gewaehlt[0] && list.cell(r, 1) == gewaehlt[1])
+                    row = r;
+            waehleFachZeile(row);
+        }
+    }
+    m_fachZeile = row;
+    zeigeFach(row);
+}
+
+void Faecher::waehleFachZeile(int row)
+{
+    const QScopedValueRollback<bool> programm(m_programmWaehlt, true);
+    FaecherList().setListIndex(row);
+}
+
+void Faecher::zeigeFach(int row)
+{
+    const ListBox& list = FaecherList();
     if (row < 0) {
         ClearFach();
         return;
@@ -265,25 +387,29 @@ bool Faecher::CheckMandatoryFields(const std::vector<Control*>& felder, const QS
 
 void Faecher::FachSpeichern_Action(AutoButton&)
 {
+    fachSpeichern();
+}
+
+bool Faecher::fachSpeichern()
+{
     if (!CheckMandatoryFields({&FachKuerzel(), &FachName()},
                               {QStringLiteral("Fachkürzel"), QStringLiteral("Fachname")}))
-        return;
-    const katalog::FachEingabe eingabe{FachNummer().text(), FachName().text(),     FachKuerzel().text(),
-                                       FachZusatz().text(), FachAufgfeld().text(), ZuFach().caption()};
-    switch (katalog::speichereFach(eingabe)) {
+        return false;
+    switch (katalog::speichereFach(fachEingabe())) {
     case katalog::Speicherergebnis::KeinMaximum:
         printDialogs().beep();
-        break;
+        return false;
     case katalog::Speicherergebnis::Gespeichert:
         FachlistUpdate();
         // A result read the subject's row: it holds no more.
         katalogGeaendert();
-        break;
+        return true;
     case katalog::Speicherergebnis::Abgewiesen:
     case katalog::Speicherergebnis::NichtGefunden:
     case katalog::Speicherergebnis::Datenbankfehler:
         break;
     }
+    return false;
 }
 
 // What the deletion question names: every subject of the list that goes with the code, as the
@@ -336,7 +462,7 @@ void Faecher::PopupJahrg_Change(PopupMenu& popup)
     case YearGroupResult::Loaded:
     case YearGroupResult::EmptyList:
         m_gezeigt = popup.text();
-        Fachlist().setText(g().Fachfolge);
+        zeigeListe(g().Fachfolge);
         return;
     case YearGroupResult::NotFound:
     case YearGroupResult::Cancelled:
@@ -358,18 +484,26 @@ int Faecher::zeileVon(const QString& name) const
 
 void Faecher::Speichern_Action(AutoButton&)
 {
+    jahrgangSpeichern();
+}
+
+bool Faecher::jahrgangSpeichern()
+{
+    // The year group shown is the one the list area holds, also while the chooser already shows
+    // the next one that asked for the typed list.
     const katalog::JahrgangGespeichert r =
-        katalog::speichereJahrgang(JgBezeichnung().text(), PopupJahrg().text(), Fachlist().text());
+        katalog::speichereJahrgang(JgBezeichnung().text(), m_gezeigt, Fachlist().text());
     switch (r.art) {
     case katalog::JahrgangGespeichert::Art::OhneName:
     case katalog::JahrgangGespeichert::Art::ZuVieleFaecher:
     case katalog::JahrgangGespeichert::Art::Abgebrochen:
     case katalog::JahrgangGespeichert::Art::Datenbankfehler:
-        return;
+        return false;
     case katalog::JahrgangGespeichert::Art::Geaendert:
+        m_gespeicherteListe = r.liste;
         break;
     case katalog::JahrgangGespeichert::Art::Neu:
-        Fachlist().setText(r.liste);
+        zeigeListe(r.liste);
         PopupJahrg().addRow(r.name);
         St(24).setVisible(false);
         Canvas2().setVisible(false);
@@ -379,6 +513,7 @@ void Faecher::Speichern_Action(AutoButton&)
     // The saved year group is the current one now: the chooser shows it.
     zeigeJahrgang(zeileVon(r.name));
     katalog::pruefeGespeicherteListe();
+    return true;
 }
 
 void Faecher::Speichern1_Action(AutoButton&)
@@ -449,7 +584,7 @@ void Faecher::entferneJahrgangsZeilen(const std::vector<int>& positionen, bool w
     if (warAktuell)
         macheGezeigtenAktuell(folgeListe);
     // The area shows the list of the year group the pop-up shows.
-    Fachlist().setText(popup.listIndex() < 0 ? QString() : katalog::jahrgangsliste(popup.text()).value_or(QString()));
+    zeigeListe(popup.listIndex() < 0 ? QString() : katalog::jahrgangsliste(popup.text()).value_or(QString()));
     // The year-group menu and the start window's list follow jg at once.
     yearGroupsChanged();
 }
@@ -479,9 +614,11 @@ void Faecher::macheGezeigtenAktuell(const std::optional<QString>& gefragteListe)
 }
 
 // Every choice, save and deletion in this window, and its opening, made their year group current
-// at once: leaving it changes nothing, as its close box does not.
+// at once: leaving it changes nothing, as its close box does not. Typed entries are asked for.
 void Faecher::Ausg_Action(AutoButton&)
 {
+    if (!eingabenDuerfenGehen(std::nullopt))
+        return;
     close();
 }
 

@@ -14,6 +14,12 @@
 // At most one catalogue window exists. Opening it (instance(), or oeffneFaecher() of fenster.h)
 // builds it on first use and fills it once: the subject list, the year groups (the current one
 // shown), its list and the menu of "ersetzt das Fach:". A closed window is never used again.
+//
+// A year-group list or name typed and not saved is the user's work: before another year group
+// replaces it, or the window closes (its close box, its exit button, the end of the program), the
+// window asks whether to save it. So is a subject typed into the subject fields and not saved:
+// before another subject chosen in the list replaces it, or the window closes. One question
+// covers all that a road would drop.
 
 #include "controls/auto_button.h"
 #include "platform/ui/controls.h"
@@ -23,6 +29,10 @@
 
 #include <optional>
 #include <vector>
+
+namespace katalog {
+struct FachEingabe;
+}
 
 class Faecher : public Form {
     Q_OBJECT
@@ -79,6 +89,10 @@ private:
 
     // Subject list and subject editing
     void FaecherList_Change(ListBox& list);
+    // Fills the subject fields with the subject of that row of the list (-1: empties them).
+    void zeigeFach(int row);
+    // Selects that row of the list (-1: none) without choosing it.
+    void waehleFachZeile(int row);
     void FaecherList_Open(ListBox& list);
     bool FaecherList_CellBackgroundPaint(ListBox& list, QPainter& g, int row, int column);
     void ZuFach_Action(BevelButton& button);
@@ -116,6 +130,33 @@ private:
     void folgeAktuellemJahrgang();
     // Shows that row of the year-group pop-up (-1: none) without choosing it.
     void zeigeJahrgang(int zeile);
+    // Shows this stored list in the list area, as the stored list of the year group shown.
+    void zeigeListe(const QString& liste);
+
+    // Typed, unsaved year-group entries: the list area differs from the stored list it showed;
+    // a name typed that a save would store (a new year group, or one whose list differs).
+    bool listeGeaendert() const;
+    bool nameGeaendert() const;
+    // What the subject fields hold, as the subject save takes it.
+    katalog::FachEingabe fachEingabe() const;
+    // Typed, unsaved subject entries: a save would store what the stored subject they show does
+    // not hold (katalog::eingabeGespeichert).
+    bool fachGeaendert() const;
+    // Before a road drops the typed entries (another year group made current, naechster; the
+    // window closed or the program ended, none): asks whether to save them, as the calculation
+    // windows ask for their student, with "Abbrechen" the default. True when the road may go on:
+    // nothing would be lost, "Nicht speichern", or a save that stored the year group.
+    bool eingabenDuerfenGehen(const std::optional<QString>& naechster);
+    // The one question before a road drops the typed year-group entries, the typed subject, or
+    // both; nothing is asked when neither is. "Speichern" saves the subject, then the year group,
+    // and stops at the first that is refused. True when the road may go on.
+    bool eingabenFragen(bool jahrgang, bool fach);
+    // Saves the subject as "Fach speichern" does, with its checks and their messages. True when
+    // it was stored.
+    bool fachSpeichern();
+    // Saves the year group as "speichern" does: the typed name, else the one shown, with the list
+    // area's text; its checks refuse with their message. True when it was stored.
+    bool jahrgangSpeichern();
     // The pop-up's row of the year group of that name, -1 when it has none.
     int zeileVon(const QString& name) const;
 
@@ -124,5 +165,11 @@ private:
     bool m_programmWaehlt = false;
     // The year group the pop-up shows and whose list the area shows; empty for none.
     QString m_gezeigt;
+    // The stored list the area showed last (filled or saved): what it holds beyond it is typed.
+    QString m_gespeicherteListe;
+    // The row of the subject list chosen last (-1: none): a kept subject stays chosen.
+    int m_fachZeile = -1;
+    // Set while the subject list reloads: its lost selection is no choice of the user.
+    bool m_listeLaedt = false;
     bool m_geschlossen = false;
 };

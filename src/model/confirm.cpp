@@ -30,3 +30,25 @@ bool ConfirmImport(const QString& what)
     return confirm(QStringLiteral("Sollen ") + what + QStringLiteral("daten wirklich importiert werden?"),
                    QStringLiteral("Import"), false);
 }
+
+SaveChoice ConfirmSave(const QString& question, const QString& moreExplanation, bool cancelIsDefault)
+{
+    MessageDialog d;
+    d.message = question;
+    d.explanation = QStringLiteral("Was nicht gespeichert ist, geht sonst verloren.");
+    if (!moreExplanation.isEmpty())
+        d.explanation += QLatin1Char('\n') + moreExplanation;
+    d.actionCaption = QStringLiteral("Speichern");
+    d.alternateCaption = QStringLiteral("Nicht speichern");
+    d.cancelCaption = QStringLiteral("Abbrechen");
+    d.cancelIsDefault = cancelIsDefault;
+    switch (ui().ask(d)) {
+    case DialogButton::Action:
+        return SaveChoice::Save;
+    case DialogButton::Alternate:
+        return SaveChoice::DontSave;
+    case DialogButton::Cancel:
+        break;
+    }
+    return SaveChoice::Cancel;
+}

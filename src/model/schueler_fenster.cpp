@@ -1,5 +1,6 @@
 #include "model/schueler_fenster.h"
 
+#include "model/confirm.h"
 #include "model/ergebnisse.h"
 #include "model/globals.h"
 #include "model/subjects.h"
@@ -403,21 +404,14 @@ bool schuelerDarfGehen(SchuelerFenster* speichernIn)
     if (!ungesichert(jetzt))
         return true;
     const QString name = text::trim(jetzt.name);
-    MessageDialog d;
-    d.message = name.isEmpty() ? QStringLiteral("Änderungen speichern?")
-                               : QStringLiteral("Änderungen an „") + name + QStringLiteral("“ speichern?");
-    d.explanation = QStringLiteral("Was nicht gespeichert ist, geht sonst verloren.");
-    if (jetzt.eigeneMarken)
-        d.explanation += QLatin1Char('\n') + kAuswahlNichtGespeichert;
-    d.actionCaption = QStringLiteral("Speichern");
-    d.alternateCaption = QStringLiteral("Nicht speichern");
-    d.cancelCaption = QStringLiteral("Abbrechen");
-    switch (ui().ask(d)) {
-    case DialogButton::Alternate:
+    const QString frage = name.isEmpty() ? QStringLiteral("Änderungen speichern?")
+                                         : QStringLiteral("Änderungen an „") + name + QStringLiteral("“ speichern?");
+    switch (ConfirmSave(frage, jetzt.eigeneMarken ? kAuswahlNichtGespeichert : QString(), false)) {
+    case SaveChoice::DontSave:
         return true;
-    case DialogButton::Cancel:
+    case SaveChoice::Cancel:
         return false;
-    case DialogButton::Action:
+    case SaveChoice::Save:
         break;
     }
     SchuelerFenster* f = speichernIn ? speichernIn : (fenster().empty() ? nullptr : fenster().front());

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -77,6 +78,28 @@ YearGroupResult makeYearGroupCurrent(const QString& name)
     return makeListCurrent(name, rs->IdxField(1));
 }
 
+namespace {
+
+TypedWorkQuestion& typedWorkQuestion()
+{
+    static TypedWorkQuestion question;
+    return question;
+}
+
+} // namespace
+
+void setTypedWorkQuestion(TypedWorkQuestion question)
+{
+    typedWorkQuestion() = std::move(question);
+}
+
+bool typedWorkMayGo(const std::optional<QString>& nextYearGroup)
+{
+    // A copy: the question may replace its own registration.
+    const TypedWorkQuestion question = typedWorkQuestion();
+    return !question || question(nextYearGroup);
+}
+
 bool listMayBecomeCurrent(const QString& fachfolge)
 {
     return fachlisteDarfWechseln(splitter(fachfolge));
@@ -86,10 +109,12 @@ YearGroupResult makeListCurrent(const QString& name, const QString& fachfolge, C
 {
     auto& g = globalsModule;
     const auto teile = splitter(fachfolge);
-    // An open Abitur or FHR window takes the new list; with unsaved work in it the user may say no.
+    // What the catalogue window has typed and the new year group would replace is asked for
+    // first; then an open Abitur or FHR window takes the new list, and with unsaved work in it
+    // the user may say no.
     if (steps.askedBefore)
         setzeFachliste(teile);
-    else if (!wechsleFachliste(teile))
+    else if (!typedWorkMayGo(name) || !wechsleFachliste(teile))
         return YearGroupResult::Cancelled;
 
     g.Jhrg = name;

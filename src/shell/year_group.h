@@ -4,8 +4,9 @@
 // deletes a year group, the start-up): its subject list is split into Faechernam/fachanzahl, the
 // subject-area boundaries are derived (Fachbereiche), ok_faecher is set, the file menu is titled
 // "Jahrgang " and the name, the open Abitur and FHR windows take the list (asking first when they
-// hold unsaved work) and every window that marks the current year group follows. A choice that
-// is refused (not found, the catalogue locked) or cancelled changes none of it.
+// hold unsaved work) and every window that marks the current year group follows; what the
+// catalogue window has typed and not saved is asked for before it is replaced. A choice that is
+// refused (not found, the catalogue locked) or cancelled changes none of it.
 //
 // The "?" entry (no year group yet) is the caller's to recognise: the start window compares the
 // whole entry with "?", the menu looks at its first character; both then open the catalogue
@@ -14,12 +15,16 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
+#include <optional>
+
 enum class YearGroupResult {
     NotFound,  // no row of that name, or the query failed: nothing changed
     EmptyList, // the row's subject list is empty: it is current by name (Jhrg, Fachfolge, the file
                // menu), but nothing can be calculated: ok_faecher false, the split list stays
     Loaded,    // the list is current, ok_faecher true, the file menu titled
-    Cancelled, // an open calculation window held grades and the user kept them: nothing changed
+    Cancelled, // the user kept typed catalogue entries or the grades of an open calculation
+               // window (or their save was refused): the current year group did not change
     InUse,     // another program holds the catalogue locked: nothing changed, the user was told
 };
 
@@ -40,7 +45,8 @@ YearGroupResult makeYearGroupCurrent(const QString& name);
 // How a caller that has done part of the work itself makes a list current.
 struct CurrentListSteps {
     // The caller asked already whether the open windows may take the list (listMayBecomeCurrent)
-    // and wrote it since: it becomes current without a second question.
+    // and wrote it since, or is the catalogue window acting on its own entries: it becomes
+    // current without a second question.
     bool askedBefore = false;
     // The caller checks the list next with the areas' messages (pruefeFachfolge): the boundaries
     // are derived here without them, so that no message comes twice.
@@ -48,8 +54,19 @@ struct CurrentListSteps {
 };
 
 // The one function behind makeYearGroupCurrent: the year group of that name becomes current with
-// this list (the catalogue window, which has just saved it, hands it in).
+// this list (the catalogue window, which has just saved it, hands it in). Unless the caller asked
+// before, typed work that the change would drop is asked for first (typedWorkMayGo).
 YearGroupResult makeListCurrent(const QString& name, const QString& fachfolge, CurrentListSteps steps = {});
+
+// Typed, unsaved work that another current year group or the end of the program would drop (the
+// catalogue window's year-group list and name): the window that holds it registers its question
+// here, and makeListCurrent and the end of the program ask it once per road. It answers whether
+// the road may go on: true when nothing would be lost, the work was saved or given up; false when
+// the user keeps it ("Abbrechen", or a save that was refused). The year group about to become
+// current is named; none when the program ends. Without a question nothing is asked.
+using TypedWorkQuestion = std::function<bool(const std::optional<QString>& nextYearGroup)>;
+void setTypedWorkQuestion(TypedWorkQuestion question);
+bool typedWorkMayGo(const std::optional<QString>& nextYearGroup);
 
 // Whether the list may become current: the question an open Abitur or FHR window with unsaved
 // work asks before its rows change; true when they stay the same. Changes nothing.

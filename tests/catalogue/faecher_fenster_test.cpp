@@ -316,6 +316,8 @@ TEST_F(FaecherFenster, ExistsOnceAndOpensAnewAfterClosing)
     EXPECT_EQ(wieder.FachName().text(), QStringLiteral("Halb getippt"));
     EXPECT_EQ(wieder.FaecherList().listCount(), 0);
 
+    // The typed name is given up when the exit button asks for it.
+    rec.answers = {DialogButton::Alternate};
     klick(f.Ausg());
     EXPECT_EQ(Faecher::existing(), nullptr);
     Faecher& neu = oeffneFaecher();
@@ -393,7 +395,8 @@ TEST_F(FaecherFenster, ChoosingASubjectLoadsItAndShowsItsReplacedSubject)
     popupWaehlen(f.PopAufgf(), 0);
     EXPECT_EQ(f.FachAufgfeld().text(), QStringLiteral("0"));
 
-    // Clearing the selection empties the fields.
+    // Clearing the selection empties the fields, once the chosen task field is given up.
+    rec.answers = {DialogButton::Alternate};
     f.FaecherList().clearSelection();
     EXPECT_EQ((QStringList{f.FachNummer().text(), f.FachKuerzel().text(), f.FachZusatz().text(), f.FachName().text(),
                            f.FachAufgfeld().text()}),
