@@ -48,37 +48,40 @@ void FHRRechnung::FHRHansaSpr(Integer& punkte, Integer& kurse, Integer& unterkur
     flDeu = true;
 }
 
-void FHRRechnung::FHRBerHansa()
-{
-    datenlesen();
-    const FHRGewichte gewicht = fhrGewichte();
+// The running figures of the Hansa-Kolleg calculation, from Teil 1 to the result.
+struct FHRRechnung::HansaStand {
+    FHRGewichte gewicht;
+    // Teil 1: points (weighted once it is taken), courses below 5 points, raised subjects.
     Integer punkte1 = 0, unterkurse1 = 0, anzahl = 0;
-    FHRCheckNiveauGym(punkte1, unterkurse1, anzahl, true);
-    punkte1 *= gewicht.teil1;
-    Kurse1 = text::str(punkte1);
-
+    // Teil 2: points, courses, courses below 5 points; the sentences naming its 0-point courses.
     Integer punkte2 = 0, kurse = 0, unterkurse2 = 0;
     QString text;
-
-    // The doubled course: subject number (1-based), column, points; the subject number
+    bool nullKurs = false;
+    // The doubled course: subject number (1-based), column, row, points; the subject number
     // becomes 0 once a step has counted it twice.
-    Integer doppelFach = -1, doppelSpalte = 1;
-    FHRHansaSucheBest(doppelFach, doppelSpalte);
-    const Integer doppelZeile = doppelFach - 1;
-    const Integer d = doppelFach >= 1 ? noten(doppelZeile, doppelSpalte) : 0;
+    Integer doppelFach = -1, doppelSpalte = 1, doppelZeile = -1, doppelPunkte = 0;
 
     // A step that took a 0-point course names it and fails the calculation; the course counts
     // once among the courses below 5 points.
-    bool nullKurs = false;
-    auto nullRegel = [&](Integer vorher, const char* meldungstext) {
+    void nullRegel(Integer vorher, const char* meldungstext)
+    {
         nullKurs = fhr::nullRegel(vorher, unterkurse2, text, meldungstext) || nullKurs;
-    };
-    auto doppelIn = [&](Integer zeile) {
+    }
+    // A step that took the subject of the doubled course: its points once more.
+    void doppelIn(Integer zeile)
+    {
         if (zeile >= 0 && doppelFach >= 1 && doppelFach == zeile + 1) {
-            punkte2 += d;
+            punkte2 += doppelPunkte;
             doppelFach = 0;
         }
-    };
+    }
+};
+
+// The obligatory subjects of Teil 2 that Teil 1 has not taken, in their order: Mathematik, a
+// science, a social science, Deutsch (under the language rule, else both courses), a language.
+// A picked subject's row is cleared for the later steps.
+void FHRRechnung::FHRHansaPflichtfaecher(HansaStand& s)
+{
     auto leere = [&](Integer zeile) {
         if (zeile >= 0) {
             noten(zeile, 1) = 0;
@@ -90,94 +93,127 @@ void FHRRechnung::FHRBerHansa()
     Integer zeile = 0;
     Integer vorher = 0;
     if (!flMat) {
-        vorher = unterkurse2;
+        vorher = s.unterkurse2;
         const bool genommen = fhr::gueltigeZeile(gsw) && noten(gsw, 2) >= 0;
-        Check(gsw, punkte2, kurse, true, unterkurse2, noten);
-        nullRegel(vorher, "Fehlende Note oder 0-Punkte-Kurs in Mathematik. ");
+        Check(gsw, s.punkte2, s.kurse, true, s.unterkurse2, noten);
+        s.nullRegel(vorher, "Fehlende Note oder 0-Punkte-Kurs in Mathematik. ");
         if (genommen)
-            doppelIn(gsw);
+            s.doppelIn(gsw);
     }
     if (!flNw) {
-        vorher = unterkurse2;
-        FHRCheckNw(punkte2, kurse, true, unterkurse2, zeile, noten);
-        nullRegel(vorher, "Fehlende Note oder 0-Punkte-Kurs in einer Naturwissenschaft. ");
-        doppelIn(zeile);
+        vorher = s.unterkurse2;
+        FHRCheckNw(s.punkte2, s.kurse, true, s.unterkurse2, zeile, noten);
+        s.nullRegel(vorher, "Fehlende Note oder 0-Punkte-Kurs in einer Naturwissenschaft. ");
+        s.doppelIn(zeile);
         leere(zeile);
     }
     if (!flGw) {
-        vorher = unterkurse2;
-        FHRCheckGw(punkte2, kurse, true, unterkurse2, zeile, noten);
-        nullRegel(vorher, "Fehlende Note oder 0-Punkte-Kurs in einem gesellschaftsw. Fach. ");
-        doppelIn(zeile);
+        vorher = s.unterkurse2;
+        FHRCheckGw(s.punkte2, s.kurse, true, s.unterkurse2, zeile, noten);
+        s.nullRegel(vorher, "Fehlende Note oder 0-Punkte-Kurs in einem gesellschaftsw. Fach. ");
+        s.doppelIn(zeile);
         leere(zeile);
     }
     if (!flDeu) {
-        vorher = unterkurse2;
-        FHRHansaSpr(punkte2, kurse, unterkurse2, doppelFach, doppelSpalte);
-        nullRegel(vorher, "Fehlende Note oder 0-Punkte-Kurs in Deutsch. ");
+        vorher = s.unterkurse2;
+        FHRHansaSpr(s.punkte2, s.kurse, s.unterkurse2, s.doppelFach, s.doppelSpalte);
+        s.nullRegel(vorher, "Fehlende Note oder 0-Punkte-Kurs in Deutsch. ");
     }
     if (!flDeu) {
-        vorher = unterkurse2;
+        vorher = s.unterkurse2;
         const bool genommen = fhr::gueltigeZeile(0) && noten(0, 2) >= 0;
-        Check(0, punkte2, kurse, true, unterkurse2, noten);
-        nullRegel(vorher, "Fehlende Note oder 0-Punkte-Kurs in Deutsch. ");
+        Check(0, s.punkte2, s.kurse, true, s.unterkurse2, noten);
+        s.nullRegel(vorher, "Fehlende Note oder 0-Punkte-Kurs in Deutsch. ");
         if (genommen)
-            doppelIn(0);
+            s.doppelIn(0);
     }
     if (!flSpr) {
-        vorher = unterkurse2;
-        FHRCheckSpr(punkte2, kurse, true, unterkurse2, zeile, noten);
-        nullRegel(vorher, "Fehlende Note oder 0-Punkte-Kurs in einer Sprache. ");
-        doppelIn(zeile);
+        vorher = s.unterkurse2;
+        FHRCheckSpr(s.punkte2, s.kurse, true, s.unterkurse2, zeile, noten);
+        s.nullRegel(vorher, "Fehlende Note oder 0-Punkte-Kurs in einer Sprache. ");
+        s.doppelIn(zeile);
         leere(zeile);
     }
+}
 
-    if (doppelZeile >= 0) {
-        markiere(doppelZeile, doppelSpalte, Marke::Rose);
-        if (doppelFach >= 1) { // no obligatory step took it: it counts twice now, as one course
-            vorher = unterkurse2;
-            nimmKurs(d, punkte2, unterkurse2);
-            punkte2 += d;
-            nullRegel(vorher, "Fehlende Note oder 0-Punkte-Kurs. ");
-            noten(doppelZeile, doppelSpalte) = 0;
-            kurse += 1;
-        }
+// The doubled course gets the rose mark; when no obligatory step took it, it counts twice now,
+// as one course.
+void FHRRechnung::FHRHansaDoppelkurs(HansaStand& s)
+{
+    if (s.doppelZeile < 0)
+        return;
+    markiere(s.doppelZeile, s.doppelSpalte, Marke::Rose);
+    if (s.doppelFach >= 1) {
+        const Integer vorher = s.unterkurse2;
+        nimmKurs(s.doppelPunkte, s.punkte2, s.unterkurse2);
+        s.punkte2 += s.doppelPunkte;
+        s.nullRegel(vorher, "Fehlende Note oder 0-Punkte-Kurs. ");
+        noten(s.doppelZeile, s.doppelSpalte) = 0;
+        s.kurse += 1;
     }
+}
 
-    if (kurse < 10) {
-        vorher = unterkurse2;
-        FHRCheck11Alle(punkte2, kurse, true, unterkurse2, noten);
-        nullRegel(vorher, "Fehlende Note oder 0-Punkte-Kurs. ");
-    }
-
+// Teil 2 at its weight, the total, and the result: the average grade, or "---" with the reasons.
+void FHRRechnung::FHRHansaErgebnis(HansaStand& s)
+{
     // The doubled course is in twice already: the weight is Teil 2's.
-    punkte2 *= gewicht.teil2;
-    const Integer gesamt = punkte1 + punkte2;
-    Kurse2 = text::str(punkte2);
+    s.punkte2 *= s.gewicht.teil2;
+    const Integer gesamt = s.punkte1 + s.punkte2;
+    Kurse2 = text::str(s.punkte2);
     FHRSum = text::str(gesamt);
 
     const fhr::Regeln regel = fhr::regeln();
     // Teil 1 takes both courses of each of at most two raised subjects.
-    const bool teil1Voll = 2 * std::min<Integer>(anzahl, 2) >= regel.kurseTeil1;
-    const bool bestanden = !nullKurs && teil1Voll && unterkurse1 <= regel.hoechstUnter5Teil1 &&
-                           punkte1 >= fhr::MindestTeil1 && punkte2 >= fhr::MindestTeil2 &&
-                           unterkurse2 <= regel.hoechstUnter5Teil2;
+    const bool teil1Voll = 2 * std::min<Integer>(s.anzahl, 2) >= regel.kurseTeil1;
+    const bool bestanden = !s.nullKurs && teil1Voll && s.unterkurse1 <= regel.hoechstUnter5Teil1 &&
+                           s.punkte1 >= fhr::MindestTeil1 && s.punkte2 >= fhr::MindestTeil2 &&
+                           s.unterkurse2 <= regel.hoechstUnter5Teil2;
     if (bestanden) {
         FHRErg = FHRBerSchnitt(gesamt);
         return;
     }
     // Beside the 0-point courses named above, the first rule that fails.
+    QString& text = s.text;
     if (!teil1Voll)
         text += fhr::zuWenigKurseTeil1(regel);
-    else if (unterkurse1 > regel.hoechstUnter5Teil1)
+    else if (s.unterkurse1 > regel.hoechstUnter5Teil1)
         text += fhr::zuVieleUnterkurseTeil1(regel);
-    else if (punkte1 < fhr::MindestTeil1)
+    else if (s.punkte1 < fhr::MindestTeil1)
         text += QStringLiteral("Punktsumme in Teil 1 nicht erreicht. ");
-    else if (punkte2 < fhr::MindestTeil2)
+    else if (s.punkte2 < fhr::MindestTeil2)
         text += QStringLiteral("Punktsumme in Teil 2 nicht erreicht. ");
-    else if (unterkurse2 > regel.hoechstUnter5Teil2)
+    else if (s.unterkurse2 > regel.hoechstUnter5Teil2)
         text += fhr::zuVieleUnterkurseTeil2(regel);
     text += fhr::Schluss;
     FHRErg = QStringLiteral("---");
     meldung(text);
+}
+
+void FHRRechnung::FHRBerHansa()
+{
+    datenlesen();
+    HansaStand s;
+    s.gewicht = fhrGewichte();
+
+    // Teil 1 as at the Gymnasium, at its weight.
+    FHRCheckNiveauGym(s.punkte1, s.unterkurse1, s.anzahl, true);
+    s.punkte1 *= s.gewicht.teil1;
+    Kurse1 = text::str(s.punkte1);
+
+    // The doubled course: the best single course left after Teil 1.
+    FHRHansaSucheBest(s.doppelFach, s.doppelSpalte);
+    s.doppelZeile = s.doppelFach - 1;
+    s.doppelPunkte = s.doppelFach >= 1 ? noten(s.doppelZeile, s.doppelSpalte) : 0;
+
+    FHRHansaPflichtfaecher(s);
+    FHRHansaDoppelkurs(s);
+
+    // Filled up with the best single courses left to ten courses.
+    if (s.kurse < 10) {
+        const Integer vorher = s.unterkurse2;
+        FHRCheck11Alle(s.punkte2, s.kurse, true, s.unterkurse2, noten);
+        s.nullRegel(vorher, "Fehlende Note oder 0-Punkte-Kurs. ");
+    }
+
+    FHRHansaErgebnis(s);
 }

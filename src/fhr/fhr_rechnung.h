@@ -199,6 +199,12 @@ private:
     // Takes the Abendgymnasium's Teil 1 out of the table: both courses of row a, the second
     // course of row b (none when b is negative); records the areas and gives the rose mark.
     void nimmAGyTeil1(Integer zeileA, Integer zeileB);
+
+    // The steps of the Hansa-Kolleg calculation (FHRBerHansa) on its running figures.
+    struct HansaStand;
+    void FHRHansaPflichtfaecher(HansaStand& s);
+    void FHRHansaDoppelkurs(HansaStand& s);
+    void FHRHansaErgebnis(HansaStand& s);
 };
 
 // Adds one taken Teil 2 course of value v: the points, and +50 (0 points) or +1 (below 5)

@@ -341,6 +341,7 @@ TEST_F(FhrTest, TheSumOfACalculationsMarksPassesOrFailsAsTheCalculation)
             const int paar = 1 + int(zufall() % 3);
             f.FHRSem[paar - 1] = f.FHRSem[paar] = true;
             f.BerFHR_Action();
+            aufzeichnung::ergebnis(f);
             const QStringList gerechnet = ergebnis();
             const QString gesagt = f.Meldungen.join(QLatin1Char('/'));
             SCOPED_TRACE(std::string(form) + " " + std::to_string(lauf) + " " + marken().toStdString() + " " +

@@ -85,6 +85,7 @@ protected:
     {
         f.FHRSem[0] = f.FHRSem[1] = true;
         f.BerFHR_Action();
+        aufzeichnung::ergebnis(f);
     }
 
     // The marked courses in row order: code, field (1-4 semester buttons, 5-6 first pass) and

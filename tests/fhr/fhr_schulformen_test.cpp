@@ -515,6 +515,8 @@ TEST_F(FhrTest, FirstPassSemestersMarkTheFirstPassFields)
         w.FHRSem[4] = w.FHRSem[5] = true;
         s12.BerFHR_Action();
         w.BerFHR_Action();
+        aufzeichnung::ergebnis(s12);
+        aufzeichnung::ergebnis(w);
         EXPECT_EQ(w.sem1, 5);
         EXPECT_EQ((QStringList{w.Kurse1, w.Kurse2, w.FHRSum, w.FHRErg}),
                   (QStringList{s12.Kurse1, s12.Kurse2, s12.FHRSum, s12.FHRErg}));

@@ -66,11 +66,26 @@ QString semesterzeile(Integer s)
     return text::str(s) + QStringLiteral(". und ") + text::str(s + 1) + QStringLiteral(". Semester");
 }
 
-// Drawing in offsets from the margins.
+// One drawing of the sheet, in offsets from the margins: the head, the two blocks side by side
+// with their sums, the total and the average grade, and the table of the results that count
+// nowhere. Each step goes on below the baseline y the one before it left.
 class Blatt {
 public:
-    explicit Blatt(DrawTarget& g) : g(g), links(globalsModule.RaLi) {}
+    Blatt(FHRDaten& window, DrawTarget& g)
+        : window(window), g(g), noten(window.noten), w(wertung()), gewicht(fhrGewichte()), n(faecherZeilen()),
+          links(globalsModule.RaLi)
+    {
+    }
 
+    void kopf(Integer s);
+    void blockkoepfe();
+    void ersteZeilen();
+    void summeBlockII();
+    void restUndSummeBlockI();
+    void gesamtergebnis();
+    void ohneWertung();
+
+private:
     void at(Integer x, Integer y, const QString& s) { g.drawText(s, d(links + x), d(y)); }
     void centred(Integer a, Integer b, Integer y, const QString& s) { CntrPrinting(g, links + a, links + b, y, s); }
     // Texts that must keep within a room are drawn smaller when wider than it.
@@ -90,13 +105,219 @@ public:
         centred(x1, x2, y - 2, QStringLiteral("-"));
         centred(x2, x3, y - 2, QStringLiteral("-"));
     }
+    void zeileBeiderBloecke();
 
-    DrawTarget& g;
-
-private:
     static double d(Integer v) { return static_cast<double>(v); }
-    Integer links;
+
+    FHRDaten& window;
+    DrawTarget& g;
+    FHRTabelle& noten;
+    const Wertung w;
+    const FHRGewichte gewicht;
+    const Integer n;
+    const Integer links;
+
+    Integer y = 0;    // the baseline the last step left
+    Integer top = 0;  // the top rule of the blocks, then of the frame and the table below
+    Integer head = 0; // the rule under the blocks' column heads, then under the table's
+    Integer row2 = 0; // block I's second row
+    // Rows: each block's next subject, the rows drawn and the sum of their results.
+    Integer pI = 0, nI = 0, sI = 0;
+    Integer pII = 0, nII = 0, sII = 0;
+    Integer letzteII = 0; // block II's last row, the heads' line before the first
 };
+
+// The date at the head's right, where every sheet has it; below it the name, the title and the
+// semester pair.
+void Blatt::kopf(Integer s)
+{
+    const GlobalsModule& gm = globalsModule;
+    g.setTextSize(10);
+    RightPrinting(g, gm.RaLi + 530, gm.RaOb + 35, QStringLiteral("Stand: ") + kurzesDatum(QDate::currentDate()));
+    y = gm.RaOb + 50;
+    centredIn(318, 533, y, window.SchName1().text());
+    line(318, 533, y + 2);
+    y += 45;
+    g.setBold(true);
+    g.setTextSize(12);
+    centred(47, 530, y, QStringLiteral("Fachhochschulreife - schulischer Teil"));
+    y += 16;
+    centred(47, 530, y, semesterzeile(s));
+}
+
+// The two blocks side by side: titles and column heads.
+void Blatt::blockkoepfe()
+{
+    y += 40;
+    g.setTextSize(10);
+    atUpTo(50, 308, y, w.titel1);
+    atUpTo(323, 528, y, w.titel2);
+    g.setBold(false);
+    y += 4;
+    top = y;
+    line(47, 310, y);
+    line(320, 530, y);
+    y += 16;
+    at(50, y + 5, QStringLiteral("Fach"));
+    // The captions of two and three lines stand 10 apart: in size 9 their descenders clear the
+    // line below them and the rule under the heads.
+    g.setTextSize(9);
+    centred(130, 190, y - 5, QStringLiteral("Zahl der"));
+    centred(130, 190, y + 5, QStringLiteral("Semester-"));
+    centred(130, 190, y + 15, QStringLiteral("ergebnisse"));
+    centred(190, 310, y, QStringLiteral("Bewertung"));
+    centred(190, 310, y + 10, QStringLiteral("(einfach)"));
+    centred(410, 530, y, QStringLiteral("Bewertung"));
+    centred(410, 530, y + 10, QStringLiteral("(einfach)"));
+    g.setTextSize(10);
+    at(323, y + 5, QStringLiteral("Fach"));
+    y += 17;
+    head = y;
+    line(47, 310, y);
+    line(320, 530, y);
+}
+
+// Rows: block II has at most two, on the baselines of block I's first two rows. Where block I has
+// no row there, block II's row takes a row of its own, and its sum one below its last row: nothing
+// of block II is drawn over another of its texts or the heads.
+void Blatt::ersteZeilen()
+{
+    letzteII = y;
+    zeileBeiderBloecke();
+    zeileBeiderBloecke();
+    row2 = y;
+    const Integer vorher = y;
+    FHRFach1(g, noten, y, nI, sI, pI);
+    if (y == vorher && y == letzteII)
+        y += 18;
+}
+
+void Blatt::zeileBeiderBloecke()
+{
+    const Integer vorher = y;
+    FHRFach1(g, noten, y, nI, sI, pI);
+    Integer yII = y == vorher ? y + 18 : y;
+    const Integer vorherII = nII;
+    FHRFach2(g, noten, yII, nII, sII, pII);
+    if (nII != vorherII)
+        y = letzteII = yII;
+}
+
+// Block II closes beside block I's third row.
+void Blatt::summeBlockII()
+{
+    // Three lines 9 apart: in size 9, with the middle one a point higher, the descenders of
+    // "Fachergebnissen" clear the brackets of the line below.
+    g.setTextSize(9);
+    at(323, y - 5, QStringLiteral("Summe aus ") + text::str(nII));
+    at(323, y + 3, QStringLiteral("Fachergebnissen"));
+    at(323, effektiveSchulform() == QStringLiteral("AGy") ? y + 13 : y + 12, w.zeile2);
+    g.setTextSize(10);
+    // Each block closes with the sum of the results it lists, weighted as its caption says: the
+    // teacher adds up the rows above it. Together they are the total the calculation gave, or the
+    // print was refused (fhrBlattPasst).
+    sII *= gewicht.teil1;
+    centred(470, 530, y, text::str(sII));
+    line(320, 530, y + 17);
+    for (Integer x : {320, 410, 530})
+        vertical(x, top, y + 17);
+    vertical(470, head, row2);
+}
+
+// Block I goes on to at most kFHRZeilenI rows, as many as its results need, and closes with its sum.
+void Blatt::restUndSummeBlockI()
+{
+    for (Integer k = 3; k < kFHRZeilenI; ++k)
+        if (pI < n)
+            FHRFach1(g, noten, y, nI, sI, pI);
+    const Integer last = y;
+
+    y += 18;
+    at(62, y - 2, QStringLiteral("Summe aus ") + text::str(nI) + QStringLiteral(" Fach-"));
+    at(62, y + 8, w.zeile1);
+    sI *= gewicht.teil2;
+    centred(250, 310, y, text::str(sI));
+    y += 14;
+    line(47, 310, y);
+    for (Integer x : {47, 190, 310})
+        vertical(x, top, y);
+    vertical(130, top, last);
+    vertical(250, head, last);
+}
+
+// Total and average grade in their frame, and the rule below it.
+void Blatt::gesamtergebnis()
+{
+    const GlobalsModule& gm = globalsModule;
+    y += 20;
+    top = y;
+    line(147, 430, y);
+    y += 18;
+    at(158, y, QStringLiteral("Gesamtergebnis: "));
+    // The total and the grade are the calculation's, as the window shows them; the blocks' own
+    // sum only where there is none, as when the sheet is drawn without the print's checks.
+    const bool satz = gm.fhrFelder.size() == 4;
+    at(242, y, (satz ? gm.fhrFelder[2] : text::str(sI + sII)) + QStringLiteral(" Punkte"));
+    at(313, y, QStringLiteral("Durchschnittsnote:"));
+    at(408, y, satz ? gm.fhrFelder[3] : FHRRechnung::FHRBerSchnitt(sI + sII));
+    y += 6;
+    line(147, 430, y);
+    for (Integer x : {300, 430, 147})
+        vertical(x, top, y);
+
+    y += 25;
+    line(47, 530, y);
+}
+
+// The results that count nowhere: three cells to a row, at most three rows.
+void Blatt::ohneWertung()
+{
+    struct Zelle {
+        Integer xFach, x1, x2, x3;
+    };
+    const Zelle zellen[] = {{47, 132, 169, 205}, {211, 292, 329, 369}, {375, 457, 494, 530}};
+    auto kopfLinien = [&] {
+        for (const Zelle& z : zellen)
+            line(z.xFach, z.x3, y);
+    };
+    y += 25;
+    at(50, y, QStringLiteral("Ergebnisse, die nicht in die Wertung eingehen:"));
+    y += 5;
+    top = y;
+    kopfLinien();
+    y += 20;
+    for (const Zelle& z : zellen) {
+        at(z.xFach + 3, y - 5, QStringLiteral("Fach"));
+        centred(z.x1, z.x3, y - 5, QStringLiteral("Bewertung"));
+    }
+    y += 3;
+    head = y;
+    kopfLinien();
+
+    // Every subject of the list is examined, the first one too.
+    Integer pA = 0;
+    auto tabellenzeile = [&] {
+        FHRFachA1(g, noten, y, pA, zellen[0].xFach, zellen[0].x1, zellen[0].x2, zellen[0].x3);
+        for (int k = 1; k <= 2; ++k) {
+            const Zelle& z = zellen[k];
+            if (pA < n)
+                FHRFachA1(g, noten, y, pA, z.xFach, z.x1, z.x2, z.x3);
+            else
+                leereZelle(y, z.xFach, k == 1 ? 2 : 3, z.x1, z.x2, z.x3);
+        }
+    };
+    y += 18;
+    tabellenzeile();
+    for (int k = 0; k < 2 && pA < n; ++k) {
+        y += 18;
+        tabellenzeile();
+    }
+
+    for (Integer x : {47, 132, 205, 211, 292, 369, 375, 457, 530})
+        vertical(x, top, y);
+    for (Integer x : {169, 329, 494})
+        vertical(x, head, y);
+}
 
 } // namespace
 
@@ -108,181 +329,14 @@ void FHRBestaetig(FHRDaten& window, DrawTarget* g, Integer width, Integer height
     Texteigenschaft(*g);
     NotenlesenFHR(window);
 
-    const GlobalsModule& gm = globalsModule;
-    const Wertung w = wertung();
-    const FHRGewichte gewicht = fhrGewichte();
-    const Integer n = faecherZeilen();
-    FHRTabelle& noten = window.noten;
-    Blatt b(*g);
-
-    // The date at the head's right, where every sheet has it; below it the name, the title and
-    // the semester pair.
-    g->setTextSize(10);
-    RightPrinting(*g, gm.RaLi + 530, gm.RaOb + 35, QStringLiteral("Stand: ") + kurzesDatum(QDate::currentDate()));
-    Integer y = gm.RaOb + 50;
-    b.centredIn(318, 533, y, window.SchName1().text());
-    b.line(318, 533, y + 2);
-    y += 45;
-    g->setBold(true);
-    g->setTextSize(12);
-    b.centred(47, 530, y, QStringLiteral("Fachhochschulreife - schulischer Teil"));
-    y += 16;
-    b.centred(47, 530, y, semesterzeile(s));
-
-    // The two blocks side by side: titles and column heads.
-    y += 40;
-    g->setTextSize(10);
-    b.atUpTo(50, 308, y, w.titel1);
-    b.atUpTo(323, 528, y, w.titel2);
-    g->setBold(false);
-    y += 4;
-    Integer top = y;
-    b.line(47, 310, y);
-    b.line(320, 530, y);
-    y += 16;
-    b.at(50, y + 5, QStringLiteral("Fach"));
-    // The captions of two and three lines stand 10 apart: in size 9 their descenders clear the
-    // line below them and the rule under the heads.
-    g->setTextSize(9);
-    b.centred(130, 190, y - 5, QStringLiteral("Zahl der"));
-    b.centred(130, 190, y + 5, QStringLiteral("Semester-"));
-    b.centred(130, 190, y + 15, QStringLiteral("ergebnisse"));
-    b.centred(190, 310, y, QStringLiteral("Bewertung"));
-    b.centred(190, 310, y + 10, QStringLiteral("(einfach)"));
-    b.centred(410, 530, y, QStringLiteral("Bewertung"));
-    b.centred(410, 530, y + 10, QStringLiteral("(einfach)"));
-    g->setTextSize(10);
-    b.at(323, y + 5, QStringLiteral("Fach"));
-    y += 17;
-    Integer head = y;
-    b.line(47, 310, y);
-    b.line(320, 530, y);
-
-    // Rows: block II has at most two, on the baselines of block I's first two rows. Where block I
-    // has no row there, block II's row takes a row of its own, and its sum one below its last
-    // row: nothing of block II is drawn over another of its texts or the heads.
-    Integer pI = 0, nI = 0, sI = 0;
-    Integer pII = 0, nII = 0, sII = 0;
-    Integer letzteII = y; // block II's last row, the heads' line before the first
-    auto zeile = [&] {
-        const Integer vorher = y;
-        FHRFach1(*g, noten, y, nI, sI, pI);
-        Integer yII = y == vorher ? y + 18 : y;
-        const Integer vorherII = nII;
-        FHRFach2(*g, noten, yII, nII, sII, pII);
-        if (nII != vorherII)
-            y = letzteII = yII;
-    };
-    zeile();
-    zeile();
-    const Integer row2 = y;
-    const Integer vorher = y;
-    FHRFach1(*g, noten, y, nI, sI, pI);
-    if (y == vorher && y == letzteII)
-        y += 18;
-
-    // Block II closes beside block I's third row.
-    // Three lines 9 apart: in size 9, with the middle one a point higher, the descenders of
-    // "Fachergebnissen" clear the brackets of the line below.
-    g->setTextSize(9);
-    b.at(323, y - 5, QStringLiteral("Summe aus ") + text::str(nII));
-    b.at(323, y + 3, QStringLiteral("Fachergebnissen"));
-    b.at(323, effektiveSchulform() == QStringLiteral("AGy") ? y + 13 : y + 12, w.zeile2);
-    g->setTextSize(10);
-    // Each block closes with the sum of the results it lists, weighted as its caption says: the
-    // teacher adds up the rows above it. Together they are the total the calculation gave, or the
-    // print was refused (fhrBlattPasst).
-    sII *= gewicht.teil1;
-    b.centred(470, 530, y, text::str(sII));
-    b.line(320, 530, y + 17);
-    for (Integer x : {320, 410, 530})
-        b.vertical(x, top, y + 17);
-    b.vertical(470, head, row2);
-
-    // Block I goes on to at most kFHRZeilenI rows, as many as its results need.
-    for (Integer k = 3; k < kFHRZeilenI; ++k)
-        if (pI < n)
-            FHRFach1(*g, noten, y, nI, sI, pI);
-    const Integer last = y;
-
-    y += 18;
-    b.at(62, y - 2, QStringLiteral("Summe aus ") + text::str(nI) + QStringLiteral(" Fach-"));
-    b.at(62, y + 8, w.zeile1);
-    sI *= gewicht.teil2;
-    b.centred(250, 310, y, text::str(sI));
-    y += 14;
-    b.line(47, 310, y);
-    for (Integer x : {47, 190, 310})
-        b.vertical(x, top, y);
-    b.vertical(130, top, last);
-    b.vertical(250, head, last);
-
-    // Total and average grade.
-    y += 20;
-    top = y;
-    b.line(147, 430, y);
-    y += 18;
-    b.at(158, y, QStringLiteral("Gesamtergebnis: "));
-    // The total and the grade are the calculation's, as the window shows them; the blocks' own
-    // sum only where there is none, as when the sheet is drawn without the print's checks.
-    const bool satz = gm.fhrFelder.size() == 4;
-    b.at(242, y, (satz ? gm.fhrFelder[2] : text::str(sI + sII)) + QStringLiteral(" Punkte"));
-    b.at(313, y, QStringLiteral("Durchschnittsnote:"));
-    b.at(408, y, satz ? gm.fhrFelder[3] : FHRRechnung::FHRBerSchnitt(sI + sII));
-    y += 6;
-    b.line(147, 430, y);
-    for (Integer x : {300, 430, 147})
-        b.vertical(x, top, y);
-
-    y += 25;
-    b.line(47, 530, y);
-
-    // The results that count nowhere: three cells to a row, at most three rows.
-    struct Zelle {
-        Integer xFach, x1, x2, x3;
-    };
-    const Zelle zellen[] = {{47, 132, 169, 205}, {211, 292, 329, 369}, {375, 457, 494, 530}};
-    auto kopfLinien = [&] {
-        for (const Zelle& z : zellen)
-            b.line(z.xFach, z.x3, y);
-    };
-    y += 25;
-    b.at(50, y, QStringLiteral("Ergebnisse, die nicht in die Wertung eingehen:"));
-    y += 5;
-    top = y;
-    kopfLinien();
-    y += 20;
-    for (const Zelle& z : zellen) {
-        b.at(z.xFach + 3, y - 5, QStringLiteral("Fach"));
-        b.centred(z.x1, z.x3, y - 5, QStringLiteral("Bewertung"));
-    }
-    y += 3;
-    head = y;
-    kopfLinien();
-
-    // Every subject of the list is examined, the first one too.
-    Integer pA = 0;
-    auto tabellenzeile = [&] {
-        FHRFachA1(*g, noten, y, pA, zellen[0].xFach, zellen[0].x1, zellen[0].x2, zellen[0].x3);
-        for (int k = 1; k <= 2; ++k) {
-            const Zelle& z = zellen[k];
-            if (pA < n)
-                FHRFachA1(*g, noten, y, pA, z.xFach, z.x1, z.x2, z.x3);
-            else
-                b.leereZelle(y, z.xFach, k == 1 ? 2 : 3, z.x1, z.x2, z.x3);
-        }
-    };
-    y += 18;
-    tabellenzeile();
-    for (int k = 0; k < 2 && pA < n; ++k) {
-        y += 18;
-        tabellenzeile();
-    }
-
-    for (Integer x : {47, 132, 205, 211, 292, 369, 375, 457, 530})
-        b.vertical(x, top, y);
-    for (Integer x : {169, 329, 494})
-        b.vertical(x, head, y);
+    Blatt b(window, *g);
+    b.kopf(s);
+    b.blockkoepfe();
+    b.ersteZeilen();
+    b.summeBlockII();
+    b.restUndSummeBlockI();
+    b.gesamtergebnis();
+    b.ohneWertung();
 }
 
 QString fhrBlattVerweigert(Integer paar, Integer zeilenPaar)

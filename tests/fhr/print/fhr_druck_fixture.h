@@ -38,7 +38,10 @@ protected:
     void SetUp() override
     {
         FhrWindowTest::SetUp();
-        fhrDatenHooks().druck = [](FHRDaten& window, bool preview) { Druck(window, preview); };
+        fhrDatenHooks().druck = [this](FHRDaten& window, bool preview) {
+            Druck(window, preview);
+            druckAufzeichnen();
+        };
         PrintPreview::setScreenSizeForTesting(QSize(1920, 1200));
         clearPreviewPage();
         GlobalsModule& g = globalsModule;
@@ -52,6 +55,26 @@ protected:
         PrintPreview::setScreenSizeForTesting(std::nullopt);
         FhrWindowTest::TearDown();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // For the recording of outputs, after each print run: its messages (a refusal's among them)
+    // and the preview pages drawn, as their size and a digest of their pixels.
+    void druckAufzeichnen()
+    {
+        if (!aufzeichnung::an())
+            return;
+        QStringList z;
+        for (const QString& m : ui.messages())
+            z << QStringLiteral("Meldung: ") + m;
+        for (const QImage* seite : previewPages())
+            z << QStringLiteral("Vorschau %1 x %2 %3")
+                     .arg(seite->width())
+                     .arg(seite->height())
+                     .arg(QString::fromLatin1(
+                         QCryptographicHash::hash(QByteArrayView(seite->constBits(), seite->sizeInBytes()),
+                                                  QCryptographicHash::Sha256)
+                             .toHex()));
+        aufzeichnung::schreibe(QStringLiteral("druck"), z);
     }
 
     // Points and marks of row r in two grade buttons (or first-pass fields) of the window.

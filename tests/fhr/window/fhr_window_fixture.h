@@ -9,9 +9,11 @@
 #include "platform/database.h"
 #include "platform/ui/pictures.h"
 #include "platform/ui_service.h"
+#include "support/aufzeichnung.h"
 #include "support/catalogue_file.h"
 #include "support/qstring_printer.h"
 #include "support/subject_list.h"
+#include "support/window_state.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -61,6 +63,10 @@ protected:
 
     void TearDown() override
     {
+        // For the recording of outputs: what the window shows at the test's end, its results
+        // among it.
+        if (FHRDaten* w = FHRDaten::existing())
+            aufzeichnung::schreibe(QStringLiteral("fhrfenster"), windowState(*w));
         closeWindows();
         fhrDatenHooks() = FHRDatenHooks{};
         MarulDB().close();
