@@ -180,26 +180,14 @@ void FHRRechnung::FHRBerAGy()
     Kurse1 = text::str(punkte1);
     Kurse2 = text::str(punkte2);
     FHRSum = text::str(gesamt);
-    const fhr::Regeln regel = fhr::regeln();
-    const bool teil1Voll = kurse1 >= regel.kurseTeil1;
-    const bool bestanden = !nullKurs && teil1Voll && unterkurse1 <= regel.hoechstUnter5Teil1 &&
-                           unterkurse2 <= regel.hoechstUnter5Teil2 && punkte1 >= fhr::MindestTeil1 &&
-                           punkte2 >= fhr::MindestTeil2;
-    if (bestanden) {
+    const QString verletzt =
+        fhr::ersteVerletzteRegel({kurse1 >= fhr::regeln().kurseTeil1, unterkurse1, unterkurse2, punkte1, punkte2});
+    if (!nullKurs && verletzt.isEmpty()) {
         FHRErg = FHRBerSchnitt(gesamt);
         return;
     }
     // Beside the 0-point courses named above, the first rule that fails.
-    if (!teil1Voll)
-        text += fhr::zuWenigKurseTeil1(regel);
-    else if (unterkurse1 > regel.hoechstUnter5Teil1)
-        text += fhr::zuVieleUnterkurseTeil1(regel);
-    else if (punkte1 < fhr::MindestTeil1)
-        text += QStringLiteral("Punktsumme in Teil 1 nicht erreicht. ");
-    else if (punkte2 < fhr::MindestTeil2)
-        text += QStringLiteral("Punktsumme in Teil 2 nicht erreicht. ");
-    else if (unterkurse2 > regel.hoechstUnter5Teil2)
-        text += fhr::zuVieleUnterkurseTeil2(regel);
+    text += verletzt;
     text += fhr::Schluss;
     FHRErg = QStringLiteral("---");
     meldung(text);

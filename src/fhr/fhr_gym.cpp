@@ -143,14 +143,8 @@ void FHRRechnung::FHRBerGym()
         bool null = false;
         QString nullGrund;
         Integer gesamt() const { return punkte1 + punkte2; }
-        // Teil 1 takes both courses of each of at most two raised subjects.
-        bool teil1Voll() const { return 2 * std::min<Integer>(anzahl, 2) >= fhr::regeln().kurseTeil1; }
-        bool bestanden() const
-        {
-            const fhr::Regeln regel = fhr::regeln();
-            return teil1Voll() && unterkurse1 <= regel.hoechstUnter5Teil1 && unterkurse2 <= regel.hoechstUnter5Teil2 &&
-                   punkte1 >= fhr::MindestTeil1 && punkte2 >= fhr::MindestTeil2 && !null;
-        }
+        fhr::Stand stand() const { return {fhr::teil1VollMit(anzahl), unterkurse1, unterkurse2, punkte1, punkte2}; }
+        bool bestanden() const { return !null && fhr::ersteVerletzteRegel(stand()).isEmpty(); }
     };
     auto lauf = [this](bool zweitbester) {
         Ergebnis e;
@@ -177,23 +171,14 @@ void FHRRechnung::FHRBerGym()
         FHRErg = FHRBerSchnitt(ergebnis.gesamt());
         return;
     }
-    const fhr::Regeln regel = fhr::regeln();
     QString text;
     if (ergebnis.null) {
         // Only the pass that stands names its 0-point course.
         meldung(ergebnis.nullGrund);
         Kurse2 = Kurse1 = FHRSum = QStringLiteral("-");
         text = QStringLiteral("! ");
-    } else if (!ergebnis.teil1Voll()) {
-        text = fhr::zuWenigKurseTeil1(regel);
-    } else if (ergebnis.unterkurse1 > regel.hoechstUnter5Teil1) {
-        text = fhr::zuVieleUnterkurseTeil1(regel);
-    } else if (ergebnis.punkte1 < fhr::MindestTeil1) {
-        text = QStringLiteral("Punktsumme in Teil 1 nicht erreicht. ");
-    } else if (ergebnis.punkte2 < fhr::MindestTeil2) {
-        text = QStringLiteral("Punktsumme in Teil 2 nicht erreicht. ");
-    } else if (ergebnis.unterkurse2 > regel.hoechstUnter5Teil2) {
-        text = fhr::zuVieleUnterkurseTeil2(regel);
+    } else {
+        text = fhr::ersteVerletzteRegel(ergebnis.stand());
     }
     if (!text.isEmpty()) {
         text += fhr::Schluss;

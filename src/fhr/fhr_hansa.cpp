@@ -162,28 +162,15 @@ void FHRRechnung::FHRHansaErgebnis(HansaStand& s)
     Kurse2 = text::str(s.punkte2);
     FHRSum = text::str(gesamt);
 
-    const fhr::Regeln regel = fhr::regeln();
-    // Teil 1 takes both courses of each of at most two raised subjects.
-    const bool teil1Voll = 2 * std::min<Integer>(s.anzahl, 2) >= regel.kurseTeil1;
-    const bool bestanden = !s.nullKurs && teil1Voll && s.unterkurse1 <= regel.hoechstUnter5Teil1 &&
-                           s.punkte1 >= fhr::MindestTeil1 && s.punkte2 >= fhr::MindestTeil2 &&
-                           s.unterkurse2 <= regel.hoechstUnter5Teil2;
-    if (bestanden) {
+    const QString verletzt =
+        fhr::ersteVerletzteRegel({fhr::teil1VollMit(s.anzahl), s.unterkurse1, s.unterkurse2, s.punkte1, s.punkte2});
+    if (!s.nullKurs && verletzt.isEmpty()) {
         FHRErg = FHRBerSchnitt(gesamt);
         return;
     }
     // Beside the 0-point courses named above, the first rule that fails.
     QString& text = s.text;
-    if (!teil1Voll)
-        text += fhr::zuWenigKurseTeil1(regel);
-    else if (s.unterkurse1 > regel.hoechstUnter5Teil1)
-        text += fhr::zuVieleUnterkurseTeil1(regel);
-    else if (s.punkte1 < fhr::MindestTeil1)
-        text += QStringLiteral("Punktsumme in Teil 1 nicht erreicht. ");
-    else if (s.punkte2 < fhr::MindestTeil2)
-        text += QStringLiteral("Punktsumme in Teil 2 nicht erreicht. ");
-    else if (s.unterkurse2 > regel.hoechstUnter5Teil2)
-        text += fhr::zuVieleUnterkurseTeil2(regel);
+    text += verletzt;
     text += fhr::Schluss;
     FHRErg = QStringLiteral("---");
     meldung(text);

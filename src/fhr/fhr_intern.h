@@ -4,6 +4,8 @@
 #include "model/globals.h"
 #include "platform/text.h"
 
+#include <algorithm>
+
 namespace fhr {
 
 // Pass minimums of the weighted part sums, for every school form.
@@ -66,6 +68,36 @@ inline QString zuVieleUnterkurseTeil2(const Regeln& r)
     return QStringLiteral("Anzahl der Unterkurse ist > ") + text::str(r.hoechstUnter5Teil2) + QStringLiteral(". ");
 }
 inline const QString Schluss = QStringLiteral("Keine Fachhochschulreife möglich.");
+
+// What a calculation's figures show of the rules, its 0-point courses aside.
+struct Stand {
+    bool teil1Voll = false; // Teil 1 holds its number of courses
+    Integer unterkurse1 = 0, unterkurse2 = 0, punkte1 = 0, punkte2 = 0;
+};
+// Teil 1 of the Gymnasium and the Hansa-Kolleg takes both courses of each of at most two raised
+// subjects.
+inline bool teil1VollMit(Integer erhoehteFaecher)
+{
+    return 2 * std::min<Integer>(erhoehteFaecher, 2) >= regeln().kurseTeil1;
+}
+// The sentence of the first rule the figures break, in the order every school form checks them,
+// ending in a blank; empty where they break none. A calculation passes where this is empty and it
+// took no 0-point course.
+inline QString ersteVerletzteRegel(const Stand& s)
+{
+    const Regeln r = regeln();
+    if (!s.teil1Voll)
+        return zuWenigKurseTeil1(r);
+    if (s.unterkurse1 > r.hoechstUnter5Teil1)
+        return zuVieleUnterkurseTeil1(r);
+    if (s.punkte1 < MindestTeil1)
+        return QStringLiteral("Punktsumme in Teil 1 nicht erreicht. ");
+    if (s.punkte2 < MindestTeil2)
+        return QStringLiteral("Punktsumme in Teil 2 nicht erreicht. ");
+    if (s.unterkurse2 > r.hoechstUnter5Teil2)
+        return zuVieleUnterkurseTeil2(r);
+    return {};
+}
 
 // Window rows that hold subjects of the current list (0 .. zeilen() - 1), at most 30.
 inline Integer zeilen()
