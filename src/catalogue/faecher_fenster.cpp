@@ -353,6 +353,9 @@ void Faecher::PopAufgf_Change(PopupMenu& popup)
 
 void Faecher::BevelButton1_Action(BevelButton&)
 {
+    // A fresh subject replaces the fields: typed ones are asked for first.
+    if (!eingabenFragen(false, fachGeaendert()))
+        return;
     ClearFach();
     FachKuerzel().setFocus();
     Fachloeschen().disableMe();
@@ -649,6 +652,9 @@ void Faecher::BevelButton3_Action(BevelButton&)
 
 void Faecher::BevelButton2_Action(BevelButton&)
 {
+    // An import clears the subject fields, a cancelled one too: typed ones are asked for first.
+    if (!eingabenFragen(false, fachGeaendert()))
+        return;
     if (!ConfirmImport(QStringLiteral("Fächer")))
         return;
     FileDialogRequest anfrage;

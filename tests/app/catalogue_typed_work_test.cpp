@@ -462,4 +462,51 @@ TEST_F(CatalogueTypedWork, ChoosingAnotherSubjectAsksForTheTypedOne)
     }
 }
 
+// "neues Fach" and the import (cancelled in its file dialog) clear the subject fields: a typed
+// subject is asked for first. "Abbrechen" keeps it and goes no further; "Speichern" stores it;
+// "Nicht speichern" clears it. An untouched subject asks nothing.
+TEST_F(CatalogueTypedWork, ANewSubjectOrAnImportAsksForTheTypedOne)
+{
+    struct Case {
+        const char* name;
+        bool typed;
+        std::optional<DialogButton> answer;
+        bool goesOn;   // the fields are cleared
+        QString saved; // the row of "Deu" stored then
+    };
+    const std::vector<Case> cases = {
+        {"Abbrechen", true, DialogButton::Cancel, false, kDeutsch},
+        {"Speichern", true, DialogButton::Action, true, kDeutschUmbenannt},
+        {"Nicht speichern", true, DialogButton::Alternate, true, kDeutsch},
+        {"untouched", false, std::nullopt, true, kDeutsch},
+    };
+    for (const bool import : {false, true})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(import ? "import, " : "neues Fach, ") + c.name);
+            begin();
+            Faecher& f = catalogueWindow();
+            clickRow(f.FaecherList(), 0);
+            if (c.typed)
+                renameDeu(f);
+            rec.clear();
+            rec.answers.clear();
+            if (c.answer)
+                rec.answers.push_back(*c.answer);
+            // The import's own question, then its file dialog, which is cancelled.
+            if (import && c.goesOn)
+                rec.answers.push_back(DialogButton::Action);
+            click(import ? f.BevelButton2() : f.BevelButton1());
+
+            const auto asked = questions();
+            if (c.answer) {
+                ASSERT_FALSE(asked.empty());
+                EXPECT_EQ(asked.front().dialog.message, question({}, QStringLiteral("Deutsch")));
+            }
+            EXPECT_EQ(asked.size(), std::size_t(c.answer ? 1 : 0) + std::size_t(import && c.goesOn ? 1 : 0));
+            EXPECT_EQ(f.FachKuerzel().text(), c.goesOn ? QString() : QStringLiteral("Deu"));
+            EXPECT_EQ(f.FachName().text(), c.goesOn ? QString() : QStringLiteral("Deutsch"));
+            EXPECT_TRUE(subjectRows(f).contains(c.saved));
+        }
+}
+
 } // namespace

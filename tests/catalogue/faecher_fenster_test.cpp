@@ -459,8 +459,12 @@ TEST_F(FaecherFenster, SavingRightAfterOpeningAddsNoEmptyReplacedSubject)
               std::vector<QString>{"Database Error\n\nCould not find the selected record in the database."});
     EXPECT_TRUE(faecher().isEmpty());
 
+    // The refused subject is still typed: "neues Fach" asks for it, and it is let go.
     rec.clear();
+    rec.answers = {DialogButton::Alternate};
     klick(f.BevelButton1());
+    EXPECT_EQ(rec.calls.size(), 1u);
+    rec.clear();
     tippe(f.FachKuerzel(), QStringLiteral("Deu"));
     tippe(f.FachName(), QStringLiteral("Deutsch"));
     klick(f.FachSpeichern());
@@ -490,8 +494,11 @@ TEST_F(FaecherFenster, EveryCheckOfTheSaveShowsItsMessageAndWritesNothing)
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.kuerzel.toStdString() + " " + fall.name.toStdString());
         sql(QStringLiteral("DELETE FROM Faecher"));
-        rec.clear();
+        // The case before is typed, and no longer stored: "neues Fach" asks for it, and it is let go.
+        rec.answers = {DialogButton::Alternate};
         klick(f.BevelButton1());
+        rec.answers.clear();
+        rec.clear();
         tippe(f.FachKuerzel(), fall.kuerzel);
         tippe(f.FachName(), fall.name);
         tippe(f.FachZusatz(), fall.zusatz);
@@ -509,8 +516,10 @@ TEST_F(FaecherFenster, EveryCheckOfTheSaveShowsItsMessageAndWritesNothing)
 
     // Both required fields empty: one dialog, listing the name first.
     sql(QStringLiteral("DELETE FROM Faecher"));
-    rec.clear();
+    rec.answers = {DialogButton::Alternate};
     klick(f.BevelButton1());
+    rec.answers.clear();
+    rec.clear();
     klick(f.FachSpeichern());
     ASSERT_EQ(rec.calls.size(), 1u);
     const MessageDialog& d = rec.calls[0].dialog;

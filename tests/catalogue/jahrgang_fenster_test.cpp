@@ -339,22 +339,24 @@ TEST_F(FachlisteFenster, ImportAsksThenReadsTheChosenEncodingAndRefreshesTheList
     Faecher& f = oeffneFaecher();
     tippe(f.FachName(), QStringLiteral("getippt"));
 
-    // Refused: no file dialog.
+    // The typed subject is asked for first and let go; the import refused: no file dialog.
+    rec.answers = {DialogButton::Alternate};
     klick(f.BevelButton2());
-    ASSERT_EQ(rec.calls.size(), 1u);
-    EXPECT_EQ(rec.calls[0].dialog.message, QStringLiteral("Sollen Fächerdaten wirklich importiert werden?"));
-    EXPECT_EQ(rec.calls[0].dialog.actionCaption, QStringLiteral("Import"));
-    EXPECT_EQ(rec.calls[0].dialog.cancelCaption, QStringLiteral("Abbruch"));
+    ASSERT_EQ(rec.calls.size(), 2u);
+    EXPECT_EQ(rec.calls[0].dialog.message, QStringLiteral("Änderungen am Fach „getippt“ speichern?"));
+    EXPECT_EQ(rec.calls[1].dialog.message, QStringLiteral("Sollen Fächerdaten wirklich importiert werden?"));
+    EXPECT_EQ(rec.calls[1].dialog.actionCaption, QStringLiteral("Import"));
+    EXPECT_EQ(rec.calls[1].dialog.cancelCaption, QStringLiteral("Abbruch"));
     EXPECT_EQ(f.FachName().text(), QStringLiteral("getippt"));
 
     // The file dialog cancelled: the list is reloaded and the fields are emptied.
     rec.clear();
-    rec.answers = {DialogButton::Action};
+    rec.answers = {DialogButton::Alternate, DialogButton::Action};
     fach(1, QStringLiteral("Deutsch"), QStringLiteral("Deu"), QString(), QStringLiteral("1"));
     klick(f.BevelButton2());
-    ASSERT_EQ(rec.calls.size(), 2u);
-    const FileDialogRequest& r = rec.calls[1].request;
-    EXPECT_EQ(rec.calls[1].kind, QStringLiteral("open"));
+    ASSERT_EQ(rec.calls.size(), 3u);
+    const FileDialogRequest& r = rec.calls[2].request;
+    EXPECT_EQ(rec.calls[2].kind, QStringLiteral("open"));
     EXPECT_EQ(r.title, QStringLiteral("Wähle die Fächerliste 'Fachkürzel'"));
     EXPECT_EQ(r.folder, dir.path());
     EXPECT_EQ(r.filter, QStringLiteral("Text (*.txt *.text)"));
@@ -376,7 +378,8 @@ TEST_F(FachlisteFenster, ImportAsksThenReadsTheChosenEncodingAndRefreshesTheList
         sql(QStringLiteral("DELETE FROM Faecher"));
         fach(40, QStringLiteral("Alt"), QStringLiteral("Alt"), QString(), QStringLiteral("0"));
         rec.clear();
-        rec.answers = {DialogButton::Action};
+        // The typed name is let go, then the import confirmed.
+        rec.answers = {DialogButton::Alternate, DialogButton::Action};
         rec.paths = {schreibe(QStringLiteral("Fachkürzel.txt"), fall.bytes)};
         popupWaehlen(f.PopCode(), fall.popCode);
         tippe(f.FachName(), QStringLiteral("x"));
@@ -413,7 +416,8 @@ TEST_F(FachlisteFenster, AFailedImportKeepsTheCatalogueAsItWas)
     // A line the database refuses: the error, and no line of the file is stored.
     sperreKuerzel(QStringLiteral("Faecher"), QStringLiteral("FachKuerzel"), QStringLiteral("Bad"));
     rec.clear();
-    rec.answers = {DialogButton::Action};
+    // The typed name is asked for first and let go; the import is confirmed.
+    rec.answers = {DialogButton::Alternate, DialogButton::Action};
     rec.paths = {schreibe(QStringLiteral("f.txt"), "Deutsch;Deu;;1\nKaputt;Bad;;1\nKunst;Kun;;1\n")};
     tippe(f.FachName(), QStringLiteral("bleibt"));
     klick(f.BevelButton2());
@@ -425,7 +429,7 @@ TEST_F(FachlisteFenster, AFailedImportKeepsTheCatalogueAsItWas)
 
     // A line of more than ten fields is imported from its first four, and the import goes on.
     rec.clear();
-    rec.answers = {DialogButton::Action};
+    rec.answers = {DialogButton::Alternate, DialogButton::Action};
     rec.paths = {schreibe(QStringLiteral("f.txt"), "Abc;Abc;c;2;e;f;g;h;i;j;k;l\nKunst;Kun;;1\n")};
     klick(f.BevelButton2());
     EXPECT_EQ(rec.messages(), std::vector<QString>{QStringLiteral("2 Fächer wurden importiert.")});
