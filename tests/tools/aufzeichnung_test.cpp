@@ -39,19 +39,6 @@ namespace {
 
 const QString kBeispiele = QStringLiteral(QUENDORA_SOURCE_DIR) + QStringLiteral("/examples");
 
-void klick(QWidget& w)
-{
-    QTest::mouseClick(&w, Qt::LeftButton, Qt::NoModifier, w.rect().center());
-}
-
-void schliesseFenster()
-{
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->isWindow() && w->isVisible())
-            w->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
 class Aufzeichnung : public ::testing::Test {
 protected:
     void SetUp() override

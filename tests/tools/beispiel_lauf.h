@@ -7,6 +7,8 @@
 #include "printing/printer_setup.h"
 #include "shell/year_group.h"
 
+#include <QApplication>
+#include <QTest>
 #include <gtest/gtest.h>
 
 inline void beispielJahrgangFrisch()
@@ -17,4 +19,18 @@ inline void beispielJahrgangFrisch()
     g.FontName = QStringLiteral("Arial");
     g.FontSize = 10;
     g.gThePrintSettings = PrinterSetup().SetupString();
+}
+
+inline void klick(QWidget& w)
+{
+    QTest::mouseClick(&w, Qt::LeftButton, Qt::NoModifier, w.rect().center());
+}
+
+// Every window of the run closed and gone, as at the end of the program.
+inline void schliesseFenster()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isWindow() && w->isVisible())
+            w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

@@ -55,19 +55,6 @@ void schreibe(const QString& pfad, const QByteArray& inhalt)
     f.write(inhalt);
 }
 
-void klick(QWidget& w)
-{
-    QTest::mouseClick(&w, Qt::LeftButton, Qt::NoModifier, w.rect().center());
-}
-
-void schliesseFenster()
-{
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->isWindow() && w->isVisible())
-            w->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
 class Beispiel : public ::testing::Test {
 protected:
     void SetUp() override
