@@ -378,15 +378,17 @@ TEST_F(FhrTest, TheSumOfACalculationsMarksPassesOrFailsAsTheCalculation)
     EXPECT_GT(mehrAlsGeprueft, 30);
 }
 
+// A subject's two grades of the pair, set over the students' usual ones.
+struct Paar {
+    const char* fach;
+    int p1, p2;
+};
+
 // A failed calculation names a 0-point course or a missing grade as its reason and counts it as
 // one course below 5 points; a sentence of too many such courses only where they are. The own
 // sum of its marks fails for the same reason.
 TEST_F(FhrTest, AFailedCalculationNamesWhatItsFiguresShowAndItsOwnSumAgrees)
 {
-    struct Paar {
-        const char* fach;
-        int p1, p2;
-    };
     const struct {
         const char* form;
         std::vector<Paar> anders;
@@ -432,10 +434,6 @@ TEST_F(FhrTest, FHRSummeFailsWhereTheCalculationFailsAndSaysWhy)
     const QString null = QStringLiteral("Es ist ein Kurs mit 0 Punkten ausgewählt: Keine Fachhochschulreife möglich.");
     const QString unter5 =
         QStringLiteral("Es sind zu viele Kurse auf grundlegendem Niveau mit weniger als 5 Punkten ausgewählt.");
-    struct Paar {
-        const char* fach;
-        int p1, p2;
-    };
     const struct {
         const char* form;
         std::vector<Paar> anders;
