@@ -4,6 +4,7 @@
 
 #include "fhr/agy_sprache_faelle.h"
 #include "fhr_window_fixture.h"
+#include "fhr_window_noten.h"
 #include "model/gradefile.h"
 #include "model/schueler_fenster.h"
 
@@ -18,21 +19,6 @@ namespace {
 
 using Buttons = FhrWindowTest;
 
-struct Note {
-    const char* code;
-    int p1, p2; // -1: no entry
-    bool raised = false;
-};
-
-int rowOf(const char* code)
-{
-    for (int i = 1; i <= globalsModule.fachanzahl; ++i)
-        if (globalsModule.Faechernam[i] == QLatin1String(code))
-            return i - 1;
-    ADD_FAILURE() << code;
-    return 0;
-}
-
 void enter(FHRDaten& w, std::initializer_list<Note> notes)
 {
     for (const Note& n : notes) {
@@ -41,27 +27,6 @@ void enter(FHRDaten& w, std::initializer_list<Note> notes)
         w.NS2(r).setCaption(n.p2 < 0 ? QString() : QString::number(n.p2));
         w.niv(r).setBackdrop(n.raised ? pictures::Kugelblau1() : pictures::Kugelweiss1());
     }
-}
-
-// The marked courses in row order, as "Eng1r Deu2g".
-QString marks(FHRDaten& w)
-{
-    QStringList out;
-    for (int r = 0; r < 30; ++r) {
-        const BevelButton* buttons[] = {&w.NS1(r), &w.NS2(r), &w.NS3(r), &w.NS4(r)};
-        for (int k = 0; k < 4; ++k) {
-            const Picture* p = buttons[k]->icon();
-            if (p == pictures::rose() || p == pictures::grau())
-                out << globalsModule.Faechernam[r + 1] + QString::number(k + 1) +
-                           (p == pictures::rose() ? QStringLiteral("r") : QStringLiteral("g"));
-        }
-    }
-    return out.join(QLatin1Char(' '));
-}
-
-QStringList results(FHRDaten& w)
-{
-    return {w.Kurse1().text(), w.Kurse2().text(), w.FHRSum().text(), w.FHRErg().text()};
 }
 
 const std::initializer_list<Note> kGrund = {{"Deu", 9, 8}, {"Eng", 12, 13, true}, {"Fra", 7, 6},  {"Kun", 10, 9},

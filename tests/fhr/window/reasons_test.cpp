@@ -3,46 +3,12 @@
 // of the marks the calculation set gives the same result.
 
 #include "fhr_window_fixture.h"
+#include "fhr_window_noten.h"
 
 namespace fhrwin {
 namespace {
 
 using Reasons = FhrWindowTest;
-
-struct Note {
-    const char* code;
-    int p1, p2; // -1: no entry
-    bool raised = false;
-};
-
-int rowOf(const char* code)
-{
-    for (int i = 1; i <= globalsModule.fachanzahl; ++i)
-        if (globalsModule.Faechernam[i] == QLatin1String(code))
-            return i - 1;
-    ADD_FAILURE() << code;
-    return 0;
-}
-
-QString marks(FHRDaten& w)
-{
-    QStringList out;
-    for (int r = 0; r < 30; ++r) {
-        const BevelButton* buttons[] = {&w.NS1(r), &w.NS2(r), &w.NS3(r), &w.NS4(r)};
-        for (int k = 0; k < 4; ++k) {
-            const Picture* p = buttons[k]->icon();
-            if (p == pictures::rose() || p == pictures::grau())
-                out << globalsModule.Faechernam[r + 1] + QString::number(k + 1) +
-                           (p == pictures::rose() ? QStringLiteral("r") : QStringLiteral("g"));
-        }
-    }
-    return out.join(QLatin1Char(' '));
-}
-
-QStringList results(FHRDaten& w)
-{
-    return {w.Kurse1().text(), w.Kurse2().text(), w.FHRSum().text(), w.FHRErg().text()};
-}
 
 const QString Keine = QStringLiteral("Keine Fachhochschulreife möglich.");
 
@@ -90,6 +56,22 @@ const Case kCases[] = {
      {"98", "92", "190", "---"},
      "Deu3r Deu4r Eng3r Eng4r Fra3g Fra4g PGW3g PGW4g Mat3g Mat4g Bio3g Bio4g Spo3r",
      "Anzahl der Kurse mit Note in Teil 2 ist < 10. " + Keine},
+    // Mathematik S3 and S4 without grades, no science with points: the two Mathematik courses
+    // are marked and named, the science area by a sentence of its own, and no count of courses
+    // below 5 points stands beyond the two marked ones.
+    {"HaK Mathematik without grades, no science",
+     "Hansa",
+     3,
+     {{"Deu", 10, 10, true},
+      {"Eng", 10, 10, true},
+      {"Fra", 9, 9},
+      {"PGW", 8, 8},
+      {"Ges", 8, 8},
+      {"Mat", -1, -1},
+      {"Spo", 12, 12}},
+     {"80", "70", "150", "---"},
+     "Deu3r Deu4r Eng3r Eng4r Fra3g Fra4g PGW3g PGW4g Mat3g Mat4g Spo3r Spo4g",
+     "Fehlende Note oder 0-Punkte-Kurs in Mathematik. Kein Kurs mit Note in einer Naturwissenschaft. " + Keine},
     // Three raised subjects, Chemie without points: pass A (PGW, Biologie) misses Teil 2's 55,
     // pass B takes PGW alone, two Teil 1 courses, and fails by their number.
     {"Gy pass B with two Teil 1 courses",
@@ -142,6 +124,12 @@ TEST_F(Reasons, TheResultAndItsReasonStandOnTheCoursesTheWindowShows)
         } else {
             EXPECT_EQ(w.FHRErg().text(), QStringLiteral("---"));
             EXPECT_FALSE(ui.messages().empty());
+            // An area without a course: the own sum names it as the calculation did.
+            const std::vector<QString> said = ui.messages();
+            const bool ohneNw = c.reason.contains(QStringLiteral("Kein Kurs mit Note in einer Naturwissenschaft"));
+            EXPECT_EQ(std::count(said.begin(), said.end(),
+                                 QStringLiteral("Es ist kein Kurs in einer Naturwissenschaft ausgewählt.")),
+                      ohneNw ? 1 : 0);
         }
         closeWindows();
     }
