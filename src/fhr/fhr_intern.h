@@ -4,8 +4,6 @@
 #include "model/globals.h"
 #include "platform/text.h"
 
-#include <algorithm>
-
 namespace fhr {
 
 // A cell of the calculation table that a step has taken: no later step reads it as a course.
