@@ -16,13 +16,13 @@ constexpr Integer Varianten[7][2] = {{0, 0}, {1, 2}, {1, 3}, {2, 1}, {2, 3}, {3,
 
 void FHRRechnung::nimmAGyTeil1(Integer zeileA, Integer zeileB)
 {
-    noten(zeileA, 1) = 0;
-    noten(zeileA, 2) = 0;
+    noten(zeileA, 1) = fhr::Vergeben;
+    noten(zeileA, 2) = fhr::Vergeben;
     bereich(zeileA);
     markiere(zeileA, 1, Marke::Rose);
     markiere(zeileA, 2, Marke::Rose);
     if (zeileB >= 0) {
-        noten(zeileB, 2) = -1; // its first semester stays available to Teil 2
+        noten(zeileB, 2) = fhr::Vergeben; // its first semester stays available to Teil 2
         bereich(zeileB);
         markiere(zeileB, 2, Marke::Rose);
     }
@@ -73,11 +73,13 @@ void FHRRechnung::FHRAGyTest(const std::vector<AGyEintrag>& liste, Integer& punk
 {
     AGyVarianten ergebnis;
     ergebnis.fill(0);
+    const fhr::Regeln regel = fhr::regeln();
     Integer beste = 0;
     for (Integer v = 1; v <= 6; ++v) {
         FHRTabelle kopie = noten;
         FHRAGyTestBerechne(Varianten[v][0], Varianten[v][1], v, ergebnis, liste, kopie);
-        if (ergebnis(v, 0) > ergebnis(beste, 0) && ergebnis(v, 4) >= 45 && ergebnis(v, 5) >= 50)
+        if (ergebnis(v, 0) > ergebnis(beste, 0) && ergebnis(v, 4) >= regel.mindestTeil1 &&
+            ergebnis(v, 5) >= regel.mindestTeil2)
             beste = v;
     }
     if (beste == 0) {
@@ -95,9 +97,9 @@ void FHRRechnung::FHRAGyTestBerechne(Integer a, Integer b, Integer variante, AGy
     const AGyEintrag& ea = liste.at(static_cast<std::size_t>(a - 1));
     const AGyEintrag& eb = liste.at(static_cast<std::size_t>(b - 1));
     const Integer teil1 = ea.summe + eb.zweites;
-    kopie(ea.zeile, 1) = 0;
-    kopie(ea.zeile, 2) = 0;
-    kopie(eb.zeile, 2) = -1;
+    kopie(ea.zeile, 1) = fhr::Vergeben;
+    kopie(ea.zeile, 2) = fhr::Vergeben;
+    kopie(eb.zeile, 2) = fhr::Vergeben;
 
     bool deu = false, spr = false, gw = false, mat = false, nw = false;
     bereichAGy1(ea.zeile, deu, spr, gw, mat, nw);
@@ -116,7 +118,7 @@ void FHRRechnung::FHRAGyTestBerechne(Integer a, Integer b, Integer variante, AGy
     }
     if (!gw && !nw)
         FHRCheckGwNw(punkte, kurse, false, unterkurse, kopie);
-    if (kurse <= 4)
+    if (kurse < fhr::kurseTeil2(fhr::regeln()))
         FHRCheck11Alle(punkte, kurse, false, unterkurse, kopie);
 
     const FHRGewichte gewicht = fhrGewichte();
@@ -169,7 +171,7 @@ void FHRRechnung::FHRBerAGy()
         nullRegel(vorher, "Fehlende Note oder 0-Punkte-Kurs in einem gesellschaftsw. Fach oder einer "
                           "Naturwissenschaft. ");
     }
-    if (kurse < 5) {
+    if (kurse < fhr::kurseTeil2(fhr::regeln())) {
         vorher = unterkurse2;
         FHRCheck11Alle(punkte2, kurse, true, unterkurse2, noten);
         nullRegel(vorher, "Fehlende Note oder 0-Punkte-Kurs. ");
@@ -181,7 +183,7 @@ void FHRRechnung::FHRBerAGy()
     Kurse2 = text::str(punkte2);
     FHRSum = text::str(gesamt);
     const QString verletzt =
-        fhr::ersteVerletzteRegel({kurse1 >= fhr::regeln().kurseTeil1, unterkurse1, unterkurse2, punkte1, punkte2});
+        fhr::ersteVerletzteRegel({kurse1, kurse, unterkurse1, unterkurse2, punkte1, punkte2});
     if (!nullKurs && verletzt.isEmpty()) {
         FHRErg = FHRBerSchnitt(gesamt);
         return;

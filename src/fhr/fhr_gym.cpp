@@ -22,7 +22,7 @@ Integer summeVon(const std::optional<Kandidat>& k)
 
 } // namespace
 
-void FHRRechnung::FHRCheckNiveauGym(Integer& punkte, Integer& unterkurse, Integer& anzahl, bool zweitbester)
+Integer FHRRechnung::FHRCheckNiveauGym(Integer& punkte, Integer& unterkurse, Integer& anzahl, bool zweitbester)
 {
     std::vector<Kandidat> kandidaten;
     for (Integer r = 0; r < fhr::zeilen(); ++r) {
@@ -50,41 +50,44 @@ void FHRRechnung::FHRCheckNiveauGym(Integer& punkte, Integer& unterkurse, Intege
 
     punkte = 0;
     unterkurse = 0;
+    Integer kurse = 0;
     for (const std::optional<Kandidat>& k : {erster, zweitbester ? zweiter : dritter}) {
         if (!k)
             continue;
-        noten(k->zeile, 1) = 0;
-        noten(k->zeile, 2) = 0;
+        kurse += 2;
+        noten(k->zeile, 1) = fhr::Vergeben;
+        noten(k->zeile, 2) = fhr::Vergeben;
         bereich(k->zeile);
         markiere(k->zeile, 1, Marke::Rose);
         markiere(k->zeile, 2, Marke::Rose);
         punkte += k->summe;
         unterkurse += k->unter5;
     }
+    return kurse;
 }
 
-void FHRRechnung::Durchlauf(bool zweitbester, Integer& unterkurse1, Integer& unterkurse2, Integer& punkte1,
-                            Integer& punkte2, Integer& anzahl)
+void FHRRechnung::Durchlauf(bool zweitbester, fhr::Stand& stand, Integer& anzahl)
 {
     datenlesen();
-    Integer kurse = 0;
-    punkte2 = 0;
-    unterkurse2 = 0;
+    stand = {};
+    Integer& kurse = stand.kurse2;
+    Integer& punkte1 = stand.punkte1;
+    Integer& punkte2 = stand.punkte2;
+    Integer& unterkurse2 = stand.unterkurse2;
     anzahl = 0;
-    unterkurse1 = 0;
-    punkte1 = 0;
     nullPunkte = false;
     nullGrund.clear();
 
     const FHRGewichte gewicht = fhrGewichte();
-    FHRCheckNiveauGym(punkte1, unterkurse1, anzahl, zweitbester);
+    stand.kurse1 = FHRCheckNiveauGym(punkte1, stand.unterkurse1, anzahl, zweitbester);
     punkte1 *= gewicht.teil1;
 
-    // After every Teil 2 step: a 0-point course (+50 on the counter) ends the pass.
+    // After every Teil 2 step: a 0-point course (+50 on the counter) or an area without a
+    // course (its stand-ins, fhr::Ersatz each) ends the pass.
     auto halt = [&](const char* text) {
         if (unterkurse2 <= 40)
             return false;
-        nullGrund = QString::fromUtf8(text);
+        nullGrund = unterkurse2 >= fhr::Ersatz ? fhr::ohneKurs(QString::fromUtf8(text)) : QString::fromUtf8(text);
         nullPunkte = true;
         return true;
     };
@@ -103,8 +106,7 @@ void FHRRechnung::Durchlauf(bool zweitbester, Integer& unterkurse1, Integer& unt
     Integer zeile = 0;
     auto leere = [&] {
         if (zeile >= 0) {
-            noten(zeile, 1) = 0;
-            noten(zeile, 2) = 0;
+            fhr::raeumeZeile(noten, zeile);
         }
     };
     if (!flNw) {
@@ -125,7 +127,7 @@ void FHRRechnung::Durchlauf(bool zweitbester, Integer& unterkurse1, Integer& unt
         if (halt("Fehlende Note oder 0-Punkte-Kurs im gesellschaftsw. Fach = FHR nicht erreicht. "))
             return;
     }
-    if (kurse < 11) {
+    if (kurse < fhr::kurseTeil2(fhr::regeln())) {
         FHRCheck11Alle(punkte2, kurse, true, unterkurse2, noten);
         if (halt("Fehlende Note oder 0-Punkte-Kurs = FHR nicht erreicht. "))
             return;
@@ -139,16 +141,16 @@ void FHRRechnung::Durchlauf(bool zweitbester, Integer& unterkurse1, Integer& unt
 void FHRRechnung::FHRBerGym()
 {
     struct Ergebnis {
-        Integer unterkurse1 = 0, unterkurse2 = 0, punkte1 = 0, punkte2 = 0, anzahl = 0;
+        fhr::Stand stand;
+        Integer anzahl = 0;
         bool null = false;
         QString nullGrund;
-        Integer gesamt() const { return punkte1 + punkte2; }
-        fhr::Stand stand() const { return {fhr::teil1VollMit(anzahl), unterkurse1, unterkurse2, punkte1, punkte2}; }
-        bool bestanden() const { return !null && fhr::ersteVerletzteRegel(stand()).isEmpty(); }
+        Integer gesamt() const { return stand.punkte1 + stand.punkte2; }
+        bool bestanden() const { return !null && fhr::ersteVerletzteRegel(stand).isEmpty(); }
     };
     auto lauf = [this](bool zweitbester) {
         Ergebnis e;
-        Durchlauf(zweitbester, e.unterkurse1, e.unterkurse2, e.punkte1, e.punkte2, e.anzahl);
+        Durchlauf(zweitbester, e.stand, e.anzahl);
         e.null = nullPunkte;
         e.nullGrund = nullGrund;
         return e;
@@ -178,7 +180,7 @@ void FHRRechnung::FHRBerGym()
         Kurse2 = Kurse1 = FHRSum = QStringLiteral("-");
         text = QStringLiteral("! ");
     } else {
-        text = fhr::ersteVerletzteRegel(ergebnis.stand());
+        text = fhr::ersteVerletzteRegel(ergebnis.stand);
     }
     if (!text.isEmpty()) {
         text += fhr::Schluss;

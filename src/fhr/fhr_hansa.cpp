@@ -11,7 +11,7 @@
 void FHRRechnung::FHRHansaSucheBest(Integer& fach, Integer& spalte) const
 {
     fach = -1;
-    Integer beste = -2;
+    Integer beste = fhr::Vergeben; // a taken cell is no course
     for (Integer i = 1; i <= fhr::zeilen(); ++i) {
         for (Integer j = 1; j <= 2; ++j) {
             if (noten(i - 1, j) > beste) {
@@ -42,7 +42,7 @@ void FHRRechnung::FHRHansaSpr(Integer& punkte, Integer& kurse, Integer& unterkur
     // The single Deutsch course is a Teil 2 course like any other: it counts as an Unterkurs
     // and as a 0-point course.
     nimmKurs(v, punkte, unterkurse);
-    noten(0, gewaehlt) = 0;
+    noten(0, gewaehlt) = fhr::Vergeben;
     markiere(0, gewaehlt, Marke::Grau);
     kurse += 1;
     flDeu = true;
@@ -51,8 +51,8 @@ void FHRRechnung::FHRHansaSpr(Integer& punkte, Integer& kurse, Integer& unterkur
 // The running figures of the Hansa-Kolleg calculation, from Teil 1 to the result.
 struct FHRRechnung::HansaStand {
     FHRGewichte gewicht;
-    // Teil 1: points (weighted once it is taken), courses below 5 points, raised subjects.
-    Integer punkte1 = 0, unterkurse1 = 0, anzahl = 0;
+    // Teil 1: points (weighted once it is taken), courses, courses below 5 points, raised subjects.
+    Integer punkte1 = 0, kurse1 = 0, unterkurse1 = 0, anzahl = 0;
     // Teil 2: points, courses, courses below 5 points; the sentences naming its 0-point courses.
     Integer punkte2 = 0, kurse = 0, unterkurse2 = 0;
     QString text;
@@ -83,10 +83,8 @@ struct FHRRechnung::HansaStand {
 void FHRRechnung::FHRHansaPflichtfaecher(HansaStand& s)
 {
     auto leere = [&](Integer zeile) {
-        if (zeile >= 0) {
-            noten(zeile, 1) = 0;
-            noten(zeile, 2) = 0;
-        }
+        if (zeile >= 0)
+            fhr::raeumeZeile(noten, zeile);
     };
 
     const Integer gsw = globalsModule.GSW;
@@ -148,7 +146,7 @@ void FHRRechnung::FHRHansaDoppelkurs(HansaStand& s)
         nimmKurs(s.doppelPunkte, s.punkte2, s.unterkurse2);
         s.punkte2 += s.doppelPunkte;
         s.nullRegel(vorher, "Fehlende Note oder 0-Punkte-Kurs. ");
-        noten(s.doppelZeile, s.doppelSpalte) = 0;
+        noten(s.doppelZeile, s.doppelSpalte) = fhr::Vergeben;
         s.kurse += 1;
     }
 }
@@ -163,7 +161,7 @@ void FHRRechnung::FHRHansaErgebnis(HansaStand& s)
     FHRSum = text::str(gesamt);
 
     const QString verletzt =
-        fhr::ersteVerletzteRegel({fhr::teil1VollMit(s.anzahl), s.unterkurse1, s.unterkurse2, s.punkte1, s.punkte2});
+        fhr::ersteVerletzteRegel({s.kurse1, s.kurse, s.unterkurse1, s.unterkurse2, s.punkte1, s.punkte2});
     if (!s.nullKurs && verletzt.isEmpty()) {
         FHRErg = FHRBerSchnitt(gesamt);
         return;
@@ -183,7 +181,7 @@ void FHRRechnung::FHRBerHansa()
     s.gewicht = fhrGewichte();
 
     // Teil 1 as at the Gymnasium, at its weight.
-    FHRCheckNiveauGym(s.punkte1, s.unterkurse1, s.anzahl, true);
+    s.kurse1 = FHRCheckNiveauGym(s.punkte1, s.unterkurse1, s.anzahl, true);
     s.punkte1 *= s.gewicht.teil1;
     Kurse1 = text::str(s.punkte1);
 
@@ -196,7 +194,7 @@ void FHRRechnung::FHRBerHansa()
     FHRHansaDoppelkurs(s);
 
     // Filled up with the best single courses left to ten courses.
-    if (s.kurse < 10) {
+    if (s.kurse < fhr::kurseTeil2(fhr::regeln())) {
         const Integer vorher = s.unterkurse2;
         FHRCheck11Alle(s.punkte2, s.kurse, true, s.unterkurse2, noten);
         s.nullRegel(vorher, "Fehlende Note oder 0-Punkte-Kurs. ");

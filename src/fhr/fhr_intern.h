@@ -4,13 +4,10 @@
 #include "model/globals.h"
 #include "platform/text.h"
 
-#include <algorithm>
-
 namespace fhr {
 
-// Pass minimums of the weighted part sums, for every school form.
-constexpr Integer MindestTeil1 = 40;
-constexpr Integer MindestTeil2 = 55;
+// A cell of the calculation table that a step has taken: no later step reads it as a course.
+constexpr Integer Vergeben = -1;
 
 // Subject area of a window row by the boundaries of the current subject list.
 enum class Bereich { Deutsch, Sprache, Gesellschaft, Mathematik, Natur, Keiner };
@@ -42,13 +39,26 @@ struct Regeln {
     Integer doppelteKurse = 0;      // Teil 2's doubled courses (the Hansa-Kolleg's one)
     Integer hoechstUnter5Teil1 = 2; // courses below 5 points Teil 1 may hold and still pass
     Integer hoechstUnter5Teil2 = 4; // and Teil 2; a Teil 2 course without points fails it anyway
+    // Pass minimums of the weighted part sums, the ones the window shows beside them: every
+    // course of a part at 5 points reaches them (the Abendgymnasium's three Teil 1 courses at
+    // weight 3, its five Teil 2 courses at weight 2).
+    Integer mindestTeil1 = 40;
+    Integer mindestTeil2 = 55;
+    // Teil 2's required areas are Deutsch, Mathematik, a language, and a science and a social
+    // science; at the Abendgymnasium a social science or a science.
+    bool gesellschaftOderNatur = false;
 };
+// Teil 2 is full with this many courses: its least number of grey ones and its doubled ones.
+inline Integer kurseTeil2(const Regeln& r)
+{
+    return r.mindestKurseTeil2 + r.doppelteKurse;
+}
 inline Regeln regeln()
 {
     if (istHansa())
-        return {4, 9, 10, 1, 2, 3};
+        return {4, 9, 10, 1, 2, 3, 40, 55};
     if (istAbend())
-        return {3, 5, 8, 0, 2, 4};
+        return {3, 5, 8, 0, 2, 4, 45, 50, true};
     return {};
 }
 
@@ -57,6 +67,11 @@ inline Regeln regeln()
 inline QString zuWenigKurseTeil1(const Regeln& r)
 {
     return QStringLiteral("Anzahl der Kurse in Teil 1 ist < ") + text::str(r.kurseTeil1) + QStringLiteral(". ");
+}
+inline QString zuWenigKurseTeil2(const Regeln& r)
+{
+    return QStringLiteral("Anzahl der Kurse mit Note in Teil 2 ist < ") + text::str(kurseTeil2(r)) +
+           QStringLiteral(". ");
 }
 inline QString zuVieleUnterkurseTeil1(const Regeln& r)
 {
@@ -69,30 +84,26 @@ inline QString zuVieleUnterkurseTeil2(const Regeln& r)
 }
 inline const QString Schluss = QStringLiteral("Keine Fachhochschulreife möglich.");
 
-// What a calculation's figures show of the rules, its 0-point courses aside.
+// What a calculation's figures show of the rules, its 0-point courses aside: the courses each
+// part took, of them below 5 points, and the weighted part sums.
 struct Stand {
-    bool teil1Voll = false; // Teil 1 holds its number of courses
-    Integer unterkurse1 = 0, unterkurse2 = 0, punkte1 = 0, punkte2 = 0;
+    Integer kurse1 = 0, kurse2 = 0, unterkurse1 = 0, unterkurse2 = 0, punkte1 = 0, punkte2 = 0;
 };
-// Teil 1 of the Gymnasium and the Hansa-Kolleg takes both courses of each of at most two raised
-// subjects.
-inline bool teil1VollMit(Integer erhoehteFaecher)
-{
-    return 2 * std::min<Integer>(erhoehteFaecher, 2) >= regeln().kurseTeil1;
-}
 // The sentence of the first rule the figures break, in the order every school form checks them,
 // ending in a blank; empty where they break none. A calculation passes where this is empty and it
 // took no 0-point course.
 inline QString ersteVerletzteRegel(const Stand& s)
 {
     const Regeln r = regeln();
-    if (!s.teil1Voll)
+    if (s.kurse1 < r.kurseTeil1)
         return zuWenigKurseTeil1(r);
+    if (s.kurse2 < kurseTeil2(r))
+        return zuWenigKurseTeil2(r);
     if (s.unterkurse1 > r.hoechstUnter5Teil1)
         return zuVieleUnterkurseTeil1(r);
-    if (s.punkte1 < MindestTeil1)
+    if (s.punkte1 < r.mindestTeil1)
         return QStringLiteral("Punktsumme in Teil 1 nicht erreicht. ");
-    if (s.punkte2 < MindestTeil2)
+    if (s.punkte2 < r.mindestTeil2)
         return QStringLiteral("Punktsumme in Teil 2 nicht erreicht. ");
     if (s.unterkurse2 > r.hoechstUnter5Teil2)
         return zuVieleUnterkurseTeil2(r);
@@ -111,29 +122,46 @@ inline bool gueltigeZeile(Integer zeile)
     return zeile >= 0 && zeile < zeilen();
 }
 
-// Marks the courses of a row that a Teil 2 step took as used (0). A second semester that the
-// Abendgymnasium's Teil 1 took (-1) stays taken, so no later step counts it again.
+// Marks the courses of a row that a Teil 2 step took as taken (Vergeben), a second semester
+// that the Abendgymnasium's Teil 1 took among them, so that no later step counts one again.
 void raeumeZeile(BoundedMatrix<Integer, 30, 13>& tabelle, Integer zeile);
 
-// Number of 0-point courses behind a rise of the Unterkurs counter: each adds 50, every other
-// Unterkurs 1, and no step takes 50 courses.
-inline Integer nullKurse(Integer vorher, Integer nachher)
+// A step whose area offers no course counts two stand-ins: courses the Teil 2 count needs, that
+// carry no mark and so are no course below 5 points; each adds Ersatz to the Unterkurs counter,
+// so that the step's 0-point test fires.
+constexpr Integer Ersatz = 1000;
+
+// The sentence of a step that found no course in its area, from the step's 0-point sentence:
+// „Kein Kurs mit Note …“ instead of „Fehlende Note oder 0-Punkte-Kurs …“.
+inline QString ohneKurs(const QString& nullSatz)
 {
-    return (nachher - vorher) / 50;
+    QString satz = nullSatz;
+    return satz.replace(QStringLiteral("Fehlende Note oder 0-Punkte-Kurs"), QStringLiteral("Kein Kurs mit Note"));
 }
 
-// After a step that took 0-point courses (or courses without a grade): each stays one course
-// below 5 points on the counter, which so counts the courses below 5 as they are, and the step's
-// sentence, which names the 0-point course as the reason, is added to text once. Returns whether
-// there was one.
+// After a step that took 0-point courses (or courses without a grade) or stand-ins: each
+// 0-point course stays one course below 5 points on the counter, which so counts the marked
+// courses below 5 as they are, a stand-in none; the step's sentence, which names the 0-point
+// course (or, for stand-ins, the area without a course) as the reason, is added to text unless
+// it stands there already. Returns whether there was one.
 inline bool nullRegel(Integer vorher, Integer& unterkurse, QString& text, const char* meldung)
 {
-    const Integer n = nullKurse(vorher, unterkurse);
-    if (n <= 0)
+    const Integer anstieg = unterkurse - vorher;
+    const Integer ersatz = anstieg / Ersatz;
+    const Integer null = anstieg % Ersatz / 50;
+    if (ersatz + null <= 0)
         return false;
-    unterkurse -= 49 * n;
-    text += QString::fromUtf8(meldung);
+    unterkurse -= ersatz * Ersatz + null * 49;
+    const QString satz = ersatz > 0 ? ohneKurs(QString::fromUtf8(meldung)) : QString::fromUtf8(meldung);
+    if (!text.contains(satz))
+        text += satz;
     return true;
 }
+
+// Whether the course of row zeile serves a required area of Teil 2 when it counts there: the
+// rows each area's step chooses from (Deutsch, Mathematik, a language the catalogue does not
+// bar, a science among Biologie, Physik and Chemie, a social science). Teil 1's courses serve
+// the area of their row (FHRRechnung::bereich).
+bool teil2Fach(Bereich bereich, Integer zeile);
 
 } // namespace fhr

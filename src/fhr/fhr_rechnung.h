@@ -24,6 +24,10 @@
 
 #include <vector>
 
+namespace fhr {
+struct Stand;
+}
+
 // Selection mark of a course: the picture of a grade button (weiss, grau, rose) or the
 // background colour of a first-pass field (&hFFFFFF, &hA8A8A8, &hFFCBCB). Keine stands for
 // a button without a picture or a field of any other colour; it counts as unmarked.
@@ -43,6 +47,17 @@ struct FHRGewichte {
     Integer teil2 = 1;
 };
 FHRGewichte fhrGewichte();
+// The word of a weight as the window's texts name it: "einfach", "doppelt", "dreifach".
+QString fhrWertung(Integer gewicht);
+
+// The pass minimums of the weighted part sums at the school form of the shared state, as the
+// window shows them beside the sums; the calculations, the own selection's sum and so the FHR
+// sheet's reasons judge by them.
+struct FHRMindest {
+    Integer teil1 = 40;
+    Integer teil2 = 55;
+};
+FHRMindest fhrMindest();
 
 // Where a marked course counts, by one rule for the own selection's sum and the FHR sheet, read
 // from the marks as the calculations set them: a grey course counts once in Teil 2, a rose course
@@ -116,8 +131,8 @@ public:
     // calculation. Clears Meldungen first.
     void BerFHR_Action();
     // The sum button: sums the marked courses as they stand, each in the part anteil gives it, and
-    // judges them by the calculation's rules (fhr::regeln): a selection that breaks one fails with
-    // its sentence. A marked field without a grade is a course without points, named in Teil 2,
+    // judges them by the calculation's rules (fhr::regeln): a selection that breaks one, or that
+    // lacks a course of a required area, fails with its sentence. A marked field without a grade is a course without points, named in Teil 2,
     // as the calculation reads it. Clears Meldungen first.
     void FHRSumme_Action();
     // Every course gets the white mark.
@@ -142,10 +157,11 @@ public:
     // Each adds the taken courses to the Teil 2 points, the course count and the Unterkurs
     // counter (+1 for 1 to 4 points, +50 for 0 points) and, with markieren, gives them the grey
     // mark. The pickers report the taken row in zeile, -1 when their area offers no course:
-    // then they count two 0-point courses (+100) and take, mark and clear nothing. For the
+    // then they count two stand-in courses (+2 fhr::Ersatz) and take, mark and clear nothing. For the
     // language picker the free first course of a language whose second course the
     // Abendgymnasium's Teil 1 took is an offer like another language's pair; when it wins it
-    // counts as one course and only its first-semester control gets the grey mark.
+    // counts as one course and only its first-semester control gets the grey mark. Every step
+    // marks the cells it took as taken (fhr::Vergeben), and no step reads a taken cell.
     void Check(Integer zeile, Integer& punkte, Integer& kurse, bool markieren, Integer& unterkurse,
                FHRTabelle& tabelle);
     void FHRCheckNw(Integer& punkte, Integer& kurse, bool markieren, Integer& unterkurse, Integer& zeile,
@@ -155,14 +171,18 @@ public:
     void FHRCheckGw(Integer& punkte, Integer& kurse, bool markieren, Integer& unterkurse, Integer& zeile,
                     FHRTabelle& tabelle);
     void FHRCheckGwNw(Integer& punkte, Integer& kurse, bool markieren, Integer& unterkurse, FHRTabelle& tabelle);
+    // Fills Teil 2 up to its number of courses (fhr::kurseTeil2) with the best single courses
+    // left that have a grade; where too few are left, kurse stays below that number.
     void FHRCheck11Alle(Integer& punkte, Integer& kurse, bool markieren, Integer& unterkurse, FHRTabelle& tabelle);
     // "---" when the catalogue note of the code bars the language from Teil 2, else "".
     static QString HoleZeugnisfach(const QString& code);
 
     // ---- Gymnasium and Hansa-Kolleg ---------------------------------------------------------
-    void FHRCheckNiveauGym(Integer& punkte, Integer& unterkurse, Integer& anzahl, bool zweitbester);
-    void Durchlauf(bool zweitbester, Integer& unterkurse1, Integer& unterkurse2, Integer& punkte1, Integer& punkte2,
-                   Integer& anzahl);
+    // Teil 1 of the best raised subject and the second or third best; anzahl: the raised
+    // subjects. Returns the number of courses it took, two for each subject.
+    Integer FHRCheckNiveauGym(Integer& punkte, Integer& unterkurse, Integer& anzahl, bool zweitbester);
+    // One pass of the Gymnasium calculation; stand: its courses, Unterkurse and weighted sums.
+    void Durchlauf(bool zweitbester, fhr::Stand& stand, Integer& anzahl);
     void FHRBerGym();
     void FHRHansaSucheBest(Integer& fach, Integer& spalte) const;
     void FHRHansaSpr(Integer& punkte, Integer& kurse, Integer& unterkurse, Integer& fach, Integer spalte);
@@ -181,6 +201,8 @@ public:
     Kursfeld* kursfeld(Integer zeile, Integer spalte);
 
 private:
+    // The own sum's sentences of the required areas without a marked course that serves them.
+    QStringList fehlendeBereiche() const;
     void markiere(Integer zeile, Integer spalte, Marke marke);
     void meldung(const QString& text) { Meldungen << text; }
     // After a refusal without a subject raised in both semesters of the pair: names what is missing.
@@ -191,11 +213,11 @@ private:
     // Counts both semesters of a row as two Teil 2 courses, grey-marked with markieren.
     void nimmPaar(Integer zeile, Integer& punkte, Integer& kurse, bool markieren, Integer& unterkurse,
                   const FHRTabelle& tabelle);
-    // The picker's frame: the best subject of the range by its sum, or by the Unterkurs
+    // The picker's frame: the best subject of the rows test admits by its sum, or by the Unterkurs
     // preference once Unterkurse count. With einzelKurse the first course of a row whose second
     // Teil 1 took is an offer of its own, its points against the pairs' sums.
-    void waehleFach(Integer von, Integer bis, bool (*test)(const QString& code), bool einzelKurse, Integer& punkte,
-                    Integer& kurse, bool markieren, Integer& unterkurse, Integer& zeile, FHRTabelle& tabelle);
+    void waehleFach(bool (*test)(Integer zeile), bool einzelKurse, Integer& punkte, Integer& kurse, bool markieren,
+                    Integer& unterkurse, Integer& zeile, FHRTabelle& tabelle);
     // Takes the Abendgymnasium's Teil 1 out of the table: both courses of row a, the second
     // course of row b (none when b is negative); records the areas and gives the rose mark.
     void nimmAGyTeil1(Integer zeileA, Integer zeileB);

@@ -246,6 +246,26 @@ void FHRRechnung::nenneFehlendesNiveau()
     meldung(satz);
 }
 
+QString fhrWertung(Integer gewicht)
+{
+    switch (gewicht) {
+    case 1:
+        return QStringLiteral("einfach");
+    case 2:
+        return QStringLiteral("doppelt");
+    case 3:
+        return QStringLiteral("dreifach");
+    default:
+        return text::str(gewicht) + QStringLiteral("-fach");
+    }
+}
+
+FHRMindest fhrMindest()
+{
+    const fhr::Regeln r = fhr::regeln();
+    return {r.mindestTeil1, r.mindestTeil2};
+}
+
 FHRGewichte fhrGewichte()
 {
     if (fhr::istAbend())
@@ -310,6 +330,40 @@ QString kursName(Integer zeile, Integer semester)
 
 } // namespace
 
+QStringList FHRRechnung::fehlendeBereiche() const
+{
+    bool deu = false, spr = false, gw = false, mat = false, nw = false;
+    for (Integer r = 0; r <= 29; ++r) {
+        for (Integer s = 1; s <= 6; ++s) {
+            const FHRAnteil a = anteil(r, s);
+            if (a.teil == FHRTeil::Teil1) {
+                bereichAGy1(r, deu, spr, gw, mat, nw);
+            } else if (a.teil == FHRTeil::Teil2) {
+                deu = deu || fhr::teil2Fach(fhr::Bereich::Deutsch, r);
+                mat = mat || fhr::teil2Fach(fhr::Bereich::Mathematik, r);
+                spr = spr || fhr::teil2Fach(fhr::Bereich::Sprache, r);
+                gw = gw || fhr::teil2Fach(fhr::Bereich::Gesellschaft, r);
+                nw = nw || fhr::teil2Fach(fhr::Bereich::Natur, r);
+            }
+        }
+    }
+    QStringList saetze;
+    auto fehlt = [&](bool gedeckt, const char* bereich) {
+        if (!gedeckt)
+            saetze << QStringLiteral("Es ist kein Kurs ") + QString::fromUtf8(bereich) + QStringLiteral(" ausgewählt.");
+    };
+    fehlt(deu, "in Deutsch");
+    fehlt(mat, "in Mathematik");
+    fehlt(spr, "in einer Sprache");
+    if (fhr::regeln().gesellschaftOderNatur) {
+        fehlt(gw || nw, "in einem gesellschaftsw. Fach oder einer Naturwissenschaft");
+    } else {
+        fehlt(nw, "in einer Naturwissenschaft");
+        fehlt(gw, "in einem gesellschaftsw. Fach");
+    }
+    return saetze;
+}
+
 void FHRRechnung::FHRSumme_Action()
 {
     Meldungen.clear();
@@ -357,22 +411,27 @@ void FHRRechnung::FHRSumme_Action()
             gebrochen = true;
         }
     };
-    regelFehlt(rose < soll1, QStringLiteral("Es sind nicht genügend doppelt gewertete Kurse ausgewählt."));
+    // The rose courses by the word of Teil 1's weight: "doppelt", at the Abendgymnasium "dreifach".
+    const QString hoeher = fhrWertung(fhrGewichte().teil1);
+    regelFehlt(rose < soll1, QStringLiteral("Es sind nicht genügend ") + hoeher + QStringLiteral(" gewertete Kurse ausgewählt."));
     regelFehlt(grau < regel.mindestKurseTeil2,
                QStringLiteral("Es sind nicht genügend auf grundlegendem Niveau Kurse ausgewählt."));
-    regelFehlt(rose > soll1, QStringLiteral("Es sind zu viele doppelt gewertete Kurse ausgewählt."));
+    regelFehlt(rose > soll1, QStringLiteral("Es sind zu viele ") + hoeher + QStringLiteral(" gewertete Kurse ausgewählt."));
     regelFehlt(grau > regel.hoechstKurseTeil2,
                QStringLiteral("Es sind zu viele Kurse auf grundlegendem Niveau ausgewählt."));
     // The courses below 5 points of each part, the doubled course among Teil 2's.
     regelFehlt(unter5Teil2 > regel.hoechstUnter5Teil2,
                QStringLiteral("Es sind zu viele Kurse auf grundlegendem Niveau mit weniger als 5 Punkten ausgewählt."));
     regelFehlt(unter5Teil1 > regel.hoechstUnter5Teil1,
-               QStringLiteral("Es sind zu viele doppelt zu zählende Kurse mit weniger als 5 Punkten ausgewählt."));
+               QStringLiteral("Es sind zu viele ") + hoeher +
+                   QStringLiteral(" zu zählende Kurse mit weniger als 5 Punkten ausgewählt."));
     regelFehlt(!ohneNote.isEmpty(), QStringLiteral("Ein ausgewählter Kurs hat keine Note: ") +
                                         ohneNote.join(QStringLiteral("; ")) + QStringLiteral(". ") + fhr::Schluss);
     regelFehlt(nullTeil2, QStringLiteral("Es ist ein Kurs mit 0 Punkten ausgewählt: ") + fhr::Schluss);
-    regelFehlt(punkte1 < fhr::MindestTeil1, QStringLiteral("Punktsumme in Teil 1 nicht erreicht."));
-    regelFehlt(punkte2 < fhr::MindestTeil2, QStringLiteral("Punktsumme in Teil 2 nicht erreicht."));
+    for (const QString& satz : fehlendeBereiche())
+        regelFehlt(true, satz);
+    regelFehlt(punkte1 < regel.mindestTeil1, QStringLiteral("Punktsumme in Teil 1 nicht erreicht."));
+    regelFehlt(punkte2 < regel.mindestTeil2, QStringLiteral("Punktsumme in Teil 2 nicht erreicht."));
 
     if (punkte1 >= 0)
         Kurse1 = zahl(punkte1);

@@ -2,10 +2,10 @@
 // Mathematik), the choice of one science, foreign language or social science, the
 // Abendgymnasium's one social science or science, and the filling with the best single courses.
 //
-// A step whose area offers no course in the pair counts two 0-point courses: no points, two
-// courses and 100 on the Unterkurs counter, so the caller's 0-point test fires. It marks,
-// takes and clears nothing; falling back to another row could count a course twice or take
-// points from a subject outside the area.
+// A step whose area offers no course in the pair counts two stand-in courses: no points, two
+// courses and 2 fhr::Ersatz on the Unterkurs counter, so the caller's test fires and names the
+// area. It marks, takes and clears nothing; falling back to another row could count a course
+// twice or take points from a subject outside the area.
 
 #include "fhr/fhr_intern.h"
 #include "fhr/fhr_rechnung.h"
@@ -18,7 +18,7 @@ namespace {
 void keinKurs(Integer& kurse, Integer& unterkurse)
 {
     kurse += 2;
-    unterkurse += 100;
+    unterkurse += 2 * fhr::Ersatz;
 }
 
 // A row whose second semester the Abendgymnasium's Teil 1 has taken (column 2 negative) is no
@@ -38,16 +38,44 @@ bool istNaturwissenschaft(const QString& code)
 {
     return text::inStr(QStringLiteral("Bio,Phy,Che"), code) > 0;
 }
-bool istZeugnisSprache(const QString& code)
+
+bool naturFach(Integer zeile)
 {
-    return FHRRechnung::HoleZeugnisfach(code).isEmpty();
+    return fhr::teil2Fach(fhr::Bereich::Natur, zeile);
 }
-bool jedesFach(const QString&)
+bool sprachFach(Integer zeile)
 {
-    return true;
+    return fhr::teil2Fach(fhr::Bereich::Sprache, zeile);
+}
+bool gesellschaftsFach(Integer zeile)
+{
+    return fhr::teil2Fach(fhr::Bereich::Gesellschaft, zeile);
 }
 
 } // namespace
+
+bool fhr::teil2Fach(Bereich bereich, Integer zeile)
+{
+    const GlobalsModule& g = globalsModule;
+    if (!gueltigeZeile(zeile))
+        return false;
+    const QString& code = g.Faechernam[zeile + 1];
+    switch (bereich) {
+    case Bereich::Deutsch:
+        return zeile == 0;
+    case Bereich::Mathematik:
+        return zeile == g.GSW;
+    case Bereich::Sprache:
+        return zeile >= 1 && zeile <= g.NFS - 1 && FHRRechnung::HoleZeugnisfach(code).isEmpty();
+    case Bereich::Gesellschaft:
+        return zeile >= g.KUM && zeile <= g.GSW - 1;
+    case Bereich::Natur:
+        return zeile >= g.GSW + 1 && zeile <= g.NTW - 1 && istNaturwissenschaft(code);
+    case Bereich::Keiner:
+        break;
+    }
+    return false;
+}
 
 QString FHRRechnung::HoleZeugnisfach(const QString& code)
 {
@@ -76,20 +104,17 @@ void FHRRechnung::Check(Integer zeile, Integer& punkte, Integer& kurse, bool mar
     if (tabelle(zeile, 2) < 0)
         return;
     nimmPaar(zeile, punkte, kurse, markieren, unterkurse, tabelle);
-    tabelle(zeile, 1) = 0;
-    tabelle(zeile, 2) = 0;
+    fhr::raeumeZeile(tabelle, zeile);
 }
 
-void FHRRechnung::waehleFach(Integer von, Integer bis, bool (*test)(const QString& code), bool einzelKurse,
-                             Integer& punkte, Integer& kurse, bool markieren, Integer& unterkurse, Integer& zeile,
-                             FHRTabelle& tabelle)
+void FHRRechnung::waehleFach(bool (*test)(Integer zeile), bool einzelKurse, Integer& punkte, Integer& kurse,
+                             bool markieren, Integer& unterkurse, Integer& zeile, FHRTabelle& tabelle)
 {
     Integer besteSumme = 0, besteZeile = -1;
     Integer ohneSumme = 0, ohneZeile = -1;   // no course at 4 points or fewer
     Integer zweitSumme = 0, zweitZeile = -1; // a pair with exactly one course at 4 points or fewer
-    for (Integer i = std::max<Integer>(von, 1); i <= bis && i <= fhr::zeilen(); ++i) {
-        const Integer r = i - 1;
-        if (!test(globalsModule.Faechernam[i]))
+    for (Integer r = 0; r < fhr::zeilen(); ++r) {
+        if (!test(r))
             continue;
         const Integer p1 = tabelle(r, 1), p2 = tabelle(r, 2);
         Integer w = 0;
@@ -143,8 +168,7 @@ void FHRRechnung::waehleFach(Integer von, Integer bis, bool (*test)(const QStrin
 void FHRRechnung::FHRCheckNw(Integer& punkte, Integer& kurse, bool markieren, Integer& unterkurse, Integer& zeile,
                              FHRTabelle& tabelle)
 {
-    waehleFach(globalsModule.GSW + 2, globalsModule.NTW, istNaturwissenschaft, false, punkte, kurse, markieren,
-               unterkurse, zeile, tabelle);
+    waehleFach(naturFach, false, punkte, kurse, markieren, unterkurse, zeile, tabelle);
 }
 
 // At the Abendgymnasium Teil 1 may take a language's second semester as its single course; the
@@ -153,31 +177,27 @@ void FHRRechnung::FHRCheckNw(Integer& punkte, Integer& kurse, bool markieren, In
 void FHRRechnung::FHRCheckSpr(Integer& punkte, Integer& kurse, bool markieren, Integer& unterkurse, Integer& zeile,
                               FHRTabelle& tabelle)
 {
-    waehleFach(2, globalsModule.NFS, istZeugnisSprache, true, punkte, kurse, markieren, unterkurse, zeile, tabelle);
+    waehleFach(sprachFach, true, punkte, kurse, markieren, unterkurse, zeile, tabelle);
 }
 
 void fhr::raeumeZeile(FHRTabelle& tabelle, Integer zeile)
 {
-    tabelle(zeile, 1) = 0;
-    if (tabelle(zeile, 2) > 0)
-        tabelle(zeile, 2) = 0;
+    tabelle(zeile, 1) = fhr::Vergeben;
+    tabelle(zeile, 2) = fhr::Vergeben;
 }
 
 void FHRRechnung::FHRCheckGw(Integer& punkte, Integer& kurse, bool markieren, Integer& unterkurse, Integer& zeile,
                              FHRTabelle& tabelle)
 {
-    waehleFach(globalsModule.KUM + 1, globalsModule.GSW, jedesFach, false, punkte, kurse, markieren, unterkurse, zeile,
-               tabelle);
+    waehleFach(gesellschaftsFach, false, punkte, kurse, markieren, unterkurse, zeile, tabelle);
 }
 
 void FHRRechnung::FHRCheckGwNw(Integer& punkte, Integer& kurse, bool markieren, Integer& unterkurse,
                                FHRTabelle& tabelle)
 {
-    const GlobalsModule& g = globalsModule;
     Integer beste = 0, zeile = -1;
-    auto pruefe = [&](Integer i) {
-        const Integer r = i - 1;
-        if (r < 0 || r >= fhr::zeilen() || !paarFrei(tabelle, r))
+    auto pruefe = [&](Integer r) {
+        if (!paarFrei(tabelle, r))
             return;
         const Integer w = tabelle(r, 1) + tabelle(r, 2);
         if (w > beste) {
@@ -186,45 +206,48 @@ void FHRRechnung::FHRCheckGwNw(Integer& punkte, Integer& kurse, bool markieren, 
         }
     };
     // Every social science comes before every science: a science needs a strictly higher sum.
-    for (Integer i = g.KUM + 1; i <= g.GSW; ++i)
-        pruefe(i);
-    for (Integer i = g.GSW + 2; i <= g.NTW && i <= fhr::zeilen(); ++i) {
-        if (istNaturwissenschaft(g.Faechernam[i]))
-            pruefe(i);
-    }
+    for (Integer r = 0; r < fhr::zeilen(); ++r)
+        if (gesellschaftsFach(r))
+            pruefe(r);
+    for (Integer r = 0; r < fhr::zeilen(); ++r)
+        if (naturFach(r))
+            pruefe(r);
     if (zeile < 0) {
         keinKurs(kurse, unterkurse);
         return;
     }
     nimmPaar(zeile, punkte, kurse, markieren, unterkurse, tabelle);
-    tabelle(zeile, 1) = 0;
-    tabelle(zeile, 2) = 0;
+    fhr::raeumeZeile(tabelle, zeile);
 }
 
 void FHRRechnung::FHRCheck11Alle(Integer& punkte, Integer& kurse, bool markieren, Integer& unterkurse,
                                  FHRTabelle& tabelle)
 {
-    const Integer grenze = fhr::istAbend() ? 5 : fhr::istHansa() ? 10 : 11;
+    const Integer grenze = fhr::kurseTeil2(fhr::regeln());
+    // A course the student has a grade for, 0 points included; a cell of an unknown control
+    // counts by its points alone.
+    auto mitNote = [this](Integer r, Integer s) {
+        const Kursfeld* k = kursfeld(r, s);
+        return !k || !text::trim(k->Text).isEmpty();
+    };
     while (kurse < grenze) {
-        // The best cell, lowest row and first semester first among equals. Used courses read 0
-        // and stay in the scan: when nothing above 0 is left, 0-point courses fill up.
-        Integer beste = -2, zeile = -1, spalte = 0;
+        // The best course no step has taken, lowest row and first semester first among equals.
+        // When none is left, Teil 2 stays short of its number.
+        Integer beste = -1, zeile = -1, spalte = 0;
         for (Integer r = 0; r < fhr::zeilen(); ++r) {
             for (Integer s = 1; s <= 2; ++s) {
-                if (tabelle(r, s) >= 0 && tabelle(r, s) > beste) {
+                if (tabelle(r, s) > beste && mitNote(r, s)) {
                     beste = tabelle(r, s);
                     zeile = r;
                     spalte = s;
                 }
             }
         }
+        if (zeile < 0)
+            return;
         kurse += 1;
-        if (zeile < 0) { // no course at all: counts as a 0-point course
-            nimmKurs(0, punkte, unterkurse);
-            continue;
-        }
         nimmKurs(beste, punkte, unterkurse);
-        tabelle(zeile, spalte) = 0;
+        tabelle(zeile, spalte) = fhr::Vergeben;
         if (markieren)
             markiere(zeile, spalte, Marke::Grau);
     }

@@ -126,7 +126,7 @@ INSTANTIATE_TEST_SUITE_P(
              mit(Grund, {{"Bio", -1, -1}, {"Phy", -1, -1}, {"Che", -1, -1}, {"Ges", 7, 7, true}}),
              {"-", "-", "-", "---"},
              "Deu1g Deu2g Eng1r Eng2r Ges1r Ges2r Mat1g Mat2g",
-             {"Fehlende Note oder 0-Punkte-Kurs in der Naturwissenschaft = FHR nicht erreicht. ", "! " + Keine}},
+             {"Kein Kurs mit Note in der Naturwissenschaft = FHR nicht erreicht. ", "! " + Keine}},
         // Three raised subjects: pass A (best and second best) beats pass B and is run again.
         Fall{"passAStands",
              "Gy",
@@ -178,13 +178,14 @@ INSTANTIATE_TEST_SUITE_P(
              {"-", "-", "-", "---"},
              "Deu1g Deu2g Eng1r Eng2r PGW1g PGW2g Mat1g Mat2g Bio1r Bio2r",
              {"Fehlende Note oder 0-Punkte-Kurs im gesellschaftsw. Fach = FHR nicht erreicht. ", "! " + Keine}},
-        // Too few courses: the fill runs out of points and takes a used cell as a 0-point course.
-        Fall{"zeroFill",
+        // Too few graded courses: the fill takes each course once, no field without a grade, and
+        // Teil 2 stays at eight.
+        Fall{"shortFill",
              "Gy",
              {{"Deu", 9, 8}, {"Eng", 12, 13, true}, {"Fra", 7, 6}, {"PGW", 8, 9}, {"Mat", 6, 7}, {"Bio", 11, 10, true}},
-             {"-", "-", "-", "---"},
+             {"92", "60", "152", "---"},
              "Deu1g Deu2g Eng1r Eng2r Fra1g Fra2g PGW1g PGW2g Mat1g Mat2g Bio1r Bio2r",
-             {"Fehlende Note oder 0-Punkte-Kurs = FHR nicht erreicht. ", "! " + Keine}}),
+             {"Anzahl der Kurse mit Note in Teil 2 ist < 11. " + Keine}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
@@ -285,8 +286,9 @@ INSTANTIATE_TEST_SUITE_P(
              {"Fehlende Note oder 0-Punkte-Kurs in einer Naturwissenschaft. Fehlende Note oder 0-Punkte-Kurs in "
               "Deutsch. Fehlende Note oder 0-Punkte-Kurs in einer Sprache. " +
               Keine}},
-        // The fill takes three 0-point courses: one message.
-        Fall{"zeroPointFill",
+        // Too few graded courses: the fill takes neither a taken course again nor Kunst's field
+        // without a grade, and says that Teil 2 is short.
+        Fall{"shortFill",
              "HaK",
              {{"Deu", 9, 8},
               {"Eng", 12, 13, true},
@@ -296,7 +298,7 @@ INSTANTIATE_TEST_SUITE_P(
               {"Bio", 11, 10, true}},
              {"92", "67", "159", "---"},
              "Deu1g Deu2g Eng1r Eng2r Kun1r PGW1g PGW2g Mat1g Mat2g Bio1r Bio2r",
-             {"Fehlende Note oder 0-Punkte-Kurs. " + Keine}},
+             {"Anzahl der Kurse mit Note in Teil 2 ist < 10. " + Keine}},
         // Teil 1 exactly 40 and Teil 2 exactly 55; the doubled course (Deutsch, S1) is counted
         // by the Deutsch step.
         Fall{"limitsExactly",
@@ -399,7 +401,8 @@ INSTANTIATE_TEST_SUITE_P(
              {"57", "68", "125", "3,4"},
              "Deu1g Deu2g Eng1g Eng2g Kun2r Ges1r Ges2r Mat1g Mat2g",
              {}},
-        // Every arrangement has a Teil 2 of exactly 50: accepted, although the result needs 55.
+        // Every arrangement has a Teil 2 of exactly 50, the minimum: accepted; its eight courses
+        // below 5 points fail it.
         Fall{"variantTeil2At50",
              "AGy",
              {{"Deu", 4, 4},
@@ -411,7 +414,7 @@ INSTANTIATE_TEST_SUITE_P(
               {"Spo", 6, 6, true}},
              {"69", "50", "119", "---"},
              "Deu1g Deu2g Eng1g Eng2g Kun1r Kun2r Mus2r PGW1g PGW2g Mat1g Mat2g",
-             {"Punktsumme in Teil 2 nicht erreicht. " + Keine}},
+             {"Anzahl der Unterkurse ist > 4. " + Keine}},
         // The trials fill up to five courses as the calculation does: English and PGW leave
         // Deutsch and Mathematik, and PGW's first semester fills.
         Fall{"variantTrialFills",
@@ -440,26 +443,28 @@ INSTANTIATE_TEST_SUITE_P(
              {"96", "108", "204", "2,0"},
              "Deu1g Deu2g Eng1g Eng2g PGW1r PGW2r Mat1g Mat2g Bio2r",
              {}},
-        // The weights put the minimums between steps: plain Teil 1 14 (42) passes and 13 (39)
-        // fails, plain Teil 2 28 (56) passes and 27 (54) fails. Deutsch gives both semesters,
-        // Mathematik its second; the fill takes the best single course, on a tie Mathematik's first.
+        // The minimums the window shows, 45 and 50, are the three Teil 1 courses at 5 points
+        // (weight 3) and the five Teil 2 courses at 5 points (weight 2): plain Teil 1 15 (45)
+        // passes and 14 (42) fails, plain Teil 2 25 (50) passes and 24 (48) fails. Deutsch gives
+        // both semesters, Mathematik its second; the fill takes the best single course, on a tie
+        // Mathematik's first.
         Fall{"minimumsPass",
              "AGy",
-             {{"Deu", 5, 5, true}, {"Eng", 6, 6}, {"PGW", 5, 5}, {"Mat", 5, 4, true}, {"Spo", 6, -1}},
-             {"42", "56", "98", "3,9"},
-             "Deu1r Deu2r Eng1g Eng2g PGW1g PGW2g Mat2r Spo1g",
+             {{"Deu", 5, 5, true}, {"Eng", 5, 5}, {"PGW", 5, 5}, {"Mat", 5, 5, true}, {"Spo", 5, -1}},
+             {"45", "50", "95", "4,0"},
+             "Deu1r Deu2r Eng1g Eng2g PGW1g PGW2g Mat1g Mat2r",
              {}},
-        Fall{"teil2At54",
+        Fall{"teil2At48",
              "AGy",
-             {{"Deu", 5, 5, true}, {"Eng", 6, 6}, {"PGW", 5, 5}, {"Mat", 5, 4, true}, {"Spo", 5, -1}},
-             {"42", "54", "96", "---"},
+             {{"Deu", 5, 5, true}, {"Eng", 5, 5}, {"PGW", 5, 5}, {"Mat", 4, 5, true}, {"Spo", 4, -1}},
+             {"45", "48", "93", "---"},
              "Deu1r Deu2r Eng1g Eng2g PGW1g PGW2g Mat1g Mat2r",
              {"Punktsumme in Teil 2 nicht erreicht. " + Keine}},
-        Fall{"teil1At39",
+        Fall{"teil1At42",
              "AGy",
-             {{"Deu", 5, 5, true}, {"Eng", 6, 6}, {"PGW", 5, 5}, {"Mat", 5, 3, true}, {"Spo", 6, -1}},
-             {"39", "56", "95", "---"},
-             "Deu1r Deu2r Eng1g Eng2g PGW1g PGW2g Mat2r Spo1g",
+             {{"Deu", 5, 5, true}, {"Eng", 5, 5}, {"PGW", 5, 5}, {"Mat", 5, 4, true}, {"Spo", 5, -1}},
+             {"42", "50", "92", "---"},
+             "Deu1r Deu2r Eng1g Eng2g PGW1g PGW2g Mat1g Mat2r",
              {"Punktsumme in Teil 1 nicht erreicht. " + Keine}},
         // A 0-point course of the language fails the result and is named; the sums stand.
         Fall{"zeroLanguage",

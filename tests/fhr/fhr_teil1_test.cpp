@@ -59,7 +59,8 @@ TEST_F(Tabelle, FHRCheckNiveauGymRanksTheRaisedSubjects)
         for (const Z& z : c.erhoeht) {
             const Integer r = zeileVon(z.code);
             const bool gewaehlt = f.NS1[r].Auswahl == Marke::Rose;
-            EXPECT_EQ(f.noten(r, 1) == 0 && f.noten(r, 2) == 0, gewaehlt || (z.p1 == 0 && z.p2 == 0)) << z.code;
+            // A taken course leaves the table (-1): no later step reads it.
+            EXPECT_EQ(f.noten(r, 1) < 0 && f.noten(r, 2) < 0, gewaehlt) << z.code;
             EXPECT_EQ(f.noten(r, 0), 1) << "the flag stays";
         }
     }
@@ -136,7 +137,7 @@ TEST_F(Tabelle, FHRHansaSprTakesTheBetterDeutschCourseWithTwoRaisedLanguages)
         EXPECT_EQ(f.flDeu, c.kurse == 1);
         if (c.kurse == 1) { // the taken course leaves the table, the other stays
             const Integer gewaehlt = c.deu2 < c.deu1 ? 1 : 2;
-            EXPECT_EQ(f.noten(0, gewaehlt), 0);
+            EXPECT_EQ(f.noten(0, gewaehlt), -1);
             EXPECT_EQ(f.noten(0, 3 - gewaehlt), gewaehlt == 1 ? c.deu2 : c.deu1);
         }
     }

@@ -17,10 +17,13 @@ protected:
         FhrTest::SetUp();
         f.sem1 = 2; // column 1 is NS2, column 2 is NS3
     }
+    // The table's cells and the grades the window shows for them (S2 and S3).
     void zelle(const char* code, Integer p1, Integer p2)
     {
         f.noten(zeileVon(code), 1) = p1;
         f.noten(zeileVon(code), 2) = p2;
+        f.NS2[zeileVon(code)].Text = punkteText(p1);
+        f.NS3[zeileVon(code)].Text = punkteText(p2);
     }
     Integer punkte = 0, kurse = 0, unterkurse = 0, zeile = 0;
 };
@@ -33,9 +36,10 @@ TEST_F(Teil2, CheckTakesBothCoursesOfTheRow)
         const char* marken;
         Integer rest1, rest2;
     } faelle[] = {
-        {12, 3, 15, 1, 2, "Ges2g Ges3g", 0, 0},
-        {0, 7, 7, 50, 2, "Ges2g Ges3g", 0, 0},
-        {4, 4, 8, 2, 2, "Ges2g Ges3g", 0, 0},
+        // The taken courses leave the table (-1).
+        {12, 3, 15, 1, 2, "Ges2g Ges3g", -1, -1},
+        {0, 7, 7, 50, 2, "Ges2g Ges3g", -1, -1},
+        {4, 4, 8, 2, 2, "Ges2g Ges3g", -1, -1},
         {9, -1, 0, 0, 0, "", 9, -1}, // second semester already used in Teil 1: nothing at all
     };
     for (const auto& c : faelle) {
@@ -84,11 +88,11 @@ TEST_F(Teil2, FHRCheckNwPrefersSubjectsWithoutUnterkurseOnceTheyCount)
         zeile = 0;
         f.FHRCheckNw(punkte, kurse, true, unterkurse, zeile, f.noten);
         if (QLatin1String(c.gewaehlt) == QLatin1String("Inf")) {
-            // No science with points: two 0-point courses, no row, no mark.
+            // No science with points: two stand-in courses, no row, no mark.
             EXPECT_EQ(zeile, -1);
             EXPECT_EQ(punkte, 0);
             EXPECT_EQ(kurse, 2);
-            EXPECT_EQ(unterkurse, c.zaehler + 100);
+            EXPECT_EQ(unterkurse, c.zaehler + 2000);
             EXPECT_EQ(marken(), QString());
             continue;
         }
@@ -174,17 +178,17 @@ TEST_F(Teil2, FHRCheckGwNwTakesOneSocialScienceOrScience)
         f.FHRCheckGwNw(punkte, kurse, true, unterkurse, f.noten);
         EXPECT_EQ(kurse, 2);
         if (!c.gewaehlt) {
-            // Nothing to take: two 0-point courses; Deutsch is not taken in its place.
+            // Nothing to take: two stand-in courses; Deutsch is not taken in its place.
             EXPECT_EQ(punkte, 0);
-            EXPECT_EQ(unterkurse, 100);
+            EXPECT_EQ(unterkurse, 2000);
             EXPECT_EQ(marken(), QString());
             EXPECT_EQ(f.noten(0, 1), 12);
             continue;
         }
         const Integer r = zeileVon(c.gewaehlt);
         EXPECT_EQ(marken(), QString("%1%2g %1%3g").arg(c.gewaehlt).arg(2).arg(3));
-        EXPECT_EQ(f.noten(r, 1), 0);
-        EXPECT_EQ(f.noten(r, 2), 0);
+        EXPECT_EQ(f.noten(r, 1), -1);
+        EXPECT_EQ(f.noten(r, 2), -1);
         EXPECT_GT(punkte, 0);
     }
 }
@@ -201,16 +205,19 @@ TEST_F(Teil2, FHRCheck11AlleFillsWithTheBestSingleCoursesToTheSchoolFormsLimit)
         {"Gy", 11, 11, 0, 0, ""},
         {"HaK", 8, 10, 18, 0, "Fra3g Kun2g"}, // row 2, semester 2 before row 4, semester 1
         {"AGy", 2, 5, 22, 1, "Fra3g Kun2g Kun3g"},
-        // Once no course with points is left, the first cell is taken again and again as a
-        // 0-point course.
-        {"", 4, 11, 25, 152, "Deu2g Fra2g Fra3g Kun2g Kun3g"},
+        // Each course once: after the graded ones (Deutsch S2 with 0 points the last) Teil 2
+        // stays short, and no field without a grade is taken.
+        {"", 4, 9, 25, 52, "Deu2g Fra2g Fra3g Kun2g Kun3g"},
     };
     for (const auto& c : faelle) {
         globalsModule.Schulform = c.schulform;
         f.auswahlloesch();
         f.noten.fill(0);
+        for (Integer r = 0; r < 16; ++r)
+            f.NS2[r].Text = f.NS3[r].Text = QString();
         zelle("Fra", 3, 9);
         zelle("Kun", 9, 4);
+        f.NS2[zeileVon("Deu")].Text = QStringLiteral("0");
         punkte = unterkurse = 0;
         kurse = c.vorher;
         f.FHRCheck11Alle(punkte, kurse, true, unterkurse, f.noten);

@@ -253,8 +253,8 @@ private:
     void Druck(bool preview);
     // Ticks the school-form boxes as the shared school form says.
     void schulformZeigen();
-    // Applies the school form of a ticked or unticked box pair.
-    void schulform(CheckBox& box, CheckBox& other, const QString& form, const QString& teil1, const QString& teil2);
+    // Applies the school form of a ticked or unticked box pair and shows its minimums.
+    void schulform(CheckBox& box, CheckBox& other, const QString& form);
     bool markCycle(BevelButton& button);
     bool colourCycle(TextField& field);
     void guard(TextField& field);

@@ -118,20 +118,19 @@ bool FHRDaten::nivW_MouseDown(Canvas& marker, int, int)
 
 // ---------------------------------------------------------------- school form, repeated year
 
-void FHRDaten::schulform(CheckBox& box, CheckBox& other, const QString& form, const QString& teil1,
-                         const QString& teil2)
+void FHRDaten::schulform(CheckBox& box, CheckBox& other, const QString& form)
 {
     const QString vorher = effektiveSchulform();
     if (box.value()) {
         globalsModule.Schulform = form;
         other.setValue(false);
-        tei1().setText(teil1);
-        Tei2().setText(teil2);
     } else if (!other.value()) {
         globalsModule.Schulform = QStringLiteral("Gy");
-        tei1().setText(QStringLiteral("(40)"));
-        Tei2().setText(QStringLiteral("(55)"));
     }
+    // Beside the part sums: the minimums the calculation judges them by.
+    const FHRMindest mindest = fhrMindest();
+    tei1().setText(QStringLiteral("(") + text::str(mindest.teil1) + QStringLiteral(")"));
+    Tei2().setText(QStringLiteral("(") + text::str(mindest.teil2) + QStringLiteral(")"));
     // Unticked while the other box is ticked: the other box's school form stands.
     // Another school form leaves nothing of the Abitur window's choice between its boxes for the
     // Hansa-Kolleg ("BIM" or "Hansa-K."): it shows the Hansa-Kolleg's box for "HaK".
@@ -143,12 +142,12 @@ void FHRDaten::schulform(CheckBox& box, CheckBox& other, const QString& form, co
 
 void FHRDaten::Abend_Action(CheckBox& box)
 {
-    schulform(box, Hansa(), QStringLiteral("AGy"), QStringLiteral("(45)"), QStringLiteral("(50)"));
+    schulform(box, Hansa(), QStringLiteral("AGy"));
 }
 
 void FHRDaten::Hansa_Action(CheckBox& box)
 {
-    schulform(box, Abend(), QStringLiteral("HaK"), QStringLiteral("(40)"), QStringLiteral("(55)"));
+    schulform(box, Abend(), QStringLiteral("HaK"));
 }
 
 void FHRDaten::wiederholung_Action(CheckBox& box)
@@ -430,18 +429,23 @@ bool FHRDaten::Vermerke1_MouseDown(Canvas&, int, int)
 {
     QString kopf, teil1, teil2;
     const QString& form = globalsModule.Schulform;
+    // Each part by the word of its weight, as the calculation counts it.
+    const FHRGewichte gewicht = fhrGewichte();
+    const QString hoeher = fhrWertung(gewicht.teil1);
+    const QString einfacher = fhrWertung(gewicht.teil2);
     if (text::same(form, QStringLiteral("HaK"))) {
         kopf = QStringLiteral("Hansa-Kolleg:");
-        teil1 = QStringLiteral("Teil1: 4 Kurse in 2 Fächern auf erhöhtem Niveau zählen doppelt, (rosa unterlegt),");
-        teil2 = QStringLiteral("Teil2: 9 Kurse einfach, (grau unterlegt) +  1 Kurs (doppelt, rosa).");
+        teil1 = QStringLiteral("Teil1: 4 Kurse in 2 Fächern auf erhöhtem Niveau zählen ") + hoeher +
+                QStringLiteral(", (rosa unterlegt),");
+        teil2 = QStringLiteral("Teil2: 9 Kurse ") + einfacher + QStringLiteral(", (grau unterlegt) +  1 Kurs (doppelt, rosa).");
     } else if (text::same(form, QStringLiteral("AGy"))) {
         kopf = QStringLiteral("Abendgymnasium:");
-        teil1 = QStringLiteral("Teil1: 3 Kurse auf erhöhtem Niveau zählen doppelt, (rosa unterlegt),");
-        teil2 = QStringLiteral("Teil2: 5 Kurse doppelt (grau unterlegt).");
+        teil1 = QStringLiteral("Teil1: 3 Kurse auf erhöhtem Niveau zählen ") + hoeher + QStringLiteral(", (rosa unterlegt),");
+        teil2 = QStringLiteral("Teil2: 5 Kurse ") + einfacher + QStringLiteral(" (grau unterlegt).");
     } else {
         kopf = QStringLiteral("Gymnasium/Stadtteilschule:");
-        teil1 = QStringLiteral("Teil1: 4 Kurse auf erhöhtem Niveau zählen doppelt, (rosa unterlegt),");
-        teil2 = QStringLiteral("Teil2: 11 Kurse einfach, (grau unterlegt).");
+        teil1 = QStringLiteral("Teil1: 4 Kurse auf erhöhtem Niveau zählen ") + hoeher + QStringLiteral(", (rosa unterlegt),");
+        teil2 = QStringLiteral("Teil2: 11 Kurse ") + einfacher + QStringLiteral(", (grau unterlegt).");
     }
     ShowMessage(kopf + QStringLiteral("\n\n") + teil1 + QLatin1Char('\n') + teil2);
     return false;

@@ -4,6 +4,7 @@
 
 #include "fhr/agy_sprache_faelle.h"
 #include "fhr_window_fixture.h"
+#include "fhr_window_noten.h"
 #include "model/gradefile.h"
 #include "model/schueler_fenster.h"
 
@@ -18,21 +19,6 @@ namespace {
 
 using Buttons = FhrWindowTest;
 
-struct Note {
-    const char* code;
-    int p1, p2; // -1: no entry
-    bool raised = false;
-};
-
-int rowOf(const char* code)
-{
-    for (int i = 1; i <= globalsModule.fachanzahl; ++i)
-        if (globalsModule.Faechernam[i] == QLatin1String(code))
-            return i - 1;
-    ADD_FAILURE() << code;
-    return 0;
-}
-
 void enter(FHRDaten& w, std::initializer_list<Note> notes)
 {
     for (const Note& n : notes) {
@@ -41,27 +27,6 @@ void enter(FHRDaten& w, std::initializer_list<Note> notes)
         w.NS2(r).setCaption(n.p2 < 0 ? QString() : QString::number(n.p2));
         w.niv(r).setBackdrop(n.raised ? pictures::Kugelblau1() : pictures::Kugelweiss1());
     }
-}
-
-// The marked courses in row order, as "Eng1r Deu2g".
-QString marks(FHRDaten& w)
-{
-    QStringList out;
-    for (int r = 0; r < 30; ++r) {
-        const BevelButton* buttons[] = {&w.NS1(r), &w.NS2(r), &w.NS3(r), &w.NS4(r)};
-        for (int k = 0; k < 4; ++k) {
-            const Picture* p = buttons[k]->icon();
-            if (p == pictures::rose() || p == pictures::grau())
-                out << globalsModule.Faechernam[r + 1] + QString::number(k + 1) +
-                           (p == pictures::rose() ? QStringLiteral("r") : QStringLiteral("g"));
-        }
-    }
-    return out.join(QLatin1Char(' '));
-}
-
-QStringList results(FHRDaten& w)
-{
-    return {w.Kurse1().text(), w.Kurse2().text(), w.FHRSum().text(), w.FHRErg().text()};
 }
 
 const std::initializer_list<Note> kGrund = {{"Deu", 9, 8}, {"Eng", 12, 13, true}, {"Fra", 7, 6},  {"Kun", 10, 9},
@@ -231,9 +196,13 @@ TEST_F(Buttons, TheOwnSelectionSumCountsTheMarksTheUserSet)
     click(w.SW1(3)); // first pass, grey: 6
     click(w.FHRSumme());
     EXPECT_EQ(results(w), (QStringList{"75", "30", "105", "---"}));
-    EXPECT_EQ(ui.messages(), (std::vector<QString>{"Es sind nicht genügend doppelt gewertete Kurse ausgewählt.",
-                                                   "Es sind nicht genügend auf grundlegendem Niveau Kurse ausgewählt.",
-                                                   "Punktsumme in Teil 2 nicht erreicht."}));
+    EXPECT_EQ(ui.messages(),
+              (std::vector<QString>{
+                  "Es sind nicht genügend dreifach gewertete Kurse ausgewählt.",
+                  "Es sind nicht genügend auf grundlegendem Niveau Kurse ausgewählt.",
+                  "Es ist kein Kurs in Mathematik ausgewählt.",
+                  "Es ist kein Kurs in einem gesellschaftsw. Fach oder einer Naturwissenschaft ausgewählt.",
+                  "Punktsumme in Teil 2 nicht erreicht."}));
     // The sum moves no mark.
     EXPECT_EQ(marks(w), QStringLiteral("Deu1g Eng1r Eng2r"));
     EXPECT_EQ(rgb(w.SW1(3)), QStringLiteral("a8a8a8"));
@@ -634,7 +603,8 @@ TEST_F(Buttons, HelpIconsShowTheirNotes)
     const NoteCase cases[] = {
         {"HaK", "Hansa-Kolleg:\n\nTeil1: 4 Kurse in 2 Fächern auf erhöhtem Niveau zählen doppelt, (rosa unterlegt),\n"
                 "Teil2: 9 Kurse einfach, (grau unterlegt) +  1 Kurs (doppelt, rosa)."},
-        {"AGy", "Abendgymnasium:\n\nTeil1: 3 Kurse auf erhöhtem Niveau zählen doppelt, (rosa unterlegt),\n"
+        // The Abendgymnasium's Teil 1 counts three-fold, as its calculation weighs it.
+        {"AGy", "Abendgymnasium:\n\nTeil1: 3 Kurse auf erhöhtem Niveau zählen dreifach, (rosa unterlegt),\n"
                 "Teil2: 5 Kurse doppelt (grau unterlegt)."},
         {"", "Gymnasium/Stadtteilschule:\n\nTeil1: 4 Kurse auf erhöhtem Niveau zählen doppelt, (rosa unterlegt),\n"
              "Teil2: 11 Kurse einfach, (grau unterlegt)."},

@@ -1,0 +1,170 @@
+// Generated students of every school form and pair: every figure and sentence of a calculation
+// stands on the courses it marked, and the own sum of those marks gives its result.
+
+#include "fhr_fixture.h"
+
+#include <QRegularExpression>
+
+#include <random>
+
+namespace fhrtest {
+namespace {
+
+// The rows of a required area in the year group (fhr_fixture.h), for the sentences that name
+// one: Deutsch, Mathematik, the languages, the sciences of Teil 2, the social sciences.
+bool imBereich(const QString& satz, Integer r)
+{
+    const bool sprache = r >= 1 && r <= 3, gesellschaft = r >= 6 && r <= 8, natur = r >= 10 && r <= 12;
+    if (satz.contains(QStringLiteral("gesellschaftsw. Fach oder einer Naturwissenschaft")))
+        return gesellschaft || natur;
+    if (satz.contains(QStringLiteral("Deutsch")))
+        return r == 0;
+    if (satz.contains(QStringLiteral("Mathematik")))
+        return r == 9;
+    if (satz.contains(QStringLiteral("Sprache")))
+        return sprache;
+    if (satz.contains(QStringLiteral("Naturwissenschaft")))
+        return natur;
+    if (satz.contains(QStringLiteral("gesellschaftsw.")))
+        return gesellschaft;
+    return true; // a sentence without an area: any course
+}
+
+// The sentences of the messages, split where one of the calculation's sentences begins.
+QStringList saetze(const QStringList& meldungen)
+{
+    static const QRegularExpression grenze(QStringLiteral(
+        "\\s+(?=Fehlende Note|Kein Kurs|Kein Fach|Anzahl der|Punktsumme|Keine Fach|Im \\d|Für d|Es )"));
+    QStringList out;
+    for (const QString& m : meldungen)
+        for (const QString& s : m.split(grenze, Qt::SkipEmptyParts))
+            out << s.trimmed();
+    return out;
+}
+
+class Generiert : public FhrTest {
+protected:
+    // A student: a quarter of the grades anywhere from 0 to 15, one in twenty empty, one subject
+    // in eight, or for every second student one in three, without any grade (so that areas
+    // lack courses and Teil 2 graded ones), up to four raised subjects; then a pair ticked.
+    void erzeuge(std::mt19937& zufall)
+    {
+        auto note = [&] {
+            if (zufall() % 20 == 0)
+                return -1;
+            return zufall() % 4 == 0 ? int(zufall() % 16) : 3 + int(zufall() % 13);
+        };
+        f = FHRRechnung{};
+        const unsigned leerAnteil = zufall() % 2 == 0 ? 8 : 3;
+        int erhoeht = 0;
+        for (Integer r = 0; r < 16; ++r) {
+            const bool leer = zufall() % leerAnteil == 0;
+            for (BoundedArray<Kursfeld, 29>* s : {&f.NS1, &f.NS2, &f.NS3, &f.NS4})
+                (*s)[r].Text = punkteText(leer ? -1 : note());
+            const bool hoch = erhoeht < 4 && zufall() % 4 == 0;
+            erhoeht += hoch ? 1 : 0;
+            f.niv[r] = f.niv[r + 30] = hoch ? Kugel::Blau1 : Kugel::Weiss1;
+        }
+        const int paar = 1 + int(zufall() % 3);
+        f.FHRSem[paar - 1] = f.FHRSem[paar] = true;
+    }
+
+    // The marked courses as the own sum counts them: per part the courses, those below 5
+    // points, and Teil 2's courses with 0 points or without a grade, or with points, by row.
+    struct Marken {
+        Integer kurse[2] = {0, 0}, unter5[2] = {0, 0};
+        std::vector<Integer> nullZeilen, mitPunkten;
+    };
+    Marken zaehle() const
+    {
+        Marken m;
+        for (Integer r = 0; r < 16; ++r)
+            for (Integer sem = 1; sem <= 4; ++sem) {
+                const FHRAnteil a = f.anteil(r, sem);
+                if (a.teil == FHRTeil::Keiner)
+                    continue;
+                const int teil = a.teil == FHRTeil::Teil1 ? 0 : 1;
+                const double p = text::val(f.kurs(r, sem)->Text);
+                ++m.kurse[teil];
+                m.unter5[teil] += p < 5 ? 1 : 0;
+                if (teil == 1)
+                    (p <= 0 ? m.nullZeilen : m.mitPunkten).push_back(r);
+            }
+        return m;
+    }
+
+    // Every sentence holds for the marks the calculation left: a count it names, a course with
+    // 0 points or without a grade it names, an area without a course; none stands twice.
+    void pruefeSaetze(const Marken& m, int& geprueft)
+    {
+        static const QRegularExpression mehrAls(QStringLiteral("Anzahl der Unterkurse( auf oberem Niveau)? ist > (\\d+)"));
+        static const QRegularExpression weniger(QStringLiteral("Anzahl der Kurse (mit Note )?in Teil (\\d) ist < (\\d+)"));
+        const QStringList alle = saetze(f.Meldungen);
+        EXPECT_EQ(alle.size(), QSet<QString>(alle.begin(), alle.end()).size()) << "a sentence twice";
+        for (const QString& satz : alle) {
+            if (const auto t = mehrAls.match(satz); t.hasMatch()) {
+                EXPECT_GT(m.unter5[t.captured(1).isEmpty() ? 1 : 0], t.captured(2).toInt()) << satz.toStdString();
+                ++geprueft;
+            } else if (const auto t = weniger.match(satz); t.hasMatch()) {
+                EXPECT_LT(m.kurse[t.captured(2).toInt() - 1], t.captured(3).toInt()) << satz.toStdString();
+                ++geprueft;
+            } else if (satz.startsWith(QStringLiteral("Fehlende Note oder 0-Punkte-Kurs"))) {
+                EXPECT_TRUE(std::any_of(m.nullZeilen.begin(), m.nullZeilen.end(),
+                                        [&](Integer r) { return imBereich(satz, r); }))
+                    << satz.toStdString();
+                ++geprueft;
+            } else if (satz.startsWith(QStringLiteral("Kein Kurs mit Note"))) {
+                EXPECT_TRUE(std::none_of(m.mitPunkten.begin(), m.mitPunkten.end(),
+                                         [&](Integer r) { return imBereich(satz, r); }))
+                    << satz.toStdString();
+                ++geprueft;
+            }
+        }
+    }
+};
+
+// The own sum of the marks a calculation set passes or fails as that calculation did, with the
+// same part sums; every failed calculation says why, beside a passing grade the sum says
+// nothing, and every sentence holds for the courses marked.
+TEST_F(Generiert, TheSumOfACalculationsMarksPassesOrFailsAsTheCalculation)
+{
+    std::mt19937 zufall(7);
+    int bestanden = 0, gescheitert = 0, geprueft = 0;
+    for (int lauf = 0; lauf < 1500; ++lauf)
+        for (const char* form : {"Gy", "AGy", "HaK"}) {
+            globalsModule.Schulform = QString::fromLatin1(form);
+            erzeuge(zufall);
+            f.BerFHR_Action();
+            aufzeichnung::ergebnis(f);
+            const QStringList gerechnet = ergebnis();
+            const QString gesagt = f.Meldungen.join(QLatin1Char('/'));
+            SCOPED_TRACE(std::string(form) + " " + std::to_string(lauf) + " " + marken().toStdString() + " " +
+                         gesagt.toStdString());
+            pruefeSaetze(zaehle(), geprueft);
+
+            f.FHRSumme_Action();
+            if (gerechnet[3] == QLatin1String("---")) {
+                ++gescheitert;
+                EXPECT_FALSE(gesagt.isEmpty());
+                ASSERT_EQ(f.FHRErg, QStringLiteral("---")) << f.Meldungen.join(QLatin1Char('/')).toStdString();
+                EXPECT_FALSE(f.Meldungen.isEmpty());
+                // The part sums the calculation shows are those of its marks: no course counted
+                // twice, none lost.
+                if (gerechnet[0] != QLatin1String("-")) {
+                    EXPECT_EQ(ergebnis().mid(0, 3), gerechnet.mid(0, 3));
+                }
+            } else {
+                ++bestanden;
+                EXPECT_EQ(gesagt, QString());
+                ASSERT_EQ(ergebnis(), gerechnet);
+                EXPECT_EQ(f.Meldungen, QStringList{});
+            }
+        }
+    // Both kinds are there in numbers, and many sentences were checked.
+    EXPECT_GT(bestanden, 1000);
+    EXPECT_GT(gescheitert, 1000);
+    EXPECT_GT(geprueft, 2000);
+}
+
+} // namespace
+} // namespace fhrtest

@@ -1,0 +1,139 @@
+// The FHR window's result and reasons stand on the courses it shows: the school form's own
+// minimums beside its figures, each course taken once, Teil 1 counted by its courses. The own sum
+// of the marks the calculation set gives the same result.
+
+#include "fhr_window_fixture.h"
+#include "fhr_window_noten.h"
+
+namespace fhrwin {
+namespace {
+
+using Reasons = FhrWindowTest;
+
+const QString Keine = QStringLiteral("Keine Fachhochschulreife möglich.");
+
+struct Case {
+    const char* name;
+    const char* form; // the ticked box: "Abend", "Hansa" or none
+    int pair;         // 1: S1 + S2, 3: S3 + S4
+    std::vector<Note> notes;
+    QStringList results;
+    const char* marks;
+    QString reason; // the calculation's one message, none for a pass
+};
+
+const Case kCases[] = {
+    // The Abendgymnasium judges by the minimums its window shows, 45 and 50: Teil 1 of
+    // 3 x (12 + 11 + 10) = 99 and Teil 2 of 2 x (5 + 5 + 5 + 6 + 5) = 52 pass.
+    {"AGy 99 / 52",
+     "Abend",
+     1,
+     {{"Deu", 5, 5}, {"Eng", 12, 11, true}, {"Mat", 5, 6}, {"Bio", 5, 10, true}},
+     {"99", "52", "151", "3,0"},
+     "Deu1g Deu2g Eng1r Eng2r Mat1g Mat2g Bio1g Bio2r",
+     {}},
+    // Teil 1 of 3 x (5 + 4 + 5) = 42 is below its 45.
+    {"AGy 42 / 90",
+     "Abend",
+     1,
+     {{"Deu", 5, 4, true}, {"Eng", 5, 5, true}, {"PGW", 9, 9}, {"Mat", 9, 9}, {"Bio", 9, -1}},
+     {"42", "90", "132", "---"},
+     "Deu1r Deu2r Eng2r PGW1g PGW2g Mat1g Mat2g Bio1g",
+     "Punktsumme in Teil 1 nicht erreicht. " + Keine},
+    // The Hansa-Kolleg's fill runs out of graded courses after Französisch: it takes neither
+    // Deutsch S3, a Teil 1 course, again nor a field without a grade, and says that Teil 2 is
+    // short. Deutsch S3 keeps its rose mark.
+    {"HaK fill reaches Deutsch S3",
+     "Hansa",
+     3,
+     {{"Deu", 13, 12, true},
+      {"Eng", 12, 12, true},
+      {"Fra", 7, 7},
+      {"PGW", 8, 8},
+      {"Mat", 8, 8},
+      {"Bio", 9, 9},
+      {"Spo", 14, -1}},
+     {"98", "92", "190", "---"},
+     "Deu3r Deu4r Eng3r Eng4r Fra3g Fra4g PGW3g PGW4g Mat3g Mat4g Bio3g Bio4g Spo3r",
+     "Anzahl der Kurse mit Note in Teil 2 ist < 10. " + Keine},
+    // Mathematik S3 and S4 without grades, no science with points: the two Mathematik courses
+    // are marked and named, the science area by a sentence of its own, and no count of courses
+    // below 5 points stands beyond the two marked ones.
+    {"HaK Mathematik without grades, no science",
+     "Hansa",
+     3,
+     {{"Deu", 10, 10, true},
+      {"Eng", 10, 10, true},
+      {"Fra", 9, 9},
+      {"PGW", 8, 8},
+      {"Ges", 8, 8},
+      {"Mat", -1, -1},
+      {"Spo", 12, 12}},
+     {"80", "70", "150", "---"},
+     "Deu3r Deu4r Eng3r Eng4r Fra3g Fra4g PGW3g PGW4g Mat3g Mat4g Spo3r Spo4g",
+     "Fehlende Note oder 0-Punkte-Kurs in Mathematik. Kein Kurs mit Note in einer Naturwissenschaft. " + Keine},
+    // Three raised subjects, Chemie without points: pass A (PGW, Biologie) misses Teil 2's 55,
+    // pass B takes PGW alone, two Teil 1 courses, and fails by their number.
+    {"Gy pass B with two Teil 1 courses",
+     nullptr,
+     1,
+     {{"Deu", 5, 5},
+      {"Eng", 5, 5},
+      {"Fra", 5, 5},
+      {"Kun", 5, 5},
+      {"PGW", 12, 12, true},
+      {"Ges", 4, -1},
+      {"Mat", 5, 5},
+      {"Bio", 5, 5, true},
+      {"Che", -1, -1, true}},
+     {"48", "55", "103", "---"},
+     "Deu1g Deu2g Eng1g Eng2g Fra1g Fra2g Kun1g PGW1r PGW2r Mat1g Mat2g Bio1g Bio2g",
+     "Anzahl der Kurse in Teil 1 ist < 4. " + Keine},
+};
+
+TEST_F(Reasons, TheResultAndItsReasonStandOnTheCoursesTheWindowShows)
+{
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        globalsModule.Schulform = QStringLiteral("Gy");
+        FHRDaten& w = open();
+        if (c.form)
+            clickBox(c.form == std::string("Abend") ? w.Abend() : w.Hansa());
+        for (const Note& n : c.notes) {
+            const int r = rowOf(n.code);
+            BevelButton& first = c.pair == 1 ? w.NS1(r) : w.NS3(r);
+            BevelButton& second = c.pair == 1 ? w.NS2(r) : w.NS4(r);
+            first.setCaption(n.p1 < 0 ? QString() : QString::number(n.p1));
+            second.setCaption(n.p2 < 0 ? QString() : QString::number(n.p2));
+            w.niv(c.pair == 1 ? r : r + 30).setBackdrop(n.raised ? pictures::Kugelblau1() : pictures::Kugelweiss1());
+        }
+        clickBox(w.FHRSem(c.pair - 1)); // ticks the pair
+        ui.clear();
+        click(w.BerFHR());
+        EXPECT_EQ(results(w), c.results);
+        EXPECT_EQ(marks(w), QString::fromLatin1(c.marks));
+        EXPECT_EQ(ui.messages(), c.reason.isEmpty() ? std::vector<QString>{} : std::vector<QString>{c.reason});
+
+        // The own sum of those very marks: the same figures, and a refusal where the
+        // calculation refused.
+        ui.clear();
+        click(w.FHRSumme());
+        if (c.reason.isEmpty()) {
+            EXPECT_EQ(results(w), c.results);
+            EXPECT_TRUE(ui.messages().empty());
+        } else {
+            EXPECT_EQ(w.FHRErg().text(), QStringLiteral("---"));
+            EXPECT_FALSE(ui.messages().empty());
+            // An area without a course: the own sum names it as the calculation did.
+            const std::vector<QString> said = ui.messages();
+            const bool ohneNw = c.reason.contains(QStringLiteral("Kein Kurs mit Note in einer Naturwissenschaft"));
+            EXPECT_EQ(std::count(said.begin(), said.end(),
+                                 QStringLiteral("Es ist kein Kurs in einer Naturwissenschaft ausgewählt.")),
+                      ohneNw ? 1 : 0);
+        }
+        closeWindows();
+    }
+}
+
+} // namespace
+} // namespace fhrwin
