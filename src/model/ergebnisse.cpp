@@ -113,10 +113,10 @@ void leere(Ergebnis e)
 constexpr Ergebnis kAlle[] = {Ergebnis::Block1, Ergebnis::Block2, Ergebnis::FHR};
 
 // The refused entries that e reads, as the shared student holds them (field, value): Block 1 and
-// the FHR read the semester grades, Block 1 the hours (Block 2 reads only the levels, which no
-// refusal touches),
-// only the FHR the first pass, only Block 2 the examinations, and the learning achievement
-// Block 2 and, while it counts there, Block 1. A field that both windows show refused counts once.
+// the FHR read the semester grades (Block 2 reads only the levels, which no refusal touches),
+// only Block 1 the hours, only the FHR the first pass, only Block 2 the examinations, and the
+// learning achievement Block 2 and, while it counts there, Block 1. A field that both windows show
+// refused counts once.
 QStringList abgewieseneZeilen(Ergebnis e, bool bllInBlock1)
 {
     using Feld = AbgewieseneEingabe::Feld;

@@ -79,13 +79,14 @@ TEST_F(GanzeEingabe, ThreeKeysInAnAbiturPointsFieldStandWholeAndAreJudgedWhole)
         {KunstS1, "112", false, "Note fehlerhaft in: Kunst", {}},
         {KunstS1, "100", false, "Note fehlerhaft in: Kunst", {}},
         {KunstS1, "105", true, "Note fehlerhaft in: Kunst", {}},
+        {KunstS1, "10 Punkte, mündlich 12", true, "Note fehlerhaft in: Kunst", {}},
         {KunstS1, "015", false, "", {"15"}},
         {Schriftlich1, "100", false, "Prüfungsnote fehlerhaft in: Deutsch", {}},
         {Muendlich1, "015", false, "", {"15"}},
         {Muendlich1, "015", true, "", {"15"}},
     };
     for (const Fall& fall : faelle) {
-        const QString text = QString::fromLatin1(fall.text);
+        const QString text = QString::fromUtf8(fall.text);
         SCOPED_TRACE(QStringLiteral("field %1, \"%2\"%3").arg(int(fall.feld)).arg(text, fall.einfuegen ? " pasted" : "")
                          .toStdString());
         const auto ergebnisNach = [&](const QString& eingabe, bool einfuegen) {
