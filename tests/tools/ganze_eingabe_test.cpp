@@ -241,6 +241,8 @@ TEST_F(GanzeEingabe, ACellOfAGradeFileThatIsNoGradeIsSaidAndRefused)
                                                        "angezeigt wird, wird nicht gerechnet, gedruckt oder "
                                                        "gespeichert; korrigieren Sie ihn im Feld.");
                 EXPECT_EQ(ui.messages(), std::vector<QString>{geladen});
+                // As the file holds it, the value is no change of the user's.
+                EXPECT_FALSE(ungesicherteEingaben());
                 const QString meldung = QStringLiteral("Fehler:\n") + QString::fromUtf8(fall.meldung);
                 if (wo == Wo::FHR) {
                     FHRDaten& f = fhr();
