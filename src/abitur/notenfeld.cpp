@@ -54,7 +54,8 @@ template <class Matrix> void fuelle(const AbiturEingabe& ein, Matrix& M, bool& e
                     eASport = true;
                 M(r, NotenSpalteEA) = 1;
             }
-            const Integer stunden = text::intVal(ein.wost[r]);
+            // A calculation runs only while no hours are refused (eingabeStunden).
+            const Integer stunden = eingabeStunden(ein.wost[r]).value_or(0);
             M(r, NotenSpalteStunden) = stunden >= 4 ? 4 : stunden;
         }
     }

@@ -114,8 +114,9 @@ constexpr Ergebnis kAlle[] = {Ergebnis::Block1, Ergebnis::Block2, Ergebnis::FHR}
 
 // The refused entries that e reads, as the shared student holds them (field, value): Block 1 and
 // the FHR read the semester grades (Block 2 reads only the levels, which no refusal touches),
-// only the FHR the first pass, only Block 2 the examinations, and the learning achievement
-// Block 2 and, while it counts there, Block 1. A field that both windows show refused counts once.
+// only Block 1 the hours, only the FHR the first pass, only Block 2 the examinations, and the
+// learning achievement Block 2 and, while it counts there, Block 1. A field that both windows show
+// refused counts once.
 QStringList abgewieseneZeilen(Ergebnis e, bool bllInBlock1)
 {
     using Feld = AbgewieseneEingabe::Feld;
@@ -124,6 +125,8 @@ QStringList abgewieseneZeilen(Ergebnis e, bool bllInBlock1)
         bool liest = e == Ergebnis::Block2;
         if (a.feld == Feld::Note)
             liest = e != Ergebnis::Block2;
+        else if (a.feld == Feld::Stunden)
+            liest = e == Ergebnis::Block1;
         else if (a.feld == Feld::Erstdurchgang)
             liest = e == Ergebnis::FHR;
         else if (a.feld == Feld::Lernleistung)

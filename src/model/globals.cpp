@@ -47,6 +47,7 @@ void kopiereAkte(GlobalsModule& ziel, const GlobalsModule& quelle)
     ziel.notendateien = quelle.notendateien;
     ziel.fremdeZeilen = quelle.fremdeZeilen;
     ziel.fremdeZeilenDatei = quelle.fremdeZeilenDatei;
+    ziel.dateiTexte = quelle.dateiTexte;
 }
 
 // The record of a student of whom nothing is known: what an empty Abitur window hands over. No
@@ -190,6 +191,77 @@ std::optional<Integer> eingabePunkte(const QString& t, Integer leer, bool zusatz
     if (punkte > 15)
         return std::nullopt;
     return punkte;
+}
+
+std::optional<Integer> eingabeStunden(const QString& t)
+{
+    if (t.isEmpty())
+        return 0;
+    for (const QChar c : t)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return std::nullopt;
+    return text::intVal(t);
+}
+
+Integer zellenLeer(const Zelle& z)
+{
+    using Feld = AbgewieseneEingabe::Feld;
+    switch (z.feld) {
+    case Feld::Stunden:
+        return 0;
+    case Feld::Note:
+    case Feld::Erstdurchgang:
+        return KeineNote;
+    default:
+        return KeinWert;
+    }
+}
+
+std::optional<Integer> eingabeZelle(const Zelle& z, const QString& t)
+{
+    if (z.feld == AbgewieseneEingabe::Feld::Stunden)
+        return eingabeStunden(t);
+    return eingabePunkte(t, zellenLeer(z), z.feld == AbgewieseneEingabe::Feld::Muendlich);
+}
+
+std::optional<Integer> dateiWert(const Zelle& z, const QString& t)
+{
+    if (!text::isNumeric(t) && !eingabeZelle(z, t))
+        return std::nullopt;
+    return z.feld == AbgewieseneEingabe::Feld::Stunden ? text::intVal(t) : note4(t);
+}
+
+QString zellenText(const Zelle& z, Integer wert)
+{
+    using Feld = AbgewieseneEingabe::Feld;
+    const auto datei = globalsModule.dateiTexte.find(z);
+    if (datei != globalsModule.dateiTexte.end())
+        return datei->second;
+    switch (z.feld) {
+    case Feld::Note:
+    case Feld::Erstdurchgang:
+        return note5(wert);
+    case Feld::Stunden:
+        return wert > 0 ? text::str(wert) : QString();
+    default:
+        return note2(wert);
+    }
+}
+
+void zelleGesetzt(const Zelle& z)
+{
+    globalsModule.dateiTexte.erase(z);
+}
+
+bool zelleUebernehmen(const Zelle& z, const QString& text, const QString& vorher, Integer& ziel)
+{
+    for (const QString& t : {text, vorher})
+        if (const std::optional<Integer> v = eingabeZelle(z, t)) {
+            ziel = *v;
+            zelleGesetzt(z);
+            return true;
+        }
+    return false;
 }
 
 QString fhrNote(const QString& ergebnis)

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -37,12 +38,13 @@ constexpr Integer MaxFaecher = 30;
 // in a field that a calculation reads now. It never becomes the student's value, which keeps the
 // one from before it; a field that nothing reads while it is hidden refuses nothing.
 struct AbgewieseneEingabe {
-    enum class Feld { Note, Erstdurchgang, Pruefung, Muendlich, Praktisch1, Praktisch2, Lernleistung };
+    enum class Feld { Note, Erstdurchgang, Pruefung, Muendlich, Praktisch1, Praktisch2, Lernleistung, Stunden };
     Feld feld = Feld::Note;
     // The subject (Note, Erstdurchgang: 1 to 30) or the examination (1 to 4); 0 for the learning
     // achievement.
     Integer zeile = 0;
-    // The semester (Note: 1 to 4) or the first pass (Erstdurchgang: 5, 6); 0 else.
+    // The semester (Note: 1 to 4), the first pass (Erstdurchgang: 5, 6) or the hours (Stunden: 7);
+    // 0 else.
     Integer spalte = 0;
     // What the field holds.
     QString text;
@@ -50,6 +52,15 @@ struct AbgewieseneEingabe {
     QString meldung;
     // The window it stands typed in (a SchuelerFenster); only compared, never followed.
     const void* fenster = nullptr;
+};
+
+// Where a value stands in the student's record: the field kind, the subject or examination and
+// the column, numbered as in AbgewieseneEingabe.
+struct Zelle {
+    AbgewieseneEingabe::Feld feld = AbgewieseneEingabe::Feld::Note;
+    Integer zeile = 0;
+    Integer spalte = 0;
+    auto operator<=>(const Zelle&) const = default;
 };
 
 // An FHR result as figures: Teil 1, Teil 2 and the grade in tenths ("2,0", "2.0" and "2" are 20);
@@ -194,6 +205,12 @@ struct GlobalsModule {
     // that file would drop the lines: it asks first.
     QStringList fremdeZeilen;
     QString fremdeZeilenDatei;
+    // What the grade file the student was loaded from held in a cell as a text that no field
+    // takes as its value ("1o", "3a"), by cell. Its value meanwhile is none (KeineNote, KeinWert,
+    // 0 hours). The fields show the text as the file holds it, and refuse it as they refuse a
+    // value above 15 from a file; a save writes it back as it stands. A value the field takes,
+    // typed over it, ends it.
+    std::map<Zelle, QString> dateiTexte;
 
     // Window hand-over and grade-file references (paths; empty = no file)
     bool zurueck = false;
@@ -321,6 +338,31 @@ QString note5(Integer v);
 // figure is ever taken from the digits of "1o" or "o9". One rule for what is typed, pasted or
 // brought by a grade file, in both windows.
 std::optional<Integer> eingabePunkte(const QString& t, Integer leer, bool zusatz = false);
+// What a weekly-hours field's text gives the student: the empty text none (0), digits alone their
+// number; anything else is refused (nothing), so that "3a" is never 3 hours nor "a4" none.
+std::optional<Integer> eingabeStunden(const QString& t);
+// The value of cell z's empty field: no hours (0), no grade (KeineNote), no examination mark or
+// learning achievement (KeinWert).
+Integer zellenLeer(const Zelle& z);
+// The one rule for the field of cell z: eingabeStunden for the hours, else eingabePunkte with
+// the field's empty value (KeineNote for the grades, KeinWert else) and, in an oral field, the
+// dashes.
+std::optional<Integer> eingabeZelle(const Zelle& z, const QString& t);
+// What a grade file's cell gives cell z, as ever (note4, the whole-number value for the hours):
+// a number, and a text the field's rule takes (the empty text, "-" and "--" in an oral cell);
+// nothing for any other text, which the rule refuses ("1o", "3a").
+std::optional<Integer> dateiWert(const Zelle& z, const QString& t);
+// The text the field of cell z shows for the student's value wert: the text the grade file held
+// there while it stands (dateiTexte), else the value's text (note5 for the grades, the hours
+// above 0, note2 else).
+QString zellenText(const Zelle& z, Integer wert);
+// The field of cell z gave the student a value it takes: what the grade file held there is gone.
+void zelleGesetzt(const Zelle& z);
+// A field's entry into the student's value ziel of cell z: text, or else vorher (the text before
+// the user began to type over it), the first that the rule takes, and what the grade file held
+// there is gone. A refused entry never becomes his value, so that half of one (the "1" of "19")
+// never does: when both are refused, ziel and the file's text stay, and the answer is false.
+bool zelleUebernehmen(const Zelle& z, const QString& text, const QString& vorher, Integer& ziel);
 
 // The grade of an FHR result text (FHRErgebn, "FHR2,0") as the FHR window shows it: what follows
 // "FHR" (in any letter case), without blanks at its ends.

@@ -113,13 +113,39 @@ QString saveFolder()
     return eigene.isEmpty() ? gradeFileFolder() : QFileInfo(eigene.last()).absolutePath();
 }
 
-// Whether a subject line holds a grade in any of its six semester cells.
+// The field kind of a subject line's column c (1 to 12): the grades, the first pass, the hours;
+// the level codes are no field's (Note).
+AbgewieseneEingabe::Feld spaltenFeld(Integer c)
+{
+    using Feld = AbgewieseneEingabe::Feld;
+    return c <= 4 ? Feld::Note : c <= 6 ? Feld::Erstdurchgang : c == 7 ? Feld::Stunden : Feld::Note;
+}
+
+// Whether a subject line holds a grade in any of its six semester cells, or a text there that is
+// none ("1o"): the load does not take it either.
 bool hatNoten(const QString& zeile)
 {
-    for (int feld = 2; feld <= 7; ++feld)
-        if (!note5(note4(text::trim(text::nthField(zeile, QStringLiteral(";"), feld)))).isEmpty())
+    for (int feld = 2; feld <= 7; ++feld) {
+        const QString t = text::trim(text::nthField(zeile, QStringLiteral(";"), feld));
+        const std::optional<Integer> wert = dateiWert(Zelle{spaltenFeld(feld - 1), 1, feld - 1}, t);
+        if (!wert || !note5(*wert).isEmpty())
             return true;
+    }
     return false;
+}
+
+// The value a grade file's cell gives cell z (dateiWert). A text the rule refuses ("1o") gives
+// none and stays, as the file holds it, for the field to show and refuse; the same cell of a
+// later line of that subject replaces it.
+Integer dateiZelle(const Zelle& z, const QString& t)
+{
+    GlobalsModule& g = globalsModule;
+    if (const std::optional<Integer> wert = dateiWert(z, t)) {
+        g.dateiTexte.erase(z);
+        return *wert;
+    }
+    g.dateiTexte[z] = t;
+    return zellenLeer(z);
 }
 
 } // namespace
@@ -293,9 +319,20 @@ QStringList NotendateiZeilen()
     lines << kHeaderWord + QLatin1Char(';') + effektiveSchulform() + QLatin1Char(';') +
                  (g.FrSpr2 ? QStringLiteral("2") : QString()) + QLatin1Char(';') +
                  (g.whl ? QStringLiteral("w") : QString());
+    using Feld = AbgewieseneEingabe::Feld;
+    // A cell that holds what the grade file held as no value is written back as it stood.
+    const auto zelle = [&g](Feld feld, Integer zeile, Integer spalte, Integer wert) {
+        const auto datei = g.dateiTexte.find(Zelle{feld, zeile, spalte});
+        return datei != g.dateiTexte.end() ? datei->second : text::str(wert);
+    };
     for (Integer k = 1; k <= 4; ++k)
-        lines << QStringList{g.PF[k],    text::str(g.PFs[k]),     text::str(g.PFm[k]),    text::str(g.PFErg[k]),
-                             g.PFPro[k], text::str(g.PFprkt1[k]), text::str(g.PFprkt2[k])}
+        lines << QStringList{g.PF[k],
+                             zelle(Feld::Pruefung, k, 0, g.PFs[k]),
+                             zelle(Feld::Muendlich, k, 0, g.PFm[k]),
+                             text::str(g.PFErg[k]),
+                             g.PFPro[k],
+                             zelle(Feld::Praktisch1, k, 0, g.PFprkt1[k]),
+                             zelle(Feld::Praktisch2, k, 0, g.PFprkt2[k])}
                      .join(QLatin1Char(';'));
     lines << QStringLiteral("Kernfach Fremdsprache") << g.SpracheKernf;
     lines << QStringLiteral("Abitur")
@@ -303,12 +340,13 @@ QStringList NotendateiZeilen()
     lines << QStringLiteral("FHR")
           << QStringList{freeText(g.FHRErgebn), note2(g.FHRT1), note2(g.FHRT2)}.join(QLatin1Char(';'));
     lines << QStringLiteral("besondere Lernleistung")
-          << QStringList{freeText(g.BLThema), text::str(g.BL), text::str(g.BLBlock)}.join(QLatin1Char(';'));
+          << QStringList{freeText(g.BLThema), zelle(Feld::Lernleistung, 0, 0, g.BL), text::str(g.BLBlock)}.join(
+                 QLatin1Char(';'));
     lines << QStringLiteral("Noten");
     for (Integer j = 1; j <= g.fachanzahl; ++j) {
         QString line = freeText(Fachname(g.Faechernam[j]));
         for (Integer c = 1; c <= 12; ++c)
-            line += QLatin1Char(';') + text::str(g.daten(j, c));
+            line += QLatin1Char(';') + zelle(spaltenFeld(c), j, c, g.daten(j, c));
         lines << line;
     }
     return lines;
@@ -324,6 +362,7 @@ QString NotendateiText()
 
 QStringList NotendateiUebernehmen(const QStringList& lines)
 {
+    using Feld = AbgewieseneEingabe::Feld;
     GlobalsModule& g = globalsModule;
     const auto line = [&](qsizetype k) { return k < lines.size() ? lines[k] : QString(); };
     FieldBuffer field;
@@ -345,12 +384,12 @@ QStringList NotendateiUebernehmen(const QStringList& lines)
     for (Integer k = 1; k <= 4; ++k) {
         field.split(line(k));
         g.PF[k] = field(1);
-        g.PFs[k] = note4(field(2));
-        g.PFm[k] = note4(field(3));
+        g.PFs[k] = dateiZelle({Feld::Pruefung, k, 0}, field(2));
+        g.PFm[k] = dateiZelle({Feld::Muendlich, k, 0}, field(3));
         g.PFErg[k] = note4(field(4));
         g.PFPro[k] = field(5);
-        g.PFprkt1[k] = note4(field(6));
-        g.PFprkt2[k] = note4(field(7));
+        g.PFprkt1[k] = dateiZelle({Feld::Praktisch1, k, 0}, field(6));
+        g.PFprkt2[k] = dateiZelle({Feld::Praktisch2, k, 0}, field(7));
     }
 
     g.SpracheKernf = line(6);
@@ -370,7 +409,7 @@ QStringList NotendateiUebernehmen(const QStringList& lines)
     field.clear(3);
     field.split(line(12));
     g.BLThema = field(1);
-    g.BL = note4(field(2));
+    g.BL = dateiZelle({Feld::Lernleistung, 0, 0}, field(2));
     g.BLBlock = text::intVal(field(3));
 
     QStringList fremde;
@@ -388,9 +427,9 @@ QStringList NotendateiUebernehmen(const QStringList& lines)
             continue;
         }
         for (const Integer j : *found) {
-            for (int c = 1; c <= 6; ++c)
-                g.daten(j, c) = note4(field(c + 1));
-            for (int c = 7; c <= 12; ++c)
+            for (int c = 1; c <= 7; ++c)
+                g.daten(j, c) = dateiZelle({spaltenFeld(c), j, c}, field(c + 1));
+            for (int c = 8; c <= 12; ++c)
                 g.daten(j, c) = text::intVal(field(c + 1));
         }
     }

@@ -6,9 +6,11 @@
 #include "model/subjects.h"
 #include "platform/ui_service.h"
 
+#include <QFileInfo>
 #include <QScopedValueRollback>
 
 #include <algorithm>
+#include <map>
 #include <vector>
 
 namespace {
@@ -152,6 +154,68 @@ bool eingabeAbgewiesen(const SchuelerFenster& quelle)
     return true;
 }
 
+namespace {
+
+// The full name of a subject of the list, quietly: its code where the list does not hold it.
+QString listenFach(const QString& code)
+{
+    for (Integer i = 1; i <= faecherZeilen(); ++i)
+        if (text::same(globalsModule.Faechernam[i], code))
+            return Fachname(globalsModule.Faechernam[i]);
+    return code;
+}
+
+// Where a refused value of the file stands, as the user finds its field: "Religion S1",
+// "4. Prüfung (Sport) mündlich".
+QString zellenName(const Zelle& z)
+{
+    using Feld = AbgewieseneEingabe::Feld;
+    const GlobalsModule& g = globalsModule;
+    const QString fach = z.zeile >= 1 && z.zeile <= faecherZeilen() ? listenFach(g.Faechernam[z.zeile]) : QString();
+    const QString pruefung = z.zeile >= 1 && z.zeile <= 4
+                                 ? QStringLiteral("%1. Prüfung (%2) ").arg(z.zeile).arg(listenFach(g.PF[z.zeile]))
+                                 : QString();
+    switch (z.feld) {
+    case Feld::Note:
+        return fach + QStringLiteral(" S%1").arg(z.spalte);
+    case Feld::Erstdurchgang:
+        return fach + QStringLiteral(" 1. Durchgang S%1").arg(z.spalte - 4);
+    case Feld::Stunden:
+        return fach + QStringLiteral(" Wochenstunden");
+    case Feld::Pruefung:
+        return pruefung + QStringLiteral("schriftlich");
+    case Feld::Muendlich:
+        return pruefung + QStringLiteral("mündlich");
+    case Feld::Praktisch1:
+        return pruefung + QStringLiteral("praktisch 1");
+    case Feld::Praktisch2:
+        return pruefung + QStringLiteral("praktisch 2");
+    case Feld::Lernleistung:
+        break;
+    }
+    return QStringLiteral("besondere Lernleistung");
+}
+
+} // namespace
+
+void dateiWerteMelden(const QString& pfad)
+{
+    const GlobalsModule& g = globalsModule;
+    std::map<Zelle, QString> werte = g.dateiTexte;
+    for (const AbgewieseneEingabe& a : g.abweisungen)
+        werte.emplace(Zelle{a.feld, a.zeile, a.spalte}, a.text);
+    if (werte.empty())
+        return;
+    QString text = QStringLiteral("Die Notendatei „") + QFileInfo(pfad).fileName() +
+                   QStringLiteral("“ enthält Werte, die keine gültigen Eingaben sind:");
+    for (const auto& [z, t] : werte)
+        text += QLatin1Char('\n') + zellenName(z) + QStringLiteral(": „") + t + QStringLiteral("“");
+    text += QStringLiteral("\nSie stehen so, wie die Datei sie enthält, in ihren Feldern und zählen nicht. Solange "
+                           "ein solcher Wert angezeigt wird, wird nicht gerechnet, gedruckt oder gespeichert; "
+                           "korrigieren Sie ihn im Feld.");
+    ui().message(text);
+}
+
 void zeigeSchuelerInAnderen(const SchuelerFenster* ausser, const QString& schluessel)
 {
     const std::vector<SchuelerFenster*> alle = fenster();
@@ -243,23 +307,25 @@ struct EingabenJetzt {
 // whichever window shows the field, and is no entry of the user's.
 bool abweichendAbgewiesen()
 {
-    using Feld = AbgewieseneEingabe::Feld;
     const GlobalsModule& g = globalsModule;
-    const auto gehalten = [&g](const AbgewieseneEingabe& a) {
+    const auto gehalten = [&g](const AbgewieseneEingabe& a) -> QString {
+        using Feld = AbgewieseneEingabe::Feld;
+        const Zelle z{a.feld, a.zeile, a.spalte};
         switch (a.feld) {
         case Feld::Note:
         case Feld::Erstdurchgang:
-            return note5(g.daten(a.zeile, a.spalte));
+        case Feld::Stunden:
+            return zellenText(z, g.daten(a.zeile, a.spalte));
         case Feld::Pruefung:
-            return note2(g.PFs[a.zeile]);
+            return zellenText(z, g.PFs[a.zeile]);
         case Feld::Muendlich:
-            return note2(g.PFm[a.zeile]);
+            return zellenText(z, g.PFm[a.zeile]);
         case Feld::Praktisch1:
-            return note2(g.PFprkt1[a.zeile]);
+            return zellenText(z, g.PFprkt1[a.zeile]);
         case Feld::Praktisch2:
-            return note2(g.PFprkt2[a.zeile]);
+            return zellenText(z, g.PFprkt2[a.zeile]);
         case Feld::Lernleistung:
-            return note2(g.BL);
+            return zellenText(z, g.BL);
         }
         return QString();
     };
@@ -287,6 +353,9 @@ QByteArray eingabenDesSchuelers()
         for (Integer c = 1; c <= 12; ++c)
             teile << text::str(g.daten(j, c));
     }
+    // What the grade file held as no value, which a save writes back as it stands.
+    for (const auto& [z, t] : g.dateiTexte)
+        teile << QStringLiteral("%1 %2 %3 ").arg(int(z.feld)).arg(z.zeile).arg(z.spalte) + t;
     return teile.join(QChar(0x1F)).toUtf8();
 }
 

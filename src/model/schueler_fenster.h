@@ -89,6 +89,12 @@ QString abgewieseneEingaben();
 // message of every refused entry (those in quelle first) and answers true.
 bool eingabeAbgewiesen(const SchuelerFenster& quelle);
 
+// After a load from the grade file pfad, once the windows show the student: the values of the
+// file that stand refused (a text that is no grade or no number of hours, as dateiTexte holds it,
+// and what a window refuses, points above 15) are said, one line each, with the subject and the
+// semester or the examination. Nothing is said when there are none.
+void dateiWerteMelden(const QString& pfad);
+
 // Every registered window but ausser shows the student of the shared state, with that key.
 void zeigeSchuelerInAnderen(const SchuelerFenster* ausser, const QString& schluessel);
 

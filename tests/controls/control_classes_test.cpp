@@ -404,10 +404,10 @@ TEST(ControlClasses, ABevelButtonShowingOnlyItsPictureLooksLikeAToolButton)
 
 namespace {
 
-// Fields with a digit mask take keys up to the mask's length, each field as if it were alone:
-// also once another field with the same mask is gone. A key that is no digit is kept, never
-// dropped without a word: the reader of the field refuses what is no number.
-TEST(ControlClasses, DigitMasksHoldForEveryFieldOfTheirLength)
+// A digit mask drops no key: a letter and the keys beyond its places stand in the field as typed
+// or pasted, each field alone, also once another field with the same mask is gone. The reader of
+// the field refuses what is no number; a dropped key left a shorter number ("112" gave 11).
+TEST(ControlClasses, DigitMasksDropNoKey)
 {
     Form form;
     auto field = [&form](const QString& mask) {
@@ -422,9 +422,11 @@ TEST(ControlClasses, DigitMasksHoldForEveryFieldOfTheirLength)
     for (TextField* f : {second, longer}) {
         f->clear();
         QTest::keyClicks(f, QStringLiteral("1a2b34"));
+        EXPECT_EQ(f->text(), QStringLiteral("1a2b34"));
+        f->selectAll();
+        f->insert(QStringLiteral("10512345678901234567890"));
+        EXPECT_EQ(f->text(), QStringLiteral("10512345678901234567890"));
     }
-    EXPECT_EQ(second->text(), QStringLiteral("1a"));
-    EXPECT_EQ(longer->text(), QStringLiteral("1a2"));
 }
 
 } // namespace

@@ -877,6 +877,50 @@ TEST_F(GradeFiles, TakingOverFollowsTheFieldBuffer)
     EXPECT_EQ(globalsModule.Name, QStringLiteral("Kurz"));
 }
 
+// A cell that no field takes as its value ("1o" for 10, "3a" hours, "-" in a grade, a practical
+// mark or the learning achievement) loads as none and stays as the file holds it, and a save
+// writes it back as it stood; numbers, above 15 too, load as ever.
+TEST_F(GradeFiles, ACellThatIsNoValueStaysAsTheFileHoldsIt)
+{
+    using Feld = AbgewieseneEingabe::Feld;
+    setList("Deu, Eng");
+    const QString text = QStringLiteral("Prüfungsfächer;Gy;;\n"
+                                        "Deu;1o;o9;55;;l3;-\n"
+                                        "Eng;11;-10;55;;-1;-1\n"
+                                        "Mat;-1;-1;-1;;-1;-1\n"
+                                        "Spo;-1;-1;-1;;-1;-1\n"
+                                        "Kernfach Fremdsprache\n"
+                                        "Eng\n"
+                                        "Abitur\n"
+                                        ";;\n"
+                                        "FHR\n"
+                                        ";0;0\n"
+                                        "besondere Lernleistung\n"
+                                        ";1 2;0\n"
+                                        "Noten\n"
+                                        "Deutsch;11;-;12;16;o;-100;3a;0;0;1;1;0\n"
+                                        "Englisch;9;10;9;10;-100;-100;4;0;0;0;0;0\n");
+    const std::map<Zelle, QString> texte = {
+        {{Feld::Note, 1, 2}, "-"},          {{Feld::Erstdurchgang, 1, 5}, "o"}, {{Feld::Stunden, 1, 7}, "3a"},
+        {{Feld::Pruefung, 1, 0}, "1o"},     {{Feld::Muendlich, 1, 0}, "o9"},    {{Feld::Praktisch1, 1, 0}, "l3"},
+        {{Feld::Praktisch2, 1, 0}, "-"},    {{Feld::Lernleistung, 0, 0}, "1 2"},
+    };
+    for (bool enciphered : {false, true}) {
+        SCOPED_TRACE(enciphered ? "enciphered" : "plain");
+        clearRecord();
+        const QString file = path(enciphered ? "Buchstaben" : "Buchstaben.txt");
+        writeFile(file, enciphered ? encipher(text.toUtf8(), QStringLiteral("k")) : text.toUtf8());
+        ASSERT_TRUE(enciphered ? leseNotendatei1(file, QStringLiteral("k")).ok() : leseNotendatei(file).ok());
+        const GlobalsModule& g = globalsModule;
+        EXPECT_EQ(g.dateiTexte, texte);
+        EXPECT_EQ((std::vector<Integer>{g.PFs[1], g.PFm[1], g.PFprkt1[1], g.PFprkt2[1], g.BL, g.PFm[2]}),
+                  (std::vector<Integer>{KeinWert, KeinWert, KeinWert, KeinWert, KeinWert, ZusatzNichtMoeglich}));
+        EXPECT_EQ((std::vector<Integer>{g.daten(1, 1), g.daten(1, 2), g.daten(1, 4), g.daten(1, 5), g.daten(1, 7)}),
+                  (std::vector<Integer>{11, KeineNote, 16, KeineNote, 0}));
+        EXPECT_EQ(NotendateiText(), text);
+    }
+}
+
 TEST_F(GradeFiles, EachSubjectIsLookedUpOncePerLoad)
 {
     // A foreign file of many subject lines, read against a list with a code the catalogue lacks:

@@ -153,16 +153,19 @@ inline bool verborgenAbgewiesen(const FHRDaten& f)
 }
 
 // Whether a shown field of the window holds what it cannot take: points above 15, or no number
-// (in an oral field also "-" and "--" are taken).
+// (in an oral field also "-" and "--" are taken), hours that are no number.
 inline bool zeigtUngueltiges(const AHRDaten& w)
 {
     const auto ungueltig = [](const TextField& feld, bool zusatz) {
         return !feld.isHidden() && frisch::ungueltig(feld.text(), zusatz);
     };
-    for (int r = 0; r < int(faecherZeilen()); ++r)
+    for (int r = 0; r < int(faecherZeilen()); ++r) {
         for (int k = 1; k <= 4; ++k)
             if (ungueltig(w.N(r, k), false))
                 return true;
+        if (!w.wost(r).isHidden() && frisch::stundenUngueltig(w.wost(r).text()))
+            return true;
+    }
     for (int j = 0; j < 4; ++j)
         if (ungueltig(w.Ps(j), false) || ungueltig(w.prkt1(j), false) || ungueltig(w.prkt2(j), false) ||
             ungueltig(w.Pm(j), true))
@@ -1170,7 +1173,7 @@ protected:
     {
         static const QStringList faecher = {"Deu", "Eng", "Kun", "PGW", "Mat", "Bio", "Spo", "Sem"};
         static const QStringList dateien = {kLena.datei, kMurat.datei, kJana.datei};
-        static const QStringList falsch = {"19", "16", "17", "1o", "o9", "l2"};
+        static const QStringList falsch = {"19", "16", "17", "1o", "o9", "l2", "112", "100", "105"};
         auto zahl = [&zufall](int von, int bis) { return std::uniform_int_distribution<int>(von, bis)(zufall); };
         auto irgendwo = [&] { return zahl(0, 1) == 0 ? Wo::Abitur : Wo::FHR; };
         const QString fach = faecher[zahl(0, int(faecher.size()) - 1)];
@@ -1235,8 +1238,9 @@ protected:
         auto wo = [&] { return zahl(0, 1) == 0 ? Wo::Abitur : Wo::FHR; };
         // What people type that a field or a calculation refuses: too many points, a letter, a
         // letter among digits (an o for a 0, an l for a 1), nothing.
+        // Three keys where two were meant: a doubled key, a leading 0 (which is taken), a 0 too many.
         auto falsch = [&] {
-            static const QStringList f = {"19", "16", "17", "a", "1a", "1o", "o9", "l2", ""};
+            static const QStringList f = {"19", "16", "17", "a", "1a", "1o", "o9", "l2", "", "112", "015", "100", "105"};
             return f[zahl(0, int(f.size()) - 1)];
         };
         // What follows a refused entry in its window: a save, a calculation or a print, then its
@@ -1399,9 +1403,17 @@ protected:
             case 3:
                 weg.push_back(pruefung(zahl(0, 2), punkte()));
                 break;
-            case 4:
-                weg.push_back(stunden(fach(), QString::number(zahl(0, 6))));
+            case 4: {
+                // Now and then hours that are no number, refused until they are typed right.
+                const QString f = fach();
+                if (zahl(0, 2) == 0) {
+                    static const QStringList keineZahl = {"3a", "a4", "-2", "2 ", "4,5"};
+                    weg.push_back(stunden(f, keineZahl[zahl(0, int(keineZahl.size()) - 1)]));
+                    weg.push_back(danach(Wo::Abitur));
+                }
+                weg.push_back(stunden(f, QString::number(zahl(0, 6))));
                 break;
+            }
             case 5:
                 weg.push_back(niveauAbitur(fach()));
                 break;

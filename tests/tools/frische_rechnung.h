@@ -59,6 +59,16 @@ inline bool ungueltig(const QString& t, bool muendlich = false)
     return text::val(t) > 15;
 }
 
+// Whether a weekly-hours field refuses its text: anything but digits ("3a" is no 3 hours, "a4" no
+// 0). The empty text is none.
+inline bool stundenUngueltig(const QString& t)
+{
+    for (const QChar c : t)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return true;
+    return false;
+}
+
 // What the file loaded last brought: its Block 1 points, which an own selection may have given
 // (no file keeps the marks), and its FHR result with the inputs it brought: while they hold, so
 // does the result.
@@ -85,12 +95,15 @@ inline AbiturGueltig abiturGueltig(AHRDaten& w, Herkunft block1, const Geladen& 
     AbiturGueltig g;
     if (block1 == Herkunft::Offen && !geladen.block1.isEmpty())
         g.block1 << geladen.block1;
-    // A refused grade (above 15, or no number) refuses Block 1, a refused examination entry Block 2, which reads no
-    // semester grade; a field that is hidden nothing reads.
+    // A refused grade (above 15, or no number) or hours that are no number refuse Block 1, a refused examination
+    // entry Block 2, which reads no semester grade; a field that is hidden nothing reads.
     bool block1Verweigert = false;
-    for (int r = 0; r < int(faecherZeilen()); ++r)
+    for (int r = 0; r < int(faecherZeilen()); ++r) {
         for (int k = 1; k <= 4; ++k)
             block1Verweigert = block1Verweigert || (!w.N(r, k).isHidden() && ungueltig(w.N(r, k).text()));
+        // Block 1 weighs the courses by their hours.
+        block1Verweigert = block1Verweigert || (!w.wost(r).isHidden() && stundenUngueltig(w.wost(r).text()));
+    }
     bool block2Verweigert = false;
     for (int j = 0; j < 4; ++j)
         for (const TextField* feld : {&w.Ps(j), &w.Pm(j), &w.prkt1(j), &w.prkt2(j)})

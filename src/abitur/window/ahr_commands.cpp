@@ -301,6 +301,7 @@ void AHRDaten::LadeDaten_Action(BevelButton&)
     ergebnisZeigen();
     zeigeSchuelerInAnderen(this, key);
     schuelerEingabenFesthalten();
+    dateiWerteMelden(path);
 }
 
 // ---- Help notes

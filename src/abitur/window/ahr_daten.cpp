@@ -353,8 +353,6 @@ void AHRDaten::leeren(bool eingabenBehalten)
     drucke = false;
     m_block1Da = false;
     m_block2Da = false;
-    // Every field is empty: nothing of the window stands refused.
-    abweisungenSetzen(*this, {});
     noten = {};
     if (!eingabenBehalten) {
         SchName().setText(QString());
@@ -370,6 +368,8 @@ void AHRDaten::leeren(bool eingabenBehalten)
     }
     setLampe(Canvas22(), LampeRot);
     setLampe(CanvasPr(), LampeRot);
+    // Every field is empty but the hours it keeps: what stands refused is what they refuse.
+    abweisungenEintragen();
 }
 
 void AHRDaten::schuelerLeeren()

@@ -26,12 +26,16 @@ Markierung markierung(const QColor& c)
     return w == WertungDoppelt ? Markierung::Rose : w == WertungEinfach ? Markierung::Grau : Markierung::Weiss;
 }
 
-// A grade as the window shows it: under 5 points in red.
-void zeigeNote(TextField& field, Integer v)
+using Feld = AbgewieseneEingabe::Feld;
+
+// A grade as the window shows it: under 5 points in red; what the grade file held in its place
+// that is no grade, as it holds it.
+void zeigeNote(TextField& field, Integer i, Integer k)
 {
+    const Integer v = globalsModule.daten(i, k);
     if (v > -99 && std::abs(v) < 5)
         field.setTextColor(kRot);
-    field.setText(note5(v));
+    field.setText(zellenText({Feld::Note, i, k}, v));
 }
 
 // The code of a chooser's caption: its first three characters, the empty code for a caption
@@ -143,43 +147,39 @@ void AHRDaten::ergebnisZeigen()
 
 namespace {
 
-// What a points field gives the student while it refuses its entry: the entry from before the
-// user began to type over it, so that half of a refused entry (the "1" of "19") never becomes
-// the student's value; nothing when that too is refused.
-std::optional<Integer> wertVorEingabe(const TextField& field, Integer leer, bool zusatz = false)
+// A field's entry into the student's value ziel of cell z; a refused one leaves the value he has.
+void nimm(const TextField& field, const Zelle& z, Integer& ziel)
 {
-    return eingabePunkte(field.textVorEingabe(), leer, zusatz);
+    zelleUebernehmen(z, field.text(), field.textVorEingabe(), ziel);
 }
 
 } // namespace
 
 std::vector<AbgewieseneEingabe> AHRDaten::abweisungen() const
 {
-    using Feld = AbgewieseneEingabe::Feld;
     std::vector<AbgewieseneEingabe> abgewiesen;
     // A field that is hidden is read by no calculation: it refuses nothing while it is.
-    const auto pruefe = [&](const TextField& field, Integer leer, bool zusatz, Feld feld, Integer zeile, Integer spalte,
-                            const QString& meldung) {
-        if (!field.isHidden() && !eingabePunkte(field.text(), leer, zusatz))
-            abgewiesen.push_back({feld, zeile, spalte, field.text(), meldung});
+    const auto pruefe = [&](const TextField& field, const Zelle& z, const QString& meldung) {
+        if (!field.isHidden() && !eingabeZelle(z, field.text()))
+            abgewiesen.push_back({z.feld, z.zeile, z.spalte, field.text(), meldung});
     };
     const int n = int(faecherZeilen());
-    for (int i = 1; i <= n; ++i)
+    for (int i = 1; i <= n; ++i) {
         for (int k = 1; k <= 4; ++k)
-            pruefe(N(i - 1, k), KeineNote, false, Feld::Note, i, k,
-                   QStringLiteral("Note fehlerhaft in: ") + FA(i - 1).text());
+            pruefe(N(i - 1, k), {Feld::Note, i, k}, QStringLiteral("Note fehlerhaft in: ") + FA(i - 1).text());
+        pruefe(wost(i - 1), {Feld::Stunden, i, 7}, QStringLiteral("Wochenstunden fehlerhaft in: ") + FA(i - 1).text());
+    }
     const QString pruefungsnote = QStringLiteral("Prüfungsnote fehlerhaft in: ");
     const QString praktisch = QStringLiteral("Praktische Note fehlerhaft in: ");
     for (int j = 0; j < 4; ++j) {
         // The subject's name, as a grade's refusal names it.
         const QString fach = fachname(PFFach(j).caption());
-        pruefe(Ps(j), KeinWert, false, Feld::Pruefung, j + 1, 0, pruefungsnote + fach);
-        pruefe(prkt1(j), KeinWert, false, Feld::Praktisch1, j + 1, 0, praktisch + fach);
-        pruefe(prkt2(j), KeinWert, false, Feld::Praktisch2, j + 1, 0, praktisch + fach);
-        pruefe(Pm(j), KeinWert, true, Feld::Muendlich, j + 1, 0, pruefungsnote + fach);
+        pruefe(Ps(j), {Feld::Pruefung, j + 1, 0}, pruefungsnote + fach);
+        pruefe(prkt1(j), {Feld::Praktisch1, j + 1, 0}, praktisch + fach);
+        pruefe(prkt2(j), {Feld::Praktisch2, j + 1, 0}, praktisch + fach);
+        pruefe(Pm(j), {Feld::Muendlich, j + 1, 0}, pruefungsnote + fach);
     }
-    pruefe(BLLPunkte(), KeinWert, false, Feld::Lernleistung, 0, 0,
-           QStringLiteral("Besondere Lernleistung: Note fehlerhaft."));
+    pruefe(BLLPunkte(), {Feld::Lernleistung, 0, 0}, QStringLiteral("Besondere Lernleistung: Note fehlerhaft."));
     return abgewiesen;
 }
 
@@ -196,24 +196,13 @@ void AHRDaten::LeseDaten(bool melden)
     g.FrSpr2 = CheckSpr().Value();
     eASport = false;
 
-    // A refused entry never becomes the student's value: he keeps the one from before it was
-    // typed, if any.
-    const auto nimm = [&](const TextField& field, Integer& ziel, Integer leer, bool zusatz) {
-        if (const std::optional<Integer> v = eingabePunkte(field.text(), leer, zusatz)) {
-            ziel = *v;
-            return;
-        }
-        if (const std::optional<Integer> v = wertVorEingabe(field, leer, zusatz))
-            ziel = *v;
-    };
-
     const int n = int(faecherZeilen());
     for (int i = 1; i <= n; ++i) {
         const int r = i - 1;
         g.daten(i, 11) = Niv(r).backdrop() == pictures::Kugelblau1() ? 1 : 0;
         if (text::same(g.Faechernam[i], QStringLiteral("Spo")) && g.daten(i, 11) == 1)
             eASport = true;
-        g.daten(i, 7) = text::intVal(wost(r).text());
+        nimm(wost(r), {Feld::Stunden, i, 7}, g.daten(i, 7));
         const bool neueSprache = g.FSP < i && i <= g.NFS;
         for (int k = 1; k <= 4; ++k) {
             const TextField& field = N(r, k);
@@ -223,7 +212,7 @@ void AHRDaten::LeseDaten(bool melden)
             // In semesters 3 and 4 any entry of a new language counts, a refused one too.
             if (!t.isEmpty() && ((k >= 3 && neueSprache) || (k <= 2 && neueSprache && eingabePunkte(t, KeineNote))))
                 g.nFrSpr = true;
-            nimm(field, g.daten(i, k), KeineNote, false);
+            nimm(field, {Feld::Note, i, k}, g.daten(i, k));
             // The sheets count and star the courses as the own selection's sum counts them: a
             // field without a grade counts nowhere, whatever an earlier copy or student left in
             // the cell.
@@ -237,16 +226,16 @@ void AHRDaten::LeseDaten(bool melden)
         const int n1 = j + 1;
         g.PF[n1] = code(PFFach(j).caption());
         g.PFPro[n1] = prof(j).Value() ? QStringLiteral("P") : QString();
-        nimm(Ps(j), g.PFs[n1], KeinWert, false);
-        nimm(prkt1(j), g.PFprkt1[n1], KeinWert, false);
-        nimm(prkt2(j), g.PFprkt2[n1], KeinWert, false);
-        nimm(Pm(j), g.PFm[n1], KeinWert, true);
+        nimm(Ps(j), {Feld::Pruefung, n1, 0}, g.PFs[n1]);
+        nimm(prkt1(j), {Feld::Praktisch1, n1, 0}, g.PFprkt1[n1]);
+        nimm(prkt2(j), {Feld::Praktisch2, n1, 0}, g.PFprkt2[n1]);
+        nimm(Pm(j), {Feld::Muendlich, n1, 0}, g.PFm[n1]);
     }
 
     // The grade file keeps no blanks at the ends of a field: taken as it is read back, the text
     // is saved the same way the next time.
     g.BLThema = text::trim(BLLThema().text());
-    nimm(BLLPunkte(), g.BL, KeinWert, false);
+    nimm(BLLPunkte(), {Feld::Lernleistung, 0, 0}, g.BL);
     g.BLBlock = BLLBl1().Value() ? 1 : (BLLBl2().Value() ? 2 : 0);
 
     // What stands refused goes into the shared student, where every calculation reads it.
@@ -280,10 +269,10 @@ void AHRDaten::schreibeDaten()
         const int j = n1 - 1;
         PFFach(j).setCaption(caption(g.PF[n1]));
         praktischeFelder(j, g.PF[n1]);
-        Ps(j).setText(note2(g.PFs[n1]));
-        Pm(j).setText(note2(g.PFm[n1]));
-        prkt1(j).setText(note2(g.PFprkt1[n1]));
-        prkt2(j).setText(note2(g.PFprkt2[n1]));
+        Ps(j).setText(zellenText({Feld::Pruefung, n1, 0}, g.PFs[n1]));
+        Pm(j).setText(zellenText({Feld::Muendlich, n1, 0}, g.PFm[n1]));
+        prkt1(j).setText(zellenText({Feld::Praktisch1, n1, 0}, g.PFprkt1[n1]));
+        prkt2(j).setText(zellenText({Feld::Praktisch2, n1, 0}, g.PFprkt2[n1]));
         // An examination without a subject gives no profile, whatever the file says.
         if (g.PFPro[n1] == QStringLiteral("P") && !code(g.PF[n1]).isEmpty())
             prof(j).setValue(true);
@@ -291,7 +280,7 @@ void AHRDaten::schreibeDaten()
     PFFaerben();
 
     BLLThema().setText(g.BLThema);
-    BLLPunkte().setText(note2(g.BL));
+    BLLPunkte().setText(zellenText({Feld::Lernleistung, 0, 0}, g.BL));
     if (g.BLBlock == 1) {
         BLLBl1().setValue(true);
         BLLBl2().setValue(false);
@@ -307,11 +296,12 @@ void AHRDaten::schreibeDaten()
         // the FHR window's, and Block 1 must not weigh a course by them.
         const bool erhoeht = g.daten(i, 11) == 1;
         Niv(r).setBackdrop(erhoeht ? pictures::Kugelblau1() : pictures::Kugelweiss1());
-        if (g.daten(i, 7) > 0)
-            wost(r).setText(text::str(g.daten(i, 7)));
+        const QString stunden = zellenText({Feld::Stunden, i, 7}, g.daten(i, 7));
+        if (!stunden.isEmpty())
+            wost(r).setText(stunden);
         for (int k = 1; k <= 4; ++k) {
             TextField& field = N(r, k);
-            zeigeNote(field, g.daten(i, k));
+            zeigeNote(field, i, k);
             // The course marks the student had when this window or the other last read them.
             field.setBackgroundColor(kursmarken::farbe(g.abiturMarken(i, k)));
         }
@@ -346,9 +336,9 @@ void AHRDaten::schuelerAbgleichen(const QString& schluessel)
             TextField& field = N(r, k);
             // A refused entry stays where it was typed; the student keeps the value before it.
             const std::optional<Integer> v = eingabePunkte(field.text(), KeineNote, false);
-            if (!v || note5(*v) == note5(g.daten(i, k)))
+            if (!v || note5(*v) == zellenText({Feld::Note, i, k}, g.daten(i, k)))
                 continue;
-            zeigeNote(field, g.daten(i, k));
+            zeigeNote(field, i, k);
         }
     }
     if (schulformDerBoxen() != effektiveSchulform())

@@ -536,6 +536,7 @@ std::vector<AbgewieseneEingabe> FHRDaten::abweisungen() const
 
 void FHRDaten::LeseDatenFHR()
 {
+    using Feld = AbgewieseneEingabe::Feld;
     GlobalsModule& g = globalsModule;
     const int n = rowsInUse();
     for (int i = 1; i <= n; ++i) {
@@ -543,24 +544,28 @@ void FHRDaten::LeseDatenFHR()
         g.daten(i, 10) = code12(kugelOf(niv(r).backdrop()));
         g.daten(i, 11) = niv(r + 30).backdrop() == pictures::Kugelblau1() ? 1 : 0;
         g.daten(i, 12) = nivW(r).backdrop() == pictures::Kugelblau1() ? 1 : 0;
-        g.daten(i, 1) = zelle(NS1(r).caption());
-        g.daten(i, 2) = zelle(NS2(r).caption());
-        g.daten(i, 3) = zelle(NS3(r).caption());
-        g.daten(i, 4) = zelle(NS4(r).caption());
+        // The grade buttons show the student's grades: a text of his grade file that is no
+        // grade stays his, as it stands.
+        int k = 1;
+        for (const BevelButton* b : {&NS1(r), &NS2(r), &NS3(r), &NS4(r)}) {
+            const Zelle z{Feld::Note, i, k++};
+            const auto datei = g.dateiTexte.find(z);
+            if (datei == g.dateiTexte.end() || b->caption() != datei->second) {
+                g.daten(i, z.spalte) = zelle(b->caption());
+                zelleGesetzt(z);
+            }
+        }
         // A refused first-pass entry never becomes the student's value: he keeps the one from
         // before it was typed, if any (half of a refused entry, the "1" of "19", is none).
         int c = 5;
         for (const TextField* feld : {&SW1(r), &SW2(r)}) {
+            const Zelle z{Feld::Erstdurchgang, i, c++};
             const QString t = feld->text();
-            if (const std::optional<Integer> v = eingabePunkte(t, KeineNote))
-                g.daten(i, c) = *v;
-            else if (const std::optional<Integer> vorher = eingabePunkte(feld->textVorEingabe(), KeineNote))
-                g.daten(i, c) = *vorher;
-            else if (t == note5(g.daten(i, c)))
-                g.daten(i, c) = zelle(t); // the student's own value, as the window shows it
-            ++c;
+            if (!zelleUebernehmen(z, t, feld->textVorEingabe(), g.daten(i, z.spalte)) &&
+                t == note5(g.daten(i, z.spalte)))
+                g.daten(i, z.spalte) = zelle(t); // the student's own value, as the window shows it
         }
-        int k = 1;
+        k = 1;
         for (const BevelButton* b : {&NS1(r), &NS2(r), &NS3(r), &NS4(r)})
             g.fhrWertung(i, k++) = wertungOf(markeOfIcon(b->icon()));
         g.fhrWertung(i, 5) = kursmarken::wertung(SW1(r).backgroundColor());
@@ -577,6 +582,7 @@ void FHRDaten::LeseDatenFHR()
 
 void FHRDaten::schreibeDaten(bool abgewieseneBehalten)
 {
+    using Feld = AbgewieseneEingabe::Feld;
     // Filling the window is no entry of the user's.
     const QScopedValueRollback<bool> fuellt(m_fuellt, true);
     const GlobalsModule& g = globalsModule;
@@ -589,16 +595,17 @@ void FHRDaten::schreibeDaten(bool abgewieseneBehalten)
     for (int i = 1; i <= n; ++i) {
         const int r = i - 1;
         niv(r).setBackdrop(kugel12(globalsModule.daten(i, 10)));
-        NS1(r).setCaption(note5(globalsModule.daten(i, 1)));
-        NS2(r).setCaption(note5(globalsModule.daten(i, 2)));
+        NS1(r).setCaption(zellenText({Feld::Note, i, 1}, globalsModule.daten(i, 1)));
+        NS2(r).setCaption(zellenText({Feld::Note, i, 2}, globalsModule.daten(i, 2)));
         niv(r + 30).setBackdrop(globalsModule.daten(i, 11) == 1 ? pictures::Kugelblau1() : pictures::Kugelweiss1());
-        NS3(r).setCaption(note5(globalsModule.daten(i, 3)));
-        NS4(r).setCaption(note5(globalsModule.daten(i, 4)));
+        NS3(r).setCaption(zellenText({Feld::Note, i, 3}, globalsModule.daten(i, 3)));
+        NS4(r).setCaption(zellenText({Feld::Note, i, 4}, globalsModule.daten(i, 4)));
         nivW(r).setBackdrop(globalsModule.daten(i, 12) == 1 ? pictures::Kugelblau1() : pictures::Kugelweiss1());
         // A refused entry stays where it was typed; the student keeps the value before it.
         int c = 5;
         for (TextField* feld : {&SW1(r), &SW2(r)}) {
-            const QString t = note5(globalsModule.daten(i, c++));
+            const QString t = zellenText({Feld::Erstdurchgang, i, c}, globalsModule.daten(i, c));
+            ++c;
             const bool abgewiesenGetippt = !eingabePunkte(feld->text(), KeineNote) &&
                                            (abgewieseneBehalten || feld->text() != feld->textVorEingabe());
             if (feld->text() != t && !abgewiesenGetippt)

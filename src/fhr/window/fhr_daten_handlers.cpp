@@ -378,6 +378,7 @@ void FHRDaten::LadeDaten_Action(BevelButton&)
     schreibeDaten();
     zeigeSchuelerInAnderen(this, key);
     schuelerEingabenFesthalten();
+    dateiWerteMelden(path);
 }
 
 void FHRDaten::zurueck1_Action(BevelButton&)

@@ -56,9 +56,9 @@ public:
     QColor textColor() const { return m_textColor; }
     void setTextColor(const QColor& color);
     void setTextAlignment(int code);
-    // The input mask of the layouts: only digit places ("99") are known; "" removes it. The mask
-    // keeps the field to its number of places; whether the text is a number is for its reader to
-    // judge, so a key that is no digit is kept, never dropped without a word.
+    // The input mask of the layouts: only digit places ("99") are known, the digits the field is
+    // made for. It limits neither the keys nor the length: whether the whole text is a number the
+    // field takes is for its reader to judge, so no key is ever dropped without a word.
     void setValidationMask(const QString& mask);
     // Entering the field by a key that moves the focus (Tab, say) selects its whole text, and so
     // does every click into it, also into the field that has the focus already, with or without

@@ -4,33 +4,13 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/controls_common.h"
 
-#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QPointer>
 #include <QStyleHints>
-#include <QValidator>
-
-#include <map>
-#include <utility>
 
 using namespace controls_common;
-
-namespace {
-
-// Takes any text of at most its length; a longer one is refused.
-class LaengenValidator : public QValidator {
-public:
-    LaengenValidator(qsizetype laenge, QObject* parent) : QValidator(parent), m_laenge(laenge) {}
-    State validate(QString& input, int&) const override { return input.size() <= m_laenge ? Acceptable : Invalid; }
-
-private:
-    qsizetype m_laenge;
-};
-
-} // namespace
 
 // ---------------------------------------------------------------- TextField
 
@@ -179,25 +159,13 @@ void TextField::setTextAlignment(int code)
 
 void TextField::setValidationMask(const QString& mask)
 {
-    if (mask.isEmpty()) {
-        setValidator(nullptr);
-        return;
-    }
     for (const QChar c : mask)
         if (c != QLatin1Char('9') && c != QLatin1Char('#') && c != QLatin1Char('0'))
             throw RuntimeException(QStringLiteral("TextField: unsupported ValidationMask \"%1\"").arg(mask));
-    // Each place stands for one digit; fewer are allowed, so the field can be emptied. The mask
-    // keeps the length alone: a key that is no digit is taken like any other, so that the whole
-    // of what was typed stands in the field, and the window that reads it refuses it with a word
-    // (a text with a letter in it is no grade). Dropping the key instead left the digits before
-    // it, a shorter number that was taken without a word ("1o" gave 1).
-    // One validator per length, shared: a window has hundreds of such fields, and a validator
-    // keeps nothing of the texts it checks. It lives with the application.
-    static std::map<qsizetype, QPointer<LaengenValidator>> byLength;
-    QPointer<LaengenValidator>& places = byLength[mask.size()];
-    if (!places)
-        places = new LaengenValidator(mask.size(), QCoreApplication::instance());
-    setValidator(places);
+    // Each place stands for one digit the field is made for; the mask drops no key. Whatever is
+    // typed or pasted stands whole in the field, a letter or a third digit too, and the window
+    // that reads it refuses with a word what is no number. Dropping the key instead left the
+    // digits before it, a shorter number that was taken without a word ("1o" gave 1, "112" 11).
 }
 
 void TextField::keyPressEvent(QKeyEvent* event)

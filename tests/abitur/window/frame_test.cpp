@@ -239,7 +239,8 @@ TEST_F(Frame, ResultFieldsLookReadOnlySayWhereTheirFigureComesFromAndTabPassesTh
     EXPECT_EQ(weg.mid(0, 3), (QStringList{"BerPruef", "Pm_3", "Pm_2"}));
 }
 
-// A result field shows what a calculation gave: it takes no typing.
+// An entry field drops no key: what is typed stands whole, a third digit too, for the window to
+// judge. A result field shows what a calculation gave: it takes no typing.
 TEST_F(Frame, FieldsTakeWhatTheirMasksAndLimitsAllow)
 {
     AHRDaten& w = oeffnen();
@@ -248,8 +249,8 @@ TEST_F(Frame, FieldsTakeWhatTheirMasksAndLimitsAllow)
         const char* typed;
         const char* shown;
     } cases[] = {
-        {w.N1(0), "1a23", "1a"},      {w.Ps(1), "x5", "x5"},  {w.Pm(0), "--x", "--"},        {w.prkt1(0), "ab", "ab"},
-        {w.BLLPunkte(), "123", "12"}, {w.PG(0), "12345", ""}, {w.wost(3), "4 Std", "4 Std"},
+        {w.N1(0), "1a23", "1a23"},     {w.Ps(1), "x5", "x5"},  {w.Pm(0), "--x", "--x"},       {w.prkt1(0), "ab", "ab"},
+        {w.BLLPunkte(), "123", "123"}, {w.PG(0), "12345", ""}, {w.wost(3), "4 Std", "4 Std"},
     };
     for (const auto& c : cases) {
         tippe(c.field, QString::fromUtf8(c.typed));

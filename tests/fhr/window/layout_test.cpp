@@ -189,7 +189,10 @@ TEST_F(Layout, DesignTextsFontsColoursAndPictures)
     // Design texts the opening replaces are kept as design values.
     EXPECT_EQ(Control::stringValue(*w.FA(29).designValue(QStringLiteral("Value"))), QStringLiteral("Deutsch"));
     EXPECT_EQ(Control::stringValue(*w.NS4(29).designValue(QStringLiteral("Caption"))), QStringLiteral("12"));
-    EXPECT_EQ(w.SW1(0).validator() != nullptr, true);
+    // The first-pass fields are made for two digits and take every key (the window judges them).
+    EXPECT_EQ(Control::stringValue(*w.SW1(0).designValue(QStringLiteral("ValidationMask"))), QStringLiteral("99"));
+    EXPECT_EQ(w.SW1(0).validator(), nullptr);
+    EXPECT_EQ(w.SW1(0).maxLength(), 32767);
 
     EXPECT_EQ(w.at(0).text(), QStringLiteral("Semester wählen >"));
     EXPECT_TRUE(w.at(0).bold());

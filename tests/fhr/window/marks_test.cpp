@@ -59,10 +59,10 @@ TEST_F(Marks, AClickOnAFirstPassFieldMovesItsColourOnAndFocusesIt)
     click(f);
     EXPECT_EQ(rgb(f), QStringLiteral("ffffff"));
 
-    // The field takes two keys; a letter among them stays, to be refused as no number.
+    // The field drops no key: a letter and the keys beyond two stay, to be refused as no grade.
     f.clear();
     QTest::keyClicks(&f, QStringLiteral("1a-23"));
-    EXPECT_EQ(f.text(), QStringLiteral("1a"));
+    EXPECT_EQ(f.text(), QStringLiteral("1a-23"));
 }
 
 // A click into a first-pass field of the window when it is not active selects its text however
