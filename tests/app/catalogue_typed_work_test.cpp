@@ -679,19 +679,17 @@ TEST_F(CatalogueTypedWork, ADeletionKeepsTheListTypedForAYearGroupThatStays)
 TEST_F(CatalogueTypedWork, LineEndsOfAStoredListAreNoTypedChange)
 {
     const std::vector<std::pair<const char*, QString>> lineEnds = {
-        {"CR LF", QStringLiteral("\r\n")},
-        {"CR", QStringLiteral("\r")},
-        {"LF", QStringLiteral("\n")},
-        {"U+2029", QString(QChar(0x2029))},
-        {"U+2028", QString(QChar(0x2028))},
+        {"CR LF", QStringLiteral("\r\n")},  {"CR", QStringLiteral("\r")},       {"LF", QStringLiteral("\n")},
+        {"U+2029", QString(QChar(0x2029))}, {"U+2028", QString(QChar(0x2028))},
     };
     enum class Work { Untouched, TypedBack, Typed };
     for (const auto& [name, lineEnd] : lineEnds)
         for (const Work work : {Work::Untouched, Work::TypedBack, Work::Typed})
             for (const bool exitButton : {true, false}) {
-                SCOPED_TRACE(std::string(name) + (work == Work::Untouched ? ", untouched"
-                                                  : work == Work::TypedBack ? ", typed back"
-                                                                            : ", typed") +
+                SCOPED_TRACE(std::string(name) +
+                             (work == Work::Untouched   ? ", untouched"
+                              : work == Work::TypedBack ? ", typed back"
+                                                        : ", typed") +
                              (exitButton ? ", exit button" : ", start window"));
                 const QString stored = QStringLiteral("Deu, Eng, Fra, Spa,") + lineEnd +
                                        QStringLiteral("Kun, Mus, PGW, Ges, Geo,") + lineEnd +
