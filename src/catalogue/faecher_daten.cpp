@@ -83,9 +83,11 @@ QString gespeicherterZusatz(const FachEingabe& e)
     return neu ? zusatz : text::trim(zusatz);
 }
 
+// As a reader sees them: the task field's text area writes every line end as a line feed.
 bool gleicheWerte(const Fach& a, const Fach& b)
 {
-    return a.name == b.name && a.kuerzel == b.kuerzel && a.zusatz == b.zusatz && a.aufgfeld == b.aufgfeld;
+    return text::sameLines(a.name, b.name) && text::sameLines(a.kuerzel, b.kuerzel) &&
+           text::sameLines(a.zusatz, b.zusatz) && text::sameLines(a.aufgfeld, b.aufgfeld);
 }
 
 } // namespace

@@ -161,11 +161,16 @@ void Faecher::zeigeListe(const QString& liste)
 {
     Fachlist().setText(liste);
     m_gespeicherteListe = liste;
+    // A name stands beside the list it was typed for: beside another one a save would store that
+    // list under it. Whatever it held was saved, asked for or given up before the list went.
+    if (JgBezeichnung().text() != m_gezeigt)
+        JgBezeichnung().setText(QString());
 }
 
 bool Faecher::listeGeaendert() const
 {
-    return Fachlist().text() != m_gespeicherteListe;
+    // The area writes every line end as a line feed: a stored list with others is not typed.
+    return !text::sameLines(Fachlist().text(), m_gespeicherteListe);
 }
 
 bool Faecher::nameGeaendert() const
@@ -175,7 +180,7 @@ bool Faecher::nameGeaendert() const
         return false;
     // The name of a stored year group with the list shown: a save would change nothing.
     const std::optional<QString> gespeichert = katalog::jahrgangsliste(name);
-    return !gespeichert || *gespeichert != Fachlist().text();
+    return !gespeichert || !text::sameLines(*gespeichert, Fachlist().text());
 }
 
 katalog::FachEingabe Faecher::fachEingabe() const
@@ -191,10 +196,14 @@ bool Faecher::fachGeaendert() const
 
 bool Faecher::eingabenDuerfenGehen(const std::optional<QString>& naechster)
 {
-    // Another year group replaces the list area when the chooser shows it; the typed name and the
-    // subject stay. Closing drops them all.
-    if (naechster)
-        return eingabenFragen(*naechster != m_gezeigt && zeileVon(*naechster) >= 0 && listeGeaendert(), false);
+    // Another year group replaces the list area when the chooser shows it, and with it the name
+    // typed for that list (unless the name is that year group's); the subject stays. Closing drops
+    // them all.
+    if (naechster) {
+        const bool ersetzt = *naechster != m_gezeigt && zeileVon(*naechster) >= 0;
+        const bool nameGeht = JgBezeichnung().text() != *naechster && nameGeaendert();
+        return eingabenFragen(ersetzt && (listeGeaendert() || nameGeht), false);
+    }
     return eingabenFragen(listeGeaendert() || nameGeaendert(), fachGeaendert());
 }
 
@@ -503,18 +512,18 @@ bool Faecher::jahrgangSpeichern()
     case katalog::JahrgangGespeichert::Art::Datenbankfehler:
         return false;
     case katalog::JahrgangGespeichert::Art::Geaendert:
-        m_gespeicherteListe = r.liste;
         break;
     case katalog::JahrgangGespeichert::Art::Neu:
-        zeigeListe(r.liste);
         PopupJahrg().addRow(r.name);
         St(24).setVisible(false);
         Canvas2().setVisible(false);
         yearGroupsChanged();
         break;
     }
-    // The saved year group is the current one now: the chooser shows it.
+    // The saved year group is the current one now: the chooser shows it, the area its stored list
+    // (a new one's default list too), and neither is typed work any more.
     zeigeJahrgang(zeileVon(r.name));
+    zeigeListe(r.liste);
     katalog::pruefeGespeicherteListe();
     return true;
 }
@@ -567,6 +576,7 @@ void Faecher::entferneJahrgangsZeilen(const std::vector<int>& positionen, bool w
                                       const std::optional<QString>& folgeListe)
 {
     PopupMenu& popup = PopupJahrg();
+    const QString vorher = m_gezeigt;
     const int gewaehlt = popup.listIndex();
     const bool gewaehltEntfernt = std::find(positionen.begin(), positionen.end(), gewaehlt) != positionen.end();
     m_programmWaehlt = true;
@@ -586,8 +596,10 @@ void Faecher::entferneJahrgangsZeilen(const std::vector<int>& positionen, bool w
     m_gezeigt = popup.listIndex() < 0 ? QString() : popup.text();
     if (warAktuell)
         macheGezeigtenAktuell(folgeListe);
-    // The area shows the list of the year group the pop-up shows.
-    zeigeListe(popup.listIndex() < 0 ? QString() : katalog::jahrgangsliste(popup.text()).value_or(QString()));
+    // The area shows the list of the year group the pop-up shows; a list typed for one that stays
+    // stays as typed.
+    if (m_gezeigt != vorher || !listeGeaendert())
+        zeigeListe(popup.listIndex() < 0 ? QString() : katalog::jahrgangsliste(popup.text()).value_or(QString()));
     // The year-group menu and the start window's list follow jg at once.
     yearGroupsChanged();
 }

@@ -20,6 +20,11 @@
 // window asks whether to save it. So is a subject typed into the subject fields and not saved:
 // before another subject chosen in the list replaces it, or the window closes. One question
 // covers all that a road would drop.
+//
+// A name belongs to the list it was typed beside: a save stores that list under it, and when
+// another year group's list takes the area the name goes with the list it was typed for. What was
+// saved is no work until it is typed again; line ends count alike however they are written. A
+// deletion leaves the list typed for a year group that stays.
 
 #include "controls/auto_button.h"
 #include "platform/ui/controls.h"
@@ -115,7 +120,8 @@ private:
     // year-group menu and the start window follow jg. When the deleted year group was current,
     // the one the pop-up shows then (zeileDanach) becomes current, with folgeListe when its list
     // was read and asked for before the deletion; otherwise no other year group is chosen. The
-    // list area shows the pop-up's year group.
+    // list area shows the pop-up's year group; a list typed for the one it showed stays while
+    // that one stays.
     void entferneJahrgangsZeilen(const std::vector<int>& positionen, bool warAktuell,
                                  const std::optional<QString>& folgeListe);
     // The row the pop-up shows once the rows at these positions are gone, when the current year
@@ -130,11 +136,12 @@ private:
     void folgeAktuellemJahrgang();
     // Shows that row of the year-group pop-up (-1: none) without choosing it.
     void zeigeJahrgang(int zeile);
-    // Shows this stored list in the list area, as the stored list of the year group shown.
+    // Shows this stored list in the list area, as the stored list of the year group shown; a name
+    // other than that year group's leaves its field.
     void zeigeListe(const QString& liste);
 
-    // Typed, unsaved year-group entries: the list area differs from the stored list it showed;
-    // a name typed that a save would store (a new year group, or one whose list differs).
+    // Typed, unsaved year-group entries: the list area reads otherwise than the stored list it
+    // showed; a name typed that a save would store (a new year group, or one whose list differs).
     bool listeGeaendert() const;
     bool nameGeaendert() const;
     // What the subject fields hold, as the subject save takes it.

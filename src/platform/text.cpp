@@ -136,6 +136,21 @@ QString mid(const QString& s, Integer start, Integer count)
                      : s.mid(static_cast<qsizetype>(start - 1), static_cast<qsizetype>(count));
 }
 
+QString lineFeeds(const QString& s)
+{
+    QString out = s;
+    out.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    for (QChar& c : out)
+        if (c == u'\r' || c == QChar(0x2028) || c == QChar(0x2029))
+            c = u'\n';
+    return out;
+}
+
+bool sameLines(const QString& a, const QString& b)
+{
+    return a == b || lineFeeds(a) == lineFeeds(b);
+}
+
 bool same(const QString& a, const QString& b)
 {
     return a.compare(b, Qt::CaseInsensitive) == 0;

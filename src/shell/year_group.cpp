@@ -64,6 +64,9 @@ QString currentYearGroupStays()
 
 YearGroupResult makeYearGroupCurrent(const QString& name)
 {
+    // The catalogue's typed work first: a save there may store the list read below.
+    if (!typedWorkMayGo(name))
+        return YearGroupResult::Cancelled;
     const auto rs =
         MarulDB().SQLSelect(QStringLiteral("SELECT JahrgFaecher FROM Jahrgaenge WHERE Jahrgang = ?"), {name});
     if (!rs && MarulDB().Busy()) {
@@ -75,7 +78,7 @@ YearGroupResult makeYearGroupCurrent(const QString& name)
     // list that is not its own.
     if (!rs || rs->RecordCount() <= 0)
         return YearGroupResult::NotFound;
-    return makeListCurrent(name, rs->IdxField(1));
+    return makeListCurrent(name, rs->IdxField(1), {.typedWorkAsked = true});
 }
 
 namespace {
@@ -114,7 +117,7 @@ YearGroupResult makeListCurrent(const QString& name, const QString& fachfolge, C
     // the user may say no.
     if (steps.askedBefore)
         setzeFachliste(teile);
-    else if (!typedWorkMayGo(name) || !wechsleFachliste(teile))
+    else if ((!steps.typedWorkAsked && !typedWorkMayGo(name)) || !wechsleFachliste(teile))
         return YearGroupResult::Cancelled;
 
     g.Jhrg = name;

@@ -51,6 +51,9 @@ struct CurrentListSteps {
     // The caller checks the list next with the areas' messages (pruefeFachfolge): the boundaries
     // are derived here without them, so that no message comes twice.
     bool callerChecksList = false;
+    // The catalogue's typed work was asked for already (typedWorkMayGo): its "Speichern" may have
+    // stored the very list that becomes current, so that list was read after the question.
+    bool typedWorkAsked = false;
 };
 
 // The one function behind makeYearGroupCurrent: the year group of that name becomes current with

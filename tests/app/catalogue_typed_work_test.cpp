@@ -8,6 +8,7 @@
 #include "app_fixture.h"
 
 #include "catalogue/faecher_fenster.h"
+#include "catalogue/jahrgaenge.h"
 #include "support/event_loop.h"
 #include "support/qstring_printer.h"
 #include "support/text_input.h"
@@ -18,7 +19,9 @@
 #include <QtTest/qtestspontaneevent.h>
 
 #include <functional>
+#include <map>
 #include <optional>
+#include <random>
 
 namespace {
 
@@ -27,6 +30,7 @@ const QString kKurz = QStringLiteral("Kurzjahrgang");
 const QString kListeA = kDefaultList;
 const QString kListeB = QStringLiteral("Deu, Eng, Kun, PGW, Mat, Bio, Spo, Sem");
 const QString kGetippt = kListeA + QStringLiteral(", Inf2");
+const QString kNeu = QStringLiteral("Neujahrgang");
 // The subjects as the catalogue lists them (code, name, task field); each is named by its code.
 const QString kDeutsch = QStringLiteral("Deu|Deu|1");
 const QString kDeutschUmbenannt = QStringLiteral("Deu|Deutsch|1");
@@ -48,12 +52,12 @@ protected:
 
     // A fresh run on a fresh catalogue: "Beispieljahrgang" current from the start window, the
     // catalogue window opened from there and showing it.
-    Startfenster& begin()
+    Startfenster& begin(const QString& listeA = kListeA)
     {
         restart();
         QFile::remove(path(QStringLiteral("Quendora.sqlite")));
         prefsWithPageSetup();
-        catalogue({{kBeispiel, kListeA}, {kKurz, kListeB}}, kDefaultSubjects);
+        catalogue({{kBeispiel, listeA}, {kKurz, kListeB}}, kDefaultSubjects);
         EXPECT_EQ(start(), App::Start::Run);
         Startfenster& w = Startfenster::instance();
         clickRow(w.Listbox1(), 0);
@@ -75,12 +79,35 @@ protected:
         return f ? f->Fachlist().text() : QString();
     }
 
+    // Every year group as the next run of the program makes it current from the start window:
+    // its list as stored (line ends as written) and the number of its subjects.
+    std::map<QString, std::pair<QString, Integer>> storedInTheNextRun()
+    {
+        restart();
+        EXPECT_EQ(start(), App::Start::Run);
+        std::map<QString, std::pair<QString, Integer>> lists;
+        ListBox& list = Startfenster::instance().Listbox1();
+        for (int r = 0; r < list.listCount(); ++r) {
+            clickRow(list, r);
+            lists[globalsModule.Jhrg] = {globalsModule.Fachfolge, globalsModule.fachanzahl};
+        }
+        return lists;
+    }
+
     static void click(QWidget& w) { QTest::mouseClick(&w, Qt::LeftButton, Qt::NoModifier, w.rect().center()); }
     static Faecher& catalogueWindow()
     {
         Faecher* f = Faecher::existing();
         EXPECT_NE(f, nullptr);
         return *f;
+    }
+    // Moves the chooser's selection row by row with the arrow keys, as the user does.
+    static void chooseRow(PopupMenu& popup, int row)
+    {
+        while (popup.listIndex() < row)
+            QTest::keyClick(&popup, Qt::Key_Down);
+        while (popup.listIndex() > row)
+            QTest::keyClick(&popup, Qt::Key_Up);
     }
     // ", Inf2" typed at the end of "Fächer des Jahrgangs".
     static void typeInf2(Faecher& f)
@@ -196,6 +223,7 @@ TEST_F(CatalogueTypedWork, EveryRoadAsksOnceAndDoesWhatTheAnswerSays)
         Work work;
         Subject subject;
         std::optional<DialogButton> answer;
+        bool typedName = false; // "Neujahrgang" typed into "neuer Jahrgang"
     };
     const std::vector<Case> cases = {
         {"Abbrechen", Work::Typed, Subject::None, DialogButton::Cancel},
@@ -216,6 +244,11 @@ TEST_F(CatalogueTypedWork, EveryRoadAsksOnceAndDoesWhatTheAnswerSays)
         {"subject renamed back", Work::Untouched, Subject::RenamedBack, std::nullopt},
         {"new subject saved", Work::Untouched, Subject::NewSaved, std::nullopt},
         {"new subject saved, then chosen", Work::Untouched, Subject::NewSavedChosen, std::nullopt},
+        {"name typed, Abbrechen", Work::Untouched, Subject::None, DialogButton::Cancel, true},
+        {"name typed, Speichern", Work::Untouched, Subject::None, DialogButton::Action, true},
+        {"name typed, Nicht speichern", Work::Untouched, Subject::None, DialogButton::Alternate, true},
+        {"name and list typed, Speichern", Work::Typed, Subject::None, DialogButton::Action, true},
+        {"name and list typed, Nicht speichern", Work::Typed, Subject::None, DialogButton::Alternate, true},
     };
     for (const Road& road : roads) {
         for (const Case& c : cases) {
@@ -227,6 +260,8 @@ TEST_F(CatalogueTypedWork, EveryRoadAsksOnceAndDoesWhatTheAnswerSays)
             if (c.work == Work::TypedBack)
                 for (int i = 0; i < 6; ++i)
                     QTest::keyClick(&f.Fachlist(), Qt::Key_Backspace);
+            if (c.typedName)
+                QTest::keyClicks(&f.JgBezeichnung(), kNeu);
             QString typedName;
             switch (c.subject) {
             case Subject::None:
@@ -259,8 +294,9 @@ TEST_F(CatalogueTypedWork, EveryRoadAsksOnceAndDoesWhatTheAnswerSays)
                 break;
             }
             rec.clear();
-            // Another year group replaces the list area alone: the subject fields stay.
-            const bool listAsked = c.work == Work::Typed;
+            // Another year group replaces the list area and the name typed for it: the subject
+            // fields stay.
+            const bool listAsked = c.work == Work::Typed || c.typedName;
             const bool subjectAsked = !typedName.isEmpty() && road.then != Then::NextYearGroup;
             const bool asked = listAsked || subjectAsked;
             rec.answers.clear();
@@ -275,11 +311,13 @@ TEST_F(CatalogueTypedWork, EveryRoadAsksOnceAndDoesWhatTheAnswerSays)
                 road.take(w, f, sitzung);
 
             if (asked)
-                expectOneQuestion(question(listAsked ? kBeispiel : QString(), subjectAsked ? typedName : QString()));
+                expectOneQuestion(question(listAsked ? (c.typedName ? kNeu : kBeispiel) : QString(),
+                                           subjectAsked ? typedName : QString()));
             else
                 EXPECT_TRUE(questions().empty());
             if (!goesOn) {
-                expectAllKept(w, f, listAsked ? kGetippt : kListeA);
+                expectAllKept(w, f, c.work == Work::Typed ? kGetippt : kListeA);
+                EXPECT_EQ(f.JgBezeichnung().text(), c.typedName ? kNeu : QString());
                 EXPECT_EQ(f.FachName().text(), typedName);
                 EXPECT_EQ(sitzung.abgebrochen, road.then == Then::SessionEnds ? 1 : 0);
             } else {
@@ -289,6 +327,7 @@ TEST_F(CatalogueTypedWork, EveryRoadAsksOnceAndDoesWhatTheAnswerSays)
                     EXPECT_EQ(w.Listbox1().listIndex(), 1);
                     EXPECT_EQ(f.PopupJahrg().text(), kKurz);
                     EXPECT_EQ(f.Fachlist().text(), kListeB);
+                    EXPECT_EQ(f.JgBezeichnung().text(), QString());
                     if (!typedName.isEmpty()) {
                         EXPECT_EQ(f.FachName().text(), typedName);
                     }
@@ -305,7 +344,10 @@ TEST_F(CatalogueTypedWork, EveryRoadAsksOnceAndDoesWhatTheAnswerSays)
                 }
             }
             const bool saved = asked && c.answer == DialogButton::Action;
-            EXPECT_EQ(storedThroughTheCatalogue(), saved && listAsked ? kGetippt : kListeA);
+            // A typed name takes the list it was typed for; without one the year group shown does.
+            EXPECT_EQ(storedThroughTheCatalogue(), saved && !c.typedName && listAsked ? kGetippt : kListeA);
+            EXPECT_EQ(katalog::jahrgangsliste(kNeu),
+                      saved && c.typedName ? std::optional(c.work == Work::Typed ? kGetippt : kListeA) : std::nullopt);
             const bool subjectSaved =
                 (saved && subjectAsked) || c.subject == Subject::NewSaved || c.subject == Subject::NewSavedChosen;
             const QStringList rows = subjectRows(catalogueWindow());
@@ -316,10 +358,11 @@ TEST_F(CatalogueTypedWork, EveryRoadAsksOnceAndDoesWhatTheAnswerSays)
     }
 }
 
-// A name typed into "neuer Jahrgang" is work too: closing asks for it by its name, and
-// "Speichern" makes the year group with the list shown. Another year group made current leaves
-// the name where it is and asks nothing; the name of a stored year group with its own list shown
-// would change nothing and asks nothing.
+// A name typed into "neuer Jahrgang" is work too: closing asks for it by its name. It was typed
+// beside the list shown: another year group made current would leave it beside a list it was not
+// typed for, so that asks for it first, and "Speichern" makes the year group with the list it was
+// typed for; the next one's list then stands without a name. The name of a stored year group with
+// its own list shown would change nothing and asks nothing.
 TEST_F(CatalogueTypedWork, ATypedYearGroupNameIsAskedForBeforeItIsClosedAway)
 {
     Startfenster& w = begin();
@@ -333,30 +376,34 @@ TEST_F(CatalogueTypedWork, ATypedYearGroupNameIsAskedForBeforeItIsClosedAway)
     EXPECT_EQ(f.JgBezeichnung().text(), QStringLiteral("Neujahrgang"));
 
     rec.clear();
+    rec.answers = {DialogButton::Action};
     clickRow(w.Listbox1(), 1);
-    EXPECT_TRUE(questions().empty());
+    expectOneQuestion(question(QStringLiteral("Neujahrgang"), {}));
+    EXPECT_EQ(globalsModule.Jhrg, kKurz);
     EXPECT_EQ(f.Fachlist().text(), kListeB);
-    EXPECT_EQ(f.JgBezeichnung().text(), QStringLiteral("Neujahrgang"));
+    EXPECT_EQ(f.JgBezeichnung().text(), QString());
 
     rec.clear();
-    rec.answers = {DialogButton::Action};
     closeBox(f);
-    expectOneQuestion(question(QStringLiteral("Neujahrgang"), {}));
+    EXPECT_TRUE(questions().empty());
     EXPECT_EQ(Faecher::existing(), nullptr);
-    EXPECT_EQ(globalsModule.Jhrg, QStringLiteral("Neujahrgang"));
-    EXPECT_EQ(globalsModule.Fachfolge, kListeB);
 
     // The name of a stored year group over its own list: nothing to ask.
-    rec.clear();
+    clickRow(w.Listbox1(), 0);
     click(w.ZensEingab11());
     Faecher& again = catalogueWindow();
-    leereEingabe(again.JgBezeichnung());
-    QTest::keyClicks(&again.JgBezeichnung(), kKurz);
-    ASSERT_EQ(again.PopupJahrg().text(), QStringLiteral("Neujahrgang"));
-    ASSERT_EQ(again.Fachlist().text(), kListeB);
+    QTest::keyClicks(&again.JgBezeichnung(), QStringLiteral("Neujahrgang"));
+    ASSERT_EQ(again.PopupJahrg().text(), kBeispiel);
+    ASSERT_EQ(again.Fachlist().text(), kListeA);
+    rec.clear();
     click(again.Ausg());
     EXPECT_TRUE(questions().empty());
     EXPECT_EQ(Faecher::existing(), nullptr);
+
+    auto stored = storedInTheNextRun();
+    EXPECT_EQ(stored[QStringLiteral("Neujahrgang")].first, kListeA);
+    EXPECT_EQ(stored[kBeispiel].first, kListeA);
+    EXPECT_EQ(stored[kKurz].first, kListeB);
 }
 
 // "Speichern" runs the catalogue's own checks: a list it refuses is said, and the road stops as
@@ -507,6 +554,297 @@ TEST_F(CatalogueTypedWork, ANewSubjectOrAnImportAsksForTheTypedOne)
             EXPECT_EQ(f.FachName().text(), c.goesOn ? QString() : QStringLiteral("Deutsch"));
             EXPECT_TRUE(subjectRows(f).contains(c.saved));
         }
+}
+
+// A year group saved is no longer typed work. Saved under a typed name („Abitur 2028“, with the
+// 23 subjects of the list shown) or as a changed list, then „Kurzjahrgang“ chosen in the start
+// window, the menu or the chooser: nothing is asked, the catalogue shows Kurzjahrgang's list and no
+// name beside it, so its save button stores that list under its own name; leaving asks nothing.
+// The next run reads every list under its own name: the 23 subjects, the 8 of Kurzjahrgang.
+TEST_F(CatalogueTypedWork, ASavedYearGroupAsksNothingAndEachListStaysItsOwn)
+{
+    const QString k23 = QStringLiteral("Deu, Eng, Frz, Spa, Spn, Kun, Mus, The, Mpr, PGW, Geo, Ges, Wir, Rel, Phi, "
+                                       "Päd, Mat, Bio, Che, Phy, Inf, Spo, Sem");
+    const QString k24 = k23 + QStringLiteral(", Inf2");
+    const QString kAbitur = QStringLiteral("Abitur 2028");
+    const std::vector<std::pair<const char*, std::function<void(Startfenster&, Faecher&)>>> choices = {
+        {"start window", [](Startfenster& w, Faecher&) { clickRow(w.Listbox1(), 1); }},
+        {"year-group menu", [](Startfenster&, Faecher&) { jahrgang(1)->trigger(); }},
+        {"catalogue's chooser", [](Startfenster&, Faecher& f) { chooseRow(f.PopupJahrg(), 1); }},
+    };
+    for (const bool typedName : {true, false})
+        for (const auto& [choice, choose] : choices)
+            for (const bool exitButton : {true, false}) {
+                SCOPED_TRACE(std::string(typedName ? "name saved, " : "list saved, ") + choice +
+                             (exitButton ? ", exit button" : ", close box"));
+                Startfenster& w = begin(k23);
+                Faecher& f = catalogueWindow();
+                if (typedName)
+                    QTest::keyClicks(&f.JgBezeichnung(), kAbitur);
+                else
+                    typeInf2(f);
+                click(f.Speichern());
+                ASSERT_EQ(globalsModule.Jhrg, typedName ? kAbitur : kBeispiel);
+
+                rec.clear();
+                choose(w, f);
+                EXPECT_TRUE(questions().empty());
+                EXPECT_EQ(globalsModule.Jhrg, kKurz);
+                EXPECT_EQ(f.PopupJahrg().text(), kKurz);
+                EXPECT_EQ(f.Fachlist().text(), kListeB);
+                EXPECT_EQ(f.JgBezeichnung().text(), QString());
+                click(f.Speichern());
+                if (exitButton)
+                    click(f.Ausg());
+                else
+                    closeBox(f);
+                EXPECT_TRUE(questions().empty());
+                EXPECT_EQ(Faecher::existing(), nullptr);
+
+                auto stored = storedInTheNextRun();
+                if (typedName) {
+                    EXPECT_EQ(stored[kAbitur], std::make_pair(k23, Integer(23)));
+                    EXPECT_EQ(stored[kBeispiel], std::make_pair(k23, Integer(23)));
+                } else {
+                    EXPECT_EQ(stored.count(kAbitur), 0U);
+                    EXPECT_EQ(stored[kBeispiel], std::make_pair(k24, Integer(24)));
+                }
+                EXPECT_EQ(stored[kKurz], std::make_pair(kListeB, Integer(8)));
+            }
+}
+
+// Deleting a year group keeps the list typed for the one shown, or goes with it when the one shown
+// goes: the deletion's question names it. „Kurzjahrgang“ typed and deleted, that deletion
+// cancelled, a name that no year group has, the year group shown (nothing typed in the name field):
+// only the deletion's question comes, then leaving asks for the typed list of a year group that
+// stays, and its „Speichern“ stores it under that year group.
+TEST_F(CatalogueTypedWork, ADeletionKeepsTheListTypedForAYearGroupThatStays)
+{
+    struct Case {
+        const char* name;
+        QString typedName; // the year group deleted; empty: the one shown
+        DialogButton answer;
+        bool kurzGoes, beispielGoes;
+    };
+    const std::vector<Case> cases = {
+        {"Kurzjahrgang typed, Löschen", kKurz, DialogButton::Action, true, false},
+        {"Kurzjahrgang typed, Abbruch", kKurz, DialogButton::Cancel, false, false},
+        {"a name not stored", QStringLiteral("Abitur 2030"), DialogButton::Action, false, false},
+        {"the year group shown", QString(), DialogButton::Action, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Startfenster& w = begin();
+        Faecher& f = catalogueWindow();
+        typeInf2(f);
+        QTest::keyClicks(&f.JgBezeichnung(), c.typedName);
+        rec.clear();
+        rec.answers = {c.answer};
+        click(f.Speichern1());
+        const auto asked = questions();
+        ASSERT_EQ(asked.size(), 1U);
+        EXPECT_EQ(asked.front().dialog.message, QStringLiteral("Soll der Jahrgang „") +
+                                                    (c.typedName.isEmpty() ? kBeispiel : c.typedName) +
+                                                    QStringLiteral("“ wirklich gelöscht werden?"));
+        if (c.beispielGoes) {
+            // The typed list went with its year group: the next one is shown, current and untyped.
+            EXPECT_EQ(f.PopupJahrg().text(), kKurz);
+            EXPECT_EQ(f.Fachlist().text(), kListeB);
+            EXPECT_EQ(globalsModule.Jhrg, kKurz);
+        } else {
+            expectAllKept(w, f, kGetippt);
+        }
+        leereEingabe(f.JgBezeichnung());
+        rec.clear();
+        rec.answers = {DialogButton::Action};
+        click(f.Ausg());
+        if (c.beispielGoes)
+            EXPECT_TRUE(questions().empty());
+        else
+            expectOneQuestion(question(kBeispiel, {}));
+        EXPECT_EQ(Faecher::existing(), nullptr);
+
+        auto stored = storedInTheNextRun();
+        EXPECT_EQ(stored.count(kKurz), c.kurzGoes ? 0U : 1U);
+        EXPECT_EQ(stored.count(kBeispiel), c.beispielGoes ? 0U : 1U);
+        EXPECT_EQ(stored[kBeispiel].first, c.beispielGoes ? QString() : kGetippt);
+        EXPECT_EQ(stored[kKurz].first, c.kurzGoes ? QString() : kListeB);
+    }
+}
+
+// A list stored by another program may break its lines with CR LF, a lone CR, a paragraph or a
+// line separator; the list area shows each as one line end. Untouched, or typed and typed back,
+// nothing is asked on the way out or to another year group, and the stored text stays as it was
+// written; a real change is asked for.
+TEST_F(CatalogueTypedWork, LineEndsOfAStoredListAreNoTypedChange)
+{
+    const std::vector<std::pair<const char*, QString>> lineEnds = {
+        {"CR LF", QStringLiteral("\r\n")},  {"CR", QStringLiteral("\r")},       {"LF", QStringLiteral("\n")},
+        {"U+2029", QString(QChar(0x2029))}, {"U+2028", QString(QChar(0x2028))},
+    };
+    enum class Work { Untouched, TypedBack, Typed };
+    for (const auto& [name, lineEnd] : lineEnds)
+        for (const Work work : {Work::Untouched, Work::TypedBack, Work::Typed})
+            for (const bool exitButton : {true, false}) {
+                SCOPED_TRACE(std::string(name) +
+                             (work == Work::Untouched   ? ", untouched"
+                              : work == Work::TypedBack ? ", typed back"
+                                                        : ", typed") +
+                             (exitButton ? ", exit button" : ", start window"));
+                const QString stored = QStringLiteral("Deu, Eng, Fra, Spa,") + lineEnd +
+                                       QStringLiteral("Kun, Mus, PGW, Ges, Geo,") + lineEnd +
+                                       QStringLiteral("Mat, Phy, Che, Bio, Spo, Sem");
+                Startfenster& w = begin(stored);
+                Faecher& f = catalogueWindow();
+                if (work != Work::Untouched)
+                    typeInf2(f);
+                if (work == Work::TypedBack)
+                    for (int i = 0; i < 6; ++i)
+                        QTest::keyClick(&f.Fachlist(), Qt::Key_Backspace);
+                rec.clear();
+                rec.answers = {DialogButton::Alternate};
+                if (exitButton)
+                    click(f.Ausg());
+                else
+                    clickRow(w.Listbox1(), 1);
+                if (work == Work::Typed)
+                    expectOneQuestion(question(kBeispiel, {}));
+                else
+                    EXPECT_TRUE(questions().empty());
+                EXPECT_EQ(globalsModule.Jhrg, exitButton ? kBeispiel : kKurz);
+                EXPECT_EQ(storedInTheNextRun()[kBeispiel].first, stored);
+            }
+}
+
+// Seeded orders of what a user does in the catalogue: type at the list, type a new name, save,
+// choose another year group in the start window, delete another one by its name, leave and come
+// back; each question answered at random. The test keeps what the user sees: a question comes only
+// for what was typed since the last save or the last list shown, names the year group a save would
+// store, and every answer stores, drops or keeps that. The next run reads every list as kept.
+TEST_F(CatalogueTypedWork, SeededOrdersOfCatalogueActionsKeepEveryListItsOwn)
+{
+    const std::vector<DialogButton> answers = {DialogButton::Action, DialogButton::Alternate, DialogButton::Cancel};
+    for (unsigned seed = 1; seed <= 24; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        std::mt19937 random(seed);
+        const auto pick = [&](std::size_t n) { return std::size_t(random() % n); };
+        Startfenster& w = begin();
+        std::map<QString, QString> stored = {{kBeispiel, kListeA}, {kKurz, kListeB}};
+        QString shown = kBeispiel, area = kListeA, name;
+        // What the user has typed that a save would store, and where: the name, else the one shown.
+        const auto target = [&] { return name.isEmpty() ? shown : name; };
+        const auto nameTyped = [&] {
+            return !name.isEmpty() && name != shown && (!stored.count(name) || stored[name] != area);
+        };
+        const auto notShown = [&] {
+            std::vector<QString> others;
+            for (const auto& [n, l] : stored)
+                if (n != shown)
+                    others.push_back(n);
+            return others;
+        };
+        // Another year group's list takes the area; a name beside it leaves unless it is that one's.
+        const auto showOther = [&](const QString& next) {
+            shown = next;
+            area = stored[next];
+            if (name != next)
+                name.clear();
+        };
+        // The question is asked when something typed would go; its answer is applied. True when
+        // the road goes on.
+        const auto answered = [&](bool work, DialogButton answer) {
+            if (!work) {
+                EXPECT_TRUE(questions().empty());
+                return true;
+            }
+            expectOneQuestion(question(target(), {}));
+            if (answer == DialogButton::Action)
+                stored[target()] = area;
+            return answer != DialogButton::Cancel;
+        };
+        for (int step = 0; step < 14; ++step) {
+            Faecher& f = catalogueWindow();
+            rec.clear();
+            const DialogButton answer = answers[pick(answers.size())];
+            rec.answers = {answer};
+            static const char* const kActions[] = {"type at the list", "type a new name", "save",
+                                                   "choose",           "delete",          "leave and come back"};
+            const std::size_t action = pick(6);
+            SCOPED_TRACE("step " + std::to_string(step) + ": " + kActions[action]);
+            switch (action) {
+            case 0: {
+                typeInf2(f);
+                area += QStringLiteral(", Inf2");
+                break;
+            }
+            case 1: {
+                name = QStringLiteral("Neu%1").arg(pick(2) + 1);
+                leereEingabe(f.JgBezeichnung());
+                QTest::keyClicks(&f.JgBezeichnung(), name);
+                break;
+            }
+            case 2: {
+                click(f.Speichern());
+                EXPECT_TRUE(questions().empty());
+                stored[target()] = area;
+                shown = target();
+                break;
+            }
+            case 3: {
+                const std::vector<QString> others = notShown();
+                const QString next = others[pick(others.size())];
+                SCOPED_TRACE("choose " + next.toStdString());
+                const bool work = area != stored[shown] || (name != next && nameTyped());
+                ListBox& list = w.Listbox1();
+                for (int r = 0; r < list.listCount(); ++r)
+                    if (list.cell(r, 0) == next)
+                        clickRow(list, r);
+                if (answered(work, answer))
+                    showOther(next);
+                break;
+            }
+            case 4: {
+                if (stored.size() <= 2)
+                    break;
+                const std::vector<QString> others = notShown();
+                const QString gone = others[pick(others.size())];
+                SCOPED_TRACE("delete " + gone.toStdString());
+                leereEingabe(f.JgBezeichnung());
+                QTest::keyClicks(&f.JgBezeichnung(), gone);
+                rec.clear();
+                rec.answers = {DialogButton::Action};
+                click(f.Speichern1());
+                EXPECT_EQ(questions().size(), 1U);
+                stored.erase(gone);
+                name.clear();
+                break;
+            }
+            default: {
+                const bool work = area != stored[shown] || nameTyped();
+                const QString saved = target();
+                click(f.Ausg());
+                if (!answered(work, answer))
+                    break;
+                EXPECT_EQ(Faecher::existing(), nullptr);
+                // A save made its year group current; the catalogue shows that one again.
+                if (work && answer == DialogButton::Action)
+                    shown = saved;
+                click(w.ZensEingab11());
+                name.clear();
+                area = stored[shown];
+                break;
+            }
+            }
+            Faecher& now = catalogueWindow();
+            EXPECT_EQ(now.PopupJahrg().text(), shown);
+            EXPECT_EQ(now.Fachlist().text(), area);
+            EXPECT_EQ(now.JgBezeichnung().text(), name);
+        }
+        std::map<QString, QString> read;
+        for (const auto& [n, l] : storedInTheNextRun())
+            read[n] = l.first;
+        EXPECT_EQ(read, stored);
+    }
 }
 
 } // namespace

@@ -304,11 +304,13 @@ TEST_F(JahrgangFenster, DeletingTheOnlyYearGroupBringsThePlaceholderBack)
     // The hint does not come back.
     EXPECT_TRUE(f.St(24).isHidden());
 
-    // Nothing typed, nothing chosen: after the question nothing is removed, the fields are emptied.
+    // No name typed, nothing chosen: after the question nothing is removed, and the list typed
+    // stays; nothing took its place.
     tippe(f.Fachlist(), QStringLiteral("Deu"));
     rec.answers = {DialogButton::Action};
     klick(f.Speichern1());
-    EXPECT_EQ(f.Fachlist().text(), QString());
+    EXPECT_EQ(f.Fachlist().text(), QStringLiteral("Deu"));
+    EXPECT_TRUE(jahrgaenge().isEmpty());
 }
 
 TEST_F(JahrgangFenster, OpenedWithoutACurrentYearGroupItMakesTheFirstCurrentAndTheInfoSignOpensTheOverview)
