@@ -31,6 +31,10 @@ void openTarget(const std::function<void()>& target)
 bool activateYearGroup(const QString& name, bool isCatalogueEntry)
 {
     if (isCatalogueEntry) {
+        // The entry's name may be a year group's, which an open catalogue then shows: what is typed
+        // there for the one it shows is asked for first.
+        if (!typedWorkMayGo(name))
+            return false;
         makeNoYearGroupCurrent(name);
         openTarget(shellTargets().catalogueWindow);
         return false;

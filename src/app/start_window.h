@@ -64,5 +64,6 @@ private:
 
 // Making the year group of that name current from the start window or the year-group menu.
 // The catalogue entry (isCatalogueEntry) instead makes none current and opens the subject
-// catalogue window. Answers true when a subject list became current.
+// catalogue window; what is typed in an open catalogue is asked for first, as before a choice.
+// Answers true when a subject list became current.
 bool activateYearGroup(const QString& name, bool isCatalogueEntry);

@@ -83,11 +83,12 @@ QString gespeicherterZusatz(const FachEingabe& e)
     return neu ? zusatz : text::trim(zusatz);
 }
 
-// As a reader sees them: the task field's text area writes every line end as a line feed.
+// As a reader sees them: the task field's text area gives every line end back as a line feed and a
+// no-break space as a blank.
 bool gleicheWerte(const Fach& a, const Fach& b)
 {
-    return text::sameLines(a.name, b.name) && text::sameLines(a.kuerzel, b.kuerzel) &&
-           text::sameLines(a.zusatz, b.zusatz) && text::sameLines(a.aufgfeld, b.aufgfeld);
+    return text::readAlike(a.name, b.name) && text::readAlike(a.kuerzel, b.kuerzel) &&
+           text::readAlike(a.zusatz, b.zusatz) && text::readAlike(a.aufgfeld, b.aufgfeld);
 }
 
 } // namespace

@@ -153,8 +153,13 @@ void Faecher::folgeAktuellemJahrgang()
     const int zeile = zeileVon(g().Jhrg);
     if (zeile < 0)
         return;
+    // The catalogue entry of the menu or the start window may name a year group without loading
+    // its list: the list current before is not its own, and a save would store it under its name.
+    const std::optional<QString> liste = g().ok_faecher ? g().Fachfolge : katalog::jahrgangsliste(g().Jhrg);
+    if (!liste)
+        return;
     zeigeJahrgang(zeile);
-    zeigeListe(g().Fachfolge);
+    zeigeListe(*liste);
 }
 
 void Faecher::zeigeListe(const QString& liste)
@@ -169,8 +174,9 @@ void Faecher::zeigeListe(const QString& liste)
 
 bool Faecher::listeGeaendert() const
 {
-    // The area writes every line end as a line feed: a stored list with others is not typed.
-    return !text::sameLines(Fachlist().text(), m_gespeicherteListe);
+    // The area gives every line end back as a line feed and a no-break space as a blank: a stored
+    // list written otherwise is not typed.
+    return !text::readAlike(Fachlist().text(), m_gespeicherteListe);
 }
 
 bool Faecher::nameGeaendert() const
@@ -180,7 +186,7 @@ bool Faecher::nameGeaendert() const
         return false;
     // The name of a stored year group with the list shown: a save would change nothing.
     const std::optional<QString> gespeichert = katalog::jahrgangsliste(name);
-    return !gespeichert || !text::sameLines(*gespeichert, Fachlist().text());
+    return !gespeichert || !text::readAlike(*gespeichert, Fachlist().text());
 }
 
 katalog::FachEingabe Faecher::fachEingabe() const

@@ -136,19 +136,22 @@ QString mid(const QString& s, Integer start, Integer count)
                      : s.mid(static_cast<qsizetype>(start - 1), static_cast<qsizetype>(count));
 }
 
-QString lineFeeds(const QString& s)
+QString asTextAreaReads(const QString& s)
 {
     QString out = s;
     out.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    for (QChar& c : out)
-        if (c == u'\r' || c == QChar(0x2028) || c == QChar(0x2029))
+    for (QChar& c : out) {
+        if (c == u'\r' || c == QChar(0x2028) || c == QChar(0x2029) || c == QChar(0xFDD0) || c == QChar(0xFDD1))
             c = u'\n';
+        else if (c == QChar(0x00A0))
+            c = u' ';
+    }
     return out;
 }
 
-bool sameLines(const QString& a, const QString& b)
+bool readAlike(const QString& a, const QString& b)
 {
-    return a == b || lineFeeds(a) == lineFeeds(b);
+    return a == b || asTextAreaReads(a) == asTextAreaReads(b);
 }
 
 bool same(const QString& a, const QString& b)

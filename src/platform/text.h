@@ -55,13 +55,14 @@ QString mid(const QString& s, Integer start, Integer count = -1);
 // Text equality that ignores letter case.
 bool same(const QString& a, const QString& b);
 
-// The text with every line end written as one line feed: CR LF, a lone CR, LF, U+2028 and U+2029
-// are each one line end.
-QString lineFeeds(const QString& s);
+// The text as a text area gives it back once it is set: every line end written as one line feed
+// (CR LF, a lone CR, LF, U+2028, U+2029, and the area's frame marks U+FDD0 and U+FDD1 are each one
+// line end), a no-break space as a blank.
+QString asTextAreaReads(const QString& s);
 
-// Whether two texts read alike: the same characters, letter case included, and the same line
-// breaks however each is written (a text area shows them all as one).
-bool sameLines(const QString& a, const QString& b);
+// Whether two texts read alike: the same characters, letter case included, once each is read as a
+// text area gives it back (the same line breaks however each is written, a no-break space a blank).
+bool readAlike(const QString& a, const QString& b);
 
 // 1-based position of the first occurrence of needle ignoring case, 0 when not found.
 Integer inStr(const QString& s, const QString& needle);

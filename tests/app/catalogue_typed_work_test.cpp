@@ -672,15 +672,73 @@ TEST_F(CatalogueTypedWork, ADeletionKeepsTheListTypedForAYearGroupThatStays)
     }
 }
 
+// A year group whose name begins with "?" stands where the year-group menu has its catalogue entry
+// (in the start window's list: one named "?"): choosing it there makes no list current and shows
+// the catalogue. An open catalogue then shows that year group with its own stored list, never the
+// list current before, and asks first for the list typed for the year group it showed: "Abbrechen"
+// keeps everything, "Speichern" stores the typed list under its own year group, "Nicht speichern"
+// drops it. The save button then stores the list shown under the name shown and makes it current.
+TEST_F(CatalogueTypedWork, TheCatalogueEntryShowsItsYearGroupWithItsOwnListAndAsksFirst)
+{
+    struct Road {
+        const char* name;
+        QString yearGroup;
+        bool menu;
+    };
+    const std::vector<Road> roads = {{"year-group menu", QStringLiteral("?2028"), true},
+                                     {"start window", QStringLiteral("?"), false}};
+    for (const Road& road : roads)
+        for (const DialogButton answer : {DialogButton::Cancel, DialogButton::Action, DialogButton::Alternate}) {
+            SCOPED_TRACE(std::string(road.name) + ", answer " + std::to_string(int(answer)));
+            restart();
+            QFile::remove(path(QStringLiteral("Quendora.sqlite")));
+            prefsWithPageSetup();
+            catalogue({{kBeispiel, kListeA}, {road.yearGroup, kListeB}}, kDefaultSubjects);
+            ASSERT_EQ(start(), App::Start::Run);
+            Startfenster& w = Startfenster::instance();
+            clickRow(w.Listbox1(), 0);
+            click(w.ZensEingab11());
+            Faecher& f = catalogueWindow();
+            typeInf2(f);
+            rec.clear();
+            rec.answers = {answer};
+            if (road.menu)
+                jahrgang(1)->trigger();
+            else
+                clickRow(w.Listbox1(), 1);
+            expectOneQuestion(question(kBeispiel, {}));
+            if (answer == DialogButton::Cancel) {
+                expectAllKept(w, f, kGetippt);
+            } else {
+                EXPECT_EQ(globalsModule.Jhrg, road.yearGroup);
+                EXPECT_EQ(f.PopupJahrg().text(), road.yearGroup);
+                EXPECT_EQ(f.Fachlist().text(), kListeB);
+                click(f.Speichern());
+                EXPECT_EQ(globalsModule.Jhrg, road.yearGroup);
+                EXPECT_EQ(globalsModule.Fachfolge, kListeB);
+                EXPECT_TRUE(globalsModule.ok_faecher);
+            }
+            rec.clear();
+            rec.answers = {DialogButton::Alternate};
+            click(f.Ausg());
+            EXPECT_EQ(questions().size(), answer == DialogButton::Cancel ? 1U : 0U);
+            EXPECT_EQ(Faecher::existing(), nullptr);
+
+            EXPECT_EQ(storedInTheNextRun()[kBeispiel].first, answer == DialogButton::Action ? kGetippt : kListeA);
+            EXPECT_EQ(katalog::jahrgangsliste(road.yearGroup), kListeB);
+        }
+}
+
 // A list stored by another program may break its lines with CR LF, a lone CR, a paragraph or a
-// line separator; the list area shows each as one line end. Untouched, or typed and typed back,
-// nothing is asked on the way out or to another year group, and the stored text stays as it was
-// written; a real change is asked for.
-TEST_F(CatalogueTypedWork, LineEndsOfAStoredListAreNoTypedChange)
+// line separator, or hold a no-break space; the list area shows each line end as one and the
+// no-break space as a blank. Untouched, or typed and typed back, nothing is asked on the way out or
+// to another year group, and the stored text stays as it was written; a real change is asked for.
+TEST_F(CatalogueTypedWork, AStoredListAsTheAreaShowsItIsNoTypedChange)
 {
     const std::vector<std::pair<const char*, QString>> lineEnds = {
-        {"CR LF", QStringLiteral("\r\n")},  {"CR", QStringLiteral("\r")},       {"LF", QStringLiteral("\n")},
-        {"U+2029", QString(QChar(0x2029))}, {"U+2028", QString(QChar(0x2028))},
+        {"CR LF", QStringLiteral("\r\n")},  {"CR", QStringLiteral("\r")},
+        {"LF", QStringLiteral("\n")},       {"U+2029", QString(QChar(0x2029))},
+        {"U+2028", QString(QChar(0x2028))}, {"no-break space", QString(QChar(0x00A0))},
     };
     enum class Work { Untouched, TypedBack, Typed };
     for (const auto& [name, lineEnd] : lineEnds)
@@ -717,10 +775,11 @@ TEST_F(CatalogueTypedWork, LineEndsOfAStoredListAreNoTypedChange)
 }
 
 // Seeded orders of what a user does in the catalogue: type at the list, type a new name, save,
-// choose another year group in the start window, delete another one by its name, leave and come
-// back; each question answered at random. The test keeps what the user sees: a question comes only
-// for what was typed since the last save or the last list shown, names the year group a save would
-// store, and every answer stores, drops or keeps that. The next run reads every list as kept.
+// choose another year group in the start window, the menu or the catalogue's chooser, delete
+// another one by its name, leave and come back; each question answered at random. The test keeps
+// what the user sees: a question comes only for what was typed since the last save or the last
+// list shown, names the year group a save would store, and every answer stores, drops or keeps
+// that. The next run reads every list as kept.
 TEST_F(CatalogueTypedWork, SeededOrdersOfCatalogueActionsKeepEveryListItsOwn)
 {
     const std::vector<DialogButton> answers = {DialogButton::Action, DialogButton::Alternate, DialogButton::Cancel};
@@ -795,10 +854,23 @@ TEST_F(CatalogueTypedWork, SeededOrdersOfCatalogueActionsKeepEveryListItsOwn)
                 const QString next = others[pick(others.size())];
                 SCOPED_TRACE("choose " + next.toStdString());
                 const bool work = area != stored[shown] || (name != next && nameTyped());
-                ListBox& list = w.Listbox1();
-                for (int r = 0; r < list.listCount(); ++r)
-                    if (list.cell(r, 0) == next)
-                        clickRow(list, r);
+                // In the start window, the year-group menu or the catalogue's own chooser (one row
+                // on by arrow key: a key passes every row between, and each is a choice).
+                const int from = int(globalsModule.jg.indexOf(shown)), to = int(globalsModule.jg.indexOf(next));
+                std::size_t road = pick(3);
+                if (road == 2 && std::abs(from - to) != 1)
+                    road = 0;
+                SCOPED_TRACE("road " + std::to_string(road));
+                if (road == 0) {
+                    ListBox& list = w.Listbox1();
+                    for (int r = 0; r < list.listCount(); ++r)
+                        if (list.cell(r, 0) == next)
+                            clickRow(list, r);
+                } else if (road == 1) {
+                    jahrgang(to)->trigger();
+                } else {
+                    chooseRow(f.PopupJahrg(), to);
+                }
                 if (answered(work, answer))
                     showOther(next);
                 break;

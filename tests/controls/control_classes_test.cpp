@@ -3,6 +3,7 @@
 // mouse-down handler that answers false lets the control go on with the press.
 
 #include "controls/layout_builder.h"
+#include "platform/text.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/pictures.h"
 
@@ -520,3 +521,21 @@ TEST(ControlClasses, EveryBuiltControlIsNamedForAssistiveToolsOnceShown)
 }
 
 } // namespace
+
+// The catalogue compares a stored text with what its text area gives back (text::readAlike): the
+// rule it reads by is the area's own, character by character.
+TEST(ControlClasses, ATextAreaGivesATextBackAsTheTextRuleReadsIt)
+{
+    TextArea area;
+    for (const char16_t c :
+         {u'\r', u'\n', u'\t', u'\v', u'\f', char16_t(0x0085), char16_t(0x00A0), char16_t(0x200B), char16_t(0x2028),
+          char16_t(0x2029), char16_t(0xFDD0), char16_t(0xFDD1), char16_t(0xFEFF)}) {
+        for (const QString& s : {QStringLiteral("Deu,") + QChar(c) + QStringLiteral("Eng"),
+                                 QStringLiteral("Deu,") + QChar(c) + QStringLiteral("\nEng")}) {
+            SCOPED_TRACE(int(c));
+            area.setText(s);
+            EXPECT_EQ(area.text(), text::asTextAreaReads(s));
+            EXPECT_TRUE(text::readAlike(area.text(), s));
+        }
+    }
+}
