@@ -59,6 +59,16 @@ struct FHRMindest {
 };
 FHRMindest fhrMindest();
 
+// The numbers of courses at the school form of the shared state, as the calculation takes them
+// and the own selection's sum checks them: Teil 1's, and the least and the most grey-marked
+// Teil 2 courses beside the Hansa-Kolleg's doubled one.
+struct FHRKurszahlen {
+    Integer teil1 = 4;
+    Integer teil2Min = 11;
+    Integer teil2Max = 11;
+};
+FHRKurszahlen fhrKurszahlen();
+
 // Where a marked course counts, by one rule for the own selection's sum and the FHR sheet, read
 // from the marks as the calculations set them: a grey course counts once in Teil 2, a rose course
 // in Teil 1. At the Hansa-Kolleg, whose Teil 1 takes both semesters of a subject, a rose course
@@ -132,8 +142,8 @@ public:
     void BerFHR_Action();
     // The sum button: sums the marked courses as they stand, each in the part anteil gives it, and
     // judges them by the calculation's rules (fhr::regeln): a selection that breaks one, or that
-    // lacks a course of a required area, fails with its sentence. A marked field without a grade is a course without points, named in Teil 2,
-    // as the calculation reads it. Clears Meldungen first.
+    // lacks a course of a required area, fails with its sentence. A marked field without a grade is a course without
+    // points, named in Teil 2, as the calculation reads it. Clears Meldungen first.
     void FHRSumme_Action();
     // Every course gets the white mark.
     void auswahlloesch();

@@ -266,6 +266,12 @@ FHRMindest fhrMindest()
     return {r.mindestTeil1, r.mindestTeil2};
 }
 
+FHRKurszahlen fhrKurszahlen()
+{
+    const fhr::Regeln r = fhr::regeln();
+    return {r.kurseTeil1, r.mindestKurseTeil2, r.hoechstKurseTeil2};
+}
+
 FHRGewichte fhrGewichte()
 {
     if (fhr::istAbend())
@@ -413,10 +419,12 @@ void FHRRechnung::FHRSumme_Action()
     };
     // The rose courses by the word of Teil 1's weight: "doppelt", at the Abendgymnasium "dreifach".
     const QString hoeher = fhrWertung(fhrGewichte().teil1);
-    regelFehlt(rose < soll1, QStringLiteral("Es sind nicht genügend ") + hoeher + QStringLiteral(" gewertete Kurse ausgewählt."));
+    regelFehlt(rose < soll1,
+               QStringLiteral("Es sind nicht genügend ") + hoeher + QStringLiteral(" gewertete Kurse ausgewählt."));
     regelFehlt(grau < regel.mindestKurseTeil2,
                QStringLiteral("Es sind nicht genügend auf grundlegendem Niveau Kurse ausgewählt."));
-    regelFehlt(rose > soll1, QStringLiteral("Es sind zu viele ") + hoeher + QStringLiteral(" gewertete Kurse ausgewählt."));
+    regelFehlt(rose > soll1,
+               QStringLiteral("Es sind zu viele ") + hoeher + QStringLiteral(" gewertete Kurse ausgewählt."));
     regelFehlt(grau > regel.hoechstKurseTeil2,
                QStringLiteral("Es sind zu viele Kurse auf grundlegendem Niveau ausgewählt."));
     // The courses below 5 points of each part, the doubled course among Teil 2's.

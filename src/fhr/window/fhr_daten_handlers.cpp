@@ -430,23 +430,35 @@ bool FHRDaten::Vermerke1_MouseDown(Canvas&, int, int)
 {
     QString kopf, teil1, teil2;
     const QString& form = globalsModule.Schulform;
-    // Each part by the word of its weight, as the calculation counts it.
+    // Each part by the word of its weight and by its number of courses, as the calculation counts
+    // them: the Abendgymnasium's Teil 2 takes five to eight courses, the Hansa-Kolleg's nine or
+    // ten beside the doubled one.
     const FHRGewichte gewicht = fhrGewichte();
     const QString hoeher = fhrWertung(gewicht.teil1);
     const QString einfacher = fhrWertung(gewicht.teil2);
+    const FHRKurszahlen zahl = fhrKurszahlen();
+    const QString kurse1 = text::str(zahl.teil1) + QStringLiteral(" Kurse");
+    QString kurse2 = text::str(zahl.teil2Min);
+    if (zahl.teil2Max > zahl.teil2Min)
+        kurse2 += (zahl.teil2Max == zahl.teil2Min + 1 ? QStringLiteral(" oder ") : QStringLiteral(" bis ")) +
+                  text::str(zahl.teil2Max);
+    kurse2 += QStringLiteral(" Kurse ");
     if (text::same(form, QStringLiteral("HaK"))) {
         kopf = QStringLiteral("Hansa-Kolleg:");
-        teil1 = QStringLiteral("Teil1: 4 Kurse in 2 Fächern auf erhöhtem Niveau zählen ") + hoeher +
-                QStringLiteral(", (rosa unterlegt),");
-        teil2 = QStringLiteral("Teil2: 9 Kurse ") + einfacher + QStringLiteral(", (grau unterlegt) +  1 Kurs (doppelt, rosa).");
+        teil1 = QStringLiteral("Teil1: ") + kurse1 + QStringLiteral(" in 2 Fächern auf erhöhtem Niveau zählen ") +
+                hoeher + QStringLiteral(", (rosa unterlegt),");
+        teil2 = QStringLiteral("Teil2: ") + kurse2 + einfacher +
+                QStringLiteral(", (grau unterlegt) +  1 Kurs (doppelt, rosa).");
     } else if (text::same(form, QStringLiteral("AGy"))) {
         kopf = QStringLiteral("Abendgymnasium:");
-        teil1 = QStringLiteral("Teil1: 3 Kurse auf erhöhtem Niveau zählen ") + hoeher + QStringLiteral(", (rosa unterlegt),");
-        teil2 = QStringLiteral("Teil2: 5 Kurse ") + einfacher + QStringLiteral(" (grau unterlegt).");
+        teil1 = QStringLiteral("Teil1: ") + kurse1 + QStringLiteral(" auf erhöhtem Niveau zählen ") + hoeher +
+                QStringLiteral(", (rosa unterlegt),");
+        teil2 = QStringLiteral("Teil2: ") + kurse2 + einfacher + QStringLiteral(" (grau unterlegt).");
     } else {
         kopf = QStringLiteral("Gymnasium/Stadtteilschule:");
-        teil1 = QStringLiteral("Teil1: 4 Kurse auf erhöhtem Niveau zählen ") + hoeher + QStringLiteral(", (rosa unterlegt),");
-        teil2 = QStringLiteral("Teil2: 11 Kurse ") + einfacher + QStringLiteral(", (grau unterlegt).");
+        teil1 = QStringLiteral("Teil1: ") + kurse1 + QStringLiteral(" auf erhöhtem Niveau zählen ") + hoeher +
+                QStringLiteral(", (rosa unterlegt),");
+        teil2 = QStringLiteral("Teil2: ") + kurse2 + einfacher + QStringLiteral(", (grau unterlegt).");
     }
     ShowMessage(kopf + QStringLiteral("\n\n") + teil1 + QLatin1Char('\n') + teil2);
     return false;

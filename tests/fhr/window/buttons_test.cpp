@@ -196,13 +196,13 @@ TEST_F(Buttons, TheOwnSelectionSumCountsTheMarksTheUserSet)
     click(w.SW1(3)); // first pass, grey: 6
     click(w.FHRSumme());
     EXPECT_EQ(results(w), (QStringList{"75", "30", "105", "---"}));
-    EXPECT_EQ(ui.messages(),
-              (std::vector<QString>{
-                  "Es sind nicht genügend dreifach gewertete Kurse ausgewählt.",
-                  "Es sind nicht genügend auf grundlegendem Niveau Kurse ausgewählt.",
-                  "Es ist kein Kurs in Mathematik ausgewählt.",
-                  "Es ist kein Kurs in einem gesellschaftsw. Fach oder einer Naturwissenschaft ausgewählt.",
-                  "Punktsumme in Teil 2 nicht erreicht."}));
+    EXPECT_EQ(
+        ui.messages(),
+        (std::vector<QString>{"Es sind nicht genügend dreifach gewertete Kurse ausgewählt.",
+                              "Es sind nicht genügend auf grundlegendem Niveau Kurse ausgewählt.",
+                              "Es ist kein Kurs in Mathematik ausgewählt.",
+                              "Es ist kein Kurs in einem gesellschaftsw. Fach oder einer Naturwissenschaft ausgewählt.",
+                              "Punktsumme in Teil 2 nicht erreicht."}));
     // The sum moves no mark.
     EXPECT_EQ(marks(w), QStringLiteral("Deu1g Eng1r Eng2r"));
     EXPECT_EQ(rgb(w.SW1(3)), QStringLiteral("a8a8a8"));
@@ -602,10 +602,11 @@ TEST_F(Buttons, HelpIconsShowTheirNotes)
 {
     const NoteCase cases[] = {
         {"HaK", "Hansa-Kolleg:\n\nTeil1: 4 Kurse in 2 Fächern auf erhöhtem Niveau zählen doppelt, (rosa unterlegt),\n"
-                "Teil2: 9 Kurse einfach, (grau unterlegt) +  1 Kurs (doppelt, rosa)."},
-        // The Abendgymnasium's Teil 1 counts three-fold, as its calculation weighs it.
+                "Teil2: 9 oder 10 Kurse einfach, (grau unterlegt) +  1 Kurs (doppelt, rosa)."},
+        // The Abendgymnasium's Teil 1 counts three-fold, as its calculation weighs it; Teil 2 takes
+        // five to eight courses, the Hansa-Kolleg's nine or ten beside the doubled one.
         {"AGy", "Abendgymnasium:\n\nTeil1: 3 Kurse auf erhöhtem Niveau zählen dreifach, (rosa unterlegt),\n"
-                "Teil2: 5 Kurse doppelt (grau unterlegt)."},
+                "Teil2: 5 bis 8 Kurse doppelt (grau unterlegt)."},
         {"", "Gymnasium/Stadtteilschule:\n\nTeil1: 4 Kurse auf erhöhtem Niveau zählen doppelt, (rosa unterlegt),\n"
              "Teil2: 11 Kurse einfach, (grau unterlegt)."},
     };

@@ -5,6 +5,8 @@
 #include "fhr_window_fixture.h"
 #include "fhr_window_noten.h"
 
+#include <QRegularExpression>
+
 namespace fhrwin {
 namespace {
 
@@ -131,6 +133,62 @@ TEST_F(Reasons, TheResultAndItsReasonStandOnTheCoursesTheWindowShows)
                                  QStringLiteral("Es ist kein Kurs in einer Naturwissenschaft ausgewählt.")),
                       ohneNw ? 1 : 0);
         }
+        closeWindows();
+    }
+}
+
+// The help (i) beside „FHR-Abschluss“ names the number of grey courses as the calculation marks
+// them: at the Abendgymnasium Deutsch, Mathematik, a language and a social science give eight
+// when Teil 1 serves none of them, at the Hansa-Kolleg its five areas ten beside the doubled
+// course.
+TEST_F(Reasons, TheHelpNamesTheNumberOfGreyCoursesTheCalculationMarks)
+{
+    struct Help {
+        const char* form;
+        std::vector<Note> notes;
+        int grey;
+    };
+    const Help cases[] = {
+        {"Abend",
+         {{"Deu", 8, 8}, {"Eng", 8, 8}, {"Kun", 12, 12, true}, {"Mus", 11, 11, true}, {"PGW", 8, 8}, {"Mat", 8, 8}},
+         8},
+        {"Hansa",
+         {{"Deu", 8, 8},
+          {"Eng", 8, 8},
+          {"Kun", 12, 12, true},
+          {"Mus", 11, 11, true},
+          {"PGW", 8, 8},
+          {"Mat", 8, 8},
+          {"Bio", 8, 8},
+          {"Spo", 15, 9}},
+         10},
+    };
+    static const QRegularExpression zahl(QStringLiteral("Teil2: (\\d+)(?: (?:bis|oder) (\\d+))? Kurse"));
+    for (const Help& c : cases) {
+        SCOPED_TRACE(c.form);
+        globalsModule.Schulform = QStringLiteral("Gy");
+        FHRDaten& w = open();
+        clickBox(c.form == std::string("Abend") ? w.Abend() : w.Hansa());
+        for (const Note& n : c.notes) {
+            const int r = rowOf(n.code);
+            w.NS1(r).setCaption(QString::number(n.p1));
+            w.NS2(r).setCaption(QString::number(n.p2));
+            w.niv(r).setBackdrop(n.raised ? pictures::Kugelblau1() : pictures::Kugelweiss1());
+        }
+        clickBox(w.FHRSem(0));
+        click(w.BerFHR());
+        ASSERT_NE(w.FHRErg().text(), QStringLiteral("---"));
+        EXPECT_EQ(marks(w).split(QLatin1Char(' ')).filter(QRegularExpression(QStringLiteral("g$"))).size(), c.grey)
+            << marks(w).toStdString();
+
+        click(w.Vermerke1());
+        ASSERT_NE(ShowMSG::existing(), nullptr);
+        const QString hilfe = ShowMSG::existing()->message().text();
+        const QRegularExpressionMatch m = zahl.match(hilfe);
+        ASSERT_TRUE(m.hasMatch()) << hilfe.toStdString();
+        const int bis = m.captured(2).isEmpty() ? m.captured(1).toInt() : m.captured(2).toInt();
+        EXPECT_LE(m.captured(1).toInt(), c.grey) << hilfe.toStdString();
+        EXPECT_GE(bis, c.grey) << hilfe.toStdString();
         closeWindows();
     }
 }
