@@ -226,9 +226,20 @@ std::optional<Integer> eingabeZelle(const Zelle& z, const QString& t)
 
 std::optional<Integer> dateiWert(const Zelle& z, const QString& t)
 {
-    if (!text::isNumeric(t) && !eingabeZelle(z, t))
-        return std::nullopt;
-    return z.feld == AbgewieseneEingabe::Feld::Stunden ? text::intVal(t) : note4(t);
+    // The file's own writing: a whole number, below 0 where the record keeps a mark (-100 no
+    // grade, -1 no entry, -5 and -10 the oral dashes); hours are never below 0. A fraction or a
+    // sign of another writing ("11.5", "+4") is no value: cut to its whole number it was a figure
+    // the file does not hold.
+    const bool stunden = z.feld == AbgewieseneEingabe::Feld::Stunden;
+    const qsizetype vorzeichen = !stunden && t.startsWith(QLatin1Char('-')) ? 1 : 0;
+    bool ganzeZahl = t.size() > vorzeichen;
+    for (qsizetype i = vorzeichen; i < t.size(); ++i)
+        ganzeZahl = ganzeZahl && t[i] >= QLatin1Char('0') && t[i] <= QLatin1Char('9');
+    if (ganzeZahl)
+        return text::intVal(t);
+    // Else what the field takes, as it takes it: the empty text is the field's empty value, "-"
+    // and "--" in an oral cell the waived and the impossible examination.
+    return eingabeZelle(z, t);
 }
 
 QString zellenText(const Zelle& z, Integer wert)

@@ -348,9 +348,10 @@ Integer zellenLeer(const Zelle& z);
 // the field's empty value (KeineNote for the grades, KeinWert else) and, in an oral field, the
 // dashes.
 std::optional<Integer> eingabeZelle(const Zelle& z, const QString& t);
-// What a grade file's cell gives cell z, as ever (note4, the whole-number value for the hours):
-// a number, and a text the field's rule takes (the empty text, "-" and "--" in an oral cell);
-// nothing for any other text, which the rule refuses ("1o", "3a").
+// What a grade file's cell gives cell z: a whole number as the file writes it ("12", "-100"; for
+// the hours no sign), and a text the field's rule takes, with the value the field gives it (the
+// empty text, "-" and "--" in an oral cell); nothing for any other text, which the rule refuses
+// ("1o", "3a", "11.5", "+4").
 std::optional<Integer> dateiWert(const Zelle& z, const QString& t);
 // The text the field of cell z shows for the student's value wert: the text the grade file held
 // there while it stands (dateiTexte), else the value's text (note5 for the grades, the hours

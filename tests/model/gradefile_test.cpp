@@ -841,8 +841,9 @@ TEST_F(GradeFiles, TakingOverFollowsTheFieldBuffer)
         EXPECT_EQ(g.PFs[3], 9);
         // The line the list lacks was left out, and with it Block 2, whose 4th examination (Spo) is
         // no subject of the list: its result 12 is gone, with the free text of the Abitur line.
+        // The empty written mark is none, the oral "-" the waived examination, as the fields take them.
         EXPECT_EQ((std::vector<Integer>{g.PFs[4], g.PFm[4], g.PFErg[4]}),
-                  (std::vector<Integer>{KeineNote, KeineNote, KeinWert}));
+                  (std::vector<Integer>{KeinWert, ZusatzVerzicht, KeinWert}));
         EXPECT_TRUE(messagesOf(rec).contains(QStringLiteral("Diese Fächer der Notendatei „") +
                                              QFileInfo(file).fileName() +
                                              QStringLiteral("“ kennt der Jahrgang nicht: Unbekannt. Ihre Noten wurden "

@@ -282,4 +282,72 @@ TEST_F(GanzeEingabe, ACellOfAGradeFileThatIsNoGradeIsSaidAndRefused)
             }
 }
 
+// A cell of Lena's grade file in another writing of a number: a fraction or a sign is no value of
+// the file's and is said and shown as it stands, as "1o" is; "11.5" gave 11, "3.5" hours 3 and an
+// oral "7.5" 7 without a word (Block 2 220 became 213), saved cut. What the field takes loads as
+// the field takes it: an empty written mark as none (it was "--" and refused), an oral "-" as
+// waived (it was "--", saved as impossible).
+TEST_F(GanzeEingabe, ACellOfAGradeFileInAnotherWritingIsNoFigure)
+{
+    enum Feld { ReligionS1, EnglischStunden, Schriftlich1, Muendlich1, Muendlich4 };
+    const struct Fall {
+        QByteArray alt, neu;
+        Feld feld;
+        const char* zeigt;
+        const char* ort;      // the line of the load's message; empty: taken without a word
+        QByteArray gesichert; // what the save writes, when taken
+    } faelle[] = {
+        {"\nReligion;11;", "\nReligion;11.5;", ReligionS1, "11.5", "Religion S1: „11.5“", {}},
+        {"\nReligion;11;", "\nReligion;+11;", ReligionS1, "+11", "Religion S1: „+11“", {}},
+        {"\nReligion;11;", "\nReligion;-;", ReligionS1, "-", "Religion S1: „-“", {}},
+        {"\nReligion;11;", "\nReligion; 011 ;", ReligionS1, "11", "", "\nReligion;11;"},
+        {"-100;-100;4;", "-100;-100;3.5;", EnglischStunden, "3.5", "Englisch Wochenstunden: „3.5“", {}},
+        {"-100;-100;4;", "-100;-100;-3;", EnglischStunden, "-3", "Englisch Wochenstunden: „-3“", {}},
+        {"Deu;11;-1;55", "Deu;11;7.5;55", Muendlich1, "7.5", "1. Prüfung (Deutsch) mündlich: „7.5“", {}},
+        {"Spo;-1;12;60", "Spo;-1;12.0;60", Muendlich4, "12.0", "4. Prüfung (Sport) mündlich: „12.0“", {}},
+        {"Deu;11;-1;55", "Deu;;-1;55", Schriftlich1, "", "", "Deu;-1;-1;"},
+        {"Deu;11;-1;55", "Deu;11;-;55", Muendlich1, "-", "", "Deu;11;-5;"},
+        {"Deu;11;-1;55", "Deu;11;;55", Muendlich1, "", "", "Deu;11;-1;"},
+    };
+    for (const Fall& fall : faelle)
+        for (const bool crlf : {false, true}) {
+            SCOPED_TRACE(fall.neu.toStdString() + (crlf ? " CR LF" : ""));
+            const QString pfad = lenaMit({{fall.alt, fall.neu}}, QStringLiteral("Lena Hoffmann"));
+            if (crlf) {
+                QFile datei(pfad);
+                ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+                const QByteArray bytes = datei.readAll().replace("\n", "\r\n");
+                datei.close();
+                ASSERT_TRUE(datei.open(QIODevice::WriteOnly | QIODevice::Truncate));
+                datei.write(bytes);
+            }
+            ui.answers = {DialogButton::Alternate};
+            neuerLauf();
+            ui.answers.clear();
+            AHRDaten& w = oeffneAbitur(Fensterwege::Weg::Startfenster);
+            ui.clear();
+            lade(w.LadeDaten(), pfad);
+            const std::vector<QString> geladen = ui.messages();
+            const TextField& feld = fall.feld == ReligionS1        ? w.N1(zeile(QStringLiteral("Rel")))
+                                    : fall.feld == EnglischStunden ? w.wost(zeile(QStringLiteral("Eng")))
+                                    : fall.feld == Schriftlich1    ? w.Ps(0)
+                                    : fall.feld == Muendlich1      ? w.Pm(0)
+                                                                   : w.Pm(3);
+            EXPECT_EQ(feld.text(), QString::fromUtf8(fall.zeigt));
+            ui.clear();
+            speichere(w.SchSpeichern());
+            if (*fall.ort) {
+                EXPECT_NE(w.abgewiesen(), QString());
+                EXPECT_EQ(gespeichert(QStringLiteral("Lena Hoffmann.txt")), QByteArray());
+                ASSERT_EQ(geladen.size(), 1u);
+                EXPECT_TRUE(geladen.front().contains(QLatin1Char('\n') + QString::fromUtf8(fall.ort) + QLatin1Char('\n')));
+            } else {
+                EXPECT_EQ(geladen, std::vector<QString>{});
+                EXPECT_EQ(w.abgewiesen(), QString());
+                EXPECT_TRUE(gespeichert(QStringLiteral("Lena Hoffmann.txt")).contains(fall.gesichert));
+            }
+            ui.paths.clear();
+        }
+}
+
 } // namespace
