@@ -176,6 +176,17 @@ QString note5(Integer v)
     return text::str(v < 0 ? -v : v);
 }
 
+namespace {
+
+// Whether the text holds ASCII digits and nothing else: no sign, point, blank or other script's
+// digit, so that no part of it is read as a figure it does not show.
+bool nurZiffern(QStringView t)
+{
+    return std::all_of(t.begin(), t.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
+} // namespace
+
 std::optional<Integer> eingabePunkte(const QString& t, Integer leer, bool zusatz)
 {
     if (t.isEmpty())
@@ -184,9 +195,8 @@ std::optional<Integer> eingabePunkte(const QString& t, Integer leer, bool zusatz
         return ZusatzNichtMoeglich;
     if (zusatz && t == QStringLiteral("-"))
         return ZusatzVerzicht;
-    for (const QChar c : t)
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return std::nullopt;
+    if (!nurZiffern(t))
+        return std::nullopt;
     const Integer punkte = text::intVal(t);
     if (punkte > 15)
         return std::nullopt;
@@ -197,9 +207,8 @@ std::optional<Integer> eingabeStunden(const QString& t)
 {
     if (t.isEmpty())
         return 0;
-    for (const QChar c : t)
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return std::nullopt;
+    if (!nurZiffern(t))
+        return std::nullopt;
     return text::intVal(t);
 }
 
@@ -232,10 +241,7 @@ std::optional<Integer> dateiWert(const Zelle& z, const QString& t)
     // the file does not hold.
     const bool stunden = z.feld == AbgewieseneEingabe::Feld::Stunden;
     const qsizetype vorzeichen = !stunden && t.startsWith(QLatin1Char('-')) ? 1 : 0;
-    bool ganzeZahl = t.size() > vorzeichen;
-    for (qsizetype i = vorzeichen; i < t.size(); ++i)
-        ganzeZahl = ganzeZahl && t[i] >= QLatin1Char('0') && t[i] <= QLatin1Char('9');
-    if (ganzeZahl)
+    if (t.size() > vorzeichen && nurZiffern(QStringView(t).mid(vorzeichen)))
         return text::intVal(t);
     // Else what the field takes, as it takes it: the empty text is the field's empty value, "-"
     // and "--" in an oral cell the waived and the impossible examination.
