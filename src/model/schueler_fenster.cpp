@@ -198,7 +198,53 @@ QString zellenName(const Zelle& z)
 
 } // namespace
 
-void dateiWerteMelden(const QString& pfad)
+namespace {
+
+// The window that shows the field of a cell: the first pass only the FHR window, every other
+// value the Abitur window (the grades both).
+QString korrekturFenster(const Zelle& z)
+{
+    return z.feld == AbgewieseneEingabe::Feld::Erstdurchgang ? QStringLiteral("FHR-Fenster")
+                                                             : QStringLiteral("Abiturfenster");
+}
+
+bool inEinemFenster(const Zelle& z)
+{
+    return std::any_of(fenster().begin(), fenster().end(), [&z](const SchuelerFenster* f) { return f->zeigtFeld(z); });
+}
+
+// What laedt does with the values no open window shows, which it counts nowhere: it calculates,
+// prints and saves without them (once the values shown above are corrected, if any), saves them
+// back as the file holds them, and names where they can be corrected.
+QString ohneFeldSatz(const SchuelerFenster& laedt, const std::vector<Zelle>& zellen, bool auchGezeigte)
+{
+    const bool einer = zellen.size() == 1;
+    const QString ihn = einer ? QStringLiteral("ihn") : QStringLiteral("sie");
+    QStringList wo;
+    for (const Zelle& z : zellen)
+        if (!wo.contains(korrekturFenster(z)))
+            wo << korrekturFenster(z);
+    QStringList orte;
+    for (const QString& name : wo)
+        orte << QStringLiteral("im ") + name +
+                    (name == laedt.fensterName() ? (einer ? QStringLiteral(", sobald sein Feld angezeigt wird")
+                                                          : QStringLiteral(", sobald ihre Felder angezeigt werden"))
+                                                 : QString());
+    return QStringLiteral("Das ") + laedt.fensterName() +
+           (einer ? QStringLiteral(" zeigt diesen Wert in keinem Feld und zählt ihn nicht: Es rechnet, druckt und "
+                                   "speichert ohne ihn")
+                  : QStringLiteral(" zeigt diese Werte in keinem Feld und zählt sie nicht: Es rechnet, druckt und "
+                                   "speichert ohne sie")) +
+           (auchGezeigte ? QStringLiteral(", sobald die Werte oben korrigiert sind,") : QString()) +
+           QStringLiteral(" und schreibt ") + ihn + QStringLiteral(" beim Speichern so zurück, wie die Datei ") + ihn +
+           QStringLiteral(" enthält. Korrigieren ") +
+           (einer ? QStringLiteral("lässt er") : QStringLiteral("lassen sie")) + QStringLiteral(" sich ") +
+           orte.join(QStringLiteral(" und ")) + QLatin1Char('.');
+}
+
+} // namespace
+
+void dateiWerteMelden(const QString& pfad, const SchuelerFenster& laedt)
 {
     const GlobalsModule& g = globalsModule;
     std::map<Zelle, QString> werte = g.dateiTexte;
@@ -206,13 +252,26 @@ void dateiWerteMelden(const QString& pfad)
         werte.emplace(Zelle{a.feld, a.zeile, a.spalte}, a.text);
     if (werte.empty())
         return;
+    QString gezeigt;
+    QString ungezeigt;
+    std::vector<Zelle> ohneFeld;
+    for (const auto& [z, t] : werte) {
+        const QString zeile = QLatin1Char('\n') + zellenName(z) + QStringLiteral(": „") + t + QStringLiteral("“");
+        if (inEinemFenster(z)) {
+            gezeigt += zeile;
+        } else {
+            ungezeigt += zeile;
+            ohneFeld.push_back(z);
+        }
+    }
     QString text = QStringLiteral("Die Notendatei „") + QFileInfo(pfad).fileName() +
                    QStringLiteral("“ enthält Werte, die keine gültigen Eingaben sind:");
-    for (const auto& [z, t] : werte)
-        text += QLatin1Char('\n') + zellenName(z) + QStringLiteral(": „") + t + QStringLiteral("“");
-    text += QStringLiteral("\nSie stehen so, wie die Datei sie enthält, in ihren Feldern und zählen nicht. Solange "
-                           "ein solcher Wert angezeigt wird, wird nicht gerechnet, gedruckt oder gespeichert; "
-                           "korrigieren Sie ihn im Feld.");
+    if (!gezeigt.isEmpty())
+        text += gezeigt + QStringLiteral("\nSie stehen so, wie die Datei sie enthält, in ihren Feldern und zählen "
+                                         "nicht. Solange ein solcher Wert angezeigt wird, wird nicht gerechnet, "
+                                         "gedruckt oder gespeichert; korrigieren Sie ihn im Feld.");
+    if (!ohneFeld.empty())
+        text += ungezeigt + QLatin1Char('\n') + ohneFeldSatz(laedt, ohneFeld, !gezeigt.isEmpty());
     ui().message(text);
 }
 

@@ -59,6 +59,11 @@ public:
     // Saves the student as the window's save button does (a refused entry refuses it, with its
     // message); true only when the grade file was written.
     virtual bool speichern() = 0;
+    // The window as its messages name it: "Abiturfenster", "FHR-Fenster".
+    virtual QString fensterName() const = 0;
+    // Whether the window shows the field of the cell now (not hidden), where an entry in it
+    // stands and is refused.
+    virtual bool zeigtFeld(const Zelle& zelle) const = 0;
 };
 
 void meldeAn(SchuelerFenster& fenster);
@@ -89,11 +94,14 @@ QString abgewieseneEingaben();
 // message of every refused entry (those in quelle first) and answers true.
 bool eingabeAbgewiesen(const SchuelerFenster& quelle);
 
-// After a load from the grade file pfad, once the windows show the student: the values of the
-// file that stand refused (a text that is no grade or no number of hours, as dateiTexte holds it,
-// and what a window refuses, points above 15) are said, one line each, with the subject and the
-// semester or the examination. Nothing is said when there are none.
-void dateiWerteMelden(const QString& pfad);
+// After a load from the grade file pfad into the window laedt, once the windows show the student:
+// the values of the file that stand refused (a text that is no grade or no number of hours, as
+// dateiTexte holds it, and what a window refuses, points above 15) are said, one line each, with
+// the subject and the semester or the examination. Those that an open window shows in a field
+// stop every calculation, print and save until corrected; those that no open window shows stop
+// nothing in laedt, which saves them back as the file holds them, and the message names the window
+// where they can be corrected. Nothing is said when there are none.
+void dateiWerteMelden(const QString& pfad, const SchuelerFenster& laedt);
 
 // Every registered window but ausser shows the student of the shared state, with that key.
 void zeigeSchuelerInAnderen(const SchuelerFenster* ausser, const QString& schluessel);

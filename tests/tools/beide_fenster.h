@@ -321,8 +321,11 @@ protected:
                                                              : static_cast<QWidget*>(&fhr()));
             const QString kopf =
                 (vergleichbar ? QString() : QStringLiteral("~")) + QStringLiteral("%1 %2: ").arg(i).arg(s.text);
+            const std::vector<AbgewieseneEingabe> stehend = stehendeEingaben(s);
             for (const QString& zeile : s.tun())
                 spur << kopf + zeile;
+            for (const QString& fehler : stehendVerloren(stehend))
+                verletzungen << kopf + fehler;
             for (const RecordingUi::Call& c : ui.calls)
                 if (c.kind == QStringLiteral("message") || c.kind == QStringLiteral("ask"))
                     spur << kopf + c.kind + QLatin1Char(' ') + c.text;
@@ -349,6 +352,43 @@ protected:
                 verletzungen << lauf + kopf + fehler;
         }
         return spur;
+    }
+
+    // The entries that stand refused in the window the step s is not taken in, where the step
+    // must leave them standing: every step but a load, "Alles löschen" and another year group,
+    // which end them.
+    static std::vector<AbgewieseneEingabe> stehendeEingaben(const Schritt& s)
+    {
+        const bool endet =
+            (s.text.startsWith(QStringLiteral("lädt")) && !s.text.contains(QStringLiteral("abbrechen"))) ||
+            s.text == QStringLiteral("Alles löschen") || s.text.startsWith(QStringLiteral("anderer Jahrgang"));
+        const void* anderes = s.wo == Wo::Abitur
+                                  ? static_cast<const void*>(static_cast<SchuelerFenster*>(FHRDaten::existing()))
+                                  : static_cast<const void*>(static_cast<SchuelerFenster*>(AHRDaten::existing()));
+        std::vector<AbgewieseneEingabe> stehend;
+        if (!endet && anderes)
+            for (const AbgewieseneEingabe& a : globalsModule.abweisungen)
+                if (a.fenster == anderes)
+                    stehend.push_back(a);
+        return stehend;
+    }
+    // Each of those that is gone from its window, which is still open.
+    static QStringList stehendVerloren(const std::vector<AbgewieseneEingabe>& stehend)
+    {
+        QStringList verloren;
+        for (const AbgewieseneEingabe& a : stehend) {
+            const bool offen = a.fenster == static_cast<SchuelerFenster*>(AHRDaten::existing()) ||
+                               a.fenster == static_cast<SchuelerFenster*>(FHRDaten::existing());
+            const bool steht = std::any_of(globalsModule.abweisungen.begin(), globalsModule.abweisungen.end(),
+                                           [&a](const AbgewieseneEingabe& b) {
+                                               return b.fenster == a.fenster && b.feld == a.feld &&
+                                                      b.zeile == a.zeile && b.spalte == a.spalte && b.text == a.text;
+                                           });
+            if (offen && !steht)
+                verloren << QStringLiteral("die abgewiesene Eingabe \"%1\" (%2) ist im anderen Fenster verloren")
+                                .arg(a.text, a.meldung);
+        }
+        return verloren;
     }
 
     // The lines in which the side-by-side run differs from the fresh one; empty when they agree.
@@ -1240,7 +1280,8 @@ protected:
         // letter among digits (an o for a 0, an l for a 1), nothing.
         // Three keys where two were meant: a doubled key, a leading 0 (which is taken), a 0 too many.
         auto falsch = [&] {
-            static const QStringList f = {"19", "16", "17", "a", "1a", "1o", "o9", "l2", "", "112", "015", "100", "105"};
+            static const QStringList f = {"19", "16", "17",  "a",   "1a",  "1o", "o9",
+                                          "l2", "",   "112", "015", "100", "105"};
             return f[zahl(0, int(f.size()) - 1)];
         };
         // What follows a refused entry in its window: a save, a calculation or a print, then its

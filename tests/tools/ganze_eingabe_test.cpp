@@ -87,7 +87,9 @@ TEST_F(GanzeEingabe, ThreeKeysInAnAbiturPointsFieldStandWholeAndAreJudgedWhole)
     };
     for (const Fall& fall : faelle) {
         const QString text = QString::fromUtf8(fall.text);
-        SCOPED_TRACE(QStringLiteral("field %1, \"%2\"%3").arg(int(fall.feld)).arg(text, fall.einfuegen ? " pasted" : "")
+        SCOPED_TRACE(QStringLiteral("field %1, \"%2\"%3")
+                         .arg(int(fall.feld))
+                         .arg(text, fall.einfuegen ? " pasted" : "")
                          .toStdString());
         const auto ergebnisNach = [&](const QString& eingabe, bool einfuegen) {
             ui.answers = {DialogButton::Alternate}; // "Nicht speichern"
@@ -203,8 +205,7 @@ TEST_F(GanzeEingabe, ACellOfAGradeFileThatIsNoGradeIsSaidAndRefused)
         const char* meldung; // the refusal
         bool fhrZeigt;       // the FHR window shows the cell
     } faelle[] = {
-        {"Religion S1", "\nReligion;11;", "\nReligion;1o;", "Religion S1: „1o“", "Note fehlerhaft in: Religion",
-         true},
+        {"Religion S1", "\nReligion;11;", "\nReligion;1o;", "Religion S1: „1o“", "Note fehlerhaft in: Religion", true},
         {"oral Deutsch", "Deu;11;-1;55", "Deu;11;1o;55", "1. Prüfung (Deutsch) mündlich: „1o“",
          "Prüfungsnote fehlerhaft in: Deutsch", false},
         {"oral Sport", "Spo;-1;12;60", "Spo;-1;1o;60", "4. Prüfung (Sport) mündlich: „1o“",
@@ -215,10 +216,10 @@ TEST_F(GanzeEingabe, ACellOfAGradeFileThatIsNoGradeIsSaidAndRefused)
     for (const Fall& fall : faelle)
         for (const bool verschluesselt : {false, true})
             for (const Wo wo : {Wo::Abitur, Wo::FHR}) {
-                SCOPED_TRACE(QStringLiteral("%1, %2, in the %3 window")
-                                 .arg(fall.name, verschluesselt ? "enciphered" : "plain",
-                                      wo == Wo::Abitur ? "Abitur" : "FHR")
-                                 .toStdString());
+                SCOPED_TRACE(
+                    QStringLiteral("%1, %2, in the %3 window")
+                        .arg(fall.name, verschluesselt ? "enciphered" : "plain", wo == Wo::Abitur ? "Abitur" : "FHR")
+                        .toStdString());
                 const QString schluessel = verschluesselt ? QStringLiteral("k7") : QString();
                 const QString pfad = lenaMit({{fall.alt, fall.neu}}, QStringLiteral("Lena Hoffmann"), schluessel);
                 ui.answers = {DialogButton::Alternate};
@@ -233,13 +234,21 @@ TEST_F(GanzeEingabe, ACellOfAGradeFileThatIsNoGradeIsSaidAndRefused)
                     tippeTasten(f.Schluessel(), schluessel);
                     lade(f.LadeDaten(), pfad);
                 }
-                const QString geladen = QStringLiteral("Die Notendatei „Lena Hoffmann“ enthält Werte, die keine "
-                                                       "gültigen Eingaben sind:\n") +
-                                        QString::fromUtf8(fall.ort) +
-                                        QStringLiteral("\nSie stehen so, wie die Datei sie enthält, in ihren "
-                                                       "Feldern und zählen nicht. Solange ein solcher Wert "
-                                                       "angezeigt wird, wird nicht gerechnet, gedruckt oder "
-                                                       "gespeichert; korrigieren Sie ihn im Feld.");
+                // The FHR window alone has no field for an examination or the hours: it says what it
+                // does with the value and where it can be corrected.
+                const bool ohneFeld = wo == Wo::FHR && !fall.fhrZeigt;
+                const QString geladen =
+                    QStringLiteral(
+                        "Die Notendatei „Lena Hoffmann“ enthält Werte, die keine gültigen Eingaben sind:\n") +
+                    QString::fromUtf8(fall.ort) +
+                    (ohneFeld
+                         ? QStringLiteral("\nDas FHR-Fenster zeigt diesen Wert in keinem Feld und zählt ihn nicht: "
+                                          "Es rechnet, druckt und speichert ohne ihn und schreibt ihn beim "
+                                          "Speichern so zurück, wie die Datei ihn enthält. Korrigieren lässt er "
+                                          "sich im Abiturfenster.")
+                         : QStringLiteral("\nSie stehen so, wie die Datei sie enthält, in ihren Feldern und "
+                                          "zählen nicht. Solange ein solcher Wert angezeigt wird, wird nicht "
+                                          "gerechnet, gedruckt oder gespeichert; korrigieren Sie ihn im Feld."));
                 EXPECT_EQ(ui.messages(), std::vector<QString>{geladen});
                 // As the file holds it, the value is no change of the user's.
                 EXPECT_FALSE(ungesicherteEingaben());
@@ -264,10 +273,10 @@ TEST_F(GanzeEingabe, ACellOfAGradeFileThatIsNoGradeIsSaidAndRefused)
                     zurueck();
                 }
                 AHRDaten& w = abitur();
-                const QString im = fall.alt.startsWith("\nRel")   ? w.N1(zeile(QStringLiteral("Rel"))).text()
-                                   : fall.alt.startsWith("Deu")   ? w.Pm(0).text()
-                                   : fall.alt.startsWith("Spo")   ? w.Pm(3).text()
-                                                                  : w.wost(zeile(QStringLiteral("Eng"))).text();
+                const QString im = fall.alt.startsWith("\nRel") ? w.N1(zeile(QStringLiteral("Rel"))).text()
+                                   : fall.alt.startsWith("Deu") ? w.Pm(0).text()
+                                   : fall.alt.startsWith("Spo") ? w.Pm(3).text()
+                                                                : w.wost(zeile(QStringLiteral("Eng"))).text();
                 EXPECT_EQ(im, fall.neu.contains("3a") ? QStringLiteral("3a") : QStringLiteral("1o"));
                 EXPECT_EQ(w.abgewiesen(), meldung);
                 ui.clear();
@@ -340,7 +349,8 @@ TEST_F(GanzeEingabe, ACellOfAGradeFileInAnotherWritingIsNoFigure)
                 EXPECT_NE(w.abgewiesen(), QString());
                 EXPECT_EQ(gespeichert(QStringLiteral("Lena Hoffmann.txt")), QByteArray());
                 ASSERT_EQ(geladen.size(), 1u);
-                EXPECT_TRUE(geladen.front().contains(QLatin1Char('\n') + QString::fromUtf8(fall.ort) + QLatin1Char('\n')));
+                EXPECT_TRUE(
+                    geladen.front().contains(QLatin1Char('\n') + QString::fromUtf8(fall.ort) + QLatin1Char('\n')));
             } else {
                 EXPECT_EQ(geladen, std::vector<QString>{});
                 EXPECT_EQ(w.abgewiesen(), QString());

@@ -301,7 +301,7 @@ void AHRDaten::LadeDaten_Action(BevelButton&)
     ergebnisZeigen();
     zeigeSchuelerInAnderen(this, key);
     schuelerEingabenFesthalten();
-    dateiWerteMelden(path);
+    dateiWerteMelden(path, *this);
 }
 
 // ---- Help notes

@@ -60,8 +60,10 @@ AHRDaten& AHRDatenOeffnen()
 
 AHRDaten& AHRDatenUebernehmen(const QString& schluessel)
 {
+    // An open window has taken every entry of the other as it was made: it is brought in line,
+    // not filled anew, so that an entry standing refused in it stays where it was typed.
     if (AHRDaten* offen = AHRDaten::existing()) {
-        offen->schuelerZeigen(schluessel);
+        offen->schuelerAbgleichen(schluessel);
         globalsModule.zurueck = false;
         return AHRDatenOeffnen();
     }

@@ -73,6 +73,8 @@ public:
     void ergebnisZeigen();
     // What the save button does; true when the grade file was written.
     bool speichern() override;
+    QString fensterName() const override { return QStringLiteral("Abiturfenster"); }
+    bool zeigtFeld(const Zelle& zelle) const override;
 
     // ---- Properties
     // The admission sheet has something to show (set by Zulassung_Action, cleared by the sheet).
@@ -348,6 +350,7 @@ private:
 AHRDaten& AHRDatenOeffnen();
 // What the FHR window's switch back calls once it has copied itself into the shared state and
 // set zurueck: a new Abitur window fills itself from the shared state while it opens; an open
-// one is emptied and filled from it in the same way, so that it never shows another student.
-// Either way its key field then holds schluessel, the key that goes with the student.
+// one shows the same student already and is brought in line with him (schuelerAbgleichen), so
+// that an entry standing refused in it stays. Either way its key field then holds schluessel,
+// the key that goes with the student.
 AHRDaten& AHRDatenUebernehmen(const QString& schluessel);

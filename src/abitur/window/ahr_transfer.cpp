@@ -183,6 +183,34 @@ std::vector<AbgewieseneEingabe> AHRDaten::abweisungen() const
     return abgewiesen;
 }
 
+bool AHRDaten::zeigtFeld(const Zelle& z) const
+{
+    // The row of a subject, or the index of an examination.
+    const int r = int(z.zeile) - 1;
+    const int j = r;
+    const bool zeile = z.zeile >= 1 && z.zeile <= faecherZeilen();
+    const bool pruefung = z.zeile >= 1 && z.zeile <= 4;
+    switch (z.feld) {
+    case Feld::Note:
+        return zeile && z.spalte >= 1 && z.spalte <= 4 && !N(r, int(z.spalte)).isHidden();
+    case Feld::Stunden:
+        return zeile && !wost(r).isHidden();
+    case Feld::Erstdurchgang:
+        return false;
+    case Feld::Pruefung:
+        return pruefung && !Ps(j).isHidden();
+    case Feld::Muendlich:
+        return pruefung && !Pm(j).isHidden();
+    case Feld::Praktisch1:
+        return pruefung && !prkt1(j).isHidden();
+    case Feld::Praktisch2:
+        return pruefung && !prkt2(j).isHidden();
+    case Feld::Lernleistung:
+        return !BLLPunkte().isHidden();
+    }
+    return false;
+}
+
 void AHRDaten::abweisungenEintragen()
 {
     abweisungenSetzen(*this, abweisungen());

@@ -164,8 +164,10 @@ void FHRDaten::showWindow()
 
 void FHRDaten::schuelerUebernehmen(const QString& schluessel)
 {
+    // An open window has taken every entry of the other as it was made: it is brought in line,
+    // not filled anew, so that an entry standing refused in it stays where it was typed.
     if (FHRDaten* offen = existing())
-        offen->schuelerZeigen(schluessel);
+        offen->schuelerAbgleichen(schluessel);
     else
         instance().Schluessel().setText(schluessel);
     showWindow();
@@ -532,6 +534,19 @@ std::vector<AbgewieseneEingabe> FHRDaten::abweisungen() const
         }
     }
     return abgewiesen;
+}
+
+bool FHRDaten::zeigtFeld(const Zelle& z) const
+{
+    using Feld = AbgewieseneEingabe::Feld;
+    const int r = int(z.zeile) - 1;
+    if (z.zeile < 1 || z.zeile > rowsInUse())
+        return false;
+    if (z.feld == Feld::Note)
+        return z.spalte >= 1 && z.spalte <= 4;
+    if (z.feld == Feld::Erstdurchgang)
+        return !(z.spalte == 5 ? SW1(r) : SW2(r)).isHidden();
+    return false;
 }
 
 void FHRDaten::LeseDatenFHR()

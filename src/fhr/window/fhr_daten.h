@@ -67,8 +67,9 @@ public:
     static void showWindow();
     // What the Abitur window's switch button calls once it has copied itself into the shared
     // state and set zurueck: a new window fills itself from the shared state while it opens; an
-    // open one is emptied and filled from it in the same way, so that it never shows another
-    // student. Its key field then holds schluessel, the key that goes with the student.
+    // open one shows the same student already and is brought in line with him
+    // (schuelerAbgleichen), so that an entry standing refused in it stays. Its key field then
+    // holds schluessel, the key that goes with the student.
     static void schuelerUebernehmen(const QString& schluessel);
 
     ~FHRDaten() override;
@@ -101,6 +102,8 @@ public:
     std::vector<AbgewieseneEingabe> abweisungen() const;
     // What the save button does; true when the grade file was written.
     bool speichern() override;
+    QString fensterName() const override { return QStringLiteral("FHR-Fenster"); }
+    bool zeigtFeld(const Zelle& zelle) const override;
     // Whether the window holds anything of a student: it was filled from the shared state, or a
     // name, a grade, a box, a raised level or a result was entered since it opened.
     bool zeigtSchueler() const;

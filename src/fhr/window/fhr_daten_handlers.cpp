@@ -378,7 +378,7 @@ void FHRDaten::LadeDaten_Action(BevelButton&)
     schreibeDaten();
     zeigeSchuelerInAnderen(this, key);
     schuelerEingabenFesthalten();
-    dateiWerteMelden(path);
+    dateiWerteMelden(path, *this);
 }
 
 void FHRDaten::zurueck1_Action(BevelButton&)

@@ -82,6 +82,11 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
     void changeEvent(QEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
+    // Every way of pasting (its keys, its context menu, the middle button, a drop, an input
+    // method's commit) refuses a text that the field cannot hold whole, as the edit menu does
+    // (einfuegenPasst).
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     // The colour the field shows behind its text: its background colour, or the read-only look.

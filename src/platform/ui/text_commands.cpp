@@ -1,5 +1,10 @@
 #include "platform/ui/text_commands.h"
 
+#include "platform/text.h"
+#include "platform/ui_service.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextEdit>
@@ -24,6 +29,9 @@ template <class T> void fuehreAus(T& text, TextBefehl befehl)
         text.copy();
         return;
     case TextBefehl::Einfuegen:
+        if constexpr (std::is_same_v<T, QLineEdit>)
+            if (!einfuegenPasst(text, QGuiApplication::clipboard()->text()))
+                return;
         text.paste();
         return;
     case TextBefehl::Loeschen:
@@ -64,4 +72,15 @@ void textBefehl(QWidget* w, TextBefehl befehl)
         fuehreAus(*te, befehl);
     else if (auto* pe = qobject_cast<QPlainTextEdit*>(w))
         fuehreAus(*pe, befehl);
+}
+
+bool einfuegenPasst(const QLineEdit& feld, const QString& einfuegen, bool ersetztAuswahl)
+{
+    const qsizetype laenge = feld.text().size() - (ersetztAuswahl ? feld.selectedText().size() : 0) + einfuegen.size();
+    if (laenge <= feld.maxLength())
+        return true;
+    ui().message(QStringLiteral("Der eingefügte Text ist zu lang für dieses Feld: Es nimmt höchstens ") +
+                 text::str(feld.maxLength()) +
+                 QStringLiteral(" Zeichen auf. Der Text wurde nicht eingefügt; das Feld bleibt, wie es war."));
+    return false;
 }

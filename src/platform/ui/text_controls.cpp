@@ -3,10 +3,17 @@
 #include "platform/failures.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/controls_common.h"
+#include "platform/ui/text_commands.h"
 
+#include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QStyleHints>
 
@@ -124,7 +131,8 @@ QVariant TextField::inputMethodQuery(Qt::InputMethodQuery query) const
 
 void TextField::inputMethodEvent(QInputMethodEvent* event)
 {
-    if (isReadOnly()) {
+    // A commit that the field cannot hold whole is refused, as a paste is.
+    if (isReadOnly() || (!event->commitString().isEmpty() && !einfuegenPasst(*this, event->commitString()))) {
         event->ignore();
         return;
     }
@@ -171,6 +179,12 @@ void TextField::setValidationMask(const QString& mask)
 void TextField::keyPressEvent(QKeyEvent* event)
 {
     if (keyConsumed(*this, event)) {
+        event->accept();
+        return;
+    }
+    // A paste that the field cannot hold whole is refused, as the edit menu's.
+    if (event->matches(QKeySequence::Paste) && !isReadOnly() &&
+        !einfuegenPasst(*this, QGuiApplication::clipboard()->text())) {
         event->accept();
         return;
     }
@@ -223,7 +237,43 @@ void TextField::mouseMoveEvent(QMouseEvent* event)
 void TextField::mouseReleaseEvent(QMouseEvent* event)
 {
     m_druckStelle.reset();
+    // Where the system has a selection to paste, the middle button pastes it beside the selection.
+    QClipboard* ablage = QGuiApplication::clipboard();
+    if (event->button() == Qt::MiddleButton && ablage->supportsSelection() && !isReadOnly() &&
+        !einfuegenPasst(*this, ablage->text(QClipboard::Selection), false)) {
+        event->accept();
+        return;
+    }
     QLineEdit::mouseReleaseEvent(event);
+}
+
+void TextField::contextMenuEvent(QContextMenuEvent* event)
+{
+    QMenu* menu = createStandardContextMenu();
+    // The menu's paste is the edit menu's, which refuses what the field cannot hold whole. Qt
+    // tells its actions apart by their texts alone, translated, with the keys behind a tab where
+    // no menu of the program's has them.
+    const QString name = QCoreApplication::translate("QLineEdit", "&Paste");
+    for (QAction* einfuegen : menu->actions()) {
+        if (einfuegen->text() != name && !einfuegen->text().startsWith(name + QLatin1Char('\t')))
+            continue;
+        einfuegen->setObjectName(QStringLiteral("edit-paste"));
+        disconnect(einfuegen, &QAction::triggered, this, nullptr);
+        connect(einfuegen, &QAction::triggered, this, [this] { textBefehl(this, TextBefehl::Einfuegen); });
+    }
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
+}
+
+void TextField::dropEvent(QDropEvent* event)
+{
+    // A text dragged within the field moves; one from elsewhere comes beside what is selected.
+    if (!isReadOnly() && event->mimeData()->hasText() &&
+        !einfuegenPasst(*this, event->mimeData()->text(), event->source() == this)) {
+        event->ignore();
+        return;
+    }
+    QLineEdit::dropEvent(event);
 }
 
 void TextField::mouseDoubleClickEvent(QMouseEvent* event)

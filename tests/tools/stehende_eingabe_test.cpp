@@ -1,0 +1,222 @@
+// An entry stands until the teacher changes it: no road between the two windows fills a field
+// anew over an entry that stands refused in it. A load says of each value of the file that is no
+// valid entry what the window it is said in does with it. A paste that a field cannot hold whole
+// is refused with a word, and the field keeps what it held.
+
+#include "beide_fenster.h"
+
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QMenu>
+
+namespace {
+
+class StehendeEingabe : public BeideFenster {
+protected:
+    static QStringList abiturErgebnis(AHRDaten& w)
+    {
+        return {w.AHRGk().text(), w.AHRPruef().text(), w.AHRPunkte().text(), w.AHRErg().text()};
+    }
+    static QStringList fhrErgebnis(FHRDaten& f)
+    {
+        return {f.Kurse1().text(), f.Kurse2().text(), f.FHRSum().text(), f.FHRErg().text()};
+    }
+    // Lena's grade file with one replacement, written into ordner.
+    QString lenaMit(const QByteArray& alt, const QByteArray& neu)
+    {
+        QByteArray bytes = eigenwillig(kLena.datei, 0);
+        EXPECT_TRUE(bytes.contains(alt)) << alt.toStdString();
+        bytes.replace(alt, neu);
+        const QString pfad = ordner.filePath(QStringLiteral("Lena Hoffmann"));
+        QFile datei(pfad);
+        EXPECT_TRUE(datei.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        datei.write(bytes);
+        return pfad;
+    }
+    QByteArray gespeichert() const { return inhalt(ziel.filePath(QStringLiteral("Lena Hoffmann.txt"))); }
+    void lenaNeu()
+    {
+        ui.answers = {DialogButton::Alternate}; // "Nicht speichern"
+        neuerLauf();
+        ui.answers.clear();
+    }
+};
+
+// Lena in the Abitur window with Kunst S3 (13) overtyped by "105", or Englisch's hours (4) by
+// "3a"; the FHR window opened beside it from the menu, and then each road through it. The Abitur
+// window, never closed, keeps the entry, refused: Block 1 still refuses it. The switch back
+// („zur AHR-Berechnung“) filled the window anew with 13 and 4 without a word.
+TEST_F(StehendeEingabe, ARefusedEntryOfTheAbiturWindowStandsOnEveryRoadThroughTheFhrWindow)
+{
+    enum Weg { Zurueck, Rechnung, Speichern, Vorschau, Menue };
+    const struct Eintrag {
+        const char* code;
+        int semester; // 0: the weekly hours
+        const char* tasten;
+        const char* meldung;
+    } eintraege[] = {
+        {"Kun", 3, "105", "Note fehlerhaft in: Kunst"},
+        {"Eng", 0, "3a", "Wochenstunden fehlerhaft in: Englisch"},
+    };
+    for (const Eintrag& e : eintraege)
+        for (const Weg weg : {Zurueck, Rechnung, Speichern, Vorschau, Menue}) {
+            SCOPED_TRACE(QStringLiteral("%1 \"%2\", road %3").arg(e.code, e.tasten).arg(int(weg)).toStdString());
+            lenaNeu();
+            AHRDaten& w = oeffneAbitur(Fensterwege::Weg::Startfenster);
+            lade(w.LadeDaten(), kLena.datei);
+            const int r = zeile(QString::fromLatin1(e.code));
+            TextField& feld = e.semester == 0 ? w.wost(r) : w.N(r, e.semester);
+            const QString tasten = QString::fromLatin1(e.tasten);
+            tippeTasten(feld, tasten);
+            const QString meldung = QStringLiteral("Fehler:\n") + QString::fromUtf8(e.meldung);
+            ASSERT_EQ(w.abgewiesen(), meldung);
+
+            FHRDaten& f = oeffneFhr(Fensterwege::Weg::Menue);
+            QApplication::setActiveWindow(&f);
+            switch (weg) {
+            case Zurueck:
+                zurueck();
+                break;
+            case Rechnung:
+                kreuze(f.FHRSem(0));
+                klicke(f.BerFHR());
+                break;
+            case Speichern:
+                speichere(f.sichern1());
+                break;
+            case Vorschau:
+                kreuze(f.FHRSem(0));
+                klicke(f.AutoButton3());
+                clearPreviewPage();
+                break;
+            case Menue:
+                oeffneAbitur(Fensterwege::Weg::Menue);
+                break;
+            }
+            ASSERT_EQ(&abitur(), &w);
+            EXPECT_EQ(feld.text(), tasten);
+            EXPECT_EQ(w.abgewiesen(), meldung);
+            QApplication::setActiveWindow(&w);
+            ui.clear();
+            klicke(w.BerMax());
+            EXPECT_EQ(ui.messages(), std::vector<QString>{meldung});
+            EXPECT_EQ(abiturErgebnis(w).front(), QString());
+            ui.paths.clear();
+        }
+}
+
+// The other way: "19" typed into a first-pass field of the FHR window (Lena as a repeater), the
+// Abitur window's switch button pressed beside it. The FHR window, never closed, keeps the entry
+// refused; it was emptied.
+TEST_F(StehendeEingabe, ARefusedEntryOfTheFhrWindowStandsWhenTheAbiturWindowSwitches)
+{
+    lenaNeu();
+    lade(oeffneAbitur(Fensterwege::Weg::Startfenster).LadeDaten(), kLena.datei);
+    FHRDaten& f = oeffneFhr(Fensterwege::Weg::Menue);
+    QApplication::setActiveWindow(&f);
+    kreuze(f.wiederholung());
+    const int kun = zeile(QStringLiteral("Kun"));
+    tippeTasten(f.SW1(kun), QStringLiteral("19"));
+    const QString meldung = QStringLiteral("Fehler:\nNote fehlerhaft in: Kunst");
+    ASSERT_EQ(f.abgewiesen(), meldung);
+
+    QApplication::setActiveWindow(&abitur());
+    zumFhr();
+    ASSERT_EQ(&fhr(), &f);
+    EXPECT_EQ(f.SW1(kun).text(), QStringLiteral("19"));
+    EXPECT_EQ(f.abgewiesen(), meldung);
+    kreuze(f.FHRSem(0));
+    ui.clear();
+    klicke(f.BerFHR());
+    EXPECT_EQ(ui.messages(), std::vector<QString>{meldung});
+}
+
+// Lena's file with a first-pass grade "1o" (Englisch, 1. Durchgang S1), loaded into the Abitur
+// window alone, which has no such field: the message says so and names the FHR window; the
+// window calculates (445 | 220 | 665 | 1,9), prints and saves, and the save writes "1o" back. It
+// said that nothing would be calculated, printed or saved until the value was corrected in its
+// field.
+TEST_F(StehendeEingabe, AFileValueThatTheLoadingWindowDoesNotShowIsSaidWithTheWindowThatShowsIt)
+{
+    const QByteArray alt = "\nEnglisch;9;10;9;10;-100;-100;4;";
+    const QByteArray neu = "\nEnglisch;9;10;9;10;1o;-100;4;";
+    const QString pfad = lenaMit(alt, neu);
+    lenaNeu();
+    AHRDaten& w = oeffneAbitur(Fensterwege::Weg::Startfenster);
+    lade(w.LadeDaten(), pfad);
+    EXPECT_EQ(ui.messages(),
+              std::vector<QString>{QStringLiteral(
+                  "Die Notendatei „Lena Hoffmann“ enthält Werte, die keine gültigen Eingaben sind:\n"
+                  "Englisch 1. Durchgang S1: „1o“\n"
+                  "Das Abiturfenster zeigt diesen Wert in keinem Feld und zählt ihn nicht: Es rechnet, druckt und "
+                  "speichert ohne ihn und schreibt ihn beim Speichern so zurück, wie die Datei ihn enthält. "
+                  "Korrigieren lässt er sich im FHR-Fenster.")});
+    ui.clear();
+    klicke(w.BerMax());
+    klicke(w.BerPruef());
+    EXPECT_EQ(ui.messages(), std::vector<QString>{});
+    EXPECT_EQ(abiturErgebnis(w), QStringList({"445", "220", "665", "1,9"}));
+    clearPreviewPage();
+    klicke(w.RB(0));
+    klicke(w.AutoButton3());
+    EXPECT_FALSE(previewPages().empty());
+    clearPreviewPage();
+    speichere(w.SchSpeichern());
+    EXPECT_TRUE(gespeichert().contains(neu));
+}
+
+// 32,767 zeros and "12" pasted over Kunst S1 (12) by Strg+V, the edit menu and the field's context
+// menu: the field cannot hold it whole, so it is refused with a word and the field keeps its 12;
+// Block 1 stays 445. The field kept 32,767 zeros, and Block 1 counted Kunst S1 as 0 points.
+TEST_F(StehendeEingabe, APasteThatTheFieldCannotHoldWholeIsRefused)
+{
+    enum Weg { Tasten, Menue, Kontextmenue };
+    const QString lang = QString(32767, QLatin1Char('0')) + QStringLiteral("12");
+    for (const Weg weg : {Tasten, Menue, Kontextmenue}) {
+        SCOPED_TRACE(int(weg));
+        lenaNeu();
+        AHRDaten& w = oeffneAbitur(Fensterwege::Weg::Startfenster);
+        lade(w.LadeDaten(), kLena.datei);
+        TextField& feld = w.N(zeile(QStringLiteral("Kun")), 1);
+        ASSERT_EQ(feld.text(), QStringLiteral("12"));
+        QApplication::setActiveWindow(&w);
+        feld.setFocus(Qt::TabFocusReason);
+        feld.selectAll();
+        QGuiApplication::clipboard()->setText(lang);
+        ui.clear();
+        switch (weg) {
+        case Tasten:
+            QTest::keyClick(&feld, Qt::Key_V, Qt::ControlModifier);
+            break;
+        case Menue: {
+            MenuBar1& m = MenuBar1::instance();
+            emit m.menu(QStringLiteral("EditMenu"))->aboutToShow();
+            m.item(QStringLiteral("EditPaste"))->trigger();
+            break;
+        }
+        case Kontextmenue: {
+            QContextMenuEvent ereignis(QContextMenuEvent::Mouse, feld.rect().center(),
+                                       feld.mapToGlobal(feld.rect().center()));
+            QApplication::sendEvent(&feld, &ereignis);
+            QMenu* menu = feld.findChild<QMenu*>();
+            ASSERT_NE(menu, nullptr);
+            auto* einfuegen = menu->findChild<QAction*>(QStringLiteral("edit-paste"));
+            ASSERT_NE(einfuegen, nullptr);
+            einfuegen->trigger();
+            menu->close();
+            break;
+        }
+        }
+        ASSERT_EQ(ui.messages().size(), 1u);
+        EXPECT_TRUE(ui.messages().front().startsWith(QStringLiteral("Der eingefügte Text ist zu lang")))
+            << ui.messages().front().toStdString();
+        EXPECT_EQ(feld.text(), QStringLiteral("12"));
+        ui.clear();
+        klicke(w.BerMax());
+        EXPECT_EQ(ui.messages(), std::vector<QString>{});
+        EXPECT_EQ(w.AHRGk().text(), QStringLiteral("445"));
+    }
+}
+
+} // namespace
