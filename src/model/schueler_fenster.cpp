@@ -224,12 +224,17 @@ QString ohneFeldSatz(const SchuelerFenster& laedt, const std::vector<Zelle>& zel
     for (const Zelle& z : zellen)
         if (!wo.contains(korrekturFenster(z)))
             wo << korrekturFenster(z);
+    // A window that is open and shows no such field hides it.
+    const auto offen = [](const QString& name) {
+        return std::any_of(fenster().begin(), fenster().end(),
+                           [&name](const SchuelerFenster* f) { return f->fensterName() == name; });
+    };
     QStringList orte;
     for (const QString& name : wo)
         orte << QStringLiteral("im ") + name +
-                    (name == laedt.fensterName() ? (einer ? QStringLiteral(", sobald sein Feld angezeigt wird")
-                                                          : QStringLiteral(", sobald ihre Felder angezeigt werden"))
-                                                 : QString());
+                    (offen(name) ? (einer ? QStringLiteral(", sobald sein Feld angezeigt wird")
+                                          : QStringLiteral(", sobald ihre Felder angezeigt werden"))
+                                 : QString());
     return QStringLiteral("Das ") + laedt.fensterName() +
            (einer ? QStringLiteral(" zeigt diesen Wert in keinem Feld und zählt ihn nicht: Es rechnet, druckt und "
                                    "speichert ohne ihn")

@@ -6,12 +6,19 @@
 #include "platform/text.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/pictures.h"
+#include "platform/ui/text_commands.h"
+#include "platform/ui_service.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QDropEvent>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -428,6 +435,61 @@ TEST(ControlClasses, DigitMasksDropNoKey)
         f->insert(QStringLiteral("10512345678901234567890"));
         EXPECT_EQ(f->text(), QStringLiteral("10512345678901234567890"));
     }
+}
+
+// A text that a field cannot hold whole (a subject code takes three characters) is refused with a
+// word on every way it comes in: the keys, the edit menu's command, a drop, an input method's
+// commit. The field keeps what it held; it kept the first three characters ("Mathe" gave "Mat").
+// What fits comes in as before.
+TEST(ControlClasses, AFieldRefusesWithAWordATextItCannotHoldWhole)
+{
+    // A drop needs a drag under way to be delivered: the field is handed it directly.
+    struct Feld : TextField {
+        using TextField::TextField;
+        using TextField::dropEvent;
+    };
+    RecordingUi ui;
+    const ScopedUi scoped(ui);
+    Form form;
+    auto* feld = new Feld(&form);
+    feld->setMaxLength(3);
+    form.show();
+    QApplication::setActiveWindow(&form);
+    feld->setFocus();
+    enum Weg { Tasten, Befehl, Ablegen, Eingabemethode };
+    for (const Weg weg : {Tasten, Befehl, Ablegen, Eingabemethode})
+        for (const QString& text : {QStringLiteral("Mathe"), QStringLiteral("Ph")}) {
+            SCOPED_TRACE(QStringLiteral("%1 %2").arg(int(weg)).arg(text).toStdString());
+            feld->setText(QStringLiteral("Deu"));
+            feld->selectAll();
+            ui.clear();
+            QGuiApplication::clipboard()->setText(text);
+            switch (weg) {
+            case Tasten:
+                QTest::keyClick(feld, Qt::Key_V, Qt::ControlModifier);
+                break;
+            case Befehl:
+                textBefehl(feld, TextBefehl::Einfuegen);
+                break;
+            case Ablegen: {
+                QMimeData daten;
+                daten.setText(text);
+                feld->clear();
+                QDropEvent ablegen(QPointF(2, 2), Qt::CopyAction, &daten, Qt::LeftButton, Qt::NoModifier);
+                feld->dropEvent(&ablegen);
+                break;
+            }
+            case Eingabemethode: {
+                QInputMethodEvent festlegen;
+                festlegen.setCommitString(text);
+                QApplication::sendEvent(feld, &festlegen);
+                break;
+            }
+            }
+            const bool passt = text.size() <= 3;
+            EXPECT_EQ(ui.messages().size(), passt ? 0u : 1u);
+            EXPECT_EQ(feld->text(), passt ? text : (weg == Ablegen ? QString() : QStringLiteral("Deu")));
+        }
 }
 
 } // namespace

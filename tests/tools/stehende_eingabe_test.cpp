@@ -164,6 +164,23 @@ TEST_F(StehendeEingabe, AFileValueThatTheLoadingWindowDoesNotShowIsSaidWithTheWi
     clearPreviewPage();
     speichere(w.SchSpeichern());
     EXPECT_TRUE(gespeichert().contains(neu));
+
+    // The FHR window alone hides the first pass of a student who repeats no year: it says where
+    // the field shows, and calculates without the value.
+    lenaNeu();
+    FHRDaten& f = oeffneFhr(Fensterwege::Weg::Startfenster);
+    lade(f.LadeDaten(), pfad);
+    ASSERT_EQ(ui.messages().size(), 1u);
+    EXPECT_TRUE(ui.messages().front().endsWith(
+        QStringLiteral("\nDas FHR-Fenster zeigt diesen Wert in keinem Feld und zählt ihn nicht: Es rechnet, druckt "
+                       "und speichert ohne ihn und schreibt ihn beim Speichern so zurück, wie die Datei ihn enthält. "
+                       "Korrigieren lässt er sich im FHR-Fenster, sobald sein Feld angezeigt wird.")))
+        << ui.messages().front().toStdString();
+    kreuze(f.FHRSem(0));
+    ui.clear();
+    klicke(f.BerFHR());
+    EXPECT_EQ(ui.messages(), std::vector<QString>{});
+    EXPECT_NE(fhrErgebnis(f).front(), QString());
 }
 
 // 32,767 zeros and "12" pasted over Kunst S1 (12) by Strg+V, the edit menu and the field's context
