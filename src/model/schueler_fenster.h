@@ -60,10 +60,14 @@ public:
     // message); true only when the grade file was written.
     virtual bool speichern() = 0;
     // The window as its messages name it: "Abiturfenster", "FHR-Fenster".
-    virtual QString fensterName() const = 0;
+    virtual QString fensterName() const { return {}; }
     // Whether the window shows the field of the cell now (not hidden), where an entry in it
-    // stands and is refused.
-    virtual bool zeigtFeld(const Zelle& zelle) const = 0;
+    // stands and is refused; a window without such fields shows none.
+    virtual bool zeigtFeld(const Zelle& zelle) const
+    {
+        (void)zelle;
+        return false;
+    }
 };
 
 void meldeAn(SchuelerFenster& fenster);

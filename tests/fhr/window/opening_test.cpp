@@ -107,8 +107,6 @@ struct AndererSchueler : SchuelerFenster {
     void schuelerZeigen(const QString&) override {}
     void ergebnisseAnzeigen() override {}
     bool speichern() override { return false; }
-    QString fensterName() const override { return QStringLiteral("Abiturfenster"); }
-    bool zeigtFeld(const Zelle&) const override { return false; }
 };
 
 TEST_F(Opening, OpenedBesideTheAbiturWindowItShowsItsRepeater)
