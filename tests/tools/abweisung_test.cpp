@@ -15,10 +15,6 @@ protected:
         return {frisch::ergebniszeile(zeilen, QStringLiteral("Abitur")).join(QLatin1Char(';')),
                 frisch::ergebniszeile(zeilen, QStringLiteral("FHR")).join(QLatin1Char(';'))};
     }
-    static QStringList abiturErgebnis(AHRDaten& w)
-    {
-        return {w.AHRGk().text(), w.AHRPruef().text(), w.AHRPunkte().text(), w.AHRErg().text()};
-    }
     // Whether a message names a refused entry.
     bool abgewiesenGemeldet() const
     {

@@ -215,6 +215,16 @@ inline QStringList dateiErgebnisseFehlen(const QString& pfad)
 
 class BeideFenster : public Fensterwege {
 protected:
+    // The result fields as the windows show them: Block 1, Block 2, total and average; Teil 1,
+    // Teil 2, sum and grade.
+    static QStringList abiturErgebnis(const AHRDaten& w)
+    {
+        return {w.AHRGk().text(), w.AHRPruef().text(), w.AHRPunkte().text(), w.AHRErg().text()};
+    }
+    static QStringList fhrErgebnis(const FHRDaten& f)
+    {
+        return {f.Kurse1().text(), f.Kurse2().text(), f.FHRSum().text(), f.FHRErg().text()};
+    }
     static AHRDaten& abiturFenster() { return *AHRDaten::existing(); }
     static FHRDaten& fhrFensterOffen() { return *FHRDaten::existing(); }
 

@@ -12,10 +12,6 @@ namespace {
 
 class Buchstaben : public BeideFenster {
 protected:
-    static QStringList abiturErgebnis(AHRDaten& w)
-    {
-        return {w.AHRGk().text(), w.AHRPruef().text(), w.AHRPunkte().text(), w.AHRErg().text()};
-    }
     // Lena's grade file as saved last into ziel; empty when none was written.
     QByteArray lenasDatei() const { return inhalt(ziel.filePath(QStringLiteral("Lena Hoffmann.txt"))); }
     // The messages since the last clear.

@@ -11,14 +11,6 @@ namespace {
 
 class DateiErgebnisse : public BeideFenster {
 protected:
-    static QStringList abiturErgebnis(const AHRDaten& w)
-    {
-        return {w.AHRGk().text(), w.AHRPruef().text(), w.AHRPunkte().text(), w.AHRErg().text()};
-    }
-    static QStringList fhrErgebnis(const FHRDaten& f)
-    {
-        return {f.Kurse1().text(), f.Kurse2().text(), f.FHRSum().text(), f.FHRErg().text()};
-    }
     // The total and the average „Gesamtergebnis“ prints, and the sentence that says why there is
     // no total (its lines joined).
     static QStringList gesamtergebnisBlatt(AHRDaten& w)

@@ -25,10 +25,6 @@ protected:
     {
         QTest::mouseClick(&box, Qt::LeftButton, Qt::NoModifier, QPoint(6, box.height() / 2));
     }
-    static QStringList fhrErgebnis(const FHRDaten& f)
-    {
-        return {f.Kurse1().text(), f.Kurse2().text(), f.FHRSum().text(), f.FHRErg().text()};
-    }
     static QStringList abiturErgebnis(const AHRDaten& w) { return {w.AHRGk().text(), w.AHRPruef().text()}; }
     // The question before hand-made marks go, with its explanation after a "|".
     static std::vector<QString> frageMitMarken(const QString& name)

@@ -16,14 +16,6 @@ namespace {
 
 class GanzeEingabe : public BeideFenster {
 protected:
-    static QStringList abiturErgebnis(AHRDaten& w)
-    {
-        return {w.AHRGk().text(), w.AHRPruef().text(), w.AHRPunkte().text(), w.AHRErg().text()};
-    }
-    static QStringList fhrErgebnis(FHRDaten& f)
-    {
-        return {f.Kurse1().text(), f.Kurse2().text(), f.FHRSum().text(), f.FHRErg().text()};
-    }
     // The keys typed one by one over the field's whole text, or the text pasted over it.
     static void gib(TextField& feld, const QString& text, bool einfuegen)
     {

@@ -15,11 +15,6 @@ namespace {
 
 class GesamtRegel : public BeideFenster {
 protected:
-    static QStringList abiturErgebnis(const AHRDaten& w)
-    {
-        return {w.AHRGk().text(), w.AHRPruef().text(), w.AHRPunkte().text(), w.AHRErg().text()};
-    }
-
     // Lena in the Abitur window from a new start, both blocks computed.
     AHRDaten& lenaMitBeidenBloecken()
     {

@@ -14,14 +14,6 @@ namespace {
 
 class StehendeEingabe : public BeideFenster {
 protected:
-    static QStringList abiturErgebnis(AHRDaten& w)
-    {
-        return {w.AHRGk().text(), w.AHRPruef().text(), w.AHRPunkte().text(), w.AHRErg().text()};
-    }
-    static QStringList fhrErgebnis(FHRDaten& f)
-    {
-        return {f.Kurse1().text(), f.Kurse2().text(), f.FHRSum().text(), f.FHRErg().text()};
-    }
     // Lena's grade file with one replacement, written into ordner.
     QString lenaMit(const QByteArray& alt, const QByteArray& neu)
     {
