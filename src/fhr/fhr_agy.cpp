@@ -182,13 +182,12 @@ void FHRRechnung::FHRBerAGy()
     Kurse1 = text::str(punkte1);
     Kurse2 = text::str(punkte2);
     FHRSum = text::str(gesamt);
-    const QString verletzt =
-        fhr::ersteVerletzteRegel({kurse1, kurse, unterkurse1, unterkurse2, punkte1, punkte2});
+    const QString verletzt = fhr::verletzteRegelnSaetze({kurse1, kurse, unterkurse1, unterkurse2, punkte1, punkte2});
     if (!nullKurs && verletzt.isEmpty()) {
         FHRErg = FHRBerSchnitt(gesamt);
         return;
     }
-    // Beside the 0-point courses named above, the first rule that fails.
+    // Beside the 0-point courses named above, every rule that fails.
     text += verletzt;
     text += fhr::Schluss;
     FHRErg = QStringLiteral("---");

@@ -146,7 +146,7 @@ void FHRRechnung::FHRBerGym()
         bool null = false;
         QString nullGrund;
         Integer gesamt() const { return stand.punkte1 + stand.punkte2; }
-        bool bestanden() const { return !null && fhr::ersteVerletzteRegel(stand).isEmpty(); }
+        bool bestanden() const { return !null && fhr::verletzteRegeln(stand).empty(); }
     };
     auto lauf = [this](bool zweitbester) {
         Ergebnis e;
@@ -180,7 +180,7 @@ void FHRRechnung::FHRBerGym()
         Kurse2 = Kurse1 = FHRSum = QStringLiteral("-");
         text = QStringLiteral("! ");
     } else {
-        text = fhr::ersteVerletzteRegel(ergebnis.stand);
+        text = fhr::verletzteRegelnSaetze(ergebnis.stand);
     }
     if (!text.isEmpty()) {
         text += fhr::Schluss;

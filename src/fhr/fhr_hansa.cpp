@@ -161,12 +161,12 @@ void FHRRechnung::FHRHansaErgebnis(HansaStand& s)
     FHRSum = text::str(gesamt);
 
     const QString verletzt =
-        fhr::ersteVerletzteRegel({s.kurse1, s.kurse, s.unterkurse1, s.unterkurse2, s.punkte1, s.punkte2});
+        fhr::verletzteRegelnSaetze({s.kurse1, s.kurse, s.unterkurse1, s.unterkurse2, s.punkte1, s.punkte2});
     if (!s.nullKurs && verletzt.isEmpty()) {
         FHRErg = FHRBerSchnitt(gesamt);
         return;
     }
-    // Beside the 0-point courses named above, the first rule that fails.
+    // Beside the 0-point courses named above, every rule that fails.
     QString& text = s.text;
     text += verletzt;
     text += fhr::Schluss;

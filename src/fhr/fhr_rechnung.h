@@ -211,6 +211,16 @@ public:
     Kursfeld* kursfeld(Integer zeile, Integer spalte);
 
 private:
+    // What the own sum counts of the marked courses: the weighted part sums, the courses per part
+    // and of them below 5 points, Teil 2's doubled ones, and Teil 2's courses without points: with
+    // 0 points, and (named) marked without a grade.
+    struct Auswahl {
+        Integer punkte1 = 0, punkte2 = 0;
+        Integer kurse1 = 0, kurse2 = 0, unter5Teil1 = 0, unter5Teil2 = 0, doppelte = 0;
+        bool nullTeil2 = false;
+        QStringList ohneNote;
+    };
+    Auswahl zaehleAuswahl() const;
     // The own sum's sentences of the required areas without a marked course that serves them.
     QStringList fehlendeBereiche() const;
     void markiere(Integer zeile, Integer spalte, Marke marke);

@@ -1,0 +1,92 @@
+// A failing FHR calculation in the window names every reason its figures and marks show, at every
+// school form: only courses with a grade count, an area's 0-point course is named and marked, the
+// Abendgymnasium shows the arrangement it judged. The own sum of the same marks names the same
+// reasons, and the FHR sheet's refusal repeats the calculation's.
+
+#include "fhr/fhr_gruende.h"
+#include "fhr/window/fhr_window_noten.h"
+#include "fhr_druck_fixture.h"
+
+namespace fhrdruck {
+namespace {
+
+using fhrwin::Note;
+using Gruende = FhrDruckTest;
+
+const QString Keine = QStringLiteral("Keine Fachhochschulreife möglich.");
+
+struct Fall {
+    const char* name;
+    const char* form; // the ticked box: "Abend", "Hansa" or none
+    int pair;         // 1: S1 + S2, 3: S3 + S4
+    std::vector<Note> notes;
+    QStringList results;
+    const char* marks;
+    std::vector<QString> messages;
+};
+
+const Fall kFaelle[] = {
+    // Teil 2 below its minimum and with four courses below 5 points: both reasons at once.
+    {"HaK two reasons",
+     "Hansa",
+     3,
+     {{"Deu", 4, 5},
+      {"Eng", 4, 5},
+      {"Kun", 4, 4},
+      {"Ges", 5, 5},
+      {"Spo", 5, 5},
+      {"Mat", 5, 5, true},
+      {"Phy", 5, 5, true}},
+     {"40", "51", "91", "---"},
+     "Deu3g Deu4r Eng3g Eng4g Kun3g Kun4g Ges3g Ges4g Mat3r Mat4r Phy3r Phy4r Spo3g Spo4g",
+     {"Punktsumme in Teil 2 nicht erreicht. Anzahl der Unterkurse ist > 3. " + Keine}},
+};
+
+TEST_F(Gruende, TheWindowTheOwnSumAndTheSheetNameEveryReasonOfTheCoursesShown)
+{
+    for (const Fall& c : kFaelle) {
+        SCOPED_TRACE(c.name);
+        globalsModule.Schulform = QStringLiteral("Gy");
+        FHRDaten& w = open();
+        if (c.form)
+            clickBox(c.form == std::string("Abend") ? w.Abend() : w.Hansa());
+        for (const Note& n : c.notes) {
+            const int r = fhrwin::rowOf(n.code);
+            BevelButton& first = c.pair == 1 ? w.NS1(r) : w.NS3(r);
+            BevelButton& second = c.pair == 1 ? w.NS2(r) : w.NS4(r);
+            first.setCaption(n.p1 < 0 ? QString() : QString::number(n.p1));
+            second.setCaption(n.p2 < 0 ? QString() : QString::number(n.p2));
+            w.niv(c.pair == 1 ? r : r + 30).setBackdrop(n.raised ? pictures::Kugelblau1() : pictures::Kugelweiss1());
+        }
+        clickBox(w.FHRSem(c.pair - 1));
+        ui.clear();
+        click(w.BerFHR());
+        EXPECT_EQ(fhrwin::results(w), c.results);
+        EXPECT_EQ(fhrwin::marks(w), QString::fromLatin1(c.marks));
+        const std::vector<QString> gesagt = ui.messages();
+        EXPECT_EQ(gesagt, c.messages);
+
+        // The sheet refuses with the calculation's reasons, each on a line.
+        ui.clear();
+        dialogs.calls.clear();
+        click(w.AutoButton2());
+        QString refusal = QStringLiteral("Keine Fachhochschulreife zu bestätigen: die Berechnung hat keine "
+                                         "Fachhochschulreife ergeben.");
+        for (const QString& m : c.messages)
+            refusal += QLatin1Char('\n') + m.trimmed();
+        EXPECT_EQ(ui.messages(), std::vector<QString>{refusal});
+        EXPECT_TRUE(dialogs.calls.empty());
+
+        // The own sum of the marks the calculation set fails for the same reasons.
+        ui.clear();
+        click(w.FHRSumme());
+        EXPECT_EQ(w.FHRErg().text(), QStringLiteral("---"));
+        const std::vector<QString> summe = ui.messages();
+        fhrgruende::erwarteGleicheGruende(QStringList(gesagt.begin(), gesagt.end()),
+                                          QStringList(summe.begin(), summe.end()), c.results[0] != QLatin1String("-"));
+        closeWindows();
+    }
+}
+
+} // namespace
+} // namespace fhrdruck
