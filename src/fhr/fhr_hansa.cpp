@@ -11,10 +11,10 @@
 void FHRRechnung::FHRHansaSucheBest(Integer& fach, Integer& spalte) const
 {
     fach = -1;
-    Integer beste = fhr::Vergeben; // a taken cell is no course
+    Integer beste = fhr::Vergeben; // a taken cell is no course, nor is a field without a grade
     for (Integer i = 1; i <= fhr::zeilen(); ++i) {
         for (Integer j = 1; j <= 2; ++j) {
-            if (noten(i - 1, j) > beste) {
+            if (noten(i - 1, j) > beste && mitNote(i - 1, j, noten)) {
                 beste = noten(i - 1, j);
                 fach = i;
                 spalte = j;

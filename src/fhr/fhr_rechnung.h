@@ -189,7 +189,8 @@ public:
 
     // ---- Gymnasium and Hansa-Kolleg ---------------------------------------------------------
     // Teil 1 of the best raised subject and the second or third best; anzahl: the raised
-    // subjects. Returns the number of courses it took, two for each subject.
+    // subjects with a grade in the pair, for a raised subject without one is no Teil 1 subject.
+    // Returns the number of courses it took, two for each subject.
     Integer FHRCheckNiveauGym(Integer& punkte, Integer& unterkurse, Integer& anzahl, bool zweitbester);
     // One pass of the Gymnasium calculation; stand: its courses, Unterkurse and weighted sums.
     void Durchlauf(bool zweitbester, fhr::Stand& stand, Integer& anzahl);
@@ -209,6 +210,11 @@ public:
     // The course control of a table cell for the pair in sem1 (column 1 or 2); nullptr for
     // another pair or a row outside 0..29.
     Kursfeld* kursfeld(Integer zeile, Integer spalte);
+    const Kursfeld* kursfeld(Integer zeile, Integer spalte) const;
+    // Whether the course of a table cell has a grade, 0 points included: its control shows one. A
+    // field without a grade reads 0 in the table like a course with 0 points, but it is no course
+    // held, and no step takes it by choice. A cell without a control counts by its points alone.
+    bool mitNote(Integer zeile, Integer spalte, const FHRTabelle& tabelle) const;
 
 private:
     // What the own sum counts of the marked courses: the weighted part sums, the courses per part

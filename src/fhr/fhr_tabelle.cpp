@@ -9,6 +9,7 @@
 #include "model/globals.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -38,6 +39,17 @@ void nimmKurs(Integer v, Integer& punkte, Integer& unterkurse)
 }
 
 Kursfeld* FHRRechnung::kursfeld(Integer zeile, Integer spalte)
+{
+    return const_cast<Kursfeld*>(std::as_const(*this).kursfeld(zeile, spalte));
+}
+
+bool FHRRechnung::mitNote(Integer zeile, Integer spalte, const FHRTabelle& tabelle) const
+{
+    const Kursfeld* k = kursfeld(zeile, spalte);
+    return k ? !text::trim(k->Text).isEmpty() : tabelle(zeile, spalte) >= 0;
+}
+
+const Kursfeld* FHRRechnung::kursfeld(Integer zeile, Integer spalte) const
 {
     if (zeile < 0 || zeile > 29 || (spalte != 1 && spalte != 2))
         return nullptr;

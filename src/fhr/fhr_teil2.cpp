@@ -224,19 +224,13 @@ void FHRRechnung::FHRCheck11Alle(Integer& punkte, Integer& kurse, bool markieren
                                  FHRTabelle& tabelle)
 {
     const Integer grenze = fhr::kurseTeil2(fhr::regeln());
-    // A course the student has a grade for, 0 points included; a cell of an unknown control
-    // counts by its points alone.
-    auto mitNote = [this](Integer r, Integer s) {
-        const Kursfeld* k = kursfeld(r, s);
-        return !k || !text::trim(k->Text).isEmpty();
-    };
     while (kurse < grenze) {
         // The best course no step has taken, lowest row and first semester first among equals.
         // When none is left, Teil 2 stays short of its number.
         Integer beste = -1, zeile = -1, spalte = 0;
         for (Integer r = 0; r < fhr::zeilen(); ++r) {
             for (Integer s = 1; s <= 2; ++s) {
-                if (tabelle(r, s) > beste && mitNote(r, s)) {
+                if (tabelle(r, s) > beste && mitNote(r, s, tabelle)) {
                     beste = tabelle(r, s);
                     zeile = r;
                     spalte = s;

@@ -33,8 +33,8 @@ bool imBereich(const QString& satz, Integer r)
 // The sentences of the messages, split where one of the calculation's sentences begins.
 QStringList saetze(const QStringList& meldungen)
 {
-    static const QRegularExpression grenze(QStringLiteral(
-        "\\s+(?=Fehlende Note|Kein Kurs|Kein Fach|Anzahl der|Punktsumme|Keine Fach|Im \\d|Für d|Es )"));
+    static const QRegularExpression grenze(
+        QStringLiteral("\\s+(?=Fehlende Note|Kein Kurs|Kein Fach|Anzahl der|Punktsumme|Keine Fach|Im \\d|Für d|Es )"));
     QStringList out;
     for (const QString& m : meldungen)
         for (const QString& s : m.split(grenze, Qt::SkipEmptyParts))
@@ -97,8 +97,10 @@ protected:
     // 0 points or without a grade it names, an area without a course; none stands twice.
     void pruefeSaetze(const Marken& m, int& geprueft)
     {
-        static const QRegularExpression mehrAls(QStringLiteral("Anzahl der Unterkurse( auf oberem Niveau)? ist > (\\d+)"));
-        static const QRegularExpression weniger(QStringLiteral("Anzahl der Kurse (mit Note )?in Teil (\\d) ist < (\\d+)"));
+        static const QRegularExpression mehrAls(
+            QStringLiteral("Anzahl der Unterkurse( auf oberem Niveau)? ist > (\\d+)"));
+        static const QRegularExpression weniger(
+            QStringLiteral("Anzahl der Kurse (mit Note )?in Teil (\\d) ist < (\\d+)"));
         const QStringList alle = saetze(f.Meldungen);
         EXPECT_EQ(alle.size(), QSet<QString>(alle.begin(), alle.end()).size()) << "a sentence twice";
         for (const QString& satz : alle) {
@@ -109,14 +111,14 @@ protected:
                 EXPECT_LT(m.kurse[t.captured(2).toInt() - 1], t.captured(3).toInt()) << satz.toStdString();
                 ++geprueft;
             } else if (satz.startsWith(QStringLiteral("Fehlende Note oder 0-Punkte-Kurs"))) {
-                EXPECT_TRUE(std::any_of(m.nullZeilen.begin(), m.nullZeilen.end(),
-                                        [&](Integer r) { return imBereich(satz, r); }))
-                    << satz.toStdString();
+                EXPECT_TRUE(std::any_of(m.nullZeilen.begin(), m.nullZeilen.end(), [&](Integer r) {
+                    return imBereich(satz, r);
+                })) << satz.toStdString();
                 ++geprueft;
             } else if (satz.startsWith(QStringLiteral("Kein Kurs mit Note"))) {
-                EXPECT_TRUE(std::none_of(m.mitPunkten.begin(), m.mitPunkten.end(),
-                                         [&](Integer r) { return imBereich(satz, r); }))
-                    << satz.toStdString();
+                EXPECT_TRUE(std::none_of(m.mitPunkten.begin(), m.mitPunkten.end(), [&](Integer r) {
+                    return imBereich(satz, r);
+                })) << satz.toStdString();
                 ++geprueft;
             }
         }

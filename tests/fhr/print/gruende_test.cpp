@@ -25,7 +25,49 @@ struct Fall {
     std::vector<QString> messages;
 };
 
+// Deutsch raised at 15 points, Biologie raised without a single grade, seven subjects at 10.
+const std::vector<Note> kBioLeer = {{"Deu", 15, 15, true}, {"Eng", 10, 10},       {"Kun", 10, 10},
+                                    {"PGW", 10, 10},       {"Ges", 10, 10},       {"Geo", 10, 10},
+                                    {"Mat", 10, 10},       {"Bio", -1, -1, true}, {"Che", 10, 10}};
+// The same with Physik raised and empty too, so that Biologie ranks third.
+std::vector<Note> mitPhysik()
+{
+    std::vector<Note> n = kBioLeer;
+    n.push_back({"Phy", -1, -1, true});
+    return n;
+}
+
 const Fall kFaelle[] = {
+    // A raised subject without a grade is no Teil 1 subject, second or third: Teil 1 holds
+    // Deutsch alone, and Chemie is Teil 2's science.
+    {"Gy Biologie empty",
+     nullptr,
+     1,
+     kBioLeer,
+     {"60", "110", "170", "---"},
+     "Deu1r Deu2r Eng1g Eng2g Kun1g Kun2g PGW1g PGW2g Ges1g Mat1g Mat2g Che1g Che2g",
+     {"Anzahl der Kurse in Teil 1 ist < 4. " + Keine}},
+    {"Gy Biologie empty and third",
+     nullptr,
+     1,
+     mitPhysik(),
+     {"60", "110", "170", "---"},
+     "Deu1r Deu2r Eng1g Eng2g Kun1g Kun2g PGW1g PGW2g Ges1g Mat1g Mat2g Che1g Che2g",
+     {"Anzahl der Kurse in Teil 1 ist < 4. " + Keine}},
+    {"HaK Biologie empty",
+     "Hansa",
+     1,
+     kBioLeer,
+     {"60", "110", "170", "---"},
+     "Deu1r Deu2r Eng1r Eng2g Kun1g Kun2g PGW1g PGW2g Mat1g Mat2g Che1g Che2g",
+     {"Anzahl der Kurse in Teil 1 ist < 4. " + Keine}},
+    {"HaK Biologie empty and third",
+     "Hansa",
+     1,
+     mitPhysik(),
+     {"60", "110", "170", "---"},
+     "Deu1r Deu2r Eng1r Eng2g Kun1g Kun2g PGW1g PGW2g Mat1g Mat2g Che1g Che2g",
+     {"Anzahl der Kurse in Teil 1 ist < 4. " + Keine}},
     // Teil 2 below its minimum and with four courses below 5 points: both reasons at once.
     {"HaK two reasons",
      "Hansa",
