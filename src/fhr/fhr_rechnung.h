@@ -166,12 +166,12 @@ public:
     // ---- Teil 2 steps ---------------------------------------------------------------------
     // Each adds the taken courses to the Teil 2 points, the course count and the Unterkurs
     // counter (+1 for 1 to 4 points, +50 for 0 points) and, with markieren, gives them the grey
-    // mark. The pickers report the taken row in zeile, -1 when their area offers no course:
-    // then they count two stand-in courses (+2 fhr::Ersatz) and take, mark and clear nothing. For the
-    // language picker the free first course of a language whose second course the
-    // Abendgymnasium's Teil 1 took is an offer like another language's pair; when it wins it
-    // counts as one course and only its first-semester control gets the grey mark. Every step
-    // marks the cells it took as taken (fhr::Vergeben), and no step reads a taken cell.
+    // mark. The pickers choose among the subjects with a grade in the pair, 0 points included,
+    // and report the taken row in zeile, -1 when their area offers no such subject: then they count two stand-in
+    // courses (+2 fhr::Ersatz) and take, mark and clear nothing. For the language picker the free first course of a
+    // language whose second course the Abendgymnasium's Teil 1 took is an offer like another language's pair; when it
+    // wins it counts as one course and only its first-semester control gets the grey mark. Every step marks the cells
+    // it took as taken (fhr::Vergeben), and no step reads a taken cell.
     void Check(Integer zeile, Integer& punkte, Integer& kurse, bool markieren, Integer& unterkurse,
                FHRTabelle& tabelle);
     void FHRCheckNw(Integer& punkte, Integer& kurse, bool markieren, Integer& unterkurse, Integer& zeile,
