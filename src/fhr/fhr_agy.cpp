@@ -74,18 +74,21 @@ void FHRRechnung::FHRAGyTest(const std::vector<AGyEintrag>& liste, Integer& punk
     AGyVarianten ergebnis;
     ergebnis.fill(0);
     const fhr::Regeln regel = fhr::regeln();
-    Integer beste = 0;
+    // The arrangement with the highest total among those that reach both minimums; where none
+    // does, the one with the highest total of all (the first among equals), so that the window
+    // shows an arrangement's Teil 1 and sums and the reasons name the minimum it misses.
+    Integer beste = 0, hoechste = 0;
     for (Integer v = 1; v <= 6; ++v) {
         FHRTabelle kopie = noten;
         FHRAGyTestBerechne(Varianten[v][0], Varianten[v][1], v, ergebnis, liste, kopie);
         if (ergebnis(v, 0) > ergebnis(beste, 0) && ergebnis(v, 4) >= regel.mindestTeil1 &&
             ergebnis(v, 5) >= regel.mindestTeil2)
             beste = v;
+        if (hoechste == 0 || ergebnis(v, 0) > ergebnis(hoechste, 0))
+            hoechste = v;
     }
-    if (beste == 0) {
-        punkte = 0;
-        return;
-    }
+    if (beste == 0)
+        beste = hoechste;
     nimmAGyTeil1(ergebnis(beste, 1), ergebnis(beste, 2));
     punkte = ergebnis(beste, 3);
     kurse = 3;

@@ -495,7 +495,8 @@ INSTANTIATE_TEST_SUITE_P(
              {"60", "134", "194", "2,2"},
              "Deu1g Deu2g Spn1g Spn2r Kun1r Kun2r Mat1g Mat2g Bio1g Bio2g",
              {}},
-        // No arrangement reaches 45 and 50: no Teil 1, Teil 2 from every subject.
+        // No arrangement reaches 45 and 50: the one with the highest total stands (PGW both,
+        // Biologie second, 39 + 96, the first of two), and the reason is its Teil 1.
         Fall{"noVariantAccepted",
              "AGy",
              {{"Deu", 9, 9},
@@ -504,9 +505,9 @@ INSTANTIATE_TEST_SUITE_P(
               {"PGW", 5, 4, true},
               {"Mat", 8, 8},
               {"Bio", 5, 4, true}},
-             {"0", "114", "114", "---"},
-             "Deu1g Deu2g Fra1g Fra2g PGW1g PGW2g Mat1g Mat2g",
-             {"Anzahl der Kurse in Teil 1 ist < 3. Punktsumme in Teil 1 nicht erreicht. " + Keine}}),
+             {"39", "96", "135", "---"},
+             "Deu1g Deu2g Fra1g Fra2g PGW1r PGW2r Mat1g Mat2g Bio2r",
+             {"Punktsumme in Teil 1 nicht erreicht. " + Keine}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The same worked example in the two semesters of a repeated year's first pass.

@@ -120,6 +120,15 @@ const Fall kFaelle[] = {
      {"102", "64", "166", "---"},
      "Deu1g Deu2g Eng2r Kun1r Kun2r PGW1g PGW2g Mat1g Mat2g",
      {"Fehlende Note oder 0-Punkte-Kurs in einem gesellschaftsw. Fach oder einer Naturwissenschaft. " + Keine}},
+    // Three raised subjects at 5: every arrangement gives Teil 1 45 and Teil 2 46; the window
+    // shows the first of them, and the reason is Teil 2's sum.
+    {"AGy three raised subjects at 5",
+     "Abend",
+     1,
+     {{"Deu", 5, 5, true}, {"Eng", 5, 5, true}, {"Ges", 5, 5, true}, {"Mat", 4, 4}},
+     {"45", "46", "91", "---"},
+     "Deu1r Deu2r Eng1g Eng2r Ges1g Ges2g Mat1g Mat2g",
+     {"Punktsumme in Teil 2 nicht erreicht. " + Keine}},
     // Teil 2 below its minimum and with four courses below 5 points: both reasons at once.
     {"HaK two reasons",
      "Hansa",
