@@ -202,7 +202,10 @@ public:
     // ---- Abendgymnasium -----------------------------------------------------------------------
     // kurse: the number of Teil 1 courses taken (3, or fewer without enough usable subjects).
     void FHRAGyTeil1(Integer& punkte, Integer& unterkurse, Integer& kurse);
-    void FHRAGyTest(const std::vector<AGyEintrag>& liste, Integer& punkte, Integer& kurse);
+    // The best of six arrangements of the first three usable subjects (both semesters of one,
+    // the second semester of another); false, taking nothing, where no arrangement has a single
+    // course with a grade.
+    bool FHRAGyTest(const std::vector<AGyEintrag>& liste, Integer& punkte, Integer& kurse);
     void FHRAGyTestBerechne(Integer a, Integer b, Integer variante, AGyVarianten& ergebnis,
                             const std::vector<AGyEintrag>& liste, FHRTabelle& kopie);
     void FHRBerAGy();

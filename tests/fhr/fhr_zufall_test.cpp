@@ -2,6 +2,7 @@
 // stands on the courses it marked, and the own sum of those marks gives its result.
 
 #include "fhr_fixture.h"
+#include "fhr_gruende.h"
 
 #include <QRegularExpression>
 
@@ -28,6 +29,12 @@ bool imBereich(const QString& satz, Integer r)
     if (satz.contains(QStringLiteral("gesellschaftsw.")))
         return gesellschaft;
     return true; // a sentence without an area: any course
+}
+
+// Whether the sentence names the area of row r, not any course.
+bool nenntBereichVon(const QString& satz, Integer r)
+{
+    return fhrgruende::bereich(satz) != QLatin1String("-") && imBereich(satz, r);
 }
 
 // The sentences of the messages, split where one of the calculation's sentences begins.
@@ -116,12 +123,49 @@ protected:
                 })) << satz.toStdString();
                 ++geprueft;
             } else if (satz.startsWith(QStringLiteral("Kein Kurs mit Note"))) {
-                EXPECT_TRUE(std::none_of(m.mitPunkten.begin(), m.mitPunkten.end(), [&](Integer r) {
-                    return imBereich(satz, r);
-                })) << satz.toStdString();
+                // Only where no subject of the area has a grade in the pair, 0 points included,
+                // but those Teil 1 took (a newly begun language there serves no area).
+                for (Integer r = 0; r < 16; ++r) {
+                    for (Integer sem = f.sem1; sem <= f.sem1 + 1; ++sem) {
+                        if (imBereich(satz, r) && f.anteil(r, sem).teil != FHRTeil::Teil1) {
+                            EXPECT_FALSE(mitNote(r, sem)) << satz.toStdString() << " beside a grade in row " << r;
+                        }
+                    }
+                }
                 ++geprueft;
             }
         }
+    }
+
+    bool mitNote(Integer r, Integer semester) const { return !text::trim(f.kurs(r, semester)->Text).isEmpty(); }
+
+    // Every course the calculation counts has a grade. A field without one counts only beside a
+    // grade of its subject in Teil 1, which takes both courses of a subject, or in Teil 2 where a
+    // sentence names its area's missing grade or 0-point course.
+    void pruefeKurseMitNote(int& geprueft)
+    {
+        const QStringList alle = saetze(f.Meldungen);
+        for (Integer r = 0; r < 16; ++r)
+            for (Integer sem = f.sem1; sem <= f.sem1 + 1; ++sem) {
+                const FHRAnteil a = f.anteil(r, sem);
+                if (a.teil == FHRTeil::Keiner || mitNote(r, sem))
+                    continue;
+                ++geprueft;
+                const Integer andere = sem == f.sem1 ? sem + 1 : f.sem1;
+                if (a.teil == FHRTeil::Teil1) {
+                    EXPECT_TRUE(f.anteil(r, andere).teil == FHRTeil::Teil1 && mitNote(r, andere))
+                        << "a Teil 1 course without a grade in row " << r;
+                    continue;
+                }
+                EXPECT_FALSE(a.doppelt) << "a doubled course without a grade in row " << r;
+                EXPECT_TRUE(std::any_of(alle.begin(), alle.end(),
+                                        [&](const QString& satz) {
+                                            return satz.startsWith(
+                                                       QStringLiteral("Fehlende Note oder 0-Punkte-Kurs")) &&
+                                                   nenntBereichVon(satz, r);
+                                        }))
+                    << "a Teil 2 course without a grade in row " << r << " unnamed";
+            }
     }
 };
 
@@ -143,6 +187,8 @@ TEST_F(Generiert, TheSumOfACalculationsMarksPassesOrFailsAsTheCalculation)
             SCOPED_TRACE(std::string(form) + " " + std::to_string(lauf) + " " + marken().toStdString() + " " +
                          gesagt.toStdString());
             pruefeSaetze(zaehle(), geprueft);
+            pruefeKurseMitNote(geprueft);
+            const QStringList gruende = f.Meldungen;
 
             f.FHRSumme_Action();
             if (gerechnet[3] == QLatin1String("---")) {
@@ -150,6 +196,8 @@ TEST_F(Generiert, TheSumOfACalculationsMarksPassesOrFailsAsTheCalculation)
                 EXPECT_FALSE(gesagt.isEmpty());
                 ASSERT_EQ(f.FHRErg, QStringLiteral("---")) << f.Meldungen.join(QLatin1Char('/')).toStdString();
                 EXPECT_FALSE(f.Meldungen.isEmpty());
+                // The own sum names the calculation's reasons: every rule it names, and no other.
+                fhrgruende::erwarteGleicheGruende(gruende, f.Meldungen, gerechnet[0] != QLatin1String("-"));
                 // The part sums the calculation shows are those of its marks: no course counted
                 // twice, none lost.
                 if (gerechnet[0] != QLatin1String("-")) {
