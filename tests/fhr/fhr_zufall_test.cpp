@@ -53,7 +53,8 @@ class Generiert : public FhrTest {
 protected:
     // A student: a quarter of the grades anywhere from 0 to 15, one in twenty empty, one subject
     // in eight, or for every second student one in three, without any grade (so that areas
-    // lack courses and Teil 2 graded ones), up to four raised subjects; then a pair ticked.
+    // lack courses and Teil 2 graded ones), one in twelve at 0 points throughout (so that areas
+    // offer only 0-point courses), up to four raised subjects; then a pair ticked.
     void erzeuge(std::mt19937& zufall)
     {
         auto note = [&] {
@@ -66,8 +67,9 @@ protected:
         int erhoeht = 0;
         for (Integer r = 0; r < 16; ++r) {
             const bool leer = zufall() % leerAnteil == 0;
+            const bool null = zufall() % 12 == 0;
             for (BoundedArray<Kursfeld, 29>* s : {&f.NS1, &f.NS2, &f.NS3, &f.NS4})
-                (*s)[r].Text = punkteText(leer ? -1 : note());
+                (*s)[r].Text = punkteText(leer ? -1 : null ? 0 : note());
             const bool hoch = erhoeht < 4 && zufall() % 4 == 0;
             erhoeht += hoch ? 1 : 0;
             f.niv[r] = f.niv[r + 30] = hoch ? Kugel::Blau1 : Kugel::Weiss1;
