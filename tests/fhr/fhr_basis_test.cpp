@@ -216,38 +216,37 @@ const QString Keine = "Keine Fachhochschulreife möglich.";
 
 INSTANTIATE_TEST_SUITE_P(
     Faelle, FHRSumme,
-    ::testing::Values(
-        Auswahl{
-            "nothing", "Gy", 0, 0, 0, 0, QStringList{M1, M2} + Bereiche + QStringList{P1, P2}, {"0", "0", "0", "---"}},
-        Auswahl{"gymFull", "Gy", 4, 15, 11, 15, {}, {"120", "165", "285", "1,0"}},
-        Auswahl{"abendFull", "AGy", 3, 15, 5, 15, {}, {"135", "150", "285", "1,0"}},
-        Auswahl{"weakTeil1", "", 4, 4, 11, 5, {M6, P1}, {"32", "55", "87", "---"}},
-        Auswahl{"edges", "Gy", 4, 5, 11, 5, {}, {"40", "55", "95", "4,0"}},
-        Auswahl{"teil2Short", "Gy", 4, 5, 9, 6, {M2, P2}, {"40", "54", "94", "---"}},
-        // A marked field without a grade is a course without points, named.
-        Auswahl{"emptyMarked",
-                "Gy",
-                4,
-                10,
-                11,
-                -1,
-                {M5,
-                 "Ein ausgewählter Kurs hat keine Note: Eng, 3. Semester; Eng, 4. Semester; Fra, 3. "
-                 "Semester; Fra, 4. Semester; Spn, 3. Semester; Spn, 1. Semester des 1. Durchgangs; Kun, "
-                 "4. Semester; PGW, 4. Semester; PGW, 1. Semester des 1. Durchgangs; Bio, 3. Semester; "
-                 "Bio, 1. Semester des 1. Durchgangs. Keine Fachhochschulreife möglich.",
-                 P2},
-                {"80", "0", "80", "---"}},
-        Auswahl{"tooMany", "Gy", 5, 4, 12, 4, {M3, M4, M5, M6, P2}, {"40", "48", "88", "---"}},
-        // The Abendgymnasium's Teil 2 holds five to eight courses.
-        Auswahl{"abendTooMany", "AGy", 4, 4, 9, 4, {M3A, M4, M5, M6A}, {"48", "72", "120", "---"}},
-        Auswahl{"abendSixToEight", "AGy", 3, 10, 8, 10, {}, {"90", "160", "250", "1,2"}},
-        // Teil 2 may hold four courses below 5 points there, as in the calculation.
-        Auswahl{"abendLimits", "AGy", 3, 5, 5, 4, {M5, P2}, {"45", "40", "85", "---"}},
-        Auswahl{"abendEightBelow5", "AGy", 3, 10, 8, 4, {M5}, {"90", "64", "154", "---"}},
-        // Too few courses of a part fail the selection, as they fail the calculation.
-        Auswahl{"oneShortEach", "Gy", 3, 10, 10, 10, {M1, M2}, {"60", "100", "160", "---"}},
-        Auswahl{"abendWeak", "AGy", 2, 4, 4, 4, {M1A, M2, GwNw, P1, P2}, {"24", "32", "56", "---"}}),
+    ::testing::Values(Auswahl{"nothing", "Gy", 0, 0, 0, 0, QStringList{M1, M2} + Bereiche + QStringList{P1, P2},
+                              {"0", "0", "0", "---"}},
+                      Auswahl{"gymFull", "Gy", 4, 15, 11, 15, {}, {"120", "165", "285", "1,0"}},
+                      Auswahl{"abendFull", "AGy", 3, 15, 5, 15, {}, {"135", "150", "285", "1,0"}},
+                      Auswahl{"weakTeil1", "", 4, 4, 11, 5, {M6, P1}, {"32", "55", "87", "---"}},
+                      Auswahl{"edges", "Gy", 4, 5, 11, 5, {}, {"40", "55", "95", "4,0"}},
+                      Auswahl{"teil2Short", "Gy", 4, 5, 9, 6, {M2, P2}, {"40", "54", "94", "---"}},
+                      // A marked field without a grade is a course without points, named.
+                      Auswahl{"emptyMarked",
+                              "Gy",
+                              4,
+                              10,
+                              11,
+                              -1,
+                              {M5,
+                               "Ein ausgewählter Kurs hat keine Note: Eng, 3. Semester; Eng, 4. Semester; Fra, 3. "
+                               "Semester; Fra, 4. Semester; Spn, 3. Semester; Spn, 1. Semester des 1. Durchgangs; Kun, "
+                               "4. Semester; PGW, 4. Semester; PGW, 1. Semester des 1. Durchgangs; Bio, 3. Semester; "
+                               "Bio, 1. Semester des 1. Durchgangs. Keine Fachhochschulreife möglich.",
+                               P2},
+                              {"80", "0", "80", "---"}},
+                      Auswahl{"tooMany", "Gy", 5, 4, 12, 4, {M3, M4, M5, M6, P2}, {"40", "48", "88", "---"}},
+                      // The Abendgymnasium's Teil 2 holds five to eight courses.
+                      Auswahl{"abendTooMany", "AGy", 4, 4, 9, 4, {M3A, M4, M5, M6A}, {"48", "72", "120", "---"}},
+                      Auswahl{"abendSixToEight", "AGy", 3, 10, 8, 10, {}, {"90", "160", "250", "1,2"}},
+                      // Teil 2 may hold four courses below 5 points there, as in the calculation.
+                      Auswahl{"abendLimits", "AGy", 3, 5, 5, 4, {M5, P2}, {"45", "40", "85", "---"}},
+                      Auswahl{"abendEightBelow5", "AGy", 3, 10, 8, 4, {M5}, {"90", "64", "154", "---"}},
+                      // Too few courses of a part fail the selection, as they fail the calculation.
+                      Auswahl{"oneShortEach", "Gy", 3, 10, 10, 10, {M1, M2}, {"60", "100", "160", "---"}},
+                      Auswahl{"abendWeak", "AGy", 2, 4, 4, 4, {M1A, M2, GwNw, P1, P2}, {"24", "32", "56", "---"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // At the Hansa-Kolleg Teil 1 takes both semesters of a subject: a rose course beside a rose
