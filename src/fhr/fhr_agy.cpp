@@ -44,9 +44,12 @@ void FHRRechnung::FHRAGyTeil1(Integer& punkte, Integer& unterkurse, Integer& kur
     }
     if (liste.size() >= 3) {
         // The variant search judges the arrangements by their sums alone and leaves the
-        // Unterkurs count as it was passed in.
-        FHRAGyTest(liste, punkte, kurse);
-        return;
+        // Unterkurs count as it was passed in. Where none of the first three subjects has a
+        // second-semester grade to give, there is no arrangement: the direct choice among them
+        // takes both semesters of one and no single course.
+        if (FHRAGyTest(liste, punkte, kurse))
+            return;
+        liste.resize(3);
     }
 
     // Which subject gives both semesters: the arrangement with more points, the earlier
@@ -69,26 +72,36 @@ void FHRRechnung::FHRAGyTeil1(Integer& punkte, Integer& unterkurse, Integer& kur
     unterkurse = liste[wahl].unterkurs + ((einzel && einzel->zweites < 5) ? 1 : 0);
 }
 
-void FHRRechnung::FHRAGyTest(const std::vector<AGyEintrag>& liste, Integer& punkte, Integer& kurse)
+bool FHRRechnung::FHRAGyTest(const std::vector<AGyEintrag>& liste, Integer& punkte, Integer& kurse)
 {
     AGyVarianten ergebnis;
     ergebnis.fill(0);
     const fhr::Regeln regel = fhr::regeln();
-    Integer beste = 0;
+    // The arrangement with the highest total among those that reach both minimums; where none
+    // does, the one with the highest total of all (the first among equals), so that the window
+    // shows an arrangement's Teil 1 and sums and the reasons name the minimum it misses.
+    // An arrangement whose single course has no grade counts no course held: it is not tried.
+    Integer beste = 0, hoechste = 0;
     for (Integer v = 1; v <= 6; ++v) {
+        const Integer einzel = liste.at(static_cast<std::size_t>(Varianten[v][1] - 1)).zeile;
+        if (!mitNote(einzel, 2, noten))
+            continue;
         FHRTabelle kopie = noten;
         FHRAGyTestBerechne(Varianten[v][0], Varianten[v][1], v, ergebnis, liste, kopie);
         if (ergebnis(v, 0) > ergebnis(beste, 0) && ergebnis(v, 4) >= regel.mindestTeil1 &&
             ergebnis(v, 5) >= regel.mindestTeil2)
             beste = v;
+        if (hoechste == 0 || ergebnis(v, 0) > ergebnis(hoechste, 0))
+            hoechste = v;
     }
-    if (beste == 0) {
-        punkte = 0;
-        return;
-    }
+    if (beste == 0)
+        beste = hoechste;
+    if (beste == 0)
+        return false;
     nimmAGyTeil1(ergebnis(beste, 1), ergebnis(beste, 2));
     punkte = ergebnis(beste, 3);
     kurse = 3;
+    return true;
 }
 
 void FHRRechnung::FHRAGyTestBerechne(Integer a, Integer b, Integer variante, AGyVarianten& ergebnis,
@@ -182,13 +195,12 @@ void FHRRechnung::FHRBerAGy()
     Kurse1 = text::str(punkte1);
     Kurse2 = text::str(punkte2);
     FHRSum = text::str(gesamt);
-    const QString verletzt =
-        fhr::ersteVerletzteRegel({kurse1, kurse, unterkurse1, unterkurse2, punkte1, punkte2});
+    const QString verletzt = fhr::verletzteRegelnSaetze({kurse1, kurse, unterkurse1, unterkurse2, punkte1, punkte2});
     if (!nullKurs && verletzt.isEmpty()) {
         FHRErg = FHRBerSchnitt(gesamt);
         return;
     }
-    // Beside the 0-point courses named above, the first rule that fails.
+    // Beside the 0-point courses named above, every rule that fails.
     text += verletzt;
     text += fhr::Schluss;
     FHRErg = QStringLiteral("---");

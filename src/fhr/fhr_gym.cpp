@@ -24,9 +24,11 @@ Integer summeVon(const std::optional<Kandidat>& k)
 
 Integer FHRRechnung::FHRCheckNiveauGym(Integer& punkte, Integer& unterkurse, Integer& anzahl, bool zweitbester)
 {
+    // A raised subject without a single grade in the pair is no subject held: it takes no place,
+    // wherever its sum of 0 would rank it.
     std::vector<Kandidat> kandidaten;
     for (Integer r = 0; r < fhr::zeilen(); ++r) {
-        if (noten(r, 0) != 1)
+        if (noten(r, 0) != 1 || (!mitNote(r, 1, noten) && !mitNote(r, 2, noten)))
             continue;
         const Integer p1 = noten(r, 1), p2 = noten(r, 2);
         kandidaten.push_back({r, p1 + p2, (p1 < 5 ? 1 : 0) + (p2 < 5 ? 1 : 0)});
@@ -146,7 +148,7 @@ void FHRRechnung::FHRBerGym()
         bool null = false;
         QString nullGrund;
         Integer gesamt() const { return stand.punkte1 + stand.punkte2; }
-        bool bestanden() const { return !null && fhr::ersteVerletzteRegel(stand).isEmpty(); }
+        bool bestanden() const { return !null && fhr::verletzteRegeln(stand).empty(); }
     };
     auto lauf = [this](bool zweitbester) {
         Ergebnis e;
@@ -180,7 +182,7 @@ void FHRRechnung::FHRBerGym()
         Kurse2 = Kurse1 = FHRSum = QStringLiteral("-");
         text = QStringLiteral("! ");
     } else {
-        text = fhr::ersteVerletzteRegel(ergebnis.stand);
+        text = fhr::verletzteRegelnSaetze(ergebnis.stand);
     }
     if (!text.isEmpty()) {
         text += fhr::Schluss;

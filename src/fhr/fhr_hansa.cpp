@@ -11,10 +11,10 @@
 void FHRRechnung::FHRHansaSucheBest(Integer& fach, Integer& spalte) const
 {
     fach = -1;
-    Integer beste = fhr::Vergeben; // a taken cell is no course
+    Integer beste = fhr::Vergeben; // a taken cell is no course, nor is a field without a grade
     for (Integer i = 1; i <= fhr::zeilen(); ++i) {
         for (Integer j = 1; j <= 2; ++j) {
-            if (noten(i - 1, j) > beste) {
+            if (noten(i - 1, j) > beste && mitNote(i - 1, j, noten)) {
                 beste = noten(i - 1, j);
                 fach = i;
                 spalte = j;
@@ -161,12 +161,12 @@ void FHRRechnung::FHRHansaErgebnis(HansaStand& s)
     FHRSum = text::str(gesamt);
 
     const QString verletzt =
-        fhr::ersteVerletzteRegel({s.kurse1, s.kurse, s.unterkurse1, s.unterkurse2, s.punkte1, s.punkte2});
+        fhr::verletzteRegelnSaetze({s.kurse1, s.kurse, s.unterkurse1, s.unterkurse2, s.punkte1, s.punkte2});
     if (!s.nullKurs && verletzt.isEmpty()) {
         FHRErg = FHRBerSchnitt(gesamt);
         return;
     }
-    // Beside the 0-point courses named above, the first rule that fails.
+    // Beside the 0-point courses named above, every rule that fails.
     QString& text = s.text;
     text += verletzt;
     text += fhr::Schluss;

@@ -4,6 +4,8 @@
 #include "model/globals.h"
 #include "platform/text.h"
 
+#include <vector>
+
 namespace fhr {
 
 // A cell of the calculation table that a step has taken: no later step reads it as a course.
@@ -89,25 +91,57 @@ inline const QString Schluss = QStringLiteral("Keine Fachhochschulreife möglich
 struct Stand {
     Integer kurse1 = 0, kurse2 = 0, unterkurse1 = 0, unterkurse2 = 0, punkte1 = 0, punkte2 = 0;
 };
-// The sentence of the first rule the figures break, in the order every school form checks them,
-// ending in a blank; empty where they break none. A calculation passes where this is empty and it
-// took no 0-point course.
-inline QString ersteVerletzteRegel(const Stand& s)
+// The rules the figures are judged by, in the one order every school form and the own sum check
+// them.
+enum class Regel { KurseTeil1, KurseTeil2, UnterkurseTeil1, PunkteTeil1, PunkteTeil2, UnterkurseTeil2 };
+// Every rule the figures break, in that order; none where they break none. A calculation passes
+// where this is empty and it took no 0-point course, and its refusal names each of them, so that
+// the teacher learns at once everything there is to mend.
+inline std::vector<Regel> verletzteRegeln(const Stand& s)
 {
     const Regeln r = regeln();
+    std::vector<Regel> out;
     if (s.kurse1 < r.kurseTeil1)
-        return zuWenigKurseTeil1(r);
+        out.push_back(Regel::KurseTeil1);
     if (s.kurse2 < kurseTeil2(r))
-        return zuWenigKurseTeil2(r);
+        out.push_back(Regel::KurseTeil2);
     if (s.unterkurse1 > r.hoechstUnter5Teil1)
-        return zuVieleUnterkurseTeil1(r);
+        out.push_back(Regel::UnterkurseTeil1);
     if (s.punkte1 < r.mindestTeil1)
-        return QStringLiteral("Punktsumme in Teil 1 nicht erreicht. ");
+        out.push_back(Regel::PunkteTeil1);
     if (s.punkte2 < r.mindestTeil2)
-        return QStringLiteral("Punktsumme in Teil 2 nicht erreicht. ");
+        out.push_back(Regel::PunkteTeil2);
     if (s.unterkurse2 > r.hoechstUnter5Teil2)
+        out.push_back(Regel::UnterkurseTeil2);
+    return out;
+}
+// The calculations' sentence of a broken rule, ending in a blank.
+inline QString satz(Regel regel)
+{
+    const Regeln r = regeln();
+    switch (regel) {
+    case Regel::KurseTeil1:
+        return zuWenigKurseTeil1(r);
+    case Regel::KurseTeil2:
+        return zuWenigKurseTeil2(r);
+    case Regel::UnterkurseTeil1:
+        return zuVieleUnterkurseTeil1(r);
+    case Regel::PunkteTeil1:
+        return QStringLiteral("Punktsumme in Teil 1 nicht erreicht. ");
+    case Regel::PunkteTeil2:
+        return QStringLiteral("Punktsumme in Teil 2 nicht erreicht. ");
+    case Regel::UnterkurseTeil2:
         return zuVieleUnterkurseTeil2(r);
+    }
     return {};
+}
+// The sentences of every rule the figures break, one after the other; empty where they break none.
+inline QString verletzteRegelnSaetze(const Stand& s)
+{
+    QString text;
+    for (const Regel regel : verletzteRegeln(s))
+        text += satz(regel);
+    return text;
 }
 
 // Window rows that hold subjects of the current list (0 .. zeilen() - 1), at most 30.

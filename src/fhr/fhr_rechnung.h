@@ -166,12 +166,12 @@ public:
     // ---- Teil 2 steps ---------------------------------------------------------------------
     // Each adds the taken courses to the Teil 2 points, the course count and the Unterkurs
     // counter (+1 for 1 to 4 points, +50 for 0 points) and, with markieren, gives them the grey
-    // mark. The pickers report the taken row in zeile, -1 when their area offers no course:
-    // then they count two stand-in courses (+2 fhr::Ersatz) and take, mark and clear nothing. For the
-    // language picker the free first course of a language whose second course the
-    // Abendgymnasium's Teil 1 took is an offer like another language's pair; when it wins it
-    // counts as one course and only its first-semester control gets the grey mark. Every step
-    // marks the cells it took as taken (fhr::Vergeben), and no step reads a taken cell.
+    // mark. The pickers choose among the subjects with a grade in the pair, 0 points included,
+    // and report the taken row in zeile, -1 when their area offers no such subject: then they count two stand-in
+    // courses (+2 fhr::Ersatz) and take, mark and clear nothing. For the language picker the free first course of a
+    // language whose second course the Abendgymnasium's Teil 1 took is an offer like another language's pair; when it
+    // wins it counts as one course and only its first-semester control gets the grey mark. Every step marks the cells
+    // it took as taken (fhr::Vergeben), and no step reads a taken cell.
     void Check(Integer zeile, Integer& punkte, Integer& kurse, bool markieren, Integer& unterkurse,
                FHRTabelle& tabelle);
     void FHRCheckNw(Integer& punkte, Integer& kurse, bool markieren, Integer& unterkurse, Integer& zeile,
@@ -189,7 +189,8 @@ public:
 
     // ---- Gymnasium and Hansa-Kolleg ---------------------------------------------------------
     // Teil 1 of the best raised subject and the second or third best; anzahl: the raised
-    // subjects. Returns the number of courses it took, two for each subject.
+    // subjects with a grade in the pair, for a raised subject without one is no Teil 1 subject.
+    // Returns the number of courses it took, two for each subject.
     Integer FHRCheckNiveauGym(Integer& punkte, Integer& unterkurse, Integer& anzahl, bool zweitbester);
     // One pass of the Gymnasium calculation; stand: its courses, Unterkurse and weighted sums.
     void Durchlauf(bool zweitbester, fhr::Stand& stand, Integer& anzahl);
@@ -201,7 +202,10 @@ public:
     // ---- Abendgymnasium -----------------------------------------------------------------------
     // kurse: the number of Teil 1 courses taken (3, or fewer without enough usable subjects).
     void FHRAGyTeil1(Integer& punkte, Integer& unterkurse, Integer& kurse);
-    void FHRAGyTest(const std::vector<AGyEintrag>& liste, Integer& punkte, Integer& kurse);
+    // The best of six arrangements of the first three usable subjects (both semesters of one,
+    // the second semester of another); false, taking nothing, where no arrangement has a single
+    // course with a grade.
+    bool FHRAGyTest(const std::vector<AGyEintrag>& liste, Integer& punkte, Integer& kurse);
     void FHRAGyTestBerechne(Integer a, Integer b, Integer variante, AGyVarianten& ergebnis,
                             const std::vector<AGyEintrag>& liste, FHRTabelle& kopie);
     void FHRBerAGy();
@@ -209,8 +213,23 @@ public:
     // The course control of a table cell for the pair in sem1 (column 1 or 2); nullptr for
     // another pair or a row outside 0..29.
     Kursfeld* kursfeld(Integer zeile, Integer spalte);
+    const Kursfeld* kursfeld(Integer zeile, Integer spalte) const;
+    // Whether the course of a table cell has a grade, 0 points included: its control shows one. A
+    // field without a grade reads 0 in the table like a course with 0 points, but it is no course
+    // held, and no step takes it by choice. A cell without a control counts by its points alone.
+    bool mitNote(Integer zeile, Integer spalte, const FHRTabelle& tabelle) const;
 
 private:
+    // What the own sum counts of the marked courses: the weighted part sums, the courses per part
+    // and of them below 5 points, Teil 2's doubled ones, and Teil 2's courses without points: with
+    // 0 points, and (named) marked without a grade.
+    struct Auswahl {
+        Integer punkte1 = 0, punkte2 = 0;
+        Integer kurse1 = 0, kurse2 = 0, unter5Teil1 = 0, unter5Teil2 = 0, doppelte = 0;
+        bool nullTeil2 = false;
+        QStringList ohneNote;
+    };
+    Auswahl zaehleAuswahl() const;
     // The own sum's sentences of the required areas without a marked course that serves them.
     QStringList fehlendeBereiche() const;
     void markiere(Integer zeile, Integer spalte, Marke marke);

@@ -8,6 +8,9 @@
 
 #include "model/globals.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace {
 
 // The decimal text the result fields show.
@@ -36,6 +39,17 @@ void nimmKurs(Integer v, Integer& punkte, Integer& unterkurse)
 }
 
 Kursfeld* FHRRechnung::kursfeld(Integer zeile, Integer spalte)
+{
+    return const_cast<Kursfeld*>(std::as_const(*this).kursfeld(zeile, spalte));
+}
+
+bool FHRRechnung::mitNote(Integer zeile, Integer spalte, const FHRTabelle& tabelle) const
+{
+    const Kursfeld* k = kursfeld(zeile, spalte);
+    return k ? !text::trim(k->Text).isEmpty() : tabelle(zeile, spalte) >= 0;
+}
+
+const Kursfeld* FHRRechnung::kursfeld(Integer zeile, Integer spalte) const
 {
     if (zeile < 0 || zeile > 29 || (spalte != 1 && spalte != 2))
         return nullptr;
@@ -370,16 +384,9 @@ QStringList FHRRechnung::fehlendeBereiche() const
     return saetze;
 }
 
-void FHRRechnung::FHRSumme_Action()
+FHRRechnung::Auswahl FHRRechnung::zaehleAuswahl() const
 {
-    Meldungen.clear();
-    Integer punkte1 = 0, punkte2 = 0;
-    // Courses per part, of them below 5 points, and Teil 2's doubled ones.
-    Integer kurse1 = 0, kurse2 = 0, unter5Teil1 = 0, unter5Teil2 = 0, doppelte = 0;
-    // Teil 2's courses without points: with 0 points, and marked without a grade.
-    bool nullTeil2 = false;
-    QStringList ohneNote;
-
+    Auswahl z;
     for (Integer r = 0; r <= 29; ++r) {
         for (Integer s = 1; s <= 6; ++s) {
             const FHRAnteil a = anteil(r, s);
@@ -389,27 +396,41 @@ void FHRRechnung::FHRSumme_Action()
             const Kursfeld& k = *kurs(r, s);
             const double p = text::val(k.Text);
             const bool teil1 = a.teil == FHRTeil::Teil1;
-            Integer& punkte = teil1 ? punkte1 : punkte2;
+            Integer& punkte = teil1 ? z.punkte1 : z.punkte2;
             punkte = text::toInteger(static_cast<double>(punkte) + p * static_cast<double>(a.faktor));
-            ++(teil1 ? kurse1 : kurse2);
+            ++(teil1 ? z.kurse1 : z.kurse2);
             if (p < 5)
-                ++(teil1 ? unter5Teil1 : unter5Teil2);
+                ++(teil1 ? z.unter5Teil1 : z.unter5Teil2);
             if (!teil1 && text::trim(k.Text).isEmpty())
-                ohneNote << kursName(r, s);
+                z.ohneNote << kursName(r, s);
             else if (!teil1 && p <= 0)
-                nullTeil2 = true;
+                z.nullTeil2 = true;
             if (a.doppelt)
-                ++doppelte;
+                ++z.doppelte;
         }
     }
+    return z;
+}
+
+void FHRRechnung::FHRSumme_Action()
+{
+    Meldungen.clear();
+    const Auswahl z = zaehleAuswahl();
+    const Integer punkte1 = z.punkte1, punkte2 = z.punkte2;
 
     // The course counts as the counting rules name them by their marks: the rose ones (Teil 1's,
     // at the Hansa-Kolleg with its doubled Teil 2 course) and the grey ones. Every rule is the
-    // calculation's, and a selection that breaks one fails.
+    // calculation's, judged by the one list of rules it judges its figures by, and a selection that
+    // breaks one fails.
     const fhr::Regeln regel = fhr::regeln();
-    const Integer rose = kurse1 + doppelte;
-    const Integer grau = kurse2 - doppelte;
+    const Integer rose = z.kurse1 + z.doppelte;
+    const Integer grau = z.kurse2 - z.doppelte;
     const Integer soll1 = regel.kurseTeil1 + regel.doppelteKurse;
+    // A doubled course the marks lack is one rose course short of Teil 1's number, as the marks
+    // count it; where they hold it, the parts hold the calculation's courses.
+    const std::vector<fhr::Regel> verletzt = fhr::verletzteRegeln(
+        {rose - regel.doppelteKurse, grau + regel.doppelteKurse, z.unter5Teil1, z.unter5Teil2, punkte1, punkte2});
+    auto bricht = [&](fhr::Regel r) { return std::find(verletzt.begin(), verletzt.end(), r) != verletzt.end(); };
     bool gebrochen = false;
     auto regelFehlt = [&](bool gilt, const QString& text) {
         if (gilt) {
@@ -419,27 +440,27 @@ void FHRRechnung::FHRSumme_Action()
     };
     // The rose courses by the word of Teil 1's weight: "doppelt", at the Abendgymnasium "dreifach".
     const QString hoeher = fhrWertung(fhrGewichte().teil1);
-    regelFehlt(rose < soll1,
+    regelFehlt(bricht(fhr::Regel::KurseTeil1),
                QStringLiteral("Es sind nicht genügend ") + hoeher + QStringLiteral(" gewertete Kurse ausgewählt."));
-    regelFehlt(grau < regel.mindestKurseTeil2,
+    regelFehlt(bricht(fhr::Regel::KurseTeil2),
                QStringLiteral("Es sind nicht genügend auf grundlegendem Niveau Kurse ausgewählt."));
     regelFehlt(rose > soll1,
                QStringLiteral("Es sind zu viele ") + hoeher + QStringLiteral(" gewertete Kurse ausgewählt."));
     regelFehlt(grau > regel.hoechstKurseTeil2,
                QStringLiteral("Es sind zu viele Kurse auf grundlegendem Niveau ausgewählt."));
     // The courses below 5 points of each part, the doubled course among Teil 2's.
-    regelFehlt(unter5Teil2 > regel.hoechstUnter5Teil2,
+    regelFehlt(bricht(fhr::Regel::UnterkurseTeil2),
                QStringLiteral("Es sind zu viele Kurse auf grundlegendem Niveau mit weniger als 5 Punkten ausgewählt."));
-    regelFehlt(unter5Teil1 > regel.hoechstUnter5Teil1,
+    regelFehlt(bricht(fhr::Regel::UnterkurseTeil1),
                QStringLiteral("Es sind zu viele ") + hoeher +
                    QStringLiteral(" zu zählende Kurse mit weniger als 5 Punkten ausgewählt."));
-    regelFehlt(!ohneNote.isEmpty(), QStringLiteral("Ein ausgewählter Kurs hat keine Note: ") +
-                                        ohneNote.join(QStringLiteral("; ")) + QStringLiteral(". ") + fhr::Schluss);
-    regelFehlt(nullTeil2, QStringLiteral("Es ist ein Kurs mit 0 Punkten ausgewählt: ") + fhr::Schluss);
+    regelFehlt(!z.ohneNote.isEmpty(), QStringLiteral("Ein ausgewählter Kurs hat keine Note: ") +
+                                          z.ohneNote.join(QStringLiteral("; ")) + QStringLiteral(". ") + fhr::Schluss);
+    regelFehlt(z.nullTeil2, QStringLiteral("Es ist ein Kurs mit 0 Punkten ausgewählt: ") + fhr::Schluss);
     for (const QString& satz : fehlendeBereiche())
         regelFehlt(true, satz);
-    regelFehlt(punkte1 < regel.mindestTeil1, QStringLiteral("Punktsumme in Teil 1 nicht erreicht."));
-    regelFehlt(punkte2 < regel.mindestTeil2, QStringLiteral("Punktsumme in Teil 2 nicht erreicht."));
+    regelFehlt(bricht(fhr::Regel::PunkteTeil1), QStringLiteral("Punktsumme in Teil 1 nicht erreicht."));
+    regelFehlt(bricht(fhr::Regel::PunkteTeil2), QStringLiteral("Punktsumme in Teil 2 nicht erreicht."));
 
     if (punkte1 >= 0)
         Kurse1 = zahl(punkte1);

@@ -2,7 +2,7 @@
 // Mathematik), the choice of one science, foreign language or social science, the
 // Abendgymnasium's one social science or science, and the filling with the best single courses.
 //
-// A step whose area offers no course in the pair counts two stand-in courses: no points, two
+// A step whose area offers no course with a grade in the pair counts two stand-in courses: no points, two
 // courses and 2 fhr::Ersatz on the Unterkurs counter, so the caller's test fires and names the
 // area. It marks, takes and clears nothing; falling back to another row could count a course
 // twice or take points from a subject outside the area.
@@ -110,7 +110,9 @@ void FHRRechnung::Check(Integer zeile, Integer& punkte, Integer& kurse, bool mar
 void FHRRechnung::waehleFach(bool (*test)(Integer zeile), bool einzelKurse, Integer& punkte, Integer& kurse,
                              bool markieren, Integer& unterkurse, Integer& zeile, FHRTabelle& tabelle)
 {
-    Integer besteSumme = 0, besteZeile = -1;
+    // A subject with a grade in the pair is an offer, 0 points included: its area has a course,
+    // and a 0-point course is named as the reason. Only an area without any grade has none.
+    Integer besteSumme = -1, besteZeile = -1;
     Integer ohneSumme = 0, ohneZeile = -1;   // no course at 4 points or fewer
     Integer zweitSumme = 0, zweitZeile = -1; // a pair with exactly one course at 4 points or fewer
     for (Integer r = 0; r < fhr::zeilen(); ++r) {
@@ -120,10 +122,12 @@ void FHRRechnung::waehleFach(bool (*test)(Integer zeile), bool einzelKurse, Inte
         Integer w = 0;
         bool ohne = false, zweit = false;
         if (paarFrei(tabelle, r)) {
+            if (!mitNote(r, 1, tabelle) && !mitNote(r, 2, tabelle))
+                continue;
             w = p1 + p2;
             ohne = p1 > 4 && p2 > 4;
             zweit = (p1 <= 4) != (p2 <= 4);
-        } else if (einzelKurse && einzelFrei(tabelle, r)) {
+        } else if (einzelKurse && einzelFrei(tabelle, r) && mitNote(r, 1, tabelle)) {
             // One course on its own: its points against the pairs' sums.
             w = p1;
             ohne = p1 > 4;
@@ -195,9 +199,10 @@ void FHRRechnung::FHRCheckGw(Integer& punkte, Integer& kurse, bool markieren, In
 void FHRRechnung::FHRCheckGwNw(Integer& punkte, Integer& kurse, bool markieren, Integer& unterkurse,
                                FHRTabelle& tabelle)
 {
-    Integer beste = 0, zeile = -1;
+    // As in the other pickers, a subject with a grade is an offer, 0 points included.
+    Integer beste = -1, zeile = -1;
     auto pruefe = [&](Integer r) {
-        if (!paarFrei(tabelle, r))
+        if (!paarFrei(tabelle, r) || (!mitNote(r, 1, tabelle) && !mitNote(r, 2, tabelle)))
             return;
         const Integer w = tabelle(r, 1) + tabelle(r, 2);
         if (w > beste) {
@@ -224,19 +229,13 @@ void FHRRechnung::FHRCheck11Alle(Integer& punkte, Integer& kurse, bool markieren
                                  FHRTabelle& tabelle)
 {
     const Integer grenze = fhr::kurseTeil2(fhr::regeln());
-    // A course the student has a grade for, 0 points included; a cell of an unknown control
-    // counts by its points alone.
-    auto mitNote = [this](Integer r, Integer s) {
-        const Kursfeld* k = kursfeld(r, s);
-        return !k || !text::trim(k->Text).isEmpty();
-    };
     while (kurse < grenze) {
         // The best course no step has taken, lowest row and first semester first among equals.
         // When none is left, Teil 2 stays short of its number.
         Integer beste = -1, zeile = -1, spalte = 0;
         for (Integer r = 0; r < fhr::zeilen(); ++r) {
             for (Integer s = 1; s <= 2; ++s) {
-                if (tabelle(r, s) > beste && mitNote(r, s)) {
+                if (tabelle(r, s) > beste && mitNote(r, s, tabelle)) {
                     beste = tabelle(r, s);
                     zeile = r;
                     spalte = s;

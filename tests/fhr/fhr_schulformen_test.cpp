@@ -100,19 +100,24 @@ INSTANTIATE_TEST_SUITE_P(
              Schwach,
              {"40", "48", "88", "---"},
              "Deu1g Deu2g Eng1r Eng2r Fra1g Fra2g Kun1g Kun2g PGW1g PGW2g Ges1g Mat1g Mat2g Bio1r Bio2r",
-             {"Punktsumme in Teil 2 nicht erreicht. " + Keine}},
+             {"Punktsumme in Teil 2 nicht erreicht. Anzahl der Unterkurse ist > 4. " + Keine}},
         Fall{"teil1Short",
              "Gy",
              mit(Schwach, {{"Eng", 4, 5, true}}),
              {"38", "48", "86", "---"},
              "Deu1g Deu2g Eng1r Eng2r Fra1g Fra2g Kun1g Kun2g PGW1g PGW2g Ges1g Mat1g Mat2g Bio1r Bio2r",
-             {"Punktsumme in Teil 1 nicht erreicht. " + Keine}},
+             {"Punktsumme in Teil 1 nicht erreicht. Punktsumme in Teil 2 nicht erreicht. Anzahl der Unterkurse ist > "
+              "4. " +
+              Keine}},
         Fall{"teil1Unterkurse",
              "Gy",
              mit(Schwach, {{"Eng", 3, 4, true}}),
              {"34", "48", "82", "---"},
              "Deu1g Deu2g Eng1r Eng2r Fra1g Fra2g Kun1g Kun2g PGW1g PGW2g Ges1g Mat1g Mat2g Bio1r Bio2r",
-             {"Anzahl der Unterkurse auf oberem Niveau ist > 2. " + Keine}},
+             {"Anzahl der Unterkurse auf oberem Niveau ist > 2. Punktsumme in Teil 1 nicht erreicht. Punktsumme in "
+              "Teil 2 "
+              "nicht erreicht. Anzahl der Unterkurse ist > 4. " +
+              Keine}},
         // A 0-point course in the chosen science stops the pass: no later step, "-" in the sums.
         Fall{"zeroPointScience",
              "Gy",
@@ -358,7 +363,7 @@ INSTANTIATE_TEST_SUITE_P(
              {{"Deu", 8, 8}, {"Eng", 8, 8}, {"Kun", 12, -1, true}, {"PGW", 8, 8}, {"Mat", 8, 8}, {"Spo", 9, -1, true}},
              {"36", "128", "164", "---"},
              "Deu1g Deu2g Eng1g Eng2g Kun1r Kun2r PGW1g PGW2g Mat1g Mat2g",
-             {"Anzahl der Kurse in Teil 1 ist < 3. " + Keine}},
+             {"Anzahl der Kurse in Teil 1 ist < 3. Punktsumme in Teil 1 nicht erreicht. " + Keine}},
         // Teil 2 may hold four Unterkurse, not five.
         Fall{
             "fourUnterkurse",
@@ -428,7 +433,8 @@ INSTANTIATE_TEST_SUITE_P(
              {{"Deu", 9, 9}, {"Eng", 4, 4, true}, {"Mat", 8, 8}, {"PGW", 7, 7}},
              {"0", "112", "112", "---"},
              "Deu1g Deu2g Eng1g Eng2g PGW1g PGW2g Mat1g Mat2g",
-             {"Es fehlen brauchbare Noten auf erhöhtem Niveau.", "Anzahl der Kurse in Teil 1 ist < 3. " + Keine}},
+             {"Es fehlen brauchbare Noten auf erhöhtem Niveau.",
+              "Anzahl der Kurse in Teil 1 ist < 3. Punktsumme in Teil 1 nicht erreicht. " + Keine}},
         // Three or more usable subjects: the best of six arrangements of the first three;
         // Sport, the fourth, takes no part although it has the most points.
         Fall{"variantSearch",
@@ -489,7 +495,8 @@ INSTANTIATE_TEST_SUITE_P(
              {"60", "134", "194", "2,2"},
              "Deu1g Deu2g Spn1g Spn2r Kun1r Kun2r Mat1g Mat2g Bio1g Bio2g",
              {}},
-        // No arrangement reaches 45 and 50: no Teil 1, Teil 2 from every subject.
+        // No arrangement reaches 45 and 50: the one with the highest total stands (PGW both,
+        // Biologie second, 39 + 96, the first of two), and the reason is its Teil 1.
         Fall{"noVariantAccepted",
              "AGy",
              {{"Deu", 9, 9},
@@ -498,9 +505,9 @@ INSTANTIATE_TEST_SUITE_P(
               {"PGW", 5, 4, true},
               {"Mat", 8, 8},
               {"Bio", 5, 4, true}},
-             {"0", "114", "114", "---"},
-             "Deu1g Deu2g Fra1g Fra2g PGW1g PGW2g Mat1g Mat2g",
-             {"Anzahl der Kurse in Teil 1 ist < 3. " + Keine}}),
+             {"39", "96", "135", "---"},
+             "Deu1g Deu2g Fra1g Fra2g PGW1r PGW2r Mat1g Mat2g Bio2r",
+             {"Punktsumme in Teil 1 nicht erreicht. " + Keine}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The same worked example in the two semesters of a repeated year's first pass.

@@ -2,6 +2,8 @@
 
 #include "fhr_fixture.h"
 
+#include <algorithm>
+
 namespace fhrtest {
 namespace {
 
@@ -12,12 +14,16 @@ protected:
         FhrTest::SetUp();
         f.sem1 = 1;
     }
+    // The table's cells and the grades the window shows for them in the pair of sem1; -1 is a
+    // field without a grade, which the table reads as 0.
     void zelle(const char* code, Integer p1, Integer p2, bool erhoeht = false)
     {
         const Integer r = zeileVon(code);
         f.noten(r, 0) = erhoeht ? 1 : 0;
-        f.noten(r, 1) = p1;
-        f.noten(r, 2) = p2;
+        f.noten(r, 1) = std::max<Integer>(p1, 0);
+        f.noten(r, 2) = std::max<Integer>(p2, 0);
+        f.kursfeld(r, 1)->Text = punkteText(p1);
+        f.kursfeld(r, 2)->Text = punkteText(p2);
     }
 };
 
@@ -41,11 +47,17 @@ TEST_F(Tabelle, FHRCheckNiveauGymRanksTheRaisedSubjects)
         // An equal fourth does not displace the third.
         {{{"Eng", 12, 13}, {"Fra", 10, 10}, {"Kun", 9, 9}, {"PGW", 9, 9}}, false, 43, 0, 4, "Eng1r Eng2r Kun1r Kun2r"},
         {{{"Eng", 9, 9}, {"Fra", 12, 13}}, true, 43, 0, 2, "Eng1r Eng2r Fra1r Fra2r"},
-        // 0 points (an empty field reads as 0) are Unterkurse.
-        {{{"Eng", 0, 4}, {"Fra", 0, 12}}, true, 16, 3, 2, "Eng1r Eng2r Fra1r Fra2r"},
+        // 0 points and a field without a grade beside a grade are Unterkurse.
+        {{{"Eng", 0, 4}, {"Fra", -1, 12}}, true, 16, 3, 2, "Eng1r Eng2r Fra1r Fra2r"},
+        // A raised subject without a single grade is none, second or third by its sum of 0.
+        {{{"Eng", 10, 10}, {"Fra", -1, -1}}, true, 20, 0, 1, "Eng1r Eng2r"},
+        {{{"Eng", -1, -1}, {"Fra", 10, 10}, {"Kun", -1, -1}, {"PGW", 0, 0}}, true, 20, 2, 2, "Fra1r Fra2r PGW1r PGW2r"},
+        {{{"Eng", -1, -1}}, true, 0, 0, 0, ""},
     };
     for (const auto& c : faelle) {
         f.noten.fill(0);
+        for (Integer r = 0; r <= 29; ++r)
+            f.NS1[r].Text = f.NS2[r].Text = QString();
         f.auswahlloesch();
         f.flSpr = f.flGw = false;
         for (const Z& z : c.erhoeht)
@@ -69,10 +81,8 @@ TEST_F(Tabelle, FHRCheckNiveauGymRanksTheRaisedSubjects)
 TEST_F(Tabelle, FHRCheckNiveauGymTakesAnyNumberOfRaisedSubjects)
 {
     globalsModule.Schulform = "Gy";
-    for (Integer r = 0; r < 14; ++r) {
-        f.noten(r, 0) = 1;
-        f.noten(r, 1) = f.noten(r, 2) = 1 + r / 2;
-    }
+    for (Integer r = 0; r < 14; ++r)
+        zelle(globalsModule.Faechernam[r + 1].toLatin1().constData(), 1 + r / 2, 1 + r / 2, true);
     Integer punkte = 0, unterkurse = 0, anzahl = 0;
     f.FHRCheckNiveauGym(punkte, unterkurse, anzahl, true);
     EXPECT_EQ(anzahl, 14);
@@ -83,10 +93,15 @@ TEST_F(Tabelle, FHRCheckNiveauGymTakesAnyNumberOfRaisedSubjects)
 
 TEST_F(Tabelle, FHRHansaSucheBestFindsTheBestCourseLeft)
 {
+    // A field without a grade is no course to double.
     Integer fach = 0, spalte = 7;
     f.FHRHansaSucheBest(fach, spalte);
-    EXPECT_EQ(fach, 1) << "every cell 0: the first course";
-    EXPECT_EQ(spalte, 1);
+    EXPECT_EQ(fach, -1) << "no grade at all: no course";
+    EXPECT_EQ(spalte, 7);
+    zelle("Eng", -1, 0);
+    f.FHRHansaSucheBest(fach, spalte);
+    EXPECT_EQ(fach, 2) << "0 points are a course";
+    EXPECT_EQ(spalte, 2);
 
     zelle("Deu", 8, 12);
     zelle("Fra", 12, 5);

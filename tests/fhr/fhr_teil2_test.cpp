@@ -17,11 +17,13 @@ protected:
         FhrTest::SetUp();
         f.sem1 = 2; // column 1 is NS2, column 2 is NS3
     }
+    // A field without a grade: the table reads it as 0.
+    static constexpr Integer Leer = -100;
     // The table's cells and the grades the window shows for them (S2 and S3).
     void zelle(const char* code, Integer p1, Integer p2)
     {
-        f.noten(zeileVon(code), 1) = p1;
-        f.noten(zeileVon(code), 2) = p2;
+        f.noten(zeileVon(code), 1) = p1 == Leer ? 0 : p1;
+        f.noten(zeileVon(code), 2) = p2 == Leer ? 0 : p2;
         f.NS2[zeileVon(code)].Text = punkteText(p1);
         f.NS3[zeileVon(code)].Text = punkteText(p2);
     }
@@ -69,13 +71,16 @@ TEST_F(Teil2, FHRCheckNwPrefersSubjectsWithoutUnterkurseOnceTheyCount)
         {6, 5, 12, 3, 0, 0, 2, "Phy"}, // otherwise the higher sum
         {3, 9, 10, 4, 2, 3, 4, "Phy"}, // counter above 3: the best with one Unterkurs
         {3, 9, 4, 10, 2, 3, 4, "Phy"},
-        {3, 9, 10, 4, 2, 3, 3, "Phy"}, // counter 3: no second-class preference, best overall
-        {1, 2, 1, 1, 2, 3, 4, "Che"},  // both courses weak everywhere: only the best overall
-        {0, 5, 4, 4, 0, 0, 3, "Phy"},  // counter 3: the best overall, not Biologie's one Unterkurs
-        {0, 5, 4, 4, 0, 0, 4, "Bio"},  // counter 4: the one with one Unterkurs
-        {4, 9, 5, 5, 0, 0, 3, "Phy"},  // 4 points is an Unterkurs: Biologie is not without
-        {7, 7, 8, 6, 0, 0, 0, "Bio"},  // equal sums: the earlier subject
-        {0, 0, 0, 0, 0, 0, 0, "Inf"},  // Informatik is no candidate; its cells stay
+        {3, 9, 10, 4, 2, 3, 3, "Phy"},               // counter 3: no second-class preference, best overall
+        {1, 2, 1, 1, 2, 3, 4, "Che"},                // both courses weak everywhere: only the best overall
+        {0, 5, 4, 4, 0, 0, 3, "Phy"},                // counter 3: the best overall, not Biologie's one Unterkurs
+        {0, 5, 4, 4, 0, 0, 4, "Bio"},                // counter 4: the one with one Unterkurs
+        {4, 9, 5, 5, 0, 0, 3, "Phy"},                // 4 points is an Unterkurs: Biologie is not without
+        {7, 7, 8, 6, 0, 0, 0, "Bio"},                // equal sums: the earlier subject
+        {0, 0, 0, 0, 0, 0, 0, "Bio"},                // every science at 0 points: the first, whose 0 points count
+        {Leer, 0, Leer, Leer, Leer, Leer, 0, "Bio"}, // one grade is a course
+        // No science with a grade; Informatik is no candidate, and its cells stay.
+        {Leer, Leer, Leer, Leer, Leer, Leer, 0, "Inf"},
     };
     for (const auto& c : faelle) {
         f.auswahlloesch();
@@ -101,7 +106,7 @@ TEST_F(Teil2, FHRCheckNwPrefersSubjectsWithoutUnterkurseOnceTheyCount)
         EXPECT_EQ(punkte, f.noten(r, 1) + f.noten(r, 2));
         EXPECT_EQ(kurse, 2);
         EXPECT_EQ(marken(), QString("%1%2g %1%3g").arg(c.gewaehlt).arg(2).arg(3));
-        EXPECT_NE(f.noten(r, 1) + f.noten(r, 2), 0) << "the picker leaves the table to its caller";
+        EXPECT_TRUE(f.noten(r, 1) >= 0 && f.noten(r, 2) >= 0) << "the picker leaves the table to its caller";
     }
 }
 
@@ -160,11 +165,14 @@ TEST_F(Teil2, FHRCheckGwNwTakesOneSocialScienceOrScience)
     const struct {
         Integer pgw1, pgw2, phy1, phy2, inf1, che1;
         const char* gewaehlt; // nullptr: none
+        Integer punkte, unterkurse;
     } faelle[] = {
-        {8, 7, 9, 6, 0, 0, "PGW"},  // equal sums: the social science comes first
-        {8, 7, 9, 7, 0, 0, "Phy"},  // a science needs a strictly higher sum
-        {0, 0, 0, 0, 15, 5, "Che"}, // Informatik is no candidate
-        {0, 0, 0, 0, 15, 0, nullptr},
+        {8, 7, 9, 6, 0, 0, "PGW", 15, 0},  // equal sums: the social science comes first
+        {8, 7, 9, 7, 0, 0, "Phy", 16, 0},  // a science needs a strictly higher sum
+        {0, 0, 0, 0, 15, 5, "Che", 10, 0}, // Informatik is no candidate
+        // Every candidate at 0 points: the social science's 0-point courses.
+        {0, 0, 0, 0, 15, 0, "PGW", 0, 100},
+        {Leer, Leer, Leer, Leer, 15, Leer, nullptr, 0, 2000},
     };
     for (const auto& c : faelle) {
         f.auswahlloesch();
@@ -179,8 +187,8 @@ TEST_F(Teil2, FHRCheckGwNwTakesOneSocialScienceOrScience)
         EXPECT_EQ(kurse, 2);
         if (!c.gewaehlt) {
             // Nothing to take: two stand-in courses; Deutsch is not taken in its place.
-            EXPECT_EQ(punkte, 0);
-            EXPECT_EQ(unterkurse, 2000);
+            EXPECT_EQ(punkte, c.punkte);
+            EXPECT_EQ(unterkurse, c.unterkurse);
             EXPECT_EQ(marken(), QString());
             EXPECT_EQ(f.noten(0, 1), 12);
             continue;
@@ -189,7 +197,8 @@ TEST_F(Teil2, FHRCheckGwNwTakesOneSocialScienceOrScience)
         EXPECT_EQ(marken(), QString("%1%2g %1%3g").arg(c.gewaehlt).arg(2).arg(3));
         EXPECT_EQ(f.noten(r, 1), -1);
         EXPECT_EQ(f.noten(r, 2), -1);
-        EXPECT_GT(punkte, 0);
+        EXPECT_EQ(punkte, c.punkte);
+        EXPECT_EQ(unterkurse, c.unterkurse);
     }
 }
 

@@ -2,6 +2,7 @@
 // stands on the courses it marked, and the own sum of those marks gives its result.
 
 #include "fhr_fixture.h"
+#include "fhr_gruende.h"
 
 #include <QRegularExpression>
 
@@ -30,11 +31,17 @@ bool imBereich(const QString& satz, Integer r)
     return true; // a sentence without an area: any course
 }
 
+// Whether the sentence names the area of row r, not any course.
+bool nenntBereichVon(const QString& satz, Integer r)
+{
+    return fhrgruende::bereich(satz) != QLatin1String("-") && imBereich(satz, r);
+}
+
 // The sentences of the messages, split where one of the calculation's sentences begins.
 QStringList saetze(const QStringList& meldungen)
 {
-    static const QRegularExpression grenze(QStringLiteral(
-        "\\s+(?=Fehlende Note|Kein Kurs|Kein Fach|Anzahl der|Punktsumme|Keine Fach|Im \\d|Für d|Es )"));
+    static const QRegularExpression grenze(
+        QStringLiteral("\\s+(?=Fehlende Note|Kein Kurs|Kein Fach|Anzahl der|Punktsumme|Keine Fach|Im \\d|Für d|Es )"));
     QStringList out;
     for (const QString& m : meldungen)
         for (const QString& s : m.split(grenze, Qt::SkipEmptyParts))
@@ -46,7 +53,8 @@ class Generiert : public FhrTest {
 protected:
     // A student: a quarter of the grades anywhere from 0 to 15, one in twenty empty, one subject
     // in eight, or for every second student one in three, without any grade (so that areas
-    // lack courses and Teil 2 graded ones), up to four raised subjects; then a pair ticked.
+    // lack courses and Teil 2 graded ones), one in twelve at 0 points throughout (so that areas
+    // offer only 0-point courses), up to four raised subjects; then a pair ticked.
     void erzeuge(std::mt19937& zufall)
     {
         auto note = [&] {
@@ -59,8 +67,9 @@ protected:
         int erhoeht = 0;
         for (Integer r = 0; r < 16; ++r) {
             const bool leer = zufall() % leerAnteil == 0;
+            const bool null = zufall() % 12 == 0;
             for (BoundedArray<Kursfeld, 29>* s : {&f.NS1, &f.NS2, &f.NS3, &f.NS4})
-                (*s)[r].Text = punkteText(leer ? -1 : note());
+                (*s)[r].Text = punkteText(leer ? -1 : null ? 0 : note());
             const bool hoch = erhoeht < 4 && zufall() % 4 == 0;
             erhoeht += hoch ? 1 : 0;
             f.niv[r] = f.niv[r + 30] = hoch ? Kugel::Blau1 : Kugel::Weiss1;
@@ -97,8 +106,10 @@ protected:
     // 0 points or without a grade it names, an area without a course; none stands twice.
     void pruefeSaetze(const Marken& m, int& geprueft)
     {
-        static const QRegularExpression mehrAls(QStringLiteral("Anzahl der Unterkurse( auf oberem Niveau)? ist > (\\d+)"));
-        static const QRegularExpression weniger(QStringLiteral("Anzahl der Kurse (mit Note )?in Teil (\\d) ist < (\\d+)"));
+        static const QRegularExpression mehrAls(
+            QStringLiteral("Anzahl der Unterkurse( auf oberem Niveau)? ist > (\\d+)"));
+        static const QRegularExpression weniger(
+            QStringLiteral("Anzahl der Kurse (mit Note )?in Teil (\\d) ist < (\\d+)"));
         const QStringList alle = saetze(f.Meldungen);
         EXPECT_EQ(alle.size(), QSet<QString>(alle.begin(), alle.end()).size()) << "a sentence twice";
         for (const QString& satz : alle) {
@@ -109,17 +120,54 @@ protected:
                 EXPECT_LT(m.kurse[t.captured(2).toInt() - 1], t.captured(3).toInt()) << satz.toStdString();
                 ++geprueft;
             } else if (satz.startsWith(QStringLiteral("Fehlende Note oder 0-Punkte-Kurs"))) {
-                EXPECT_TRUE(std::any_of(m.nullZeilen.begin(), m.nullZeilen.end(),
-                                        [&](Integer r) { return imBereich(satz, r); }))
-                    << satz.toStdString();
+                EXPECT_TRUE(std::any_of(m.nullZeilen.begin(), m.nullZeilen.end(), [&](Integer r) {
+                    return imBereich(satz, r);
+                })) << satz.toStdString();
                 ++geprueft;
             } else if (satz.startsWith(QStringLiteral("Kein Kurs mit Note"))) {
-                EXPECT_TRUE(std::none_of(m.mitPunkten.begin(), m.mitPunkten.end(),
-                                         [&](Integer r) { return imBereich(satz, r); }))
-                    << satz.toStdString();
+                // Only where no subject of the area has a grade in the pair, 0 points included,
+                // but those Teil 1 took (a newly begun language there serves no area).
+                for (Integer r = 0; r < 16; ++r) {
+                    for (Integer sem = f.sem1; sem <= f.sem1 + 1; ++sem) {
+                        if (imBereich(satz, r) && f.anteil(r, sem).teil != FHRTeil::Teil1) {
+                            EXPECT_FALSE(mitNote(r, sem)) << satz.toStdString() << " beside a grade in row " << r;
+                        }
+                    }
+                }
                 ++geprueft;
             }
         }
+    }
+
+    bool mitNote(Integer r, Integer semester) const { return !text::trim(f.kurs(r, semester)->Text).isEmpty(); }
+
+    // Every course the calculation counts has a grade. A field without one counts only beside a
+    // grade of its subject in Teil 1, which takes both courses of a subject, or in Teil 2 where a
+    // sentence names its area's missing grade or 0-point course.
+    void pruefeKurseMitNote(int& geprueft)
+    {
+        const QStringList alle = saetze(f.Meldungen);
+        for (Integer r = 0; r < 16; ++r)
+            for (Integer sem = f.sem1; sem <= f.sem1 + 1; ++sem) {
+                const FHRAnteil a = f.anteil(r, sem);
+                if (a.teil == FHRTeil::Keiner || mitNote(r, sem))
+                    continue;
+                ++geprueft;
+                const Integer andere = sem == f.sem1 ? sem + 1 : f.sem1;
+                if (a.teil == FHRTeil::Teil1) {
+                    EXPECT_TRUE(f.anteil(r, andere).teil == FHRTeil::Teil1 && mitNote(r, andere))
+                        << "a Teil 1 course without a grade in row " << r;
+                    continue;
+                }
+                EXPECT_FALSE(a.doppelt) << "a doubled course without a grade in row " << r;
+                EXPECT_TRUE(std::any_of(alle.begin(), alle.end(),
+                                        [&](const QString& satz) {
+                                            return satz.startsWith(
+                                                       QStringLiteral("Fehlende Note oder 0-Punkte-Kurs")) &&
+                                                   nenntBereichVon(satz, r);
+                                        }))
+                    << "a Teil 2 course without a grade in row " << r << " unnamed";
+            }
     }
 };
 
@@ -141,6 +189,8 @@ TEST_F(Generiert, TheSumOfACalculationsMarksPassesOrFailsAsTheCalculation)
             SCOPED_TRACE(std::string(form) + " " + std::to_string(lauf) + " " + marken().toStdString() + " " +
                          gesagt.toStdString());
             pruefeSaetze(zaehle(), geprueft);
+            pruefeKurseMitNote(geprueft);
+            const QStringList gruende = f.Meldungen;
 
             f.FHRSumme_Action();
             if (gerechnet[3] == QLatin1String("---")) {
@@ -148,6 +198,8 @@ TEST_F(Generiert, TheSumOfACalculationsMarksPassesOrFailsAsTheCalculation)
                 EXPECT_FALSE(gesagt.isEmpty());
                 ASSERT_EQ(f.FHRErg, QStringLiteral("---")) << f.Meldungen.join(QLatin1Char('/')).toStdString();
                 EXPECT_FALSE(f.Meldungen.isEmpty());
+                // The own sum names the calculation's reasons: every rule it names, and no other.
+                fhrgruende::erwarteGleicheGruende(gruende, f.Meldungen, gerechnet[0] != QLatin1String("-"));
                 // The part sums the calculation shows are those of its marks: no course counted
                 // twice, none lost.
                 if (gerechnet[0] != QLatin1String("-")) {

@@ -83,9 +83,9 @@ TEST_F(Buttons, TheRefusalNamesTheMissingRaisedLevelsOfTheChosenSemesters)
         w.niv(r).setBackdrop(pictures::Kugelweiss1());
     clickBox(w.FHRSem(0));
     click(w.BerFHR());
-    EXPECT_EQ(ui.messages(), std::vector<QString>{"Anzahl der Kurse in Teil 1 ist < 4. Für das 1. und 2. Semester "
-                                                  "ist kein Fach auf erhöhtem Niveau gesetzt. Keine "
-                                                  "Fachhochschulreife möglich."});
+    EXPECT_EQ(ui.messages(), std::vector<QString>{"Anzahl der Kurse in Teil 1 ist < 4. Punktsumme in Teil 1 nicht "
+                                                  "erreicht. Für das 1. und 2. Semester ist kein Fach auf erhöhtem "
+                                                  "Niveau gesetzt. Keine Fachhochschulreife möglich."});
     EXPECT_EQ(w.FHRErg().text(), QStringLiteral("---"));
 
     // With one raised level the refusal names the points alone.

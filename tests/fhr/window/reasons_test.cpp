@@ -74,9 +74,9 @@ const Case kCases[] = {
      {"80", "70", "150", "---"},
      "Deu3r Deu4r Eng3r Eng4r Fra3g Fra4g PGW3g PGW4g Mat3g Mat4g Spo3r Spo4g",
      "Fehlende Note oder 0-Punkte-Kurs in Mathematik. Kein Kurs mit Note in einer Naturwissenschaft. " + Keine},
-    // Three raised subjects, Chemie without points: pass A (PGW, Biologie) misses Teil 2's 55,
-    // pass B takes PGW alone, two Teil 1 courses, and fails by their number.
-    {"Gy pass B with two Teil 1 courses",
+    // Three raised subjects, Chemie without a grade: Chemie is no Teil 1 subject, so the one pass
+    // of PGW and Biologie stands, which misses Teil 2's 55.
+    {"Gy raised subject without a grade",
      nullptr,
      1,
      {{"Deu", 5, 5},
@@ -88,9 +88,9 @@ const Case kCases[] = {
       {"Mat", 5, 5},
       {"Bio", 5, 5, true},
       {"Che", -1, -1, true}},
-     {"48", "55", "103", "---"},
-     "Deu1g Deu2g Eng1g Eng2g Fra1g Fra2g Kun1g PGW1r PGW2r Mat1g Mat2g Bio1g Bio2g",
-     "Anzahl der Kurse in Teil 1 ist < 4. " + Keine},
+     {"68", "54", "122", "---"},
+     "Deu1g Deu2g Eng1g Eng2g Fra1g Fra2g Kun1g Kun2g PGW1r PGW2r Ges1g Mat1g Mat2g Bio1r Bio2r",
+     "Punktsumme in Teil 2 nicht erreicht. " + Keine},
 };
 
 TEST_F(Reasons, TheResultAndItsReasonStandOnTheCoursesTheWindowShows)

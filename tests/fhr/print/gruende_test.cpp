@@ -1,0 +1,195 @@
+// A failing FHR calculation in the window names every reason its figures and marks show, at every
+// school form: only courses with a grade count, an area's 0-point course is named and marked, the
+// Abendgymnasium shows the arrangement it judged. The own sum of the same marks names the same
+// reasons, and the FHR sheet's refusal repeats the calculation's.
+
+#include "fhr/fhr_gruende.h"
+#include "fhr/window/fhr_window_noten.h"
+#include "fhr_druck_fixture.h"
+
+namespace fhrdruck {
+namespace {
+
+using fhrwin::Note;
+using Gruende = FhrDruckTest;
+
+const QString Keine = QStringLiteral("Keine Fachhochschulreife möglich.");
+
+struct Fall {
+    const char* name;
+    const char* form; // the ticked box: "Abend", "Hansa" or none
+    int pair;         // 1: S1 + S2, 3: S3 + S4
+    std::vector<Note> notes;
+    QStringList results;
+    const char* marks;
+    std::vector<QString> messages;
+};
+
+// Deutsch raised at 15 points, Biologie raised without a single grade, seven subjects at 10.
+const std::vector<Note> kBioLeer = {{"Deu", 15, 15, true}, {"Eng", 10, 10},       {"Kun", 10, 10},
+                                    {"PGW", 10, 10},       {"Ges", 10, 10},       {"Geo", 10, 10},
+                                    {"Mat", 10, 10},       {"Bio", -1, -1, true}, {"Che", 10, 10}};
+// The same with Physik raised and empty too, so that Biologie ranks third.
+std::vector<Note> mitPhysik()
+{
+    std::vector<Note> n = kBioLeer;
+    n.push_back({"Phy", -1, -1, true});
+    return n;
+}
+
+const Fall kFaelle[] = {
+    // A raised subject without a grade is no Teil 1 subject, second or third: Teil 1 holds
+    // Deutsch alone, and Chemie is Teil 2's science.
+    {"Gy Biologie empty",
+     nullptr,
+     1,
+     kBioLeer,
+     {"60", "110", "170", "---"},
+     "Deu1r Deu2r Eng1g Eng2g Kun1g Kun2g PGW1g PGW2g Ges1g Mat1g Mat2g Che1g Che2g",
+     {"Anzahl der Kurse in Teil 1 ist < 4. " + Keine}},
+    {"Gy Biologie empty and third",
+     nullptr,
+     1,
+     mitPhysik(),
+     {"60", "110", "170", "---"},
+     "Deu1r Deu2r Eng1g Eng2g Kun1g Kun2g PGW1g PGW2g Ges1g Mat1g Mat2g Che1g Che2g",
+     {"Anzahl der Kurse in Teil 1 ist < 4. " + Keine}},
+    {"HaK Biologie empty",
+     "Hansa",
+     1,
+     kBioLeer,
+     {"60", "110", "170", "---"},
+     "Deu1r Deu2r Eng1r Eng2g Kun1g Kun2g PGW1g PGW2g Mat1g Mat2g Che1g Che2g",
+     {"Anzahl der Kurse in Teil 1 ist < 4. " + Keine}},
+    {"HaK Biologie empty and third",
+     "Hansa",
+     1,
+     mitPhysik(),
+     {"60", "110", "170", "---"},
+     "Deu1r Deu2r Eng1r Eng2g Kun1g Kun2g PGW1g PGW2g Mat1g Mat2g Che1g Che2g",
+     {"Anzahl der Kurse in Teil 1 ist < 4. " + Keine}},
+    // Lena's grades of semesters 1 and 2 with Englisch and Französisch at 0: the language step
+    // takes Englisch's 0-point courses, names and marks them, and stops the pass.
+    {"Gy Lena languages at 0",
+     nullptr,
+     1,
+     {{"Deu", 11, 10, true},
+      {"Eng", 0, 0},
+      {"Fra", 0, 0},
+      {"Kun", 12, 12},
+      {"PGW", 10, 9},
+      {"Ges", 9, 10},
+      {"Geo", 11, 11},
+      {"Mat", 7, 8, true},
+      {"Bio", 12, 11, true},
+      {"Che", 8, 7},
+      {"Spo", 14, 13},
+      {"Sem", 12, 13}},
+     {"-", "-", "-", "---"},
+     "Deu1g Deu2g Eng1g Eng2g Mat1r Mat2r Bio1r Bio2r",
+     {"Fehlende Note oder 0-Punkte-Kurs in der Sprache = FHR nicht erreicht. ", "! " + Keine}},
+    // Jana's grades of semesters 3 and 4 with Englisch and Spanisch at 0.
+    {"HaK Jana languages at 0",
+     "Hansa",
+     3,
+     {{"Deu", 9, 8},
+      {"Eng", 0, 0, true},
+      {"Spn", 0, 0},
+      {"Kun", 10, 11},
+      {"PGW", 10, 9},
+      {"Ges", 11, 11},
+      {"Geo", 9, 10},
+      {"Mat", 12, 13, true},
+      {"Che", 10, 11},
+      {"Phy", 11, 12, true},
+      {"Spo", 12, 11}},
+     {"96", "96", "192", "---"},
+     "Deu3g Deu4g Eng3g Eng4g Kun4g Ges3g Ges4g Mat3r Mat4r Phy3r Phy4r Che4g Spo3r Spo4g",
+     {"Fehlende Note oder 0-Punkte-Kurs in einer Sprache. " + Keine}},
+    // PGW and Biologie at 0: the social science or science step takes PGW's 0-point courses.
+    {"AGy social science and science at 0",
+     "Abend",
+     1,
+     {{"Deu", 8, 8},
+      {"Eng", 10, 10, true},
+      {"Kun", 12, 12, true},
+      {"PGW", 0, 0},
+      {"Mat", 8, 8},
+      {"Bio", 0, 0},
+      {"Spo", 9, 9}},
+     {"102", "64", "166", "---"},
+     "Deu1g Deu2g Eng2r Kun1r Kun2r PGW1g PGW2g Mat1g Mat2g",
+     {"Fehlende Note oder 0-Punkte-Kurs in einem gesellschaftsw. Fach oder einer Naturwissenschaft. " + Keine}},
+    // Three raised subjects at 5: every arrangement gives Teil 1 45 and Teil 2 46; the window
+    // shows the first of them, and the reason is Teil 2's sum.
+    {"AGy three raised subjects at 5",
+     "Abend",
+     1,
+     {{"Deu", 5, 5, true}, {"Eng", 5, 5, true}, {"Ges", 5, 5, true}, {"Mat", 4, 4}},
+     {"45", "46", "91", "---"},
+     "Deu1r Deu2r Eng1g Eng2r Ges1g Ges2g Mat1g Mat2g",
+     {"Punktsumme in Teil 2 nicht erreicht. " + Keine}},
+    // Teil 2 below its minimum and with four courses below 5 points: both reasons at once.
+    {"HaK two reasons",
+     "Hansa",
+     3,
+     {{"Deu", 4, 5},
+      {"Eng", 4, 5},
+      {"Kun", 4, 4},
+      {"Ges", 5, 5},
+      {"Spo", 5, 5},
+      {"Mat", 5, 5, true},
+      {"Phy", 5, 5, true}},
+     {"40", "51", "91", "---"},
+     "Deu3g Deu4r Eng3g Eng4g Kun3g Kun4g Ges3g Ges4g Mat3r Mat4r Phy3r Phy4r Spo3g Spo4g",
+     {"Punktsumme in Teil 2 nicht erreicht. Anzahl der Unterkurse ist > 3. " + Keine}},
+};
+
+TEST_F(Gruende, TheWindowTheOwnSumAndTheSheetNameEveryReasonOfTheCoursesShown)
+{
+    for (const Fall& c : kFaelle) {
+        SCOPED_TRACE(c.name);
+        globalsModule.Schulform = QStringLiteral("Gy");
+        FHRDaten& w = open();
+        if (c.form)
+            clickBox(c.form == std::string("Abend") ? w.Abend() : w.Hansa());
+        for (const Note& n : c.notes) {
+            const int r = fhrwin::rowOf(n.code);
+            BevelButton& first = c.pair == 1 ? w.NS1(r) : w.NS3(r);
+            BevelButton& second = c.pair == 1 ? w.NS2(r) : w.NS4(r);
+            first.setCaption(n.p1 < 0 ? QString() : QString::number(n.p1));
+            second.setCaption(n.p2 < 0 ? QString() : QString::number(n.p2));
+            w.niv(c.pair == 1 ? r : r + 30).setBackdrop(n.raised ? pictures::Kugelblau1() : pictures::Kugelweiss1());
+        }
+        clickBox(w.FHRSem(c.pair - 1));
+        ui.clear();
+        click(w.BerFHR());
+        EXPECT_EQ(fhrwin::results(w), c.results);
+        EXPECT_EQ(fhrwin::marks(w), QString::fromLatin1(c.marks));
+        const std::vector<QString> gesagt = ui.messages();
+        EXPECT_EQ(gesagt, c.messages);
+
+        // The sheet refuses with the calculation's reasons, each on a line.
+        ui.clear();
+        dialogs.calls.clear();
+        click(w.AutoButton2());
+        QString refusal = QStringLiteral("Keine Fachhochschulreife zu bestätigen: die Berechnung hat keine "
+                                         "Fachhochschulreife ergeben.");
+        for (const QString& m : c.messages)
+            refusal += QLatin1Char('\n') + m.trimmed();
+        EXPECT_EQ(ui.messages(), std::vector<QString>{refusal});
+        EXPECT_TRUE(dialogs.calls.empty());
+
+        // The own sum of the marks the calculation set fails for the same reasons.
+        ui.clear();
+        click(w.FHRSumme());
+        EXPECT_EQ(w.FHRErg().text(), QStringLiteral("---"));
+        const std::vector<QString> summe = ui.messages();
+        fhrgruende::erwarteGleicheGruende(QStringList(gesagt.begin(), gesagt.end()),
+                                          QStringList(summe.begin(), summe.end()), c.results[0] != QLatin1String("-"));
+        closeWindows();
+    }
+}
+
+} // namespace
+} // namespace fhrdruck
