@@ -53,6 +53,11 @@ TEST_F(Tabelle, FHRCheckNiveauGymRanksTheRaisedSubjects)
         {{{"Eng", 10, 10}, {"Fra", -1, -1}}, true, 20, 0, 1, "Eng1r Eng2r"},
         {{{"Eng", -1, -1}, {"Fra", 10, 10}, {"Kun", -1, -1}, {"PGW", 0, 0}}, true, 20, 2, 2, "Fra1r Fra2r PGW1r PGW2r"},
         {{{"Eng", -1, -1}}, true, 0, 0, 0, ""},
+        // A third subject with a grade holds the third place at a sum of 0, before or after the
+        // two better ones.
+        {{{"Eng", 10, 10}, {"Fra", 10, 10}, {"Kun", 0, 0}}, false, 20, 2, 3, "Fra1r Fra2r Kun1r Kun2r"},
+        {{{"Eng", 10, 10}, {"Fra", 10, 10}, {"Kun", 0, -1}}, false, 20, 2, 3, "Fra1r Fra2r Kun1r Kun2r"},
+        {{{"Eng", 0, 0}, {"Kun", 10, 10}, {"PGW", 10, 10}}, false, 20, 2, 3, "Eng1r Eng2r PGW1r PGW2r"},
     };
     for (const auto& c : faelle) {
         f.noten.fill(0);
