@@ -35,7 +35,8 @@ Integer FHRRechnung::FHRCheckNiveauGym(Integer& punkte, Integer& unterkurse, Int
     }
     anzahl = static_cast<Integer>(kandidaten.size());
 
-    // Ties go to the later subject for the first two places, not for the third.
+    // Ties go to the later subject for the first two places, not for the third. An empty place
+    // takes any subject held, a sum of 0 included, so that the row order decides no more than ties.
     std::optional<Kandidat> erster, zweiter, dritter;
     for (const Kandidat& k : kandidaten) {
         if (k.summe >= summeVon(erster)) {
@@ -45,7 +46,7 @@ Integer FHRRechnung::FHRCheckNiveauGym(Integer& punkte, Integer& unterkurse, Int
         } else if (k.summe >= summeVon(zweiter)) {
             dritter = zweiter;
             zweiter = k;
-        } else if (k.summe > summeVon(dritter)) {
+        } else if (!dritter || k.summe > dritter->summe) {
             dritter = k;
         }
     }

@@ -3,6 +3,11 @@
 #include "fhr_fixture.h"
 
 #include <algorithm>
+#include <array>
+#include <numeric>
+#include <optional>
+#include <random>
+#include <set>
 
 namespace fhrtest {
 namespace {
@@ -53,6 +58,11 @@ TEST_F(Tabelle, FHRCheckNiveauGymRanksTheRaisedSubjects)
         {{{"Eng", 10, 10}, {"Fra", -1, -1}}, true, 20, 0, 1, "Eng1r Eng2r"},
         {{{"Eng", -1, -1}, {"Fra", 10, 10}, {"Kun", -1, -1}, {"PGW", 0, 0}}, true, 20, 2, 2, "Fra1r Fra2r PGW1r PGW2r"},
         {{{"Eng", -1, -1}}, true, 0, 0, 0, ""},
+        // A third subject with a grade holds the third place at a sum of 0, before or after the
+        // two better ones.
+        {{{"Eng", 10, 10}, {"Fra", 10, 10}, {"Kun", 0, 0}}, false, 20, 2, 3, "Fra1r Fra2r Kun1r Kun2r"},
+        {{{"Eng", 10, 10}, {"Fra", 10, 10}, {"Kun", 0, -1}}, false, 20, 2, 3, "Fra1r Fra2r Kun1r Kun2r"},
+        {{{"Eng", 0, 0}, {"Kun", 10, 10}, {"PGW", 10, 10}}, false, 20, 2, 3, "Eng1r Eng2r PGW1r PGW2r"},
     };
     for (const auto& c : faelle) {
         f.noten.fill(0);
@@ -76,6 +86,52 @@ TEST_F(Tabelle, FHRCheckNiveauGymRanksTheRaisedSubjects)
             EXPECT_EQ(f.noten(r, 0), 1) << "the flag stays";
         }
     }
+}
+
+// Without equal sums, the rows the raised subjects stand in decide nothing: generated subjects,
+// some without a single grade and some at 0 points, give the same Teil 1 in every order.
+TEST_F(Tabelle, FHRCheckNiveauGymChoosesTheSameSubjectsInEveryRowOrder)
+{
+    const char* const zeilen[] = {"Eng", "Fra", "Kun", "PGW", "Bio"};
+    std::mt19937 zufall(3);
+    int geprueft = 0;
+    for (int lauf = 0; lauf < 300; ++lauf) {
+        // Grades of up to five subjects, -1 for a field without one, with sums all different.
+        std::vector<std::pair<Integer, Integer>> faecher;
+        std::set<Integer> summen;
+        const int anzahl = 1 + int(zufall() % 5);
+        while (int(faecher.size()) < anzahl) {
+            auto note = [&] {
+                return zufall() % 4 == 0 ? Integer(-1) : Integer(zufall() % 3 == 0 ? 0 : zufall() % 16);
+            };
+            const Integer p1 = note(), p2 = note();
+            if (p1 >= 0 || p2 >= 0) {
+                if (!summen.insert(std::max<Integer>(p1, 0) + std::max<Integer>(p2, 0)).second)
+                    continue;
+            }
+            faecher.push_back({p1, p2});
+        }
+        for (bool zweitbester : {true, false}) {
+            std::vector<int> folge(faecher.size());
+            std::iota(folge.begin(), folge.end(), 0);
+            std::optional<std::array<Integer, 4>> erstes;
+            do {
+                f.noten.fill(0);
+                f.auswahlloesch();
+                for (const char* code : zeilen)
+                    zelle(code, -1, -1);
+                for (std::size_t k = 0; k < folge.size(); ++k)
+                    zelle(zeilen[k], faecher[folge[k]].first, faecher[folge[k]].second, true);
+                std::array<Integer, 4> e{};
+                e[3] = f.FHRCheckNiveauGym(e[0], e[1], e[2], zweitbester);
+                if (!erstes)
+                    erstes = e;
+                EXPECT_EQ(e, *erstes) << "run " << lauf;
+                ++geprueft;
+            } while (std::next_permutation(folge.begin(), folge.end()));
+        }
+    }
+    EXPECT_GT(geprueft, 3000);
 }
 
 TEST_F(Tabelle, FHRCheckNiveauGymTakesAnyNumberOfRaisedSubjects)

@@ -6,7 +6,9 @@
 
 #include <QRegularExpression>
 
+#include <array>
 #include <random>
+#include <utility>
 
 namespace fhrtest {
 namespace {
@@ -54,7 +56,8 @@ protected:
     // A student: a quarter of the grades anywhere from 0 to 15, one in twenty empty, one subject
     // in eight, or for every second student one in three, without any grade (so that areas
     // lack courses and Teil 2 graded ones), one in twelve at 0 points throughout (so that areas
-    // offer only 0-point courses), up to four raised subjects; then a pair ticked.
+    // offer only 0-point courses), up to four raised subjects; then a pair ticked, the repeated
+    // year's first pass among them.
     void erzeuge(std::mt19937& zufall)
     {
         auto note = [&] {
@@ -68,13 +71,13 @@ protected:
         for (Integer r = 0; r < 16; ++r) {
             const bool leer = zufall() % leerAnteil == 0;
             const bool null = zufall() % 12 == 0;
-            for (BoundedArray<Kursfeld, 29>* s : {&f.NS1, &f.NS2, &f.NS3, &f.NS4})
+            for (BoundedArray<Kursfeld, 29>* s : {&f.NS1, &f.NS2, &f.NS3, &f.NS4, &f.SW1, &f.SW2})
                 (*s)[r].Text = punkteText(leer ? -1 : null ? 0 : note());
             const bool hoch = erhoeht < 4 && zufall() % 4 == 0;
             erhoeht += hoch ? 1 : 0;
-            f.niv[r] = f.niv[r + 30] = hoch ? Kugel::Blau1 : Kugel::Weiss1;
+            f.niv[r] = f.niv[r + 30] = f.nivW[r] = hoch ? Kugel::Blau1 : Kugel::Weiss1;
         }
-        const int paar = 1 + int(zufall() % 3);
+        const int paar = std::array{1, 2, 3, 5}[zufall() % 4];
         f.FHRSem[paar - 1] = f.FHRSem[paar] = true;
     }
 
@@ -88,7 +91,7 @@ protected:
     {
         Marken m;
         for (Integer r = 0; r < 16; ++r)
-            for (Integer sem = 1; sem <= 4; ++sem) {
+            for (Integer sem = 1; sem <= 6; ++sem) {
                 const FHRAnteil a = f.anteil(r, sem);
                 if (a.teil == FHRTeil::Keiner)
                     continue;
@@ -102,14 +105,16 @@ protected:
         return m;
     }
 
-    // Every sentence holds for the marks the calculation left: a count it names, a course with
-    // 0 points or without a grade it names, an area without a course; none stands twice.
+    // Every sentence holds for the marks and sums the calculation left: a count it names, a sum
+    // below its minimum, a course with 0 points or without a grade it names, an area without a
+    // course (and none of its courses marked beside it); none stands twice.
     void pruefeSaetze(const Marken& m, int& geprueft)
     {
         static const QRegularExpression mehrAls(
             QStringLiteral("Anzahl der Unterkurse( auf oberem Niveau)? ist > (\\d+)"));
         static const QRegularExpression weniger(
             QStringLiteral("Anzahl der Kurse (mit Note )?in Teil (\\d) ist < (\\d+)"));
+        static const QRegularExpression punktsumme(QStringLiteral("Punktsumme in Teil (\\d) nicht erreicht"));
         const QStringList alle = saetze(f.Meldungen);
         EXPECT_EQ(alle.size(), QSet<QString>(alle.begin(), alle.end()).size()) << "a sentence twice";
         for (const QString& satz : alle) {
@@ -118,6 +123,11 @@ protected:
                 ++geprueft;
             } else if (const auto t = weniger.match(satz); t.hasMatch()) {
                 EXPECT_LT(m.kurse[t.captured(2).toInt() - 1], t.captured(3).toInt()) << satz.toStdString();
+                ++geprueft;
+            } else if (const auto t = punktsumme.match(satz); t.hasMatch()) {
+                const int teil = t.captured(1).toInt();
+                const Integer mindest = teil == 1 ? minimum().first : minimum().second;
+                EXPECT_LT(text::val(teil == 1 ? f.Kurse1 : f.Kurse2), mindest) << satz.toStdString();
                 ++geprueft;
             } else if (satz.startsWith(QStringLiteral("Fehlende Note oder 0-Punkte-Kurs"))) {
                 EXPECT_TRUE(std::any_of(m.nullZeilen.begin(), m.nullZeilen.end(), [&](Integer r) {
@@ -131,12 +141,20 @@ protected:
                     for (Integer sem = f.sem1; sem <= f.sem1 + 1; ++sem) {
                         if (imBereich(satz, r) && f.anteil(r, sem).teil != FHRTeil::Teil1) {
                             EXPECT_FALSE(mitNote(r, sem)) << satz.toStdString() << " beside a grade in row " << r;
+                            EXPECT_EQ(f.anteil(r, sem).teil, FHRTeil::Keiner)
+                                << satz.toStdString() << " beside a marked course in row " << r;
                         }
                     }
                 }
                 ++geprueft;
             }
         }
+    }
+
+    // The minimums of the weighted part sums that the window shows beside them.
+    static std::pair<Integer, Integer> minimum()
+    {
+        return text::same(globalsModule.Schulform, QStringLiteral("AGy")) ? std::pair{45, 50} : std::pair{40, 55};
     }
 
     bool mitNote(Integer r, Integer semester) const { return !text::trim(f.kurs(r, semester)->Text).isEmpty(); }
@@ -204,6 +222,11 @@ TEST_F(Generiert, TheSumOfACalculationsMarksPassesOrFailsAsTheCalculation)
                 // twice, none lost.
                 if (gerechnet[0] != QLatin1String("-")) {
                     EXPECT_EQ(ergebnis().mid(0, 3), gerechnet.mid(0, 3));
+                    for (int teil : {1, 2}) {
+                        const Integer mindest = teil == 1 ? minimum().first : minimum().second;
+                        const QString satz = QStringLiteral("Punktsumme in Teil %1 nicht erreicht").arg(teil);
+                        EXPECT_EQ(text::val(gerechnet[teil - 1]) < mindest, gesagt.contains(satz)) << teil;
+                    }
                 }
             } else {
                 ++bestanden;
