@@ -247,14 +247,40 @@ QString ohneFeldSatz(const SchuelerFenster& laedt, const std::vector<Zelle>& zel
            orte.join(QStringLiteral(" und ")) + QLatin1Char('.');
 }
 
+// Every value of the student's record that its field would refuse, as the field shows it: a text
+// of the file that is no value ("1o", as dateiTexte holds it) and a number no field takes (points
+// above 15). Read from the record, not from the windows' fields, so that a value is said whether
+// an open window shows its field or not.
+std::map<Zelle, QString> abgewieseneWerte()
+{
+    using Feld = AbgewieseneEingabe::Feld;
+    const GlobalsModule& g = globalsModule;
+    std::map<Zelle, QString> werte;
+    const auto pruefe = [&werte](const Zelle& z, Integer wert) {
+        const QString t = zellenText(z, wert);
+        if (!eingabeZelle(z, t))
+            werte.emplace(z, t);
+    };
+    for (Integer i = 1; i <= faecherZeilen(); ++i) {
+        for (Integer c = 1; c <= 6; ++c)
+            pruefe({c <= 4 ? Feld::Note : Feld::Erstdurchgang, i, c}, g.daten(i, c));
+        pruefe({Feld::Stunden, i, 7}, g.daten(i, 7));
+    }
+    for (Integer k = 1; k <= 4; ++k) {
+        pruefe({Feld::Pruefung, k, 0}, g.PFs[k]);
+        pruefe({Feld::Muendlich, k, 0}, g.PFm[k]);
+        pruefe({Feld::Praktisch1, k, 0}, g.PFprkt1[k]);
+        pruefe({Feld::Praktisch2, k, 0}, g.PFprkt2[k]);
+    }
+    pruefe({Feld::Lernleistung, 0, 0}, g.BL);
+    return werte;
+}
+
 } // namespace
 
 void dateiWerteMelden(const QString& pfad, const SchuelerFenster& laedt)
 {
-    const GlobalsModule& g = globalsModule;
-    std::map<Zelle, QString> werte = g.dateiTexte;
-    for (const AbgewieseneEingabe& a : g.abweisungen)
-        werte.emplace(Zelle{a.feld, a.zeile, a.spalte}, a.text);
+    const std::map<Zelle, QString> werte = abgewieseneWerte();
     if (werte.empty())
         return;
     QString gezeigt;

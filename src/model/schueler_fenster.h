@@ -99,9 +99,9 @@ QString abgewieseneEingaben();
 bool eingabeAbgewiesen(const SchuelerFenster& quelle);
 
 // After a load from the grade file pfad into the window laedt, once the windows show the student:
-// the values of the file that stand refused (a text that is no grade or no number of hours, as
-// dateiTexte holds it, and what a window refuses, points above 15) are said, one line each, with
-// the subject and the semester or the examination. Those that an open window shows in a field
+// the values of the file that their fields refuse (a text that is no grade or no number of hours,
+// as dateiTexte holds it, and points above 15), whether an open window shows the field or not, are
+// said, one line each, with the subject and the semester or the examination. Those that an open window shows in a field
 // stop every calculation, print and save until corrected; those that no open window shows stop
 // nothing in laedt, which saves them back as the file holds them, and the message names the window
 // where they can be corrected. Nothing is said when there are none.

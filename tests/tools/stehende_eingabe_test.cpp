@@ -175,6 +175,43 @@ TEST_F(StehendeEingabe, AFileValueThatTheLoadingWindowDoesNotShowIsSaidWithTheWi
     EXPECT_NE(fhrErgebnis(f).front(), QString());
 }
 
+// A number the fields refuse (points above 15) in a field that no open window shows is no valid
+// entry either: Biologie's written examination "16" loaded into the FHR window alone, and
+// Englisch's first pass "16" where the FHR window hides the first pass, are said as "1o" would be,
+// with the window where each can be corrected. Both loads said nothing of them.
+TEST_F(StehendeEingabe, APointsValueAboveFifteenThatNoOpenWindowShowsIsSaidAtTheLoad)
+{
+    const struct Fall {
+        QByteArray alt;
+        QByteArray neu;
+        const char* zeile;
+        const char* ort;
+    } faelle[] = {
+        {"\nBio;10;-1;50;P;", "\nBio;16;-1;50;P;", "2. Prüfung (Biologie) schriftlich: „16“", "im Abiturfenster"},
+        {"\nEnglisch;9;10;9;10;-100;", "\nEnglisch;9;10;9;10;16;", "Englisch 1. Durchgang S1: „16“",
+         "im FHR-Fenster, sobald sein Feld angezeigt wird"},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.zeile);
+        const QString pfad = lenaMit(fall.alt, fall.neu);
+        lenaNeu();
+        FHRDaten& f = oeffneFhr(Fensterwege::Weg::Startfenster);
+        lade(f.LadeDaten(), pfad);
+        EXPECT_EQ(ui.messages(),
+                  std::vector<QString>{
+                      QStringLiteral("Die Notendatei „Lena Hoffmann“ enthält Werte, die keine gültigen Eingaben "
+                                     "sind:\n") +
+                      QString::fromUtf8(fall.zeile) +
+                      QStringLiteral("\nDas FHR-Fenster zeigt diesen Wert in keinem Feld und zählt ihn nicht: Es "
+                                     "rechnet, druckt und speichert ohne ihn und schreibt ihn beim Speichern so "
+                                     "zurück, wie die Datei ihn enthält. Korrigieren lässt er sich ") +
+                      QString::fromUtf8(fall.ort) + QLatin1Char('.')});
+        ui.clear();
+        speichere(f.sichern1());
+        EXPECT_TRUE(gespeichert().contains(fall.neu));
+    }
+}
+
 // 32,767 zeros and "12" pasted over Kunst S1 (12) by Strg+V, the edit menu and the field's context
 // menu: the field cannot hold it whole, so it is refused with a word and the field keeps its 12;
 // Block 1 stays 445. The field kept 32,767 zeros, and Block 1 counted Kunst S1 as 0 points.
