@@ -213,6 +213,24 @@ bool inEinemFenster(const Zelle& z)
     return std::any_of(fenster().begin(), fenster().end(), [&z](const SchuelerFenster* f) { return f->zeigtFeld(z); });
 }
 
+// A first pass that the open FHR window hides is read all the same by its calculation and its
+// sheet of the first pass's semesters, which refuse it until it is corrected.
+QString ersterDurchgangSatz(const std::vector<Zelle>& zellen, bool einer)
+{
+    const bool erstdurchgang = std::any_of(
+        zellen.begin(), zellen.end(), [](const Zelle& z) { return z.feld == AbgewieseneEingabe::Feld::Erstdurchgang; });
+    const bool fhrOffen = std::any_of(fenster().begin(), fenster().end(), [](const SchuelerFenster* f) {
+        return f->fensterName() == QStringLiteral("FHR-Fenster");
+    });
+    if (!erstdurchgang || !fhrOffen)
+        return {};
+    return einer ? QStringLiteral(" Die FHR-Rechnung und die FHR-Bestätigung mit den Semestern des 1. Durchgangs "
+                                  "lesen ihn aber und weisen ihn zurück, bis er korrigiert ist.")
+                 : QStringLiteral(" Die FHR-Rechnung und die FHR-Bestätigung mit den Semestern des 1. Durchgangs "
+                                  "lesen die Werte des 1. Durchgangs aber und weisen sie zurück, bis sie korrigiert "
+                                  "sind.");
+}
+
 // What laedt does with the values no open window shows, which it counts nowhere: it calculates,
 // prints and saves without them (once the values shown above are corrected, if any), saves them
 // back as the file holds them, and names where they can be corrected.
@@ -244,7 +262,7 @@ QString ohneFeldSatz(const SchuelerFenster& laedt, const std::vector<Zelle>& zel
            QStringLiteral(" und schreibt ") + ihn + QStringLiteral(" beim Speichern so zurück, wie die Datei ") + ihn +
            QStringLiteral(" enthält. Korrigieren ") +
            (einer ? QStringLiteral("lässt er") : QStringLiteral("lassen sie")) + QStringLiteral(" sich ") +
-           orte.join(QStringLiteral(" und ")) + QLatin1Char('.');
+           orte.join(QStringLiteral(" und ")) + QLatin1Char('.') + ersterDurchgangSatz(zellen, einer);
 }
 
 // Every value of the student's record that its field would refuse, as the field shows it: a text

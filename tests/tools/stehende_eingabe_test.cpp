@@ -166,7 +166,9 @@ TEST_F(StehendeEingabe, AFileValueThatTheLoadingWindowDoesNotShowIsSaidWithTheWi
     EXPECT_TRUE(ui.messages().front().endsWith(
         QStringLiteral("\nDas FHR-Fenster zeigt diesen Wert in keinem Feld und zählt ihn nicht: Es rechnet, druckt "
                        "und speichert ohne ihn und schreibt ihn beim Speichern so zurück, wie die Datei ihn enthält. "
-                       "Korrigieren lässt er sich im FHR-Fenster, sobald sein Feld angezeigt wird.")))
+                       "Korrigieren lässt er sich im FHR-Fenster, sobald sein Feld angezeigt wird. Die "
+                       "FHR-Rechnung und die FHR-Bestätigung mit den Semestern des 1. Durchgangs lesen ihn aber "
+                       "und weisen ihn zurück, bis er korrigiert ist.")))
         << ui.messages().front().toStdString();
     kreuze(f.FHRSem(0));
     ui.clear();
@@ -189,7 +191,8 @@ TEST_F(StehendeEingabe, APointsValueAboveFifteenThatNoOpenWindowShowsIsSaidAtThe
     } faelle[] = {
         {"\nBio;10;-1;50;P;", "\nBio;16;-1;50;P;", "2. Prüfung (Biologie) schriftlich: „16“", "im Abiturfenster"},
         {"\nEnglisch;9;10;9;10;-100;", "\nEnglisch;9;10;9;10;16;", "Englisch 1. Durchgang S1: „16“",
-         "im FHR-Fenster, sobald sein Feld angezeigt wird"},
+         "im FHR-Fenster, sobald sein Feld angezeigt wird. Die FHR-Rechnung und die FHR-Bestätigung mit den "
+         "Semestern des 1. Durchgangs lesen ihn aber und weisen ihn zurück, bis er korrigiert ist"},
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.zeile);
