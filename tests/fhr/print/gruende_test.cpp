@@ -171,14 +171,7 @@ TEST_F(Gruende, TheWindowTheOwnSumAndTheSheetNameEveryReasonOfTheCoursesShown)
         FHRDaten& w = open();
         if (c.form)
             clickBox(c.form == std::string("Abend") ? w.Abend() : w.Hansa());
-        for (const Note& n : c.notes) {
-            const int r = fhrwin::rowOf(n.code);
-            BevelButton& first = c.pair == 1 ? w.NS1(r) : w.NS3(r);
-            BevelButton& second = c.pair == 1 ? w.NS2(r) : w.NS4(r);
-            first.setCaption(n.p1 < 0 ? QString() : QString::number(n.p1));
-            second.setCaption(n.p2 < 0 ? QString() : QString::number(n.p2));
-            w.niv(c.pair == 1 ? r : r + 30).setBackdrop(n.raised ? pictures::Kugelblau1() : pictures::Kugelweiss1());
-        }
+        fhrwin::enterNotes(w, c.pair, c.notes);
         clickBox(w.FHRSem(c.pair - 1));
         ui.clear();
         click(w.BerFHR());

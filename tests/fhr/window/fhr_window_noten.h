@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace fhrwin {
 
 struct Note {
@@ -24,6 +26,20 @@ inline int rowOf(const char* code)
             return i - 1;
     ADD_FAILURE() << code;
     return 0;
+}
+
+// The grades entered into the grade buttons of the pair (1: S1 + S2, 3: S3 + S4), and each
+// subject's level marker of that pair.
+inline void enterNotes(FHRDaten& w, int pair, const std::vector<Note>& notes)
+{
+    for (const Note& n : notes) {
+        const int r = rowOf(n.code);
+        BevelButton& first = pair == 1 ? w.NS1(r) : w.NS3(r);
+        BevelButton& second = pair == 1 ? w.NS2(r) : w.NS4(r);
+        first.setCaption(n.p1 < 0 ? QString() : QString::number(n.p1));
+        second.setCaption(n.p2 < 0 ? QString() : QString::number(n.p2));
+        w.niv(pair == 1 ? r : r + 30).setBackdrop(n.raised ? pictures::Kugelblau1() : pictures::Kugelweiss1());
+    }
 }
 
 // The marked courses in row order, as "Eng1r Deu2g".

@@ -101,14 +101,7 @@ TEST_F(Reasons, TheResultAndItsReasonStandOnTheCoursesTheWindowShows)
         FHRDaten& w = open();
         if (c.form)
             clickBox(c.form == std::string("Abend") ? w.Abend() : w.Hansa());
-        for (const Note& n : c.notes) {
-            const int r = rowOf(n.code);
-            BevelButton& first = c.pair == 1 ? w.NS1(r) : w.NS3(r);
-            BevelButton& second = c.pair == 1 ? w.NS2(r) : w.NS4(r);
-            first.setCaption(n.p1 < 0 ? QString() : QString::number(n.p1));
-            second.setCaption(n.p2 < 0 ? QString() : QString::number(n.p2));
-            w.niv(c.pair == 1 ? r : r + 30).setBackdrop(n.raised ? pictures::Kugelblau1() : pictures::Kugelweiss1());
-        }
+        enterNotes(w, c.pair, c.notes);
         clickBox(w.FHRSem(c.pair - 1)); // ticks the pair
         ui.clear();
         click(w.BerFHR());
@@ -169,12 +162,7 @@ TEST_F(Reasons, TheHelpNamesTheNumberOfGreyCoursesTheCalculationMarks)
         globalsModule.Schulform = QStringLiteral("Gy");
         FHRDaten& w = open();
         clickBox(c.form == std::string("Abend") ? w.Abend() : w.Hansa());
-        for (const Note& n : c.notes) {
-            const int r = rowOf(n.code);
-            w.NS1(r).setCaption(QString::number(n.p1));
-            w.NS2(r).setCaption(QString::number(n.p2));
-            w.niv(r).setBackdrop(n.raised ? pictures::Kugelblau1() : pictures::Kugelweiss1());
-        }
+        enterNotes(w, 1, c.notes);
         clickBox(w.FHRSem(0));
         click(w.BerFHR());
         ASSERT_NE(w.FHRErg().text(), QStringLiteral("---"));
