@@ -1,18 +1,22 @@
 // The Abendgymnasium calculation: Teil 1 is both courses of one raised-level subject and the
-// second-semester course of another (three courses, weight 3), chosen directly from one or two
-// usable subjects or by trying six arrangements of the first three; Teil 2 is Deutsch,
-// Mathematik, a language and one social science or science, filled up to five courses
-// (weight 2).
+// second-semester course of another (three courses, weight 3), the best of every such
+// arrangement of the raised subjects held in the pair; Teil 2 is Deutsch, Mathematik, a language
+// and one social science or science, filled up to five courses (weight 2).
 
 #include "fhr/fhr_intern.h"
 #include "fhr/fhr_rechnung.h"
 
-namespace {
+#include <algorithm>
+#include <optional>
+#include <tuple>
 
-// Both-semester entry and single-course entry (1-based list entries) of the six variants.
-constexpr Integer Varianten[7][2] = {{0, 0}, {1, 2}, {1, 3}, {2, 1}, {2, 3}, {3, 1}, {3, 2}};
-
-} // namespace
+// What Teil 2 took: its plain points, its courses, its Unterkurs counter (each 0-point course and
+// each area without a course counted once), and the sentences naming those.
+struct FHRRechnung::AGyTeil2 {
+    Integer punkte = 0, kurse = 0, unterkurse = 0;
+    QString text;
+    bool nullKurs = false;
+};
 
 void FHRRechnung::nimmAGyTeil1(Integer zeileA, Integer zeileB)
 {
@@ -31,116 +35,128 @@ void FHRRechnung::nimmAGyTeil1(Integer zeileA, Integer zeileB)
 void FHRRechnung::FHRAGyTeil1(Integer& punkte, Integer& unterkurse, Integer& kurse)
 {
     kurse = 0;
+    punkte = 0;
+    // Every raised subject held in the pair, at any points: its courses below 5 count as such.
     std::vector<AGyEintrag> liste;
     for (Integer r = 0; r < fhr::zeilen(); ++r) {
+        if (!erhoehtBelegt(r))
+            continue;
         const Integer p1 = noten(r, 1), p2 = noten(r, 2);
-        if (noten(r, 0) == 1 && (p1 >= 5 || p2 >= 5))
-            liste.push_back({r, p1 + p2, p2, (p1 < 5 || p2 < 5) ? 1 : 0});
+        liste.push_back({r, p1 + p2, p2, (p1 < 5 ? 1 : 0) + (p2 < 5 ? 1 : 0)});
     }
     if (liste.empty()) {
-        punkte = 0;
         meldung(QStringLiteral("Es fehlen brauchbare Noten auf erhöhtem Niveau."));
         return;
     }
-    if (liste.size() >= 3) {
-        // The variant search judges the arrangements by their sums alone and leaves the
-        // Unterkurs count as it was passed in. Where none of the first three subjects has a
-        // second-semester grade to give, there is no arrangement: the direct choice among them
-        // takes both semesters of one and no single course.
-        if (FHRAGyTest(liste, punkte, kurse))
-            return;
-        liste.resize(3);
-    }
-
-    // Which subject gives both semesters: the arrangement with more points, the earlier
-    // subject on equality.
-    std::size_t wahl = 0;
-    for (std::size_t k = 1; k < liste.size(); ++k) {
-        if (liste[k].summe + liste[wahl].zweites > liste[wahl].summe + liste[k].zweites)
-            wahl = k;
-    }
-    const AGyEintrag* einzel = nullptr;
-    for (std::size_t k = 0; k < liste.size(); ++k) {
-        if (k != wahl && liste[k].zweites > 0 && (!einzel || liste[k].zweites > einzel->zweites))
-            einzel = &liste[k];
-    }
-    nimmAGyTeil1(liste[wahl].zeile, einzel ? einzel->zeile : -1);
-    punkte = liste[wahl].summe + (einzel ? einzel->zweites : 0);
-    kurse = einzel ? 3 : 2;
-    // A usable subject has at most one course below 5 points, so with the single course the
-    // count stays at 2 or below.
-    unterkurse = liste[wahl].unterkurs + ((einzel && einzel->zweites < 5) ? 1 : 0);
+    if (FHRAGyTest(liste, punkte, unterkurse, kurse))
+        return;
+    // No other subject has a second semester with a grade to give: the subject with the highest
+    // total (the first among equals) stands with both semesters, and Teil 1 is short of a course.
+    const AGyEintrag& wahl = *std::max_element(
+        liste.begin(), liste.end(), [](const AGyEintrag& a, const AGyEintrag& b) { return a.summe < b.summe; });
+    nimmAGyTeil1(wahl.zeile, -1);
+    punkte = wahl.summe;
+    unterkurse = wahl.unterkurs;
+    kurse = 2;
 }
 
-bool FHRRechnung::FHRAGyTest(const std::vector<AGyEintrag>& liste, Integer& punkte, Integer& kurse)
+bool FHRRechnung::FHRAGyTest(const std::vector<AGyEintrag>& liste, Integer& punkte, Integer& unterkurse, Integer& kurse)
 {
-    AGyVarianten ergebnis;
-    ergebnis.fill(0);
+    // Each arrangement is judged by the figures of the whole calculation on it: one that passes
+    // before one that reaches both minimums, before any other; then the highest total, then the
+    // higher Teil 1, so that the order of the rows decides nothing but the marks of equal
+    // arrangements (the first stands). Fewer Unterkurse decide between equal sums, so that the
+    // reasons do not depend on the order either.
     const fhr::Regeln regel = fhr::regeln();
-    // The arrangement with the highest total among those that reach both minimums; where none
-    // does, the one with the highest total of all (the first among equals), so that the window
-    // shows an arrangement's Teil 1 and sums and the reasons name the minimum it misses.
-    // An arrangement whose single course has no grade counts no course held: it is not tried.
-    Integer beste = 0, hoechste = 0;
-    for (Integer v = 1; v <= 6; ++v) {
-        const Integer einzel = liste.at(static_cast<std::size_t>(Varianten[v][1] - 1)).zeile;
-        if (!mitNote(einzel, 2, noten))
-            continue;
-        FHRTabelle kopie = noten;
-        FHRAGyTestBerechne(Varianten[v][0], Varianten[v][1], v, ergebnis, liste, kopie);
-        if (ergebnis(v, 0) > ergebnis(beste, 0) && ergebnis(v, 4) >= regel.mindestTeil1 &&
-            ergebnis(v, 5) >= regel.mindestTeil2)
-            beste = v;
-        if (hoechste == 0 || ergebnis(v, 0) > ergebnis(hoechste, 0))
-            hoechste = v;
+    using Rang = std::tuple<int, Integer, Integer, Integer>;
+    std::optional<Rang> bester;
+    const AGyEintrag* besteA = nullptr;
+    const AGyEintrag* besteB = nullptr;
+    for (const AGyEintrag& a : liste) {
+        for (const AGyEintrag& b : liste) {
+            if (&a == &b || !mitNote(b.zeile, 2, noten))
+                continue;
+            FHRTabelle kopie = noten;
+            bool null = false;
+            const fhr::Stand s = FHRAGyTestBerechne(a, b, kopie, null);
+            const bool besteht = !null && fhr::verletzteRegeln(s).empty();
+            const bool erreicht = s.punkte1 >= regel.mindestTeil1 && s.punkte2 >= regel.mindestTeil2;
+            const Rang rang{besteht    ? 2
+                            : erreicht ? 1
+                                       : 0,
+                            s.punkte1 + s.punkte2, s.punkte1, -(s.unterkurse1 + s.unterkurse2)};
+            if (!bester || rang > *bester) {
+                bester = rang;
+                besteA = &a;
+                besteB = &b;
+            }
+        }
     }
-    if (beste == 0)
-        beste = hoechste;
-    if (beste == 0)
+    if (!bester)
         return false;
-    nimmAGyTeil1(ergebnis(beste, 1), ergebnis(beste, 2));
-    punkte = ergebnis(beste, 3);
+    nimmAGyTeil1(besteA->zeile, besteB->zeile);
+    punkte = besteA->summe + besteB->zweites;
+    unterkurse = besteA->unterkurs + (besteB->zweites < 5 ? 1 : 0);
     kurse = 3;
     return true;
 }
 
-void FHRRechnung::FHRAGyTestBerechne(Integer a, Integer b, Integer variante, AGyVarianten& ergebnis,
-                                     const std::vector<AGyEintrag>& liste, FHRTabelle& kopie)
+fhr::Stand FHRRechnung::FHRAGyTestBerechne(const AGyEintrag& a, const AGyEintrag& b, FHRTabelle& kopie, bool& null)
 {
-    const AGyEintrag& ea = liste.at(static_cast<std::size_t>(a - 1));
-    const AGyEintrag& eb = liste.at(static_cast<std::size_t>(b - 1));
-    const Integer teil1 = ea.summe + eb.zweites;
-    kopie(ea.zeile, 1) = fhr::Vergeben;
-    kopie(ea.zeile, 2) = fhr::Vergeben;
-    kopie(eb.zeile, 2) = fhr::Vergeben;
-
-    bool deu = false, spr = false, gw = false, mat = false, nw = false;
-    bereichAGy1(ea.zeile, deu, spr, gw, mat, nw);
-    bereichAGy1(eb.zeile, deu, spr, gw, mat, nw);
-
-    Integer punkte = 0, kurse = 0, unterkurse = 0;
-    if (!deu)
-        Check(0, punkte, kurse, false, unterkurse, kopie);
-    if (!mat)
-        Check(globalsModule.GSW, punkte, kurse, false, unterkurse, kopie);
-    if (!spr) {
-        Integer zeile = 0;
-        FHRCheckSpr(punkte, kurse, false, unterkurse, zeile, kopie);
-        if (zeile >= 0)
-            fhr::raeumeZeile(kopie, zeile);
-    }
-    if (!gw && !nw)
-        FHRCheckGwNw(punkte, kurse, false, unterkurse, kopie);
-    if (kurse < fhr::kurseTeil2(fhr::regeln()))
-        FHRCheck11Alle(punkte, kurse, false, unterkurse, kopie);
+    kopie(a.zeile, 1) = fhr::Vergeben;
+    kopie(a.zeile, 2) = fhr::Vergeben;
+    kopie(b.zeile, 2) = fhr::Vergeben;
+    Bereiche bereiche;
+    bereichAGy1(a.zeile, bereiche.deu, bereiche.spr, bereiche.gw, bereiche.mat, bereiche.nw);
+    bereichAGy1(b.zeile, bereiche.deu, bereiche.spr, bereiche.gw, bereiche.mat, bereiche.nw);
+    const AGyTeil2 teil2 = FHRAGyTeil2(kopie, false, bereiche);
+    null = teil2.nullKurs;
 
     const FHRGewichte gewicht = fhrGewichte();
-    ergebnis(variante, 0) = gewicht.teil1 * teil1 + gewicht.teil2 * punkte;
-    ergebnis(variante, 1) = ea.zeile;
-    ergebnis(variante, 2) = eb.zeile;
-    ergebnis(variante, 3) = teil1;
-    ergebnis(variante, 4) = gewicht.teil1 * teil1;
-    ergebnis(variante, 5) = gewicht.teil2 * punkte;
+    const Integer unter1 = a.unterkurs + (b.zweites < 5 ? 1 : 0);
+    return {
+        3, teil2.kurse, unter1, teil2.unterkurse, gewicht.teil1 * (a.summe + b.zweites), gewicht.teil2 * teil2.punkte};
+}
+
+// A Teil 2 course without points (an empty field reads 0) is named by its step and fails the
+// calculation; it counts once among the courses below 5 points.
+FHRRechnung::AGyTeil2 FHRRechnung::FHRAGyTeil2(FHRTabelle& tabelle, bool markieren, const Bereiche& bereiche)
+{
+    AGyTeil2 t;
+    Integer vorher = 0;
+    auto nullRegel = [&](const char* meldungstext) {
+        t.nullKurs = fhr::nullRegel(vorher, t.unterkurse, t.text, meldungstext) || t.nullKurs;
+    };
+    if (!bereiche.deu) {
+        vorher = t.unterkurse;
+        Check(0, t.punkte, t.kurse, markieren, t.unterkurse, tabelle);
+        nullRegel("Fehlende Note oder 0-Punkte-Kurs in Deutsch. ");
+    }
+    if (!bereiche.mat) {
+        vorher = t.unterkurse;
+        Check(globalsModule.GSW, t.punkte, t.kurse, markieren, t.unterkurse, tabelle);
+        nullRegel("Fehlende Note oder 0-Punkte-Kurs in Mathematik. ");
+    }
+    if (!bereiche.spr) {
+        vorher = t.unterkurse;
+        Integer zeile = 0;
+        FHRCheckSpr(t.punkte, t.kurse, markieren, t.unterkurse, zeile, tabelle);
+        if (zeile >= 0)
+            fhr::raeumeZeile(tabelle, zeile);
+        nullRegel("Fehlende Note oder 0-Punkte-Kurs in einer Sprache. ");
+    }
+    if (!bereiche.gw && !bereiche.nw) {
+        vorher = t.unterkurse;
+        FHRCheckGwNw(t.punkte, t.kurse, markieren, t.unterkurse, tabelle);
+        nullRegel("Fehlende Note oder 0-Punkte-Kurs in einem gesellschaftsw. Fach oder einer "
+                  "Naturwissenschaft. ");
+    }
+    if (t.kurse < fhr::kurseTeil2(fhr::regeln())) {
+        vorher = t.unterkurse;
+        FHRCheck11Alle(t.punkte, t.kurse, markieren, t.unterkurse, tabelle);
+        nullRegel("Fehlende Note oder 0-Punkte-Kurs. ");
+    }
+    return t;
 }
 
 void FHRRechnung::FHRBerAGy()
@@ -151,56 +167,21 @@ void FHRRechnung::FHRBerAGy()
     FHRAGyTeil1(punkte1, unterkurse1, kurse1);
     punkte1 *= gewicht.teil1;
 
-    // A Teil 2 course without points (an empty field reads 0) is named by its step and fails the
-    // calculation; it counts once among the courses below 5 points.
-    Integer punkte2 = 0, kurse = 0, unterkurse2 = 0;
-    QString text;
-    bool nullKurs = false;
-    auto nullRegel = [&](Integer vorher, const char* meldungstext) {
-        nullKurs = fhr::nullRegel(vorher, unterkurse2, text, meldungstext) || nullKurs;
-    };
-    Integer vorher = 0;
-    if (!flDeu) {
-        vorher = unterkurse2;
-        Check(0, punkte2, kurse, true, unterkurse2, noten);
-        nullRegel(vorher, "Fehlende Note oder 0-Punkte-Kurs in Deutsch. ");
-    }
-    if (!flMat) {
-        vorher = unterkurse2;
-        Check(globalsModule.GSW, punkte2, kurse, true, unterkurse2, noten);
-        nullRegel(vorher, "Fehlende Note oder 0-Punkte-Kurs in Mathematik. ");
-    }
-    if (!flSpr) {
-        vorher = unterkurse2;
-        Integer zeile = 0;
-        FHRCheckSpr(punkte2, kurse, true, unterkurse2, zeile, noten);
-        if (zeile >= 0)
-            fhr::raeumeZeile(noten, zeile);
-        nullRegel(vorher, "Fehlende Note oder 0-Punkte-Kurs in einer Sprache. ");
-    }
-    if (!flGw && !flNw) {
-        vorher = unterkurse2;
-        FHRCheckGwNw(punkte2, kurse, true, unterkurse2, noten);
-        nullRegel(vorher, "Fehlende Note oder 0-Punkte-Kurs in einem gesellschaftsw. Fach oder einer "
-                          "Naturwissenschaft. ");
-    }
-    if (kurse < fhr::kurseTeil2(fhr::regeln())) {
-        vorher = unterkurse2;
-        FHRCheck11Alle(punkte2, kurse, true, unterkurse2, noten);
-        nullRegel(vorher, "Fehlende Note oder 0-Punkte-Kurs. ");
-    }
-    punkte2 *= gewicht.teil2;
+    AGyTeil2 teil2 = FHRAGyTeil2(noten, true, {flDeu, flSpr, flGw, flMat, flNw});
+    const Integer punkte2 = teil2.punkte * gewicht.teil2;
     const Integer gesamt = punkte1 + punkte2;
 
     Kurse1 = text::str(punkte1);
     Kurse2 = text::str(punkte2);
     FHRSum = text::str(gesamt);
-    const QString verletzt = fhr::verletzteRegelnSaetze({kurse1, kurse, unterkurse1, unterkurse2, punkte1, punkte2});
-    if (!nullKurs && verletzt.isEmpty()) {
+    const QString verletzt =
+        fhr::verletzteRegelnSaetze({kurse1, teil2.kurse, unterkurse1, teil2.unterkurse, punkte1, punkte2});
+    if (!teil2.nullKurs && verletzt.isEmpty()) {
         FHRErg = FHRBerSchnitt(gesamt);
         return;
     }
     // Beside the 0-point courses named above, every rule that fails.
+    QString& text = teil2.text;
     text += verletzt;
     text += fhr::Schluss;
     FHRErg = QStringLiteral("---");

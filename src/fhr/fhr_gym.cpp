@@ -28,7 +28,7 @@ Integer FHRRechnung::FHRCheckNiveauGym(Integer& punkte, Integer& unterkurse, Int
     // wherever its sum of 0 would rank it.
     std::vector<Kandidat> kandidaten;
     for (Integer r = 0; r < fhr::zeilen(); ++r) {
-        if (noten(r, 0) != 1 || (!mitNote(r, 1, noten) && !mitNote(r, 2, noten)))
+        if (!erhoehtBelegt(r))
             continue;
         const Integer p1 = noten(r, 1), p2 = noten(r, 2);
         kandidaten.push_back({r, p1 + p2, (p1 < 5 ? 1 : 0) + (p2 < 5 ? 1 : 0)});

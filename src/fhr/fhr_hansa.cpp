@@ -25,9 +25,10 @@ void FHRRechnung::FHRHansaSucheBest(Integer& fach, Integer& spalte) const
 
 void FHRRechnung::FHRHansaSpr(Integer& punkte, Integer& kurse, Integer& unterkurse, Integer& fach, Integer spalte)
 {
+    // A raised language without a grade in the pair is no language taken.
     Integer sprachen = 0;
     for (Integer r = 1; r <= globalsModule.NFS - 1 && r < fhr::zeilen(); ++r) {
-        if (noten(r, 0) == 1)
+        if (erhoehtBelegt(r))
             ++sprachen;
     }
     if (sprachen < 2)
@@ -67,14 +68,6 @@ struct FHRRechnung::HansaStand {
     {
         nullKurs = fhr::nullRegel(vorher, unterkurse2, text, meldungstext) || nullKurs;
     }
-    // A step that took the subject of the doubled course: its points once more.
-    void doppelIn(Integer zeile)
-    {
-        if (zeile >= 0 && doppelFach >= 1 && doppelFach == zeile + 1) {
-            punkte2 += doppelPunkte;
-            doppelFach = 0;
-        }
-    }
 };
 
 // The obligatory subjects of Teil 2 that Teil 1 has not taken, in their order: Mathematik, a
@@ -87,29 +80,37 @@ void FHRRechnung::FHRHansaPflichtfaecher(HansaStand& s)
             fhr::raeumeZeile(noten, zeile);
     };
 
+    // A step that took the doubled course, which so carries the step's grey mark: its points
+    // once more.
+    auto doppelt = [&] {
+        const Kursfeld* k = kursfeld(s.doppelZeile, s.doppelSpalte);
+        if (s.doppelFach >= 1 && k && k->Auswahl == Marke::Grau) {
+            s.punkte2 += s.doppelPunkte;
+            s.doppelFach = 0;
+        }
+    };
+
     const Integer gsw = globalsModule.GSW;
     Integer zeile = 0;
     Integer vorher = 0;
     if (!flMat) {
         vorher = s.unterkurse2;
-        const bool genommen = fhr::gueltigeZeile(gsw) && noten(gsw, 2) >= 0;
         Check(gsw, s.punkte2, s.kurse, true, s.unterkurse2, noten);
         s.nullRegel(vorher, "Fehlende Note oder 0-Punkte-Kurs in Mathematik. ");
-        if (genommen)
-            s.doppelIn(gsw);
+        doppelt();
     }
     if (!flNw) {
         vorher = s.unterkurse2;
         FHRCheckNw(s.punkte2, s.kurse, true, s.unterkurse2, zeile, noten);
         s.nullRegel(vorher, "Fehlende Note oder 0-Punkte-Kurs in einer Naturwissenschaft. ");
-        s.doppelIn(zeile);
+        doppelt();
         leere(zeile);
     }
     if (!flGw) {
         vorher = s.unterkurse2;
         FHRCheckGw(s.punkte2, s.kurse, true, s.unterkurse2, zeile, noten);
         s.nullRegel(vorher, "Fehlende Note oder 0-Punkte-Kurs in einem gesellschaftsw. Fach. ");
-        s.doppelIn(zeile);
+        doppelt();
         leere(zeile);
     }
     if (!flDeu) {
@@ -119,17 +120,15 @@ void FHRRechnung::FHRHansaPflichtfaecher(HansaStand& s)
     }
     if (!flDeu) {
         vorher = s.unterkurse2;
-        const bool genommen = fhr::gueltigeZeile(0) && noten(0, 2) >= 0;
         Check(0, s.punkte2, s.kurse, true, s.unterkurse2, noten);
         s.nullRegel(vorher, "Fehlende Note oder 0-Punkte-Kurs in Deutsch. ");
-        if (genommen)
-            s.doppelIn(0);
+        doppelt();
     }
     if (!flSpr) {
         vorher = s.unterkurse2;
         FHRCheckSpr(s.punkte2, s.kurse, true, s.unterkurse2, zeile, noten);
         s.nullRegel(vorher, "Fehlende Note oder 0-Punkte-Kurs in einer Sprache. ");
-        s.doppelIn(zeile);
+        doppelt();
         leere(zeile);
     }
 }

@@ -94,25 +94,36 @@ struct Stand {
 // The rules the figures are judged by, in the one order every school form and the own sum check
 // them.
 enum class Regel { KurseTeil1, KurseTeil2, UnterkurseTeil1, PunkteTeil1, PunkteTeil2, UnterkurseTeil2 };
+inline constexpr Regel Reihenfolge[] = {Regel::KurseTeil1,  Regel::KurseTeil2,  Regel::UnterkurseTeil1,
+                                        Regel::PunkteTeil1, Regel::PunkteTeil2, Regel::UnterkurseTeil2};
 // Every rule the figures break, in that order; none where they break none. A calculation passes
 // where this is empty and it took no 0-point course, and its refusal names each of them, so that
 // the teacher learns at once everything there is to mend.
-inline std::vector<Regel> verletzteRegeln(const Stand& s)
+inline bool bricht(Regel regel, const Stand& s)
 {
     const Regeln r = regeln();
+    switch (regel) {
+    case Regel::KurseTeil1:
+        return s.kurse1 < r.kurseTeil1;
+    case Regel::KurseTeil2:
+        return s.kurse2 < kurseTeil2(r);
+    case Regel::UnterkurseTeil1:
+        return s.unterkurse1 > r.hoechstUnter5Teil1;
+    case Regel::PunkteTeil1:
+        return s.punkte1 < r.mindestTeil1;
+    case Regel::PunkteTeil2:
+        return s.punkte2 < r.mindestTeil2;
+    case Regel::UnterkurseTeil2:
+        return s.unterkurse2 > r.hoechstUnter5Teil2;
+    }
+    return false;
+}
+inline std::vector<Regel> verletzteRegeln(const Stand& s)
+{
     std::vector<Regel> out;
-    if (s.kurse1 < r.kurseTeil1)
-        out.push_back(Regel::KurseTeil1);
-    if (s.kurse2 < kurseTeil2(r))
-        out.push_back(Regel::KurseTeil2);
-    if (s.unterkurse1 > r.hoechstUnter5Teil1)
-        out.push_back(Regel::UnterkurseTeil1);
-    if (s.punkte1 < r.mindestTeil1)
-        out.push_back(Regel::PunkteTeil1);
-    if (s.punkte2 < r.mindestTeil2)
-        out.push_back(Regel::PunkteTeil2);
-    if (s.unterkurse2 > r.hoechstUnter5Teil2)
-        out.push_back(Regel::UnterkurseTeil2);
+    for (const Regel regel : Reihenfolge)
+        if (bricht(regel, s))
+            out.push_back(regel);
     return out;
 }
 // The calculations' sentence of a broken rule, ending in a blank.

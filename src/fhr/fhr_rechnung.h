@@ -94,18 +94,13 @@ struct Kursfeld {
 // raised-level flag of the pair, columns 1 and 2 the points of its first and second semester.
 using FHRTabelle = BoundedMatrix<Integer, 30, 13>;
 
-// One usable raised-level subject of the Abendgymnasium's Teil 1.
+// One raised-level subject of the Abendgymnasium's Teil 1 held in the pair.
 struct AGyEintrag {
     Integer zeile = 0;     // window row
     Integer summe = 0;     // points of both semesters
     Integer zweites = 0;   // points of the second semester
-    Integer unterkurs = 0; // 1 when one of the two courses has fewer than 5 points
+    Integer unterkurs = 0; // its courses below 5 points (a field without a grade among them)
 };
-
-// Results of the Abendgymnasium's trial of one Teil 1 variant, row v for variant v (row 0: none).
-// Columns: 0 total, 1 row of the both-semester subject, 2 row of the single course, 3 Teil 1
-// points, 4 weighted Teil 1, 5 weighted Teil 2.
-using AGyVarianten = BoundedMatrix<Integer, 7, 7>;
 
 class FHRRechnung {
 public:
@@ -189,25 +184,28 @@ public:
 
     // ---- Gymnasium and Hansa-Kolleg ---------------------------------------------------------
     // Teil 1 of the best raised subject and the second or third best; anzahl: the raised
-    // subjects with a grade in the pair, for a raised subject without one is no Teil 1 subject.
-    // Returns the number of courses it took, two for each subject.
+    // subjects held in the pair (erhoehtBelegt), for a raised subject without a grade is no Teil 1
+    // subject. Returns the number of courses it took, two for each subject.
     Integer FHRCheckNiveauGym(Integer& punkte, Integer& unterkurse, Integer& anzahl, bool zweitbester);
     // One pass of the Gymnasium calculation; stand: its courses, Unterkurse and weighted sums.
     void Durchlauf(bool zweitbester, fhr::Stand& stand, Integer& anzahl);
     void FHRBerGym();
     void FHRHansaSucheBest(Integer& fach, Integer& spalte) const;
+    // The Deutsch step when two languages held in the pair are on the raised level.
     void FHRHansaSpr(Integer& punkte, Integer& kurse, Integer& unterkurse, Integer& fach, Integer spalte);
     void FHRBerHansa();
 
     // ---- Abendgymnasium -----------------------------------------------------------------------
-    // kurse: the number of Teil 1 courses taken (3, or fewer without enough usable subjects).
+    // Teil 1 from every raised subject held in the pair; kurse: the number of courses taken (3,
+    // or 2 where no other subject has a second semester with a grade to give).
     void FHRAGyTeil1(Integer& punkte, Integer& unterkurse, Integer& kurse);
-    // The best of six arrangements of the first three usable subjects (both semesters of one,
-    // the second semester of another); false, taking nothing, where no arrangement has a single
-    // course with a grade.
-    bool FHRAGyTest(const std::vector<AGyEintrag>& liste, Integer& punkte, Integer& kurse);
-    void FHRAGyTestBerechne(Integer a, Integer b, Integer variante, AGyVarianten& ergebnis,
-                            const std::vector<AGyEintrag>& liste, FHRTabelle& kopie);
+    // The best of every arrangement of the raised subjects (both semesters of one, the graded
+    // second semester of another), each judged by the whole calculation on it; false, taking
+    // nothing, where there is no such arrangement.
+    bool FHRAGyTest(const std::vector<AGyEintrag>& liste, Integer& punkte, Integer& unterkurse, Integer& kurse);
+    // The figures of the whole calculation with the arrangement a, b as Teil 1, on a copy of the
+    // table; null: Teil 2 took a course without points or found an area without a course.
+    fhr::Stand FHRAGyTestBerechne(const AGyEintrag& a, const AGyEintrag& b, FHRTabelle& kopie, bool& null);
     void FHRBerAGy();
 
     // The course control of a table cell for the pair in sem1 (column 1 or 2); nullptr for
@@ -218,6 +216,12 @@ public:
     // field without a grade reads 0 in the table like a course with 0 points, but it is no course
     // held, and no step takes it by choice. A cell without a control counts by its points alone.
     bool mitNote(Integer zeile, Integer spalte, const FHRTabelle& tabelle) const;
+    // Whether row zeile holds a subject in the pair: one of its two courses has a grade (mitNote).
+    // A subject without one is not taken by any step and changes no figure.
+    bool belegt(Integer zeile) const;
+    // A subject on the raised level in the pair and held there (belegt): what Teil 1 takes from,
+    // and what the Hansa-Kolleg counts as a raised language.
+    bool erhoehtBelegt(Integer zeile) const;
 
 private:
     // What the own sum counts of the marked courses: the weighted part sums, the courses per part
@@ -239,7 +243,9 @@ private:
     // Whether row zeile's level marker shows the raised level in a semester: 1 to 4, or 5 and 6,
     // the two semesters of the first pass, which share one marker.
     bool erhoehtIm(Integer zeile, Integer semester) const;
-    // Counts both semesters of a row as two Teil 2 courses, grey-marked with markieren.
+    // Counts both semesters of a row as two Teil 2 courses, grey-marked with markieren. A row
+    // whose courses show 0 points gives one course, its first with a grade: an area of 0-point
+    // courses is named by one, and the fill takes a course with points in place of the other.
     void nimmPaar(Integer zeile, Integer& punkte, Integer& kurse, bool markieren, Integer& unterkurse,
                   const FHRTabelle& tabelle);
     // The picker's frame: the best subject of the rows test admits by its sum, or by the Unterkurs
@@ -250,6 +256,14 @@ private:
     // Takes the Abendgymnasium's Teil 1 out of the table: both courses of row a, the second
     // course of row b (none when b is negative); records the areas and gives the rose mark.
     void nimmAGyTeil1(Integer zeileA, Integer zeileB);
+
+    // Teil 2 of the Abendgymnasium on tabelle, beside a Teil 1 that covers the areas set in
+    // bereiche; with markieren its courses get the grey mark.
+    struct AGyTeil2;
+    struct Bereiche {
+        bool deu = false, spr = false, gw = false, mat = false, nw = false;
+    };
+    AGyTeil2 FHRAGyTeil2(FHRTabelle& tabelle, bool markieren, const Bereiche& bereiche);
 
     // The steps of the Hansa-Kolleg calculation (FHRBerHansa) on its running figures.
     struct HansaStand;

@@ -49,6 +49,16 @@ bool FHRRechnung::mitNote(Integer zeile, Integer spalte, const FHRTabelle& tabel
     return k ? !text::trim(k->Text).isEmpty() : tabelle(zeile, spalte) >= 0;
 }
 
+bool FHRRechnung::belegt(Integer zeile) const
+{
+    return mitNote(zeile, 1, noten) || mitNote(zeile, 2, noten);
+}
+
+bool FHRRechnung::erhoehtBelegt(Integer zeile) const
+{
+    return fhr::gueltigeZeile(zeile) && noten(zeile, 0) == 1 && belegt(zeile);
+}
+
 const Kursfeld* FHRRechnung::kursfeld(Integer zeile, Integer spalte) const
 {
     if (zeile < 0 || zeile > 29 || (spalte != 1 && spalte != 2))
@@ -412,6 +422,53 @@ FHRRechnung::Auswahl FHRRechnung::zaehleAuswahl() const
     return z;
 }
 
+namespace {
+
+// The own sum's words for a rule of the calculation its marks break (gilt), and beside a part's
+// too few courses its too many (zuViele); rose courses by the word of Teil 1's weight, "doppelt"
+// or at the Abendgymnasium "dreifach".
+QStringList eigeneWorte(fhr::Regel regel, bool gilt, bool zuViele)
+{
+    const QString hoeher = fhrWertung(fhrGewichte().teil1);
+    QStringList saetze;
+    switch (regel) {
+    case fhr::Regel::KurseTeil1:
+        if (gilt)
+            saetze << QStringLiteral("Es sind nicht genügend ") + hoeher +
+                          QStringLiteral(" gewertete Kurse ausgewählt.");
+        if (zuViele)
+            saetze << QStringLiteral("Es sind zu viele ") + hoeher + QStringLiteral(" gewertete Kurse ausgewählt.");
+        break;
+    case fhr::Regel::KurseTeil2:
+        if (gilt)
+            saetze << QStringLiteral("Es sind nicht genügend auf grundlegendem Niveau Kurse ausgewählt.");
+        if (zuViele)
+            saetze << QStringLiteral("Es sind zu viele Kurse auf grundlegendem Niveau ausgewählt.");
+        break;
+    case fhr::Regel::UnterkurseTeil1:
+        if (gilt)
+            saetze << QStringLiteral("Es sind zu viele ") + hoeher +
+                          QStringLiteral(" zu zählende Kurse mit weniger als 5 Punkten ausgewählt.");
+        break;
+    case fhr::Regel::PunkteTeil1:
+        if (gilt)
+            saetze << QStringLiteral("Punktsumme in Teil 1 nicht erreicht.");
+        break;
+    case fhr::Regel::PunkteTeil2:
+        if (gilt)
+            saetze << QStringLiteral("Punktsumme in Teil 2 nicht erreicht.");
+        break;
+    case fhr::Regel::UnterkurseTeil2:
+        if (gilt)
+            saetze << QStringLiteral(
+                "Es sind zu viele Kurse auf grundlegendem Niveau mit weniger als 5 Punkten ausgewählt.");
+        break;
+    }
+    return saetze;
+}
+
+} // namespace
+
 void FHRRechnung::FHRSumme_Action()
 {
     Meldungen.clear();
@@ -425,42 +482,28 @@ void FHRRechnung::FHRSumme_Action()
     const fhr::Regeln regel = fhr::regeln();
     const Integer rose = z.kurse1 + z.doppelte;
     const Integer grau = z.kurse2 - z.doppelte;
-    const Integer soll1 = regel.kurseTeil1 + regel.doppelteKurse;
     // A doubled course the marks lack is one rose course short of Teil 1's number, as the marks
     // count it; where they hold it, the parts hold the calculation's courses.
-    const std::vector<fhr::Regel> verletzt = fhr::verletzteRegeln(
-        {rose - regel.doppelteKurse, grau + regel.doppelteKurse, z.unter5Teil1, z.unter5Teil2, punkte1, punkte2});
-    auto bricht = [&](fhr::Regel r) { return std::find(verletzt.begin(), verletzt.end(), r) != verletzt.end(); };
-    bool gebrochen = false;
-    auto regelFehlt = [&](bool gilt, const QString& text) {
-        if (gilt) {
-            meldung(text);
-            gebrochen = true;
-        }
-    };
-    // The rose courses by the word of Teil 1's weight: "doppelt", at the Abendgymnasium "dreifach".
-    const QString hoeher = fhrWertung(fhrGewichte().teil1);
-    regelFehlt(bricht(fhr::Regel::KurseTeil1),
-               QStringLiteral("Es sind nicht genügend ") + hoeher + QStringLiteral(" gewertete Kurse ausgewählt."));
-    regelFehlt(bricht(fhr::Regel::KurseTeil2),
-               QStringLiteral("Es sind nicht genügend auf grundlegendem Niveau Kurse ausgewählt."));
-    regelFehlt(rose > soll1,
-               QStringLiteral("Es sind zu viele ") + hoeher + QStringLiteral(" gewertete Kurse ausgewählt."));
-    regelFehlt(grau > regel.hoechstKurseTeil2,
-               QStringLiteral("Es sind zu viele Kurse auf grundlegendem Niveau ausgewählt."));
-    // The courses below 5 points of each part, the doubled course among Teil 2's.
-    regelFehlt(bricht(fhr::Regel::UnterkurseTeil2),
-               QStringLiteral("Es sind zu viele Kurse auf grundlegendem Niveau mit weniger als 5 Punkten ausgewählt."));
-    regelFehlt(bricht(fhr::Regel::UnterkurseTeil1),
-               QStringLiteral("Es sind zu viele ") + hoeher +
-                   QStringLiteral(" zu zählende Kurse mit weniger als 5 Punkten ausgewählt."));
-    regelFehlt(!z.ohneNote.isEmpty(), QStringLiteral("Ein ausgewählter Kurs hat keine Note: ") +
-                                          z.ohneNote.join(QStringLiteral("; ")) + QStringLiteral(". ") + fhr::Schluss);
-    regelFehlt(z.nullTeil2, QStringLiteral("Es ist ein Kurs mit 0 Punkten ausgewählt: ") + fhr::Schluss);
-    for (const QString& satz : fehlendeBereiche())
-        regelFehlt(true, satz);
-    regelFehlt(bricht(fhr::Regel::PunkteTeil1), QStringLiteral("Punktsumme in Teil 1 nicht erreicht."));
-    regelFehlt(bricht(fhr::Regel::PunkteTeil2), QStringLiteral("Punktsumme in Teil 2 nicht erreicht."));
+    const fhr::Stand stand{
+        rose - regel.doppelteKurse, grau + regel.doppelteKurse, z.unter5Teil1, z.unter5Teil2, punkte1, punkte2};
+
+    // One message in the calculation's order: the courses without points and the areas without a
+    // course, then the rules.
+    QStringList saetze;
+    if (!z.ohneNote.isEmpty())
+        saetze << QStringLiteral("Ein ausgewählter Kurs hat keine Note: ") + z.ohneNote.join(QStringLiteral("; ")) +
+                      QStringLiteral(".");
+    if (z.nullTeil2)
+        saetze << QStringLiteral("Es ist ein Kurs mit 0 Punkten ausgewählt.");
+    saetze << fehlendeBereiche();
+    for (const fhr::Regel r : fhr::Reihenfolge) {
+        const bool zuViele = (r == fhr::Regel::KurseTeil1 && rose > regel.kurseTeil1 + regel.doppelteKurse) ||
+                             (r == fhr::Regel::KurseTeil2 && grau > regel.hoechstKurseTeil2);
+        saetze << eigeneWorte(r, fhr::bricht(r, stand), zuViele);
+    }
+    const bool gebrochen = !saetze.isEmpty();
+    if (gebrochen)
+        meldung(saetze.join(QLatin1Char(' ')) + QLatin1Char(' ') + fhr::Schluss);
 
     if (punkte1 >= 0)
         Kurse1 = zahl(punkte1);

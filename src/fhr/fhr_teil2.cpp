@@ -85,6 +85,14 @@ QString FHRRechnung::HoleZeugnisfach(const QString& code)
 void FHRRechnung::nimmPaar(Integer zeile, Integer& punkte, Integer& kurse, bool markieren, Integer& unterkurse,
                            const FHRTabelle& tabelle)
 {
+    if (tabelle(zeile, 1) + tabelle(zeile, 2) == 0) {
+        const Integer spalte = mitNote(zeile, 1, tabelle) ? 1 : 2;
+        if (markieren)
+            markiere(zeile, spalte, Marke::Grau);
+        nimmKurs(0, punkte, unterkurse);
+        kurse += 1;
+        return;
+    }
     if (markieren) {
         markiere(zeile, 1, Marke::Grau);
         markiere(zeile, 2, Marke::Grau);
@@ -103,6 +111,12 @@ void FHRRechnung::Check(Integer zeile, Integer& punkte, Integer& kurse, bool mar
     }
     if (tabelle(zeile, 2) < 0)
         return;
+    // Deutsch or Mathematik without a grade in the pair is an area without a course, as in the
+    // pickers: named by its sentence, nothing marked.
+    if (!belegt(zeile)) {
+        keinKurs(kurse, unterkurse);
+        return;
+    }
     nimmPaar(zeile, punkte, kurse, markieren, unterkurse, tabelle);
     fhr::raeumeZeile(tabelle, zeile);
 }
@@ -122,7 +136,7 @@ void FHRRechnung::waehleFach(bool (*test)(Integer zeile), bool einzelKurse, Inte
         Integer w = 0;
         bool ohne = false, zweit = false;
         if (paarFrei(tabelle, r)) {
-            if (!mitNote(r, 1, tabelle) && !mitNote(r, 2, tabelle))
+            if (!belegt(r))
                 continue;
             w = p1 + p2;
             ohne = p1 > 4 && p2 > 4;
@@ -202,7 +216,7 @@ void FHRRechnung::FHRCheckGwNw(Integer& punkte, Integer& kurse, bool markieren, 
     // As in the other pickers, a subject with a grade is an offer, 0 points included.
     Integer beste = -1, zeile = -1;
     auto pruefe = [&](Integer r) {
-        if (!paarFrei(tabelle, r) || (!mitNote(r, 1, tabelle) && !mitNote(r, 2, tabelle)))
+        if (!paarFrei(tabelle, r) || !belegt(r))
             return;
         const Integer w = tabelle(r, 1) + tabelle(r, 2);
         if (w > beste) {

@@ -70,8 +70,8 @@ inline const std::vector<Fall>& faelle()
         // Deutsch and Mathematik bring the counter to 3: Spanisch's 9, without an Unterkurs, is
         // preferred to English's 4 + 12.
         {"withUnterkurseTheFreeCourseWithoutOneWins",
-         {{"Deu", 4, 4}, {"Mat", 4, 10}, {"Eng", 4, 12}, {"Spn", 9, 8, true}, {"Bio", 10, 9, true}},
-         {"81", "62", "143", "3,1"},
+         {{"Deu", 4, 4}, {"Mat", 4, 10}, {"Eng", 4, 12}, {"Spn", 9, 8, true}, {"Bio", 14, 9, true}},
+         {"93", "62", "155", "2,9"},
          "Deu1g Deu2g Spn1g Spn2r Mat1g Mat2g Bio1r Bio2r"},
         // Counter 3, both offers without an Unterkurs and equal: the earlier subject. Biologie
         // 11 + 9 keeps Teil 1 as it is (20 + 8 against Spanisch's 18 + 9).

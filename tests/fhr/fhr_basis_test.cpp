@@ -167,6 +167,15 @@ struct Auswahl {
 
 class FHRSumme : public FhrTest, public ::testing::WithParamInterface<Auswahl> {};
 
+// The own sum's one message: its sentences in the calculation's order, then the closing
+// sentence; none where the marks pass.
+QStringList eineMeldung(const QStringList& saetze)
+{
+    if (saetze.isEmpty())
+        return {};
+    return {saetze.join(QLatin1Char(' ')) + QStringLiteral(" Keine Fachhochschulreife möglich.")};
+}
+
 TEST_P(FHRSumme, WeightsCountsAndJudgesTheMarks)
 {
     const Auswahl& c = GetParam();
@@ -189,7 +198,7 @@ TEST_P(FHRSumme, WeightsCountsAndJudgesTheMarks)
     f.NS1[20].Text = "15"; // unmarked courses do not count
     f.NS2[20] = {"15", Marke::Keine};
     f.FHRSumme_Action();
-    EXPECT_EQ(f.Meldungen, c.meldungen);
+    EXPECT_EQ(f.Meldungen, eineMeldung(c.meldungen));
     EXPECT_EQ(ergebnis(), c.ergebnis);
 }
 
@@ -211,42 +220,41 @@ const QStringList Bereiche = {"Es ist kein Kurs in Deutsch ausgewählt.", "Es is
 const QString GwNw = "Es ist kein Kurs in einem gesellschaftsw. Fach oder einer Naturwissenschaft ausgewählt.";
 const QString P1 = "Punktsumme in Teil 1 nicht erreicht.";
 const QString P2 = "Punktsumme in Teil 2 nicht erreicht.";
-const QString Null = "Es ist ein Kurs mit 0 Punkten ausgewählt: Keine Fachhochschulreife möglich.";
+const QString Null = "Es ist ein Kurs mit 0 Punkten ausgewählt.";
 const QString Keine = "Keine Fachhochschulreife möglich.";
 
 INSTANTIATE_TEST_SUITE_P(
     Faelle, FHRSumme,
-    ::testing::Values(Auswahl{"nothing", "Gy", 0, 0, 0, 0, QStringList{M1, M2} + Bereiche + QStringList{P1, P2},
-                              {"0", "0", "0", "---"}},
-                      Auswahl{"gymFull", "Gy", 4, 15, 11, 15, {}, {"120", "165", "285", "1,0"}},
-                      Auswahl{"abendFull", "AGy", 3, 15, 5, 15, {}, {"135", "150", "285", "1,0"}},
-                      Auswahl{"weakTeil1", "", 4, 4, 11, 5, {M6, P1}, {"32", "55", "87", "---"}},
-                      Auswahl{"edges", "Gy", 4, 5, 11, 5, {}, {"40", "55", "95", "4,0"}},
-                      Auswahl{"teil2Short", "Gy", 4, 5, 9, 6, {M2, P2}, {"40", "54", "94", "---"}},
-                      // A marked field without a grade is a course without points, named.
-                      Auswahl{"emptyMarked",
-                              "Gy",
-                              4,
-                              10,
-                              11,
-                              -1,
-                              {M5,
-                               "Ein ausgewählter Kurs hat keine Note: Eng, 3. Semester; Eng, 4. Semester; Fra, 3. "
-                               "Semester; Fra, 4. Semester; Spn, 3. Semester; Spn, 1. Semester des 1. Durchgangs; Kun, "
-                               "4. Semester; PGW, 4. Semester; PGW, 1. Semester des 1. Durchgangs; Bio, 3. Semester; "
-                               "Bio, 1. Semester des 1. Durchgangs. Keine Fachhochschulreife möglich.",
-                               P2},
-                              {"80", "0", "80", "---"}},
-                      Auswahl{"tooMany", "Gy", 5, 4, 12, 4, {M3, M4, M5, M6, P2}, {"40", "48", "88", "---"}},
-                      // The Abendgymnasium's Teil 2 holds five to eight courses.
-                      Auswahl{"abendTooMany", "AGy", 4, 4, 9, 4, {M3A, M4, M5, M6A}, {"48", "72", "120", "---"}},
-                      Auswahl{"abendSixToEight", "AGy", 3, 10, 8, 10, {}, {"90", "160", "250", "1,2"}},
-                      // Teil 2 may hold four courses below 5 points there, as in the calculation.
-                      Auswahl{"abendLimits", "AGy", 3, 5, 5, 4, {M5, P2}, {"45", "40", "85", "---"}},
-                      Auswahl{"abendEightBelow5", "AGy", 3, 10, 8, 4, {M5}, {"90", "64", "154", "---"}},
-                      // Too few courses of a part fail the selection, as they fail the calculation.
-                      Auswahl{"oneShortEach", "Gy", 3, 10, 10, 10, {M1, M2}, {"60", "100", "160", "---"}},
-                      Auswahl{"abendWeak", "AGy", 2, 4, 4, 4, {M1A, M2, GwNw, P1, P2}, {"24", "32", "56", "---"}}),
+    ::testing::Values(
+        Auswahl{"nothing", "Gy", 0, 0, 0, 0, Bereiche + QStringList{M1, M2, P1, P2}, {"0", "0", "0", "---"}},
+        Auswahl{"gymFull", "Gy", 4, 15, 11, 15, {}, {"120", "165", "285", "1,0"}},
+        Auswahl{"abendFull", "AGy", 3, 15, 5, 15, {}, {"135", "150", "285", "1,0"}},
+        Auswahl{"weakTeil1", "", 4, 4, 11, 5, {M6, P1}, {"32", "55", "87", "---"}},
+        Auswahl{"edges", "Gy", 4, 5, 11, 5, {}, {"40", "55", "95", "4,0"}},
+        Auswahl{"teil2Short", "Gy", 4, 5, 9, 6, {M2, P2}, {"40", "54", "94", "---"}},
+        // A marked field without a grade is a course without points, named.
+        Auswahl{"emptyMarked",
+                "Gy",
+                4,
+                10,
+                11,
+                -1,
+                {"Ein ausgewählter Kurs hat keine Note: Eng, 3. Semester; Eng, 4. Semester; Fra, 3. "
+                 "Semester; Fra, 4. Semester; Spn, 3. Semester; Spn, 1. Semester des 1. Durchgangs; Kun, "
+                 "4. Semester; PGW, 4. Semester; PGW, 1. Semester des 1. Durchgangs; Bio, 3. Semester; "
+                 "Bio, 1. Semester des 1. Durchgangs.",
+                 P2, M5},
+                {"80", "0", "80", "---"}},
+        Auswahl{"tooMany", "Gy", 5, 4, 12, 4, {M3, M4, M6, P2, M5}, {"40", "48", "88", "---"}},
+        // The Abendgymnasium's Teil 2 holds five to eight courses.
+        Auswahl{"abendTooMany", "AGy", 4, 4, 9, 4, {M3A, M4, M6A, M5}, {"48", "72", "120", "---"}},
+        Auswahl{"abendSixToEight", "AGy", 3, 10, 8, 10, {}, {"90", "160", "250", "1,2"}},
+        // Teil 2 may hold four courses below 5 points there, as in the calculation.
+        Auswahl{"abendLimits", "AGy", 3, 5, 5, 4, {P2, M5}, {"45", "40", "85", "---"}},
+        Auswahl{"abendEightBelow5", "AGy", 3, 10, 8, 4, {M5}, {"90", "64", "154", "---"}},
+        // Too few courses of a part fail the selection, as they fail the calculation.
+        Auswahl{"oneShortEach", "Gy", 3, 10, 10, 10, {M1, M2}, {"60", "100", "160", "---"}},
+        Auswahl{"abendWeak", "AGy", 2, 4, 4, 4, {GwNw, M1A, M2, P1, P2}, {"24", "32", "56", "---"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // At the Hansa-Kolleg Teil 1 takes both semesters of a subject: a rose course beside a rose
@@ -291,7 +299,7 @@ TEST_F(FhrTest, FHRSummeCountsTheHansaKollegsDoubledCourseInTeil2)
         // Rose in both semesters of three subjects: Teil 1 has six courses, no doubled one.
         {"threeSubjects",
          "Eng:r10,r10 Bio:r10,r10 Mat:r12,r6 Deu:g6,g6 PGW:g6,g6 Phy:g6,g6 Kun:g6,g6",
-         {M2, M3, P2},
+         {M3, M2, P2},
          {"116", "48", "164", "---"}},
     };
     globalsModule.Schulform = "HaK";
@@ -317,7 +325,7 @@ TEST_F(FhrTest, FHRSummeCountsTheHansaKollegsDoubledCourseInTeil2)
                 }
             }
             f.FHRSumme_Action();
-            EXPECT_EQ(f.Meldungen, c.meldungen);
+            EXPECT_EQ(f.Meldungen, eineMeldung(c.meldungen));
             EXPECT_EQ(ergebnis(), c.ergebnis);
         }
 }
@@ -347,12 +355,12 @@ TEST_F(FhrTest, AFailedCalculationNamesWhatItsFiguresShowAndItsOwnSumAgrees)
         {"AGy",
          {{"Mat", 6, -1}},
          "Fehlende Note oder 0-Punkte-Kurs in Mathematik. " + Keine,
-         "Ein ausgewählter Kurs hat keine Note: Mat, 2. Semester. " + Keine},
+         "Ein ausgewählter Kurs hat keine Note: Mat, 2. Semester. "},
         {"AGy", {{"Deu", 0, 9}}, "Fehlende Note oder 0-Punkte-Kurs in Deutsch. " + Keine, Null},
         {"Gy",
          {{"Mat", 6, -1}},
          "Fehlende Note oder 0-Punkte-Kurs in Mathematik = FHR nicht erreicht. ",
-         "Ein ausgewählter Kurs hat keine Note: Mat, 2. Semester. " + Keine},
+         "Ein ausgewählter Kurs hat keine Note: Mat, 2. Semester. "},
     };
     for (const auto& c : faelle) {
         SCOPED_TRACE(std::string(c.form) + " " + c.grund.toStdString());
@@ -367,7 +375,8 @@ TEST_F(FhrTest, AFailedCalculationNamesWhatItsFiguresShowAndItsOwnSumAgrees)
         EXPECT_EQ(f.Meldungen.first(), c.grund);
         f.FHRSumme_Action();
         EXPECT_EQ(f.FHRErg, QStringLiteral("---"));
-        EXPECT_TRUE(f.Meldungen.contains(c.summe)) << f.Meldungen.join(QLatin1Char('/')).toStdString();
+        ASSERT_EQ(f.Meldungen.size(), 1) << f.Meldungen.join(QLatin1Char('/')).toStdString();
+        EXPECT_TRUE(f.Meldungen[0].contains(c.summe.trimmed())) << f.Meldungen[0].toStdString();
     }
 }
 
@@ -375,7 +384,7 @@ TEST_F(FhrTest, AFailedCalculationNamesWhatItsFiguresShowAndItsOwnSumAgrees)
 // calculation without a message of the sum's own: the sum says them.
 TEST_F(FhrTest, FHRSummeFailsWhereTheCalculationFailsAndSaysWhy)
 {
-    const QString null = QStringLiteral("Es ist ein Kurs mit 0 Punkten ausgewählt: Keine Fachhochschulreife möglich.");
+    const QString null = QStringLiteral("Es ist ein Kurs mit 0 Punkten ausgewählt.");
     const QString unter5 =
         QStringLiteral("Es sind zu viele Kurse auf grundlegendem Niveau mit weniger als 5 Punkten ausgewählt.");
     const struct {
@@ -398,7 +407,8 @@ TEST_F(FhrTest, FHRSummeFailsWhereTheCalculationFailsAndSaysWhy)
         ASSERT_EQ(f.FHRErg, QStringLiteral("---"));
         f.FHRSumme_Action();
         EXPECT_EQ(f.FHRErg, QStringLiteral("---"));
-        EXPECT_TRUE(f.Meldungen.contains(c.meldung)) << f.Meldungen.join(QLatin1Char('/')).toStdString();
+        ASSERT_EQ(f.Meldungen.size(), 1) << f.Meldungen.join(QLatin1Char('/')).toStdString();
+        EXPECT_TRUE(f.Meldungen[0].contains(c.meldung)) << f.Meldungen[0].toStdString();
     }
 }
 

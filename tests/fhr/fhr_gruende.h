@@ -5,7 +5,9 @@
 // compared on the same marks.
 
 #include <QRegularExpression>
+
 #include <QStringList>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace fhrgruende {
@@ -22,11 +24,21 @@ inline QString bereich(const QString& satz)
     return QStringLiteral("-");
 }
 
+// The tags of the reasons in the order the messages say them, each at its first place.
+inline QStringList reihenfolge(const QStringList& meldungen);
+
 // The tags of the reasons in the messages, sorted, each once: "Kurse1" and "Kurse2" (too few
 // courses in a part), "Unter1" and "Unter2" (too many courses below 5 points), "Punkte1" and
 // "Punkte2" (a part below its minimum), "Null" (a Teil 2 course with 0 points or without a
 // grade), "ohne <area>" (a required area without a course).
 inline QStringList tags(const QStringList& meldungen)
+{
+    QStringList out = reihenfolge(meldungen);
+    out.sort();
+    return out;
+}
+
+inline QStringList reihenfolge(const QStringList& meldungen)
 {
     struct Muster {
         const char* ausdruck;
@@ -56,8 +68,42 @@ inline QStringList tags(const QStringList& meldungen)
                 out << QStringLiteral("ohne ") + bereich(satz);
         }
     out.removeDuplicates();
-    out.sort();
     return out;
+}
+
+// The own sum says its reasons in the calculation's order: the courses without points and the
+// areas without a course first, then the rules in the order the calculation names them.
+inline void erwarteGleicheReihenfolge(const QStringList& rechnung, const QStringList& summe)
+{
+    static const QStringList regeln = {"Kurse1", "Kurse2", "Unter1", "Punkte1", "Punkte2", "Unter2"};
+    auto nurRegeln = [](const QStringList& t) {
+        QStringList out;
+        for (const QString& tag : t)
+            if (regeln.contains(tag))
+                out << tag;
+        return out;
+    };
+    const QStringList r = reihenfolge(rechnung), s = reihenfolge(summe);
+    SCOPED_TRACE(("calculation: " + rechnung.join(QLatin1Char('/')) + "\nown sum: " + summe.join(QLatin1Char('/')))
+                     .toStdString());
+    // The rules both name stand in the same order.
+    QStringList beide = nurRegeln(s);
+    const QStringList ausRechnung = nurRegeln(r);
+    beide.erase(std::remove_if(beide.begin(), beide.end(), [&](const QString& t) { return !ausRechnung.contains(t); }),
+                beide.end());
+    QStringList rechnungBeide = ausRechnung;
+    rechnungBeide.erase(std::remove_if(rechnungBeide.begin(), rechnungBeide.end(),
+                                       [&](const QString& t) { return !beide.contains(t); }),
+                        rechnungBeide.end());
+    EXPECT_EQ(beide, rechnungBeide);
+    // No course or area after a rule.
+    bool regelGesagt = false;
+    for (const QString& t : s) {
+        if (regeln.contains(t))
+            regelGesagt = true;
+        else
+            EXPECT_FALSE(regelGesagt) << t.toStdString() << " after a rule";
+    }
 }
 
 // The own sum on the marks a failed calculation left names its reasons. Where the calculation

@@ -3,6 +3,8 @@
 
 #include "fhr_fixture.h"
 
+#include <functional>
+#include <set>
 #include <vector>
 
 namespace fhrtest {
@@ -263,18 +265,17 @@ INSTANTIATE_TEST_SUITE_P(
              "HaK",
              mit(Grund, {{"Mat", -1, -1}, {"Ges", -1, -1}, {"PGW", 8, 0}}),
              {"92", "85", "177", "---"},
-             "Deu1g Deu2g Eng1r Eng2r Kun1g Kun2g PGW1g PGW2g Mat1g Mat2g Bio1r Bio2r Spo1r Spo2g",
-             {"Fehlende Note oder 0-Punkte-Kurs in Mathematik. Fehlende Note oder 0-Punkte-Kurs in einem "
-              "gesellschaftsw. Fach. " +
+             "Deu1g Deu2g Eng1r Eng2r Kun1g Kun2g PGW1g PGW2g Bio1r Bio2r Spo1r Spo2g",
+             {"Kein Kurs mit Note in Mathematik. Fehlende Note oder 0-Punkte-Kurs in einem gesellschaftsw. Fach. " +
               Keine}},
-        // Two 0-point courses in Mathematik take back 80: the science step after it, which takes
-        // no 0-point course, adds no message of its own.
+        // Mathematik without a grade is an area without a course, named and not marked: the
+        // science step after it, which takes no 0-point course, adds no message of its own.
         Fall{"zeroMathematikOnly",
              "HaK",
              mit(Grund, {{"Mat", -1, -1}, {"Bio", 11, 10, false}, {"Kun", 10, 9, true}}),
              {"88", "96", "184", "---"},
-             "Deu1g Deu2g Eng1r Eng2r Kun1r Kun2r PGW1g PGW2g Mat1g Mat2g Bio1g Bio2g Spo1r Spo2g",
-             {"Fehlende Note oder 0-Punkte-Kurs in Mathematik. " + Keine}},
+             "Deu1g Deu2g Eng1r Eng2r Kun1r Kun2r PGW1g PGW2g Bio1g Bio2g Spo1r Spo2g",
+             {"Kein Kurs mit Note in Mathematik. " + Keine}},
         // Teil 1 covers no area, so every step runs; the doubled course is Deutsch's second
         // semester, taken by the Deutsch step that also takes a 0-point course.
         Fall{"zeroPointEveryStep",
@@ -430,13 +431,21 @@ INSTANTIATE_TEST_SUITE_P(
              {}},
         Fall{"noUsableSubject",
              "AGy",
-             {{"Deu", 9, 9}, {"Eng", 4, 4, true}, {"Mat", 8, 8}, {"PGW", 7, 7}},
-             {"0", "112", "112", "---"},
-             "Deu1g Deu2g Eng1g Eng2g PGW1g PGW2g Mat1g Mat2g",
+             {{"Deu", 9, 9}, {"Eng", -1, -1, true}, {"Fra", 6, 6}, {"Mat", 8, 8}, {"PGW", 7, 7}},
+             {"0", "120", "120", "---"},
+             "Deu1g Deu2g Fra1g Fra2g PGW1g PGW2g Mat1g Mat2g",
              {"Es fehlen brauchbare Noten auf erhöhtem Niveau.",
               "Anzahl der Kurse in Teil 1 ist < 3. Punktsumme in Teil 1 nicht erreicht. " + Keine}},
-        // Three or more usable subjects: the best of six arrangements of the first three;
-        // Sport, the fourth, takes no part although it has the most points.
+        // A raised subject below 5 points is held like any other: its courses count below 5.
+        // Alone it gives Teil 1 both its semesters and no third course.
+        Fall{"raisedBelow5IsHeld",
+             "AGy",
+             {{"Deu", 9, 9}, {"Eng", 4, 4, true}, {"Mat", 8, 8}, {"PGW", 7, 7}},
+             {"24", "96", "120", "---"},
+             "Deu1g Deu2g Eng1r Eng2r PGW1g PGW2g Mat1g Mat2g",
+             {"Anzahl der Kurse in Teil 1 ist < 3. Punktsumme in Teil 1 nicht erreicht. " + Keine}},
+        // Every raised subject takes part, not only the first three in row order: Sport, the
+        // fourth, with the most points, gives both semesters, Biologie its second.
         Fall{"variantSearch",
              "AGy",
              {{"Deu", 9, 9},
@@ -446,8 +455,8 @@ INSTANTIATE_TEST_SUITE_P(
               {"Mat", 8, 8},
               {"Bio", 8, 14, true},
               {"Spo", 15, 15, true}},
-             {"96", "108", "204", "2,0"},
-             "Deu1g Deu2g Eng1g Eng2g PGW1r PGW2r Mat1g Mat2g Bio2r",
+             {"132", "108", "240", "1,4"},
+             "Deu1g Deu2g Eng1g Eng2g Mat1g Mat2g Bio2r Spo1r Spo2r",
              {}},
         // The minimums the window shows, 45 and 50, are the three Teil 1 courses at 5 points
         // (weight 3) and the five Teil 2 courses at 5 points (weight 2): plain Teil 1 15 (45)
@@ -541,31 +550,39 @@ TEST_F(FhrTest, FirstPassSemestersMarkTheFirstPassFields)
     }
 }
 
-// Any number of usable raised-level subjects: only the first three take part at the
-// Abendgymnasium, so raising every later subject changes nothing.
-TEST_F(FhrTest, AbendgymnasiumTakesAnyNumberOfUsableSubjects)
+// Any number of raised subjects at the Abendgymnasium: every one takes part, so the row a subject
+// stands in decides nothing. With every subject raised, raising only the two that the best
+// arrangement takes gives the same figures, marks and messages.
+TEST_F(FhrTest, AbendgymnasiumTriesEveryRaisedSubject)
 {
     globalsModule.Schulform = "AGy";
-    auto rechne = [](Integer erhoehtBis) {
+    auto rechne = [](const std::function<bool(Integer)>& erhoeht) {
         FHRRechnung g;
         for (Integer r = 0; r < globalsModule.fachanzahl; ++r) {
             g.NS1[r].Text = QString::number(5 + r % 7);
             g.NS2[r].Text = QString::number(13 - r % 5);
-            g.niv[r] = r <= erhoehtBis ? Kugel::Blau1 : Kugel::Weiss1;
+            g.niv[r] = erhoeht(r) ? Kugel::Blau1 : Kugel::Weiss1;
         }
         g.FHRSem[0] = g.FHRSem[1] = true;
         g.BerFHR_Action();
         return g;
     };
-    const FHRRechnung drei = rechne(2);
-    const FHRRechnung alle = rechne(globalsModule.fachanzahl - 1);
+    auto ergebnis = [](const FHRRechnung& g) { return QStringList{g.Kurse1, g.Kurse2, g.FHRSum, g.FHRErg}; };
+    const FHRRechnung drei = rechne([](Integer r) { return r <= 2; });
     EXPECT_EQ(drei.Kurse1, "90"); // Französisch both semesters, Englisch its second: 18 + 12
-    EXPECT_EQ((QStringList{alle.Kurse1, alle.Kurse2, alle.FHRSum, alle.FHRErg}),
-              (QStringList{drei.Kurse1, drei.Kurse2, drei.FHRSum, drei.FHRErg}));
-    EXPECT_EQ(alle.Meldungen, drei.Meldungen);
+    const FHRRechnung alle = rechne([](Integer) { return true; });
+    EXPECT_EQ(ergebnis(alle), (QStringList{"108", "150", "258", "1,1"}));
+    std::set<Integer> genommen;
+    for (Integer r = 0; r <= 29; ++r)
+        if (alle.NS1[r].Auswahl == Marke::Rose || alle.NS2[r].Auswahl == Marke::Rose)
+            genommen.insert(r);
+    ASSERT_EQ(genommen.size(), 2u);
+    const FHRRechnung zwei = rechne([&](Integer r) { return genommen.count(r) > 0; });
+    EXPECT_EQ(ergebnis(zwei), ergebnis(alle));
+    EXPECT_EQ(zwei.Meldungen, alle.Meldungen);
     for (Integer r = 0; r <= 29; ++r) {
-        EXPECT_EQ(alle.NS1[r].Auswahl, drei.NS1[r].Auswahl) << r;
-        EXPECT_EQ(alle.NS2[r].Auswahl, drei.NS2[r].Auswahl) << r;
+        EXPECT_EQ(zwei.NS1[r].Auswahl, alle.NS1[r].Auswahl) << r;
+        EXPECT_EQ(zwei.NS2[r].Auswahl, alle.NS2[r].Auswahl) << r;
     }
 }
 

@@ -189,6 +189,9 @@ TEST_F(Tabelle, FHRHansaSprTakesTheBetterDeutschCourseWithTwoRaisedLanguages)
         {{"Eng", "Fra"}, 9, 9, 1, 1, 9, 1, 0, 1, "Deu3g"}, // equal: the second semester
         {{"Eng", "Fra"}, 0, 0, 5, 1, 0, 1, 50, 5, "Deu3g"},
         {{"Eng", "Fra"}, 3, 2, 5, 1, 3, 1, 1, 5, "Deu2g"},
+        // A raised language without a grade in the pair ("-") is no language taken.
+        {{"Eng", "Fra-"}, 10, 12, 5, 1, 0, 0, 0, 5, ""},
+        {{"Eng-", "Fra-"}, 10, 12, 5, 1, 0, 0, 0, 5, ""},
     };
     f.sem1 = 2;
     for (const auto& c : faelle) {
@@ -196,8 +199,13 @@ TEST_F(Tabelle, FHRHansaSprTakesTheBetterDeutschCourseWithTwoRaisedLanguages)
         f.auswahlloesch();
         f.flDeu = false;
         zelle("Deu", c.deu1, c.deu2);
-        for (const char* code : c.erhoeht)
-            f.noten(zeileVon(code), 0) = 1;
+        for (QString code : c.erhoeht) {
+            const bool ohneNote = code.endsWith(QLatin1Char('-'));
+            code.chop(ohneNote ? 1 : 0);
+            const Integer r = zeileVon(code.toLatin1().constData());
+            f.noten(r, 0) = 1;
+            f.NS2[r].Text = f.NS3[r].Text = ohneNote ? QString() : QStringLiteral("8");
+        }
         Integer punkte = 0, kurse = 0, unterkurse = 0, fach = c.doppelFach;
         f.FHRHansaSpr(punkte, kurse, unterkurse, fach, c.doppelSpalte);
         EXPECT_EQ(punkte, c.punkte) << c.marken;

@@ -43,6 +43,11 @@ TEST_F(Teil2, CheckTakesBothCoursesOfTheRow)
         {0, 7, 7, 50, 2, "Ges2g Ges3g", -1, -1},
         {4, 4, 8, 2, 2, "Ges2g Ges3g", -1, -1},
         {9, -1, 0, 0, 0, "", 9, -1}, // second semester already used in Teil 1: nothing at all
+        // Only 0 points: one course, the first with a grade, names the area; the row leaves.
+        {0, 0, 0, 50, 1, "Ges2g", -1, -1},
+        {Leer, 0, 0, 50, 1, "Ges3g", -1, -1},
+        // No grade at all: an area without a course, two stand-ins, nothing marked or taken.
+        {Leer, Leer, 0, 2000, 2, "", 0, 0},
     };
     for (const auto& c : faelle) {
         f.auswahlloesch();
@@ -104,8 +109,11 @@ TEST_F(Teil2, FHRCheckNwPrefersSubjectsWithoutUnterkurseOnceTheyCount)
         const Integer r = zeileVon(c.gewaehlt);
         EXPECT_EQ(zeile, r) << c.gewaehlt;
         EXPECT_EQ(punkte, f.noten(r, 1) + f.noten(r, 2));
-        EXPECT_EQ(kurse, 2);
-        EXPECT_EQ(marken(), QString("%1%2g %1%3g").arg(c.gewaehlt).arg(2).arg(3));
+        // A subject whose courses show 0 points gives one course, its first with a grade.
+        const bool einKurs = f.noten(r, 1) + f.noten(r, 2) == 0;
+        EXPECT_EQ(kurse, einKurs ? 1 : 2);
+        EXPECT_EQ(marken(), einKurs ? QString("%1%2g").arg(c.gewaehlt).arg(f.NS2[r].Text.isEmpty() ? 3 : 2)
+                                    : QString("%1%2g %1%3g").arg(c.gewaehlt).arg(2).arg(3));
         EXPECT_TRUE(f.noten(r, 1) >= 0 && f.noten(r, 2) >= 0) << "the picker leaves the table to its caller";
     }
 }
@@ -166,13 +174,14 @@ TEST_F(Teil2, FHRCheckGwNwTakesOneSocialScienceOrScience)
         Integer pgw1, pgw2, phy1, phy2, inf1, che1;
         const char* gewaehlt; // nullptr: none
         Integer punkte, unterkurse;
+        const char* marken;
     } faelle[] = {
-        {8, 7, 9, 6, 0, 0, "PGW", 15, 0},  // equal sums: the social science comes first
-        {8, 7, 9, 7, 0, 0, "Phy", 16, 0},  // a science needs a strictly higher sum
-        {0, 0, 0, 0, 15, 5, "Che", 10, 0}, // Informatik is no candidate
-        // Every candidate at 0 points: the social science's 0-point courses.
-        {0, 0, 0, 0, 15, 0, "PGW", 0, 100},
-        {Leer, Leer, Leer, Leer, 15, Leer, nullptr, 0, 2000},
+        {8, 7, 9, 6, 0, 0, "PGW", 15, 0, "PGW2g PGW3g"},  // equal sums: the social science comes first
+        {8, 7, 9, 7, 0, 0, "Phy", 16, 0, "Phy2g Phy3g"},  // a science needs a strictly higher sum
+        {0, 0, 0, 0, 15, 5, "Che", 10, 0, "Che2g Che3g"}, // Informatik is no candidate
+        // Every candidate at 0 points: one of the social science's 0-point courses.
+        {0, 0, 0, 0, 15, 0, "PGW", 0, 50, "PGW2g"},
+        {Leer, Leer, Leer, Leer, 15, Leer, nullptr, 0, 2000, ""},
     };
     for (const auto& c : faelle) {
         f.auswahlloesch();
@@ -184,7 +193,7 @@ TEST_F(Teil2, FHRCheckGwNwTakesOneSocialScienceOrScience)
         zelle("Deu", 12, 12);
         punkte = kurse = unterkurse = 0;
         f.FHRCheckGwNw(punkte, kurse, true, unterkurse, f.noten);
-        EXPECT_EQ(kurse, 2);
+        EXPECT_EQ(kurse, QString(c.marken).count(QLatin1Char('g')) > 1 || !c.gewaehlt ? 2 : 1);
         if (!c.gewaehlt) {
             // Nothing to take: two stand-in courses; Deutsch is not taken in its place.
             EXPECT_EQ(punkte, c.punkte);
@@ -194,7 +203,7 @@ TEST_F(Teil2, FHRCheckGwNwTakesOneSocialScienceOrScience)
             continue;
         }
         const Integer r = zeileVon(c.gewaehlt);
-        EXPECT_EQ(marken(), QString("%1%2g %1%3g").arg(c.gewaehlt).arg(2).arg(3));
+        EXPECT_EQ(marken(), c.marken);
         EXPECT_EQ(f.noten(r, 1), -1);
         EXPECT_EQ(f.noten(r, 2), -1);
         EXPECT_EQ(punkte, c.punkte);

@@ -241,5 +241,70 @@ TEST_F(Generiert, TheSumOfACalculationsMarksPassesOrFailsAsTheCalculation)
     EXPECT_GT(geprueft, 2000);
 }
 
+// One rule says whether a subject is held in the pair: raising a subject without a grade there
+// changes no figure, mark or sentence at any school form, the Hansa-Kolleg's count of raised
+// languages included. At the Abendgymnasium, which tries every raised subject, taking the level
+// from a raised subject its Teil 1 did not take changes nothing either: the row a subject stands
+// in decides no pass.
+TEST_F(Generiert, ASubjectNotHeldOrNotTakenChangesNothing)
+{
+    struct Stand {
+        QStringList ergebnis;
+        QString marken;
+        QStringList meldungen;
+    };
+    // The sentences about which levels are set speak of the balls, not of grades.
+    static const QRegularExpression niveauSatz(
+        QStringLiteral("(Für d|Im \\d|Kein Fach ist).*?erhöhtem Niveau gesetzt\\. ?"));
+    auto rechne = [&] {
+        f.BerFHR_Action();
+        QStringList meldungen;
+        for (const QString& m : f.Meldungen)
+            meldungen << QString(m).remove(niveauSatz);
+        return Stand{ergebnis(), marken(), meldungen};
+    };
+    auto setze = [&](Integer r, Kugel k) { f.niv[r] = f.niv[r + 30] = f.nivW[r] = k; };
+    auto erwarteGleich = [](const Stand& a, const Stand& b) {
+        EXPECT_EQ(a.ergebnis, b.ergebnis);
+        EXPECT_EQ(a.marken, b.marken);
+        EXPECT_EQ(a.meldungen, b.meldungen);
+    };
+    std::mt19937 zufall(11);
+    int ohneNote = 0, nichtGenommen = 0;
+    for (int lauf = 0; lauf < 1500; ++lauf)
+        for (const char* form : {"Gy", "AGy", "HaK"}) {
+            globalsModule.Schulform = QString::fromLatin1(form);
+            erzeuge(zufall);
+            const Stand vorher = rechne();
+            SCOPED_TRACE(std::string(form) + " " + std::to_string(lauf) + " " + vorher.marken.toStdString());
+            const Integer s = f.sem1;
+            auto leer = [&](Integer r) { return !mitNote(r, s) && !mitNote(r, s + 1); };
+            for (Integer r = 0; r < 16; ++r) {
+                if (!leer(r) || f.niv[r] == Kugel::Blau1)
+                    continue;
+                setze(r, Kugel::Blau1);
+                erwarteGleich(rechne(), vorher);
+                setze(r, Kugel::Weiss1);
+                ++ohneNote;
+                break;
+            }
+            if (globalsModule.Schulform != QLatin1String("AGy"))
+                continue;
+            rechne();
+            for (Integer r = 0; r < 16; ++r) {
+                if (f.niv[r] != Kugel::Blau1 || f.kurs(r, s)->Auswahl == Marke::Rose ||
+                    f.kurs(r, s + 1)->Auswahl == Marke::Rose)
+                    continue;
+                setze(r, Kugel::Weiss1);
+                erwarteGleich(rechne(), vorher);
+                setze(r, Kugel::Blau1);
+                ++nichtGenommen;
+                break;
+            }
+        }
+    EXPECT_GT(ohneNote, 2000);
+    EXPECT_GT(nichtGenommen, 200);
+}
+
 } // namespace
 } // namespace fhrtest

@@ -87,7 +87,7 @@ const Fall kFaelle[] = {
      "Deu1r Deu2r Eng1r Eng2g Kun1g Kun2g PGW1g PGW2g Mat1g Mat2g Che1g Che2g",
      {"Anzahl der Kurse in Teil 1 ist < 4. " + Keine}},
     // Lena's grades of semesters 1 and 2 with Englisch and Französisch at 0: the language step
-    // takes Englisch's 0-point courses, names and marks them, and stops the pass.
+    // takes one of Englisch's 0-point courses, names and marks it, and stops the pass.
     {"Gy Lena languages at 0",
      nullptr,
      1,
@@ -104,9 +104,10 @@ const Fall kFaelle[] = {
       {"Spo", 14, 13},
       {"Sem", 12, 13}},
      {"-", "-", "-", "---"},
-     "Deu1g Deu2g Eng1g Eng2g Mat1r Mat2r Bio1r Bio2r",
+     "Deu1g Deu2g Eng1g Mat1r Mat2r Bio1r Bio2r",
      {"Fehlende Note oder 0-Punkte-Kurs in der Sprache = FHR nicht erreicht. ", "! " + Keine}},
-    // Jana's grades of semesters 3 and 4 with Englisch and Spanisch at 0.
+    // Jana's grades of semesters 3 and 4 with Englisch and Spanisch at 0: the language area gives
+    // one 0-point course, and the fill takes Kunst's 10 in place of the other.
     {"HaK Jana languages at 0",
      "Hansa",
      3,
@@ -121,10 +122,11 @@ const Fall kFaelle[] = {
       {"Che", 10, 11},
       {"Phy", 11, 12, true},
       {"Spo", 12, 11}},
-     {"96", "96", "192", "---"},
-     "Deu3g Deu4g Eng3g Eng4g Kun4g Ges3g Ges4g Mat3r Mat4r Phy3r Phy4r Che4g Spo3r Spo4g",
+     {"96", "106", "202", "---"},
+     "Deu3g Deu4g Eng3g Kun3g Kun4g Ges3g Ges4g Mat3r Mat4r Phy3r Phy4r Che4g Spo3r Spo4g",
      {"Fehlende Note oder 0-Punkte-Kurs in einer Sprache. " + Keine}},
-    // PGW and Biologie at 0: the social science or science step takes PGW's 0-point courses.
+    // PGW and Biologie at 0: the social science or science step takes one of PGW's 0-point
+    // courses.
     {"AGy social science and science at 0",
      "Abend",
      1,
@@ -136,7 +138,7 @@ const Fall kFaelle[] = {
       {"Bio", 0, 0},
       {"Spo", 9, 9}},
      {"102", "64", "166", "---"},
-     "Deu1g Deu2g Eng2r Kun1r Kun2r PGW1g PGW2g Mat1g Mat2g",
+     "Deu1g Deu2g Eng2r Kun1r Kun2r PGW1g Mat1g Mat2g",
      {"Fehlende Note oder 0-Punkte-Kurs in einem gesellschaftsw. Fach oder einer Naturwissenschaft. " + Keine}},
     // Three raised subjects at 5: every arrangement gives Teil 1 45 and Teil 2 46; the window
     // shows the first of them, and the reason is Teil 2's sum.
@@ -147,6 +149,17 @@ const Fall kFaelle[] = {
      {"45", "46", "91", "---"},
      "Deu1r Deu2r Eng1g Eng2r Ges1g Ges2g Mat1g Mat2g",
      {"Punktsumme in Teil 2 nicht erreicht. " + Keine}},
+    // Every grade at 4 and three raised subjects: they are held like any other, and the
+    // arrangement fails by what its figures show, not by a count of courses.
+    {"AGy everything at 4",
+     "Abend",
+     1,
+     {{"Deu", 4, 4, true}, {"Eng", 4, 4, true}, {"Kun", 4, 4}, {"PGW", 4, 4}, {"Mat", 4, 4}, {"Bio", 4, 4, true}},
+     {"36", "40", "76", "---"},
+     "Deu1r Deu2r Eng1g Eng2r PGW1g PGW2g Mat1g Mat2g",
+     {"Anzahl der Unterkurse auf oberem Niveau ist > 2. Punktsumme in Teil 1 nicht erreicht. Punktsumme in Teil 2 "
+      "nicht erreicht. Anzahl der Unterkurse ist > 4. " +
+      Keine}},
     // Teil 2 below its minimum and with four courses below 5 points: both reasons at once.
     {"HaK two reasons",
      "Hansa",
@@ -191,13 +204,22 @@ TEST_F(Gruende, TheWindowTheOwnSumAndTheSheetNameEveryReasonOfTheCoursesShown)
         EXPECT_EQ(ui.messages(), std::vector<QString>{refusal});
         EXPECT_TRUE(dialogs.calls.empty());
 
-        // The own sum of the marks the calculation set fails for the same reasons.
+        // The own sum of the marks the calculation set fails for the same reasons, in one message
+        // and in the calculation's order, and the sheet then repeats that message.
         ui.clear();
         click(w.FHRSumme());
         EXPECT_EQ(w.FHRErg().text(), QStringLiteral("---"));
         const std::vector<QString> summe = ui.messages();
-        fhrgruende::erwarteGleicheGruende(QStringList(gesagt.begin(), gesagt.end()),
-                                          QStringList(summe.begin(), summe.end()), c.results[0] != QLatin1String("-"));
+        ASSERT_EQ(summe.size(), 1u);
+        const QStringList rechnung(gesagt.begin(), gesagt.end()), eigene(summe.begin(), summe.end());
+        fhrgruende::erwarteGleicheGruende(rechnung, eigene, c.results[0] != QLatin1String("-"));
+        fhrgruende::erwarteGleicheReihenfolge(rechnung, eigene);
+        ui.clear();
+        click(w.AutoButton2());
+        EXPECT_EQ(ui.messages(), std::vector<QString>{QStringLiteral("Keine Fachhochschulreife zu bestätigen: die "
+                                                                     "Berechnung hat keine Fachhochschulreife "
+                                                                     "ergeben.\n") +
+                                                      summe[0]});
         closeWindows();
     }
 }

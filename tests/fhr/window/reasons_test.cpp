@@ -24,6 +24,14 @@ struct Case {
     QString reason; // the calculation's one message, none for a pass
 };
 
+// Kunst, Geschichte and Biologie raised, only Biologie with a second grade; Musik with only a
+// first grade, raised or not.
+std::vector<Note> mitMusik(bool erhoeht)
+{
+    return {{"Deu", 10, 10}, {"Eng", 10, 10},       {"Kun", 10, -1, true}, {"Mus", 10, -1, erhoeht},
+            {"PGW", 10, 10}, {"Ges", 10, -1, true}, {"Mat", 10, 10},       {"Bio", 10, 10, true}};
+}
+
 const Case kCases[] = {
     // The Abendgymnasium judges by the minimums its window shows, 45 and 50: Teil 1 of
     // 3 x (12 + 11 + 10) = 99 and Teil 2 of 2 x (5 + 5 + 5 + 6 + 5) = 52 pass.
@@ -58,9 +66,9 @@ const Case kCases[] = {
      {"98", "92", "190", "---"},
      "Deu3r Deu4r Eng3r Eng4r Fra3g Fra4g PGW3g PGW4g Mat3g Mat4g Bio3g Bio4g Spo3r",
      "Anzahl der Kurse mit Note in Teil 2 ist < 10. " + Keine},
-    // Mathematik S3 and S4 without grades, no science with points: the two Mathematik courses
-    // are marked and named, the science area by a sentence of its own, and no count of courses
-    // below 5 points stands beyond the two marked ones.
+    // Mathematik S3 and S4 without grades, no science with points: each area without a course is
+    // named by a sentence of its own and nothing of it is marked, and no count of courses below 5
+    // points stands.
     {"HaK Mathematik without grades, no science",
      "Hansa",
      3,
@@ -72,8 +80,8 @@ const Case kCases[] = {
       {"Mat", -1, -1},
       {"Spo", 12, 12}},
      {"80", "70", "150", "---"},
-     "Deu3r Deu4r Eng3r Eng4r Fra3g Fra4g PGW3g PGW4g Mat3g Mat4g Spo3r Spo4g",
-     "Fehlende Note oder 0-Punkte-Kurs in Mathematik. Kein Kurs mit Note in einer Naturwissenschaft. " + Keine},
+     "Deu3r Deu4r Eng3r Eng4r Fra3g Fra4g PGW3g PGW4g Spo3r Spo4g",
+     "Kein Kurs mit Note in Mathematik. Kein Kurs mit Note in einer Naturwissenschaft. " + Keine},
     // Three raised subjects, Chemie without a grade: Chemie is no Teil 1 subject, so the one pass
     // of PGW and Biologie stands, which misses Teil 2's 55.
     {"Gy raised subject without a grade",
@@ -91,6 +99,53 @@ const Case kCases[] = {
      {"68", "54", "122", "---"},
      "Deu1g Deu2g Eng1g Eng2g Fra1g Fra2g Kun1g Kun2g PGW1r PGW2r Ges1g Mat1g Mat2g Bio1r Bio2r",
      "Punktsumme in Teil 2 nicht erreicht. " + Keine},
+    // The Abendgymnasium tries both raised subjects each way round: whichever of Deutsch and
+    // Englisch lacks its second grade gives both semesters (its empty field a course below 5),
+    // the other its graded second semester. Both orders give three Teil 1 courses and the same
+    // figures; a third raised subject with only a first grade changes none of them.
+    {"AGy Deutsch full, Englisch without S2",
+     "Abend",
+     1,
+     {{"Deu", 10, 10, true}, {"Eng", 10, -1, true}, {"Fra", 10, 10}, {"PGW", 10, 10}, {"Mat", 10, 10}, {"Bio", 10, 10}},
+     {"60", "100", "160", "2,8"},
+     "Deu1g Deu2r Eng1r Eng2r PGW1g PGW2g Mat1g Mat2g",
+     {}},
+    {"AGy Deutsch without S2, Englisch full",
+     "Abend",
+     1,
+     {{"Deu", 10, -1, true}, {"Eng", 10, 10, true}, {"Fra", 10, 10}, {"PGW", 10, 10}, {"Mat", 10, 10}, {"Bio", 10, 10}},
+     {"60", "100", "160", "2,8"},
+     "Deu1r Deu2r Eng1g Eng2r PGW1g PGW2g Mat1g Mat2g",
+     {}},
+    {"AGy Geschichte raised with S1 only as well",
+     "Abend",
+     1,
+     {{"Deu", 10, 10, true},
+      {"Eng", 10, -1, true},
+      {"Fra", 10, 10},
+      {"PGW", 10, 10},
+      {"Mat", 10, 10},
+      {"Bio", 10, 10},
+      {"Ges", 10, -1, true}},
+     {"60", "100", "160", "2,8"},
+     "Deu1g Deu2r Eng1r Eng2r PGW1g PGW2g Mat1g Mat2g",
+     {}},
+    // Every raised subject takes part, not the first three in row order: Biologie, the fourth,
+    // gives the graded second semester, and the student passes as with Musik not raised.
+    {"AGy four raised subjects",
+     "Abend",
+     1,
+     mitMusik(true),
+     {"60", "120", "180", "2,5"},
+     "Deu1g Deu2g Eng1g Eng2g Kun1r Kun2r Mat1g Mat2g Bio2r",
+     {}},
+    {"AGy three raised subjects",
+     "Abend",
+     1,
+     mitMusik(false),
+     {"60", "120", "180", "2,5"},
+     "Deu1g Deu2g Eng1g Eng2g Kun1r Kun2r Mat1g Mat2g Bio2r",
+     {}},
 };
 
 TEST_F(Reasons, TheResultAndItsReasonStandOnTheCoursesTheWindowShows)
@@ -119,11 +174,12 @@ TEST_F(Reasons, TheResultAndItsReasonStandOnTheCoursesTheWindowShows)
         } else {
             EXPECT_EQ(w.FHRErg().text(), QStringLiteral("---"));
             EXPECT_FALSE(ui.messages().empty());
-            // An area without a course: the own sum names it as the calculation did.
+            // An area without a course: the own sum names it, in its one message, as the
+            // calculation did.
             const std::vector<QString> said = ui.messages();
+            ASSERT_EQ(said.size(), 1u);
             const bool ohneNw = c.reason.contains(QStringLiteral("Kein Kurs mit Note in einer Naturwissenschaft"));
-            EXPECT_EQ(std::count(said.begin(), said.end(),
-                                 QStringLiteral("Es ist kein Kurs in einer Naturwissenschaft ausgewählt.")),
+            EXPECT_EQ(said[0].count(QStringLiteral("Es ist kein Kurs in einer Naturwissenschaft ausgewählt.")),
                       ohneNw ? 1 : 0);
         }
         closeWindows();
