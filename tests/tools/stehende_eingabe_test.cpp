@@ -48,8 +48,8 @@ TEST_F(StehendeEingabe, ARefusedEntryOfTheAbiturWindowStandsOnEveryRoadThroughTh
         const char* tasten;
         const char* meldung;
     } eintraege[] = {
-        {"Kun", 3, "105", "Note fehlerhaft in: Kunst"},
-        {"Eng", 0, "3a", "Wochenstunden fehlerhaft in: Englisch"},
+        {"Kun", 3, "105", "Note fehlerhaft in: Kunst – im Abiturfenster, Feld „Kunst S3“"},
+        {"Eng", 0, "3a", "Wochenstunden fehlerhaft in: Englisch – im Abiturfenster, Feld „Englisch Wochenstunden“"},
     };
     for (const Eintrag& e : eintraege)
         for (const Weg weg : {Zurueck, Rechnung, Speichern, Vorschau, Menue}) {
@@ -110,7 +110,8 @@ TEST_F(StehendeEingabe, ARefusedEntryOfTheFhrWindowStandsWhenTheAbiturWindowSwit
     kreuze(f.wiederholung());
     const int kun = zeile(QStringLiteral("Kun"));
     tippeTasten(f.SW1(kun), QStringLiteral("19"));
-    const QString meldung = QStringLiteral("Fehler:\nNote fehlerhaft in: Kunst");
+    const QString meldung =
+        QStringLiteral("Fehler:\nNote fehlerhaft in: Kunst – im FHR-Fenster, Feld „Kunst 1. Durchgang S1“");
     ASSERT_EQ(f.abgewiesen(), meldung);
 
     QApplication::setActiveWindow(&abitur());
