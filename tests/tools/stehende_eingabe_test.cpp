@@ -15,16 +15,26 @@ namespace {
 class StehendeEingabe : public BeideFenster {
 protected:
     // Lena's grade file with one replacement, written into ordner.
-    QString lenaMit(const QByteArray& alt, const QByteArray& neu)
+    QString lenaMit(const QByteArray& alt, const QByteArray& neu) { return lenaMit({{alt, neu}}); }
+    QString lenaMit(const std::vector<std::pair<QByteArray, QByteArray>>& ersetzt)
     {
         QByteArray bytes = eigenwillig(kLena.datei, 0);
-        EXPECT_TRUE(bytes.contains(alt)) << alt.toStdString();
-        bytes.replace(alt, neu);
+        for (const auto& [alt, neu] : ersetzt) {
+            EXPECT_TRUE(bytes.contains(alt)) << alt.toStdString();
+            bytes.replace(alt, neu);
+        }
         const QString pfad = ordner.filePath(QStringLiteral("Lena Hoffmann"));
         QFile datei(pfad);
         EXPECT_TRUE(datei.open(QIODevice::WriteOnly | QIODevice::Truncate));
         datei.write(bytes);
         return pfad;
+    }
+    // The load's message for Lena's file with one value that is no valid entry: its line, then
+    // what the loading window says of it.
+    static std::vector<QString> geladen(const char* zeile, const QString& satz)
+    {
+        return {QStringLiteral("Die Notendatei „Lena Hoffmann“ enthält Werte, die keine gültigen Eingaben sind:\n") +
+                QString::fromUtf8(zeile) + QLatin1Char('\n') + satz};
     }
     QByteArray gespeichert() const { return inhalt(ziel.filePath(QStringLiteral("Lena Hoffmann.txt"))); }
     void lenaNeu()
@@ -181,16 +191,7 @@ TEST_F(StehendeEingabe, ALoadBesideTheOtherWindowNamesTheWindowThatShowsTheValue
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.zeile);
-        QByteArray bytes = eigenwillig(kLena.datei, 0);
-        for (const auto& [alt, neu] : fall.ersetzt) {
-            ASSERT_TRUE(bytes.contains(alt)) << alt.toStdString();
-            bytes.replace(alt, neu);
-        }
-        const QString pfad = ordner.filePath(QStringLiteral("Lena Hoffmann"));
-        QFile datei(pfad);
-        ASSERT_TRUE(datei.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        datei.write(bytes);
-        datei.close();
+        const QString pfad = lenaMit(fall.ersetzt);
         lenaNeu();
         AHRDaten& w = oeffneAbitur(Fensterwege::Weg::Startfenster);
         FHRDaten& f = oeffneFhr(Fensterwege::Weg::Menue);
@@ -201,16 +202,14 @@ TEST_F(StehendeEingabe, ALoadBesideTheOtherWindowNamesTheWindowThatShowsTheValue
         lade(abitur ? w.LadeDaten() : f.LadeDaten(), pfad);
         const QString hier = abitur ? QStringLiteral("Abiturfenster") : QStringLiteral("FHR-Fenster");
         const QString dort = abitur ? QStringLiteral("FHR-Fenster") : QStringLiteral("Abiturfenster");
-        EXPECT_EQ(ui.messages(),
-                  std::vector<QString>{
-                      QStringLiteral("Die Notendatei „Lena Hoffmann“ enthält Werte, die keine gültigen Eingaben "
-                                     "sind:\n") +
-                      QString::fromUtf8(fall.zeile) +
-                      QStringLiteral("\nDas %1 zeigt diesen Wert in keinem Feld; er steht so, wie die Datei ihn "
-                                     "enthält, im %2 in seinem Feld und zählt nicht. Solange er dort steht, rechnet, "
-                                     "druckt und speichert auch das %1 nicht, denn beide Fenster rechnen mit "
-                                     "denselben Eingaben; korrigieren Sie ihn im %2.")
-                          .arg(hier, dort)});
+        EXPECT_EQ(
+            ui.messages(),
+            geladen(fall.zeile,
+                    QStringLiteral("Das %1 zeigt diesen Wert in keinem Feld; er steht so, wie die Datei ihn "
+                                   "enthält, im %2 in seinem Feld und zählt nicht. Solange er dort steht, rechnet, "
+                                   "druckt und speichert auch das %1 nicht, denn beide Fenster rechnen mit "
+                                   "denselben Eingaben; korrigieren Sie ihn im %2.")
+                        .arg(hier, dort)));
         ui.clear();
         if (abitur) {
             klicke(w.BerMax());
@@ -220,24 +219,6 @@ TEST_F(StehendeEingabe, ALoadBesideTheOtherWindowNamesTheWindowThatShowsTheValue
         }
         EXPECT_EQ(ui.messages(), std::vector<QString>{QStringLiteral("Fehler:\n") + QString::fromUtf8(fall.ablehnung)});
     }
-}
-
-// A practical mark "1o" on Deutsch's examination, loaded into the FHR window alone: no window has
-// a field for it (Deutsch is no sport examination), and the message says so. It sent the teacher
-// to the Abitur window, where Deutsch shows no practical field.
-TEST_F(StehendeEingabe, AFileValueThatNoWindowHasAFieldForIsSaidSo)
-{
-    const QString pfad = lenaMit("Deu;11;-1;55;;-1;-1", "Deu;11;-1;55;;1o;-1");
-    lenaNeu();
-    FHRDaten& f = oeffneFhr(Fensterwege::Weg::Startfenster);
-    lade(f.LadeDaten(), pfad);
-    EXPECT_EQ(ui.messages(),
-              std::vector<QString>{QStringLiteral(
-                  "Die Notendatei „Lena Hoffmann“ enthält Werte, die keine gültigen Eingaben sind:\n"
-                  "1. Prüfung (Deutsch) praktisch 1: „1o“\n"
-                  "Das FHR-Fenster zeigt diesen Wert in keinem Feld und zählt ihn nicht: Es rechnet, druckt und "
-                  "speichert ohne ihn und schreibt ihn beim Speichern so zurück, wie die Datei ihn enthält. Kein "
-                  "Fenster zeigt ein Feld für ihn.")});
 }
 
 // Lena's file with a first-pass grade "1o" (Englisch, 1. Durchgang S1), loaded into the Abitur
@@ -291,6 +272,20 @@ TEST_F(StehendeEingabe, AFileValueThatTheLoadingWindowDoesNotShowIsSaidWithTheWi
     klicke(f.BerFHR());
     EXPECT_EQ(ui.messages(), std::vector<QString>{});
     EXPECT_NE(fhrErgebnis(f).front(), QString());
+
+    // A practical mark on Deutsch's examination, loaded into the FHR window alone: no window has
+    // a field for it (Deutsch is no sport examination), and the message says so. It sent the
+    // teacher to the Abitur window, where Deutsch shows no practical field.
+    const QString praktisch = lenaMit("Deu;11;-1;55;;-1;-1", "Deu;11;-1;55;;1o;-1");
+    lenaNeu();
+    lade(oeffneFhr(Fensterwege::Weg::Startfenster).LadeDaten(), praktisch);
+    EXPECT_EQ(ui.messages(),
+              std::vector<QString>{QStringLiteral(
+                  "Die Notendatei „Lena Hoffmann“ enthält Werte, die keine gültigen Eingaben sind:\n"
+                  "1. Prüfung (Deutsch) praktisch 1: „1o“\n"
+                  "Das FHR-Fenster zeigt diesen Wert in keinem Feld und zählt ihn nicht: Es rechnet, druckt und "
+                  "speichert ohne ihn und schreibt ihn beim Speichern so zurück, wie die Datei ihn enthält. Kein "
+                  "Fenster zeigt ein Feld für ihn.")});
 }
 
 // A number the fields refuse (points above 15) in a field that no open window shows is no valid
@@ -317,14 +312,11 @@ TEST_F(StehendeEingabe, APointsValueAboveFifteenThatNoOpenWindowShowsIsSaidAtThe
         FHRDaten& f = oeffneFhr(Fensterwege::Weg::Startfenster);
         lade(f.LadeDaten(), pfad);
         EXPECT_EQ(ui.messages(),
-                  std::vector<QString>{
-                      QStringLiteral("Die Notendatei „Lena Hoffmann“ enthält Werte, die keine gültigen Eingaben "
-                                     "sind:\n") +
-                      QString::fromUtf8(fall.zeile) +
-                      QStringLiteral("\nDas FHR-Fenster zeigt diesen Wert in keinem Feld und zählt ihn nicht: Es "
-                                     "rechnet, druckt und speichert ohne ihn und schreibt ihn beim Speichern so "
-                                     "zurück, wie die Datei ihn enthält. Korrigieren lässt er sich ") +
-                      QString::fromUtf8(fall.ort) + QLatin1Char('.')});
+                  geladen(fall.zeile,
+                          QStringLiteral("Das FHR-Fenster zeigt diesen Wert in keinem Feld und zählt ihn nicht: Es "
+                                         "rechnet, druckt und speichert ohne ihn und schreibt ihn beim Speichern so "
+                                         "zurück, wie die Datei ihn enthält. Korrigieren lässt er sich ") +
+                              QString::fromUtf8(fall.ort) + QLatin1Char('.')));
         ui.clear();
         speichere(f.sichern1());
         EXPECT_TRUE(gespeichert().contains(fall.neu));
