@@ -37,4 +37,7 @@ void wireShellTargets(ShellTargets& targets)
     ahrAnschluesse().druck = &abiturDruck();
     fhrDatenHooks().abiturFenster = [](const QString& schluessel) { AHRDatenUebernehmen(schluessel); };
     fhrDatenHooks().druck = [](FHRDaten& window, bool preview) { Druck(window, preview); };
+    // Each window answers which fields it has, also while it is not open.
+    feldRegelSetzen(FensterArt::Abitur, &AHRDaten::feldRegel);
+    feldRegelSetzen(FensterArt::FHR, &FHRDaten::feldRegel);
 }

@@ -6,7 +6,6 @@
 #include "model/subjects.h"
 #include "platform/ui_service.h"
 
-#include <QFileInfo>
 #include <QScopedValueRollback>
 
 #include <algorithm>
@@ -50,6 +49,49 @@ SchuelerFenster* anderesSchuelerFenster(const SchuelerFenster* ausser)
     const auto it =
         std::find_if(fenster().begin(), fenster().end(), [ausser](const SchuelerFenster* f) { return f != ausser; });
     return it == fenster().end() ? nullptr : *it;
+}
+
+QString fensterName(FensterArt art)
+{
+    return art == FensterArt::FHR ? QStringLiteral("FHR-Fenster") : QStringLiteral("Abiturfenster");
+}
+
+SchuelerFenster* offenesFenster(FensterArt art)
+{
+    const auto it =
+        std::find_if(fenster().begin(), fenster().end(), [art](const SchuelerFenster* f) { return f->art() == art; });
+    return it == fenster().end() ? nullptr : *it;
+}
+
+namespace {
+
+std::map<FensterArt, FeldRegel>& feldRegeln()
+{
+    static std::map<FensterArt, FeldRegel> regeln;
+    return regeln;
+}
+
+} // namespace
+
+void feldRegelSetzen(FensterArt art, FeldRegel regel)
+{
+    feldRegeln()[art] = std::move(regel);
+}
+
+bool hatFeld(FensterArt art, const Zelle& zelle)
+{
+    const auto it = feldRegeln().find(art);
+    return it != feldRegeln().end() && it->second && it->second(zelle);
+}
+
+QString abweisungsZeile(const AbgewieseneEingabe& a)
+{
+    const auto it = std::find_if(fenster().begin(), fenster().end(),
+                                 [&a](const SchuelerFenster* f) { return static_cast<const void*>(f) == a.fenster; });
+    if (it == fenster().end())
+        return a.meldung;
+    return a.meldung + QStringLiteral(" – im ") + (*it)->fensterName() + QStringLiteral(", Feld „") +
+           zellenName({a.feld, a.zeile, a.spalte}) + QStringLiteral("“");
 }
 
 namespace {
@@ -128,7 +170,7 @@ QString meldung(const void* zuerst, bool nurZuerst)
         if (schon)
             continue;
         genannt.push_back(a);
-        text += QLatin1Char('\n') + a->meldung;
+        text += QLatin1Char('\n') + abweisungsZeile(*a);
     }
     return text.isEmpty() ? QString() : QStringLiteral("Fehler:") + text;
 }
@@ -152,176 +194,6 @@ bool eingabeAbgewiesen(const SchuelerFenster& quelle)
         return false;
     ui().message(text);
     return true;
-}
-
-namespace {
-
-// The full name of a subject of the list, quietly: its code where the list does not hold it.
-QString listenFach(const QString& code)
-{
-    for (Integer i = 1; i <= faecherZeilen(); ++i)
-        if (text::same(globalsModule.Faechernam[i], code))
-            return Fachname(globalsModule.Faechernam[i]);
-    return code;
-}
-
-// Where a refused value of the file stands, as the user finds its field: "Religion S1",
-// "4. Prüfung (Sport) mündlich".
-QString zellenName(const Zelle& z)
-{
-    using Feld = AbgewieseneEingabe::Feld;
-    const GlobalsModule& g = globalsModule;
-    const QString fach = z.zeile >= 1 && z.zeile <= faecherZeilen() ? listenFach(g.Faechernam[z.zeile]) : QString();
-    const QString pruefung = z.zeile >= 1 && z.zeile <= 4
-                                 ? QStringLiteral("%1. Prüfung (%2) ").arg(z.zeile).arg(listenFach(g.PF[z.zeile]))
-                                 : QString();
-    switch (z.feld) {
-    case Feld::Note:
-        return fach + QStringLiteral(" S%1").arg(z.spalte);
-    case Feld::Erstdurchgang:
-        return fach + QStringLiteral(" 1. Durchgang S%1").arg(z.spalte - 4);
-    case Feld::Stunden:
-        return fach + QStringLiteral(" Wochenstunden");
-    case Feld::Pruefung:
-        return pruefung + QStringLiteral("schriftlich");
-    case Feld::Muendlich:
-        return pruefung + QStringLiteral("mündlich");
-    case Feld::Praktisch1:
-        return pruefung + QStringLiteral("praktisch 1");
-    case Feld::Praktisch2:
-        return pruefung + QStringLiteral("praktisch 2");
-    case Feld::Lernleistung:
-        break;
-    }
-    return QStringLiteral("besondere Lernleistung");
-}
-
-} // namespace
-
-namespace {
-
-// The window that shows the field of a cell: the first pass only the FHR window, every other
-// value the Abitur window (the grades both).
-QString korrekturFenster(const Zelle& z)
-{
-    return z.feld == AbgewieseneEingabe::Feld::Erstdurchgang ? QStringLiteral("FHR-Fenster")
-                                                             : QStringLiteral("Abiturfenster");
-}
-
-bool inEinemFenster(const Zelle& z)
-{
-    return std::any_of(fenster().begin(), fenster().end(), [&z](const SchuelerFenster* f) { return f->zeigtFeld(z); });
-}
-
-// A first pass that the open FHR window hides is read all the same by its calculation and its
-// sheet of the first pass's semesters, which refuse it until it is corrected.
-QString ersterDurchgangSatz(const std::vector<Zelle>& zellen, bool einer)
-{
-    const bool erstdurchgang = std::any_of(
-        zellen.begin(), zellen.end(), [](const Zelle& z) { return z.feld == AbgewieseneEingabe::Feld::Erstdurchgang; });
-    const bool fhrOffen = std::any_of(fenster().begin(), fenster().end(), [](const SchuelerFenster* f) {
-        return f->fensterName() == QStringLiteral("FHR-Fenster");
-    });
-    if (!erstdurchgang || !fhrOffen)
-        return {};
-    return einer ? QStringLiteral(" Die FHR-Rechnung und die FHR-Bestätigung mit den Semestern des 1. Durchgangs "
-                                  "lesen ihn aber und weisen ihn zurück, bis er korrigiert ist.")
-                 : QStringLiteral(" Die FHR-Rechnung und die FHR-Bestätigung mit den Semestern des 1. Durchgangs "
-                                  "lesen die Werte des 1. Durchgangs aber und weisen sie zurück, bis sie korrigiert "
-                                  "sind.");
-}
-
-// What laedt does with the values no open window shows, which it counts nowhere: it calculates,
-// prints and saves without them (once the values shown above are corrected, if any), saves them
-// back as the file holds them, and names where they can be corrected.
-QString ohneFeldSatz(const SchuelerFenster& laedt, const std::vector<Zelle>& zellen, bool auchGezeigte)
-{
-    const bool einer = zellen.size() == 1;
-    const QString ihn = einer ? QStringLiteral("ihn") : QStringLiteral("sie");
-    QStringList wo;
-    for (const Zelle& z : zellen)
-        if (!wo.contains(korrekturFenster(z)))
-            wo << korrekturFenster(z);
-    // A window that is open and shows no such field hides it.
-    const auto offen = [](const QString& name) {
-        return std::any_of(fenster().begin(), fenster().end(),
-                           [&name](const SchuelerFenster* f) { return f->fensterName() == name; });
-    };
-    QStringList orte;
-    for (const QString& name : wo)
-        orte << QStringLiteral("im ") + name +
-                    (offen(name) ? (einer ? QStringLiteral(", sobald sein Feld angezeigt wird")
-                                          : QStringLiteral(", sobald ihre Felder angezeigt werden"))
-                                 : QString());
-    return QStringLiteral("Das ") + laedt.fensterName() +
-           (einer ? QStringLiteral(" zeigt diesen Wert in keinem Feld und zählt ihn nicht: Es rechnet, druckt und "
-                                   "speichert ohne ihn")
-                  : QStringLiteral(" zeigt diese Werte in keinem Feld und zählt sie nicht: Es rechnet, druckt und "
-                                   "speichert ohne sie")) +
-           (auchGezeigte ? QStringLiteral(", sobald die Werte oben korrigiert sind,") : QString()) +
-           QStringLiteral(" und schreibt ") + ihn + QStringLiteral(" beim Speichern so zurück, wie die Datei ") + ihn +
-           QStringLiteral(" enthält. Korrigieren ") +
-           (einer ? QStringLiteral("lässt er") : QStringLiteral("lassen sie")) + QStringLiteral(" sich ") +
-           orte.join(QStringLiteral(" und ")) + QLatin1Char('.') + ersterDurchgangSatz(zellen, einer);
-}
-
-// Every value of the student's record that its field would refuse, as the field shows it: a text
-// of the file that is no value ("1o", as dateiTexte holds it) and a number no field takes (points
-// above 15). Read from the record, not from the windows' fields, so that a value is said whether
-// an open window shows its field or not.
-std::map<Zelle, QString> abgewieseneWerte()
-{
-    using Feld = AbgewieseneEingabe::Feld;
-    const GlobalsModule& g = globalsModule;
-    std::map<Zelle, QString> werte;
-    const auto pruefe = [&werte](const Zelle& z, Integer wert) {
-        const QString t = zellenText(z, wert);
-        if (!eingabeZelle(z, t))
-            werte.emplace(z, t);
-    };
-    for (Integer i = 1; i <= faecherZeilen(); ++i) {
-        for (Integer c = 1; c <= 6; ++c)
-            pruefe({c <= 4 ? Feld::Note : Feld::Erstdurchgang, i, c}, g.daten(i, c));
-        pruefe({Feld::Stunden, i, 7}, g.daten(i, 7));
-    }
-    for (Integer k = 1; k <= 4; ++k) {
-        pruefe({Feld::Pruefung, k, 0}, g.PFs[k]);
-        pruefe({Feld::Muendlich, k, 0}, g.PFm[k]);
-        pruefe({Feld::Praktisch1, k, 0}, g.PFprkt1[k]);
-        pruefe({Feld::Praktisch2, k, 0}, g.PFprkt2[k]);
-    }
-    pruefe({Feld::Lernleistung, 0, 0}, g.BL);
-    return werte;
-}
-
-} // namespace
-
-void dateiWerteMelden(const QString& pfad, const SchuelerFenster& laedt)
-{
-    const std::map<Zelle, QString> werte = abgewieseneWerte();
-    if (werte.empty())
-        return;
-    QString gezeigt;
-    QString ungezeigt;
-    std::vector<Zelle> ohneFeld;
-    for (const auto& [z, t] : werte) {
-        const QString zeile = QLatin1Char('\n') + zellenName(z) + QStringLiteral(": „") + t + QStringLiteral("“");
-        if (inEinemFenster(z)) {
-            gezeigt += zeile;
-        } else {
-            ungezeigt += zeile;
-            ohneFeld.push_back(z);
-        }
-    }
-    QString text = QStringLiteral("Die Notendatei „") + QFileInfo(pfad).fileName() +
-                   QStringLiteral("“ enthält Werte, die keine gültigen Eingaben sind:");
-    if (!gezeigt.isEmpty())
-        text += gezeigt + QStringLiteral("\nSie stehen so, wie die Datei sie enthält, in ihren Feldern und zählen "
-                                         "nicht. Solange ein solcher Wert angezeigt wird, wird nicht gerechnet, "
-                                         "gedruckt oder gespeichert; korrigieren Sie ihn im Feld.");
-    if (!ohneFeld.empty())
-        text += ungezeigt + QLatin1Char('\n') + ohneFeldSatz(laedt, ohneFeld, !gezeigt.isEmpty());
-    ui().message(text);
 }
 
 void zeigeSchuelerInAnderen(const SchuelerFenster* ausser, const QString& schluessel)

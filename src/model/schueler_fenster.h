@@ -27,6 +27,12 @@
 #include <functional>
 #include <vector>
 
+// The two windows that show the student, told apart by what they are.
+enum class FensterArt { Abitur, FHR };
+
+// The window as its messages name it: "Abiturfenster", "FHR-Fenster".
+QString fensterName(FensterArt art);
+
 class SchuelerFenster {
 public:
     virtual ~SchuelerFenster() = default;
@@ -59,8 +65,9 @@ public:
     // Saves the student as the window's save button does (a refused entry refuses it, with its
     // message); true only when the grade file was written.
     virtual bool speichern() = 0;
-    // The window as its messages name it: "Abiturfenster", "FHR-Fenster".
-    virtual QString fensterName() const { return {}; }
+    // Which of the two windows this is.
+    virtual FensterArt art() const = 0;
+    QString fensterName() const { return ::fensterName(art()); }
     // Whether the window shows the field of the cell now (not hidden), where an entry in it
     // stands and is refused; a window without such fields shows none.
     virtual bool zeigtFeld(const Zelle& zelle) const
@@ -69,6 +76,26 @@ public:
         return false;
     }
 };
+
+// Which window has a field for a cell is answered by each window itself, for an open one by
+// zeigtFeld and for one that is not open by its rule: whether it, opened now with the shared
+// student, has a field for the cell, shown or hidden behind a box the user sets (the FHR window's
+// first pass behind "Wiederholung"). A window's rule is handed in where the windows are wired.
+using FeldRegel = std::function<bool(const Zelle&)>;
+void feldRegelSetzen(FensterArt art, FeldRegel regel);
+// Whether a window of the kind has a field for the cell (its rule; false without one).
+bool hatFeld(FensterArt art, const Zelle& zelle);
+// The open window of the kind, or nullptr.
+SchuelerFenster* offenesFenster(FensterArt art);
+
+// Where a value stands in the student's record, as the user finds its field: "Religion S1",
+// "Kunst 1. Durchgang S1", "4. Prüfung (Sport) mündlich".
+QString zellenName(const Zelle& zelle);
+
+// The line of a refused entry in a message: what is wrong, and the window and the field where it
+// stands: "Note fehlerhaft in: Kunst – im FHR-Fenster, Feld „Kunst 1. Durchgang S1“". The window
+// is eingabe.fenster; a line without an open window is the entry's message alone.
+QString abweisungsZeile(const AbgewieseneEingabe& eingabe);
 
 void meldeAn(SchuelerFenster& fenster);
 void meldeAb(SchuelerFenster& fenster);

@@ -81,7 +81,9 @@ TEST_F(Abweisung, ARefusedFirstPassEntryEndsWithALoadOrClearingAllInTheAbiturWin
         QApplication::setActiveWindow(&f);
         kreuze(f.wiederholung());
         tippeTasten(f.SW1(zeile(QStringLiteral("Deu"))), QStringLiteral("19"));
-        ASSERT_EQ(f.abgewiesen(), QStringLiteral("Fehler:\nNote fehlerhaft in: Deutsch"));
+        ASSERT_EQ(
+            f.abgewiesen(),
+            QStringLiteral("Fehler:\nNote fehlerhaft in: Deutsch – im FHR-Fenster, Feld „Deutsch 1. Durchgang S1“"));
 
         QApplication::setActiveWindow(&w);
         if (laden) {
@@ -128,7 +130,10 @@ TEST_F(Abweisung, AFieldHiddenByAChangeOfTheExaminationRefusesNothingWhileItIs)
     QApplication::setActiveWindow(&w);
     ASSERT_FALSE(w.prkt1(3).isHidden());
     tippeTasten(w.prkt1(3), QStringLiteral("19"));
-    ASSERT_EQ(w.abgewiesen(), QStringLiteral("Fehler:\nPraktische Note fehlerhaft in: Sport"));
+    ASSERT_EQ(
+        w.abgewiesen(),
+        QStringLiteral(
+            "Fehler:\nPraktische Note fehlerhaft in: Sport – im Abiturfenster, Feld „4. Prüfung (Sport) praktisch 1“"));
 
     waehleFach(w.PFFach(3), QStringLiteral("Eng"));
     ASSERT_TRUE(w.prkt1(3).isHidden());
@@ -161,7 +166,9 @@ TEST_F(Abweisung, AFieldHiddenByAChangeOfTheExaminationRefusesNothingWhileItIs)
     EXPECT_EQ(globalsModule.PFprkt1[4], 13);
     ui.clear();
     speichere(w.SchSpeichern());
-    EXPECT_EQ(ui.messages(), std::vector<QString>{QStringLiteral("Fehler:\nPraktische Note fehlerhaft in: Sport")});
+    EXPECT_EQ(ui.messages(),
+              std::vector<QString>{QStringLiteral("Fehler:\nPraktische Note fehlerhaft in: Sport – im Abiturfenster, "
+                                                  "Feld „4. Prüfung (Sport) praktisch 1“")});
     EXPECT_FALSE(QFile::exists(ziel.filePath(QStringLiteral("Lena Hoffmann.txt"))));
 }
 
@@ -177,7 +184,8 @@ TEST_F(Abweisung, AFirstPassFieldHiddenByTheRepeatedYearRefusesNothingWhileItIs)
     // Entered anew, the field still holds what it refused: it never becomes the student's.
     klicke(f.SW2(deu));
     klicke(f.SW1(deu));
-    ASSERT_EQ(f.abgewiesen(), QStringLiteral("Fehler:\nNote fehlerhaft in: Deutsch"));
+    ASSERT_EQ(f.abgewiesen(),
+              QStringLiteral("Fehler:\nNote fehlerhaft in: Deutsch – im FHR-Fenster, Feld „Deutsch 1. Durchgang S1“"));
 
     kreuze(f.wiederholung());
     ASSERT_TRUE(f.SW1(deu).isHidden());
@@ -192,7 +200,8 @@ TEST_F(Abweisung, AFirstPassFieldHiddenByTheRepeatedYearRefusesNothingWhileItIs)
 
     QApplication::setActiveWindow(&f);
     kreuze(f.wiederholung());
-    EXPECT_EQ(f.abgewiesen(), QStringLiteral("Fehler:\nNote fehlerhaft in: Deutsch"));
+    EXPECT_EQ(f.abgewiesen(),
+              QStringLiteral("Fehler:\nNote fehlerhaft in: Deutsch – im FHR-Fenster, Feld „Deutsch 1. Durchgang S1“"));
     EXPECT_EQ(globalsModule.daten(deu + 1, 5), KeineNote);
 }
 

@@ -963,14 +963,27 @@ protected:
                     return z;
                 }};
     }
-    // The switch button: the window closes and the other shows the student.
-    static Schritt wechsel(Wo wo)
+    // The switch button: the window closes and the other shows the student. An entry the window
+    // refuses goes with it, never without a word: the switch says each line of it first.
+    Schritt wechsel(Wo wo)
     {
-        return {wo, QStringLiteral("Wechsel"), [wo] {
+        return {wo, QStringLiteral("Wechsel"), [this, wo] {
+                    const SchuelerFenster* verlassen = wo == Wo::Abitur
+                                                           ? static_cast<const SchuelerFenster*>(AHRDaten::existing())
+                                                           : static_cast<const SchuelerFenster*>(FHRDaten::existing());
+                    const QStringList abgewiesen =
+                        verlassen ? verlassen->abgewiesen().split(QLatin1Char('\n'), Qt::SkipEmptyParts)
+                                  : QStringList();
                     if (wo == Wo::Abitur)
                         zumFhr();
                     else
                         zurueck();
+                    const std::vector<QString> gesagt = ui.messages();
+                    for (const QString& zeile : abgewiesen.mid(1))
+                        if (std::none_of(gesagt.begin(), gesagt.end(), [&zeile](const QString& m) {
+                                return m.split(QLatin1Char('\n')).contains(zeile);
+                            }))
+                            verletzungen << QStringLiteral("der Wechsel hat „%1“ ohne ein Wort verworfen").arg(zeile);
                     return QStringList{};
                 }};
     }

@@ -264,7 +264,9 @@ TEST_F(BeideFenster, RefusedEntriesReachNeitherTheOtherWindowNorTheFile)
     tippeTasten(w.N(deu, 1), QStringLiteral("19"));
     tippeTasten(w.Ps(0), QStringLiteral("16"));
     ASSERT_EQ(w.N(deu, 1).text(), QStringLiteral("19"));
-    const QString meldung = QStringLiteral("Fehler:\nNote fehlerhaft in: Deutsch\nPrüfungsnote fehlerhaft in: Deutsch");
+    const QString meldung =
+        QStringLiteral("Fehler:\nNote fehlerhaft in: Deutsch – im Abiturfenster, Feld „Deutsch S1“\nPrüfungsnote "
+                       "fehlerhaft in: Deutsch – im Abiturfenster, Feld „1. Prüfung (Deutsch) schriftlich“");
     for (BevelButton* knopf : {&w.SchSpeichern(), &f.sichern1()}) {
         QApplication::setActiveWindow(knopf->window());
         ui.clear();

@@ -18,7 +18,7 @@ protected:
     std::vector<QString> meldungen() const { return ui.messages(); }
 };
 
-const QString kKunst = QStringLiteral("Fehler:\nNote fehlerhaft in: Kunst");
+const QString kKunst = QStringLiteral("Fehler:\nNote fehlerhaft in: Kunst – im Abiturfenster, Feld „Kunst S1“");
 
 // Lena's Kunst S1 (12) or her first written examination (Deutsch, 11) overtyped with a letter
 // among digits, or the same text pasted: it stands as typed, Block 1 (a grade) or Block 2 (an
@@ -55,7 +55,9 @@ TEST_F(Buchstaben, ALetterAmongDigitsStandsRefusedAndIsSaid)
             tippeTasten(feld, tasten);
         }
         EXPECT_EQ(feld.text(), tasten);
-        const QString meldung = fall.pruefung ? QStringLiteral("Fehler:\nPrüfungsnote fehlerhaft in: Deutsch") : kKunst;
+        const QString meldung = fall.pruefung ? QStringLiteral("Fehler:\nPrüfungsnote fehlerhaft in: Deutsch – im "
+                                                               "Abiturfenster, Feld „1. Prüfung (Deutsch) schriftlich“")
+                                              : kKunst;
         EXPECT_EQ(w.abgewiesen(), meldung);
 
         ui.clear();
@@ -96,7 +98,9 @@ TEST_F(Buchstaben, ALetterAmongDigitsInOneWindowRefusesTheOther)
     FHRDaten& f = oeffneFhr(Fensterwege::Weg::Menue);
     const int deu = zeile(QStringLiteral("Deu"));
     const int kun = zeile(QStringLiteral("Kun"));
-    const QString deutsch = QStringLiteral("Fehler:\nNote fehlerhaft in: Deutsch");
+    // Said in either window, the line names the FHR window, where the entry stands.
+    const QString deutsch =
+        QStringLiteral("Fehler:\nNote fehlerhaft in: Deutsch – im FHR-Fenster, Feld „Deutsch 1. Durchgang S1“");
 
     QApplication::setActiveWindow(&f);
     kreuze(f.wiederholung());

@@ -410,7 +410,9 @@ TEST_F(EigeneArbeit, ARefusedEntryAFileBroughtIsNoChange)
         };
         lade(laden, pfad);
         ASSERT_EQ(deutsch(), QStringLiteral("17"));
-        ASSERT_EQ(abgewieseneEingaben(), QStringLiteral("Fehler:\nNote fehlerhaft in: Deutsch"));
+        ASSERT_EQ(abgewieseneEingaben(),
+                  QStringLiteral("Fehler:\nNote fehlerhaft in: Deutsch – im %1, Feld „Deutsch S1“")
+                      .arg(imAbitur ? "Abiturfenster" : "FHR-Fenster"));
         const bool getipptWas = std::string(was) != "nothing typed";
         if (getipptWas) {
             // Reached by the keyboard: a click would also set its course mark, an own selection.
@@ -445,7 +447,8 @@ TEST_F(EigeneArbeit, ARefusedEntryAFileBroughtIsNoChange)
     EXPECT_EQ(abgewieseneEingaben(), QString());
     zumFhr();
     ASSERT_EQ(fhr().SW1(zeile(QStringLiteral("Deu"))).text(), QStringLiteral("17"));
-    ASSERT_EQ(abgewieseneEingaben(), QStringLiteral("Fehler:\nNote fehlerhaft in: Deutsch"));
+    ASSERT_EQ(abgewieseneEingaben(),
+              QStringLiteral("Fehler:\nNote fehlerhaft in: Deutsch – im FHR-Fenster, Feld „Deutsch 1. Durchgang S1“"));
     ui.clear();
     ui.answers = {DialogButton::Cancel};
     lade(fhr().LadeDaten(), pfad);

@@ -68,12 +68,16 @@ TEST_F(GanzeEingabe, ThreeKeysInAnAbiturPointsFieldStandWholeAndAreJudgedWhole)
         const char* meldung; // empty: taken
         QStringList wieZwei; // what the same value typed as two keys gives
     } faelle[] = {
-        {KunstS1, "112", false, "Note fehlerhaft in: Kunst", {}},
-        {KunstS1, "100", false, "Note fehlerhaft in: Kunst", {}},
-        {KunstS1, "105", true, "Note fehlerhaft in: Kunst", {}},
-        {KunstS1, "10 Punkte, mündlich 12", true, "Note fehlerhaft in: Kunst", {}},
+        {KunstS1, "112", false, "Note fehlerhaft in: Kunst – im Abiturfenster, Feld „Kunst S1“", {}},
+        {KunstS1, "100", false, "Note fehlerhaft in: Kunst – im Abiturfenster, Feld „Kunst S1“", {}},
+        {KunstS1, "105", true, "Note fehlerhaft in: Kunst – im Abiturfenster, Feld „Kunst S1“", {}},
+        {KunstS1, "10 Punkte, mündlich 12", true, "Note fehlerhaft in: Kunst – im Abiturfenster, Feld „Kunst S1“", {}},
         {KunstS1, "015", false, "", {"15"}},
-        {Schriftlich1, "100", false, "Prüfungsnote fehlerhaft in: Deutsch", {}},
+        {Schriftlich1,
+         "100",
+         false,
+         "Prüfungsnote fehlerhaft in: Deutsch – im Abiturfenster, Feld „1. Prüfung (Deutsch) schriftlich“",
+         {}},
         {Muendlich1, "015", false, "", {"15"}},
         {Muendlich1, "015", true, "", {"15"}},
     };
@@ -136,12 +140,18 @@ TEST_F(GanzeEingabe, ThreeKeysInAFirstPassFieldStandWholeAndAreJudgedWhole)
         kreuze(f.wiederholung());
         tippeTasten(f.SW1(kun), QString::fromLatin1(fall.tasten));
         EXPECT_EQ(f.SW1(kun).text(), QString::fromLatin1(fall.tasten));
-        EXPECT_EQ(f.abgewiesen(), fall.abgewiesen ? QStringLiteral("Fehler:\nNote fehlerhaft in: Kunst") : QString());
+        EXPECT_EQ(
+            f.abgewiesen(),
+            fall.abgewiesen
+                ? QStringLiteral("Fehler:\nNote fehlerhaft in: Kunst – im FHR-Fenster, Feld „Kunst 1. Durchgang S1“")
+                : QString());
         kreuze(f.FHRSem(0));
         ui.clear();
         klicke(f.BerFHR());
         if (fall.abgewiesen) {
-            EXPECT_EQ(ui.messages(), std::vector<QString>{QStringLiteral("Fehler:\nNote fehlerhaft in: Kunst")});
+            EXPECT_EQ(ui.messages(),
+                      std::vector<QString>{QStringLiteral(
+                          "Fehler:\nNote fehlerhaft in: Kunst – im FHR-Fenster, Feld „Kunst 1. Durchgang S1“")});
         }
         EXPECT_EQ(globalsModule.daten(kun + 1, 5), fall.wert);
     }
@@ -152,7 +162,8 @@ TEST_F(GanzeEingabe, ThreeKeysInAFirstPassFieldStandWholeAndAreJudgedWhole)
 // word, printed and saved; "a4" was none.
 TEST_F(GanzeEingabe, HoursThatAreNoNumberAreRefusedWithAWord)
 {
-    const QString meldung = QStringLiteral("Fehler:\nWochenstunden fehlerhaft in: Englisch");
+    const QString meldung = QStringLiteral(
+        "Fehler:\nWochenstunden fehlerhaft in: Englisch – im Abiturfenster, Feld „Englisch Wochenstunden“");
     for (const char* stunden : {"3a", "a4", "-4", "3 "}) {
         SCOPED_TRACE(stunden);
         ui.answers = {DialogButton::Alternate};
@@ -197,13 +208,15 @@ TEST_F(GanzeEingabe, ACellOfAGradeFileThatIsNoGradeIsSaidAndRefused)
         const char* meldung; // the refusal
         bool fhrZeigt;       // the FHR window shows the cell
     } faelle[] = {
-        {"Religion S1", "\nReligion;11;", "\nReligion;1o;", "Religion S1: „1o“", "Note fehlerhaft in: Religion", true},
+        {"Religion S1", "\nReligion;11;", "\nReligion;1o;", "Religion S1: „1o“",
+         "Note fehlerhaft in: Religion – im Abiturfenster, Feld „Religion S1“", true},
         {"oral Deutsch", "Deu;11;-1;55", "Deu;11;1o;55", "1. Prüfung (Deutsch) mündlich: „1o“",
-         "Prüfungsnote fehlerhaft in: Deutsch", false},
+         "Prüfungsnote fehlerhaft in: Deutsch – im Abiturfenster, Feld „1. Prüfung (Deutsch) mündlich“", false},
         {"oral Sport", "Spo;-1;12;60", "Spo;-1;1o;60", "4. Prüfung (Sport) mündlich: „1o“",
-         "Prüfungsnote fehlerhaft in: Sport", false},
+         "Prüfungsnote fehlerhaft in: Sport – im Abiturfenster, Feld „4. Prüfung (Sport) mündlich“", false},
         {"hours Englisch", "\nEnglisch;9;10;9;10;-100;-100;4;", "\nEnglisch;9;10;9;10;-100;-100;3a;",
-         "Englisch Wochenstunden: „3a“", "Wochenstunden fehlerhaft in: Englisch", false},
+         "Englisch Wochenstunden: „3a“",
+         "Wochenstunden fehlerhaft in: Englisch – im Abiturfenster, Feld „Englisch Wochenstunden“", false},
     };
     for (const Fall& fall : faelle)
         for (const bool verschluesselt : {false, true})

@@ -15,16 +15,26 @@ namespace {
 class StehendeEingabe : public BeideFenster {
 protected:
     // Lena's grade file with one replacement, written into ordner.
-    QString lenaMit(const QByteArray& alt, const QByteArray& neu)
+    QString lenaMit(const QByteArray& alt, const QByteArray& neu) { return lenaMit({{alt, neu}}); }
+    QString lenaMit(const std::vector<std::pair<QByteArray, QByteArray>>& ersetzt)
     {
         QByteArray bytes = eigenwillig(kLena.datei, 0);
-        EXPECT_TRUE(bytes.contains(alt)) << alt.toStdString();
-        bytes.replace(alt, neu);
+        for (const auto& [alt, neu] : ersetzt) {
+            EXPECT_TRUE(bytes.contains(alt)) << alt.toStdString();
+            bytes.replace(alt, neu);
+        }
         const QString pfad = ordner.filePath(QStringLiteral("Lena Hoffmann"));
         QFile datei(pfad);
         EXPECT_TRUE(datei.open(QIODevice::WriteOnly | QIODevice::Truncate));
         datei.write(bytes);
         return pfad;
+    }
+    // The load's message for Lena's file with one value that is no valid entry: its line, then
+    // what the loading window says of it.
+    static std::vector<QString> geladen(const char* zeile, const QString& satz)
+    {
+        return {QStringLiteral("Die Notendatei „Lena Hoffmann“ enthält Werte, die keine gültigen Eingaben sind:\n") +
+                QString::fromUtf8(zeile) + QLatin1Char('\n') + satz};
     }
     QByteArray gespeichert() const { return inhalt(ziel.filePath(QStringLiteral("Lena Hoffmann.txt"))); }
     void lenaNeu()
@@ -48,8 +58,8 @@ TEST_F(StehendeEingabe, ARefusedEntryOfTheAbiturWindowStandsOnEveryRoadThroughTh
         const char* tasten;
         const char* meldung;
     } eintraege[] = {
-        {"Kun", 3, "105", "Note fehlerhaft in: Kunst"},
-        {"Eng", 0, "3a", "Wochenstunden fehlerhaft in: Englisch"},
+        {"Kun", 3, "105", "Note fehlerhaft in: Kunst – im Abiturfenster, Feld „Kunst S3“"},
+        {"Eng", 0, "3a", "Wochenstunden fehlerhaft in: Englisch – im Abiturfenster, Feld „Englisch Wochenstunden“"},
     };
     for (const Eintrag& e : eintraege)
         for (const Weg weg : {Zurueck, Rechnung, Speichern, Vorschau, Menue}) {
@@ -110,7 +120,8 @@ TEST_F(StehendeEingabe, ARefusedEntryOfTheFhrWindowStandsWhenTheAbiturWindowSwit
     kreuze(f.wiederholung());
     const int kun = zeile(QStringLiteral("Kun"));
     tippeTasten(f.SW1(kun), QStringLiteral("19"));
-    const QString meldung = QStringLiteral("Fehler:\nNote fehlerhaft in: Kunst");
+    const QString meldung =
+        QStringLiteral("Fehler:\nNote fehlerhaft in: Kunst – im FHR-Fenster, Feld „Kunst 1. Durchgang S1“");
     ASSERT_EQ(f.abgewiesen(), meldung);
 
     QApplication::setActiveWindow(&abitur());
@@ -122,6 +133,92 @@ TEST_F(StehendeEingabe, ARefusedEntryOfTheFhrWindowStandsWhenTheAbiturWindowSwit
     ui.clear();
     klicke(f.BerFHR());
     EXPECT_EQ(ui.messages(), std::vector<QString>{meldung});
+}
+
+// Lena as a repeater, "19" typed over Kunst's first pass S1 in the FHR window, beside the Abitur
+// window and alone: „zur AHR-Berechnung“ says the refused entry before the window goes, and the
+// FHR window, opened again, shows the value from before it (none). The switch went without a word.
+TEST_F(StehendeEingabe, TheFhrWindowsSwitchSaysItsRefusedEntryBeforeItGoes)
+{
+    for (const bool beide : {true, false}) {
+        SCOPED_TRACE(beide ? "beside the Abitur window" : "alone");
+        lenaNeu();
+        FHRDaten* f = nullptr;
+        if (beide) {
+            lade(oeffneAbitur(Fensterwege::Weg::Startfenster).LadeDaten(), kLena.datei);
+            f = &oeffneFhr(Fensterwege::Weg::Menue);
+        } else {
+            f = &oeffneFhr(Fensterwege::Weg::Startfenster);
+            lade(f->LadeDaten(), kLena.datei);
+        }
+        QApplication::setActiveWindow(f);
+        kreuze(f->wiederholung());
+        const int kun = zeile(QStringLiteral("Kun"));
+        tippeTasten(f->SW1(kun), QStringLiteral("19"));
+        ui.clear();
+        zurueck();
+        EXPECT_EQ(ui.messages(),
+                  std::vector<QString>{QStringLiteral(
+                      "Fehler:\nNote fehlerhaft in: Kunst – im FHR-Fenster, Feld „Kunst 1. Durchgang S1“")});
+        ASSERT_EQ(FHRDaten::existing(), nullptr);
+        zumFhr();
+        EXPECT_EQ(fhr().SW1(kun).text(), QString());
+        EXPECT_EQ(abgewieseneEingaben(), QString());
+    }
+}
+
+// Both windows open, a file value that the loading window has no field for and the other window
+// shows: the message names that window, and the refusal that follows in the loading window says
+// where the value stands. (a) The FHR window loads Lena with the first examination's oral mark
+// "1o"; (b) the Abitur window loads her as a repeater with Kunst's first pass S1 "1o". Both said
+// "korrigieren Sie ihn im Feld" in a window without the field, and refused with the subject alone.
+TEST_F(StehendeEingabe, ALoadBesideTheOtherWindowNamesTheWindowThatShowsTheValue)
+{
+    const struct Fall {
+        Wo laedt;
+        std::vector<std::pair<QByteArray, QByteArray>> ersetzt;
+        const char* zeile;
+        const char* ablehnung;
+    } faelle[] = {
+        {Wo::FHR,
+         {{"Deu;11;-1;55", "Deu;11;1o;55"}},
+         "1. Prüfung (Deutsch) mündlich: „1o“",
+         "Prüfungsnote fehlerhaft in: Deutsch – im Abiturfenster, Feld „1. Prüfung (Deutsch) mündlich“"},
+        {Wo::Abitur,
+         {{"Prüfungsfächer;Gy;;", "Prüfungsfächer;Gy;;w"}, {"\nKunst;12;12;13;12;-100;", "\nKunst;12;12;13;12;1o;"}},
+         "Kunst 1. Durchgang S1: „1o“",
+         "Note fehlerhaft in: Kunst – im FHR-Fenster, Feld „Kunst 1. Durchgang S1“"},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.zeile);
+        const QString pfad = lenaMit(fall.ersetzt);
+        lenaNeu();
+        AHRDaten& w = oeffneAbitur(Fensterwege::Weg::Startfenster);
+        FHRDaten& f = oeffneFhr(Fensterwege::Weg::Menue);
+        const bool abitur = fall.laedt == Wo::Abitur;
+        QApplication::setActiveWindow(abitur ? static_cast<QWidget*>(&w) : static_cast<QWidget*>(&f));
+        ui.clear();
+        ui.answers = {DialogButton::Alternate};
+        lade(abitur ? w.LadeDaten() : f.LadeDaten(), pfad);
+        const QString hier = abitur ? QStringLiteral("Abiturfenster") : QStringLiteral("FHR-Fenster");
+        const QString dort = abitur ? QStringLiteral("FHR-Fenster") : QStringLiteral("Abiturfenster");
+        EXPECT_EQ(
+            ui.messages(),
+            geladen(fall.zeile,
+                    QStringLiteral("Das %1 zeigt diesen Wert in keinem Feld; er steht so, wie die Datei ihn "
+                                   "enthält, im %2 in seinem Feld und zählt nicht. Solange er dort steht, rechnet, "
+                                   "druckt und speichert auch das %1 nicht, denn beide Fenster rechnen mit "
+                                   "denselben Eingaben; korrigieren Sie ihn im %2.")
+                        .arg(hier, dort)));
+        ui.clear();
+        if (abitur) {
+            klicke(w.BerMax());
+        } else {
+            kreuze(f.FHRSem(0));
+            klicke(f.BerFHR());
+        }
+        EXPECT_EQ(ui.messages(), std::vector<QString>{QStringLiteral("Fehler:\n") + QString::fromUtf8(fall.ablehnung)});
+    }
 }
 
 // Lena's file with a first-pass grade "1o" (Englisch, 1. Durchgang S1), loaded into the Abitur
@@ -175,6 +272,20 @@ TEST_F(StehendeEingabe, AFileValueThatTheLoadingWindowDoesNotShowIsSaidWithTheWi
     klicke(f.BerFHR());
     EXPECT_EQ(ui.messages(), std::vector<QString>{});
     EXPECT_NE(fhrErgebnis(f).front(), QString());
+
+    // A practical mark on Deutsch's examination, loaded into the FHR window alone: no window has
+    // a field for it (Deutsch is no sport examination), and the message says so. It sent the
+    // teacher to the Abitur window, where Deutsch shows no practical field.
+    const QString praktisch = lenaMit("Deu;11;-1;55;;-1;-1", "Deu;11;-1;55;;1o;-1");
+    lenaNeu();
+    lade(oeffneFhr(Fensterwege::Weg::Startfenster).LadeDaten(), praktisch);
+    EXPECT_EQ(ui.messages(),
+              std::vector<QString>{QStringLiteral(
+                  "Die Notendatei „Lena Hoffmann“ enthält Werte, die keine gültigen Eingaben sind:\n"
+                  "1. Prüfung (Deutsch) praktisch 1: „1o“\n"
+                  "Das FHR-Fenster zeigt diesen Wert in keinem Feld und zählt ihn nicht: Es rechnet, druckt und "
+                  "speichert ohne ihn und schreibt ihn beim Speichern so zurück, wie die Datei ihn enthält. Kein "
+                  "Fenster zeigt ein Feld für ihn.")});
 }
 
 // A number the fields refuse (points above 15) in a field that no open window shows is no valid
@@ -201,14 +312,11 @@ TEST_F(StehendeEingabe, APointsValueAboveFifteenThatNoOpenWindowShowsIsSaidAtThe
         FHRDaten& f = oeffneFhr(Fensterwege::Weg::Startfenster);
         lade(f.LadeDaten(), pfad);
         EXPECT_EQ(ui.messages(),
-                  std::vector<QString>{
-                      QStringLiteral("Die Notendatei „Lena Hoffmann“ enthält Werte, die keine gültigen Eingaben "
-                                     "sind:\n") +
-                      QString::fromUtf8(fall.zeile) +
-                      QStringLiteral("\nDas FHR-Fenster zeigt diesen Wert in keinem Feld und zählt ihn nicht: Es "
-                                     "rechnet, druckt und speichert ohne ihn und schreibt ihn beim Speichern so "
-                                     "zurück, wie die Datei ihn enthält. Korrigieren lässt er sich ") +
-                      QString::fromUtf8(fall.ort) + QLatin1Char('.')});
+                  geladen(fall.zeile,
+                          QStringLiteral("Das FHR-Fenster zeigt diesen Wert in keinem Feld und zählt ihn nicht: Es "
+                                         "rechnet, druckt und speichert ohne ihn und schreibt ihn beim Speichern so "
+                                         "zurück, wie die Datei ihn enthält. Korrigieren lässt er sich ") +
+                              QString::fromUtf8(fall.ort) + QLatin1Char('.')));
         ui.clear();
         speichere(f.sichern1());
         EXPECT_TRUE(gespeichert().contains(fall.neu));

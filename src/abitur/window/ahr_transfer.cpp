@@ -69,6 +69,14 @@ bool sport(const QString& code)
     return text::same(code, QStringLiteral("Spo")) || text::same(code, QStringLiteral("STh"));
 }
 
+// Whether an examination of the subject fachCode shows its practical parts: a sport examination
+// does; one without a subject as the window's layout shows them (ohneFach).
+bool praktischGezeigt(const QString& fachCode, bool ohneFach)
+{
+    const QString c = code(fachCode);
+    return c.isEmpty() ? ohneFach : sport(c);
+}
+
 } // namespace
 
 AbiturEingabe AHRDaten::eingabe() const
@@ -211,6 +219,29 @@ bool AHRDaten::zeigtFeld(const Zelle& z) const
     return false;
 }
 
+bool AHRDaten::feldRegel(const Zelle& z)
+{
+    const bool zeile = z.zeile >= 1 && z.zeile <= faecherZeilen();
+    const bool pruefung = z.zeile >= 1 && z.zeile <= 4;
+    switch (z.feld) {
+    case Feld::Note:
+        return zeile && z.spalte >= 1 && z.spalte <= 4;
+    case Feld::Stunden:
+        return zeile;
+    case Feld::Erstdurchgang:
+        return false;
+    case Feld::Pruefung:
+    case Feld::Muendlich:
+        return pruefung;
+    case Feld::Praktisch1:
+    case Feld::Praktisch2:
+        return pruefung && praktischGezeigt(globalsModule.PF[z.zeile], true);
+    case Feld::Lernleistung:
+        return true;
+    }
+    return false;
+}
+
 void AHRDaten::abweisungenEintragen()
 {
     abweisungenSetzen(*this, abweisungen());
@@ -270,11 +301,13 @@ void AHRDaten::LeseDaten(bool melden)
     const std::vector<AbgewieseneEingabe> abgewiesen = abweisungen();
     abweisungenSetzen(*this, abgewiesen);
     QString meldung;
-    for (const AbgewieseneEingabe& a : abgewiesen)
+    for (AbgewieseneEingabe a : abgewiesen) {
         // The name only for the message: a code the catalogue lacks is reported here.
-        meldung += zeilenende + (melden && a.feld == AbgewieseneEingabe::Feld::Note
-                                     ? QStringLiteral("Note fehlerhaft in: ") + Fachname(g.Faechernam[a.zeile])
-                                     : a.meldung);
+        if (melden && a.feld == AbgewieseneEingabe::Feld::Note)
+            a.meldung = QStringLiteral("Note fehlerhaft in: ") + Fachname(g.Faechernam[a.zeile]);
+        a.fenster = static_cast<const SchuelerFenster*>(this);
+        meldung += zeilenende + abweisungsZeile(a);
+    }
     if (g.FrSpr2 && !g.nFrSpr)
         meldung += zeilenende + QStringLiteral("Neu aufgenommene Fremdsprache fehlt.");
     if (melden && !meldung.isEmpty())
@@ -383,11 +416,8 @@ void AHRDaten::schuelerAbgleichen(const QString& schluessel)
 // examination without a subject shows them as a new window does, however it came to have none.
 void AHRDaten::praktischeFelder(int j, const QString& fachCode)
 {
-    const QString c = code(fachCode);
-    const bool zeigen1 = c.isEmpty() ? m_entwurf.prkt1Sichtbar[std::size_t(j)] : sport(c);
-    const bool zeigen2 = c.isEmpty() ? m_entwurf.prkt2Sichtbar[std::size_t(j)] : sport(c);
-    prkt1(j).setVisible(zeigen1);
-    prkt2(j).setVisible(zeigen2);
+    prkt1(j).setVisible(praktischGezeigt(fachCode, m_entwurf.prkt1Sichtbar[std::size_t(j)]));
+    prkt2(j).setVisible(praktischGezeigt(fachCode, m_entwurf.prkt2Sichtbar[std::size_t(j)]));
 }
 
 void AHRDaten::PFAbgleichen()

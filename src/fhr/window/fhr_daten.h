@@ -102,8 +102,12 @@ public:
     std::vector<AbgewieseneEingabe> abweisungen() const;
     // What the save button does; true when the grade file was written.
     bool speichern() override;
-    QString fensterName() const override { return QStringLiteral("FHR-Fenster"); }
+    FensterArt art() const override { return FensterArt::FHR; }
     bool zeigtFeld(const Zelle& zelle) const override;
+    // Whether the window, opened now with the shared student, has a field for the cell (the
+    // window's rule, see feldRegelSetzen): the four semester grades of every row and the first
+    // pass, which "Wiederholung" shows.
+    static bool feldRegel(const Zelle& zelle);
     // Whether the window holds anything of a student: it was filled from the shared state, or a
     // name, a grade, a box, a raised level or a result was entered since it opened.
     bool zeigtSchueler() const;

@@ -241,16 +241,28 @@ bool FHRDaten::notenFehlerhaft(Leser leser)
             return ersterDurchgang;
         return kursmarken::wertung(field.backgroundColor()) != WertungKeine;
     };
+    using Feld = AbgewieseneEingabe::Feld;
     QString fehler;
     const int n = int(faecherZeilen());
     for (int r = 0; r < n; ++r) {
-        const QString name = FA(r).text();
-        for (const BevelButton* button : {&NS1(r), &NS2(r), &NS3(r), &NS4(r)})
+        const QString meldung = QStringLiteral("Note fehlerhaft in: ") + FA(r).text();
+        // Each line names the window and the field where the grade stands.
+        const auto zeile = [&](Feld feld, int spalte, const QString& text) {
+            fehler += QLatin1Char('\n') +
+                      abweisungsZeile({feld, r + 1, spalte, text, meldung, static_cast<const SchuelerFenster*>(this)});
+        };
+        int k = 1;
+        for (const BevelButton* button : {&NS1(r), &NS2(r), &NS3(r), &NS4(r)}) {
             if (!button->isHidden() && !eingabePunkte(button->caption(), KeineNote))
-                fehler += QStringLiteral("\nNote fehlerhaft in: ") + name;
-        for (const TextField* field : {&SW1(r), &SW2(r)})
+                zeile(Feld::Note, k, button->caption());
+            ++k;
+        }
+        int c = 5;
+        for (const TextField* field : {&SW1(r), &SW2(r)}) {
             if (gelesen(*field) && !eingabePunkte(field->text(), KeineNote))
-                fehler += QStringLiteral("\nNote fehlerhaft in: ") + name;
+                zeile(Feld::Erstdurchgang, c, field->text());
+            ++c;
+        }
     }
     if (fehler.isEmpty())
         return false;
@@ -393,6 +405,10 @@ void FHRDaten::zurueck1_Action(BevelButton&)
         LeseDatenFHR();
         globalsModule.zurueck = true;
     }
+    // An entry refused here goes with this window, and the Abitur window shows the value from
+    // before it: the teacher hears of it before it goes, as the Abitur window's switch says its own.
+    if (const QString abgewiesen = this->abgewiesen(); !abgewiesen.isEmpty())
+        ui().message(abgewiesen);
     close();
     abiturFenster(schluessel);
     // The hand-over is for that window alone: it is not left pending for a later one.

@@ -81,7 +81,8 @@ TEST_F(Dispatcher, WithoutPrintChoiceTheWindowIsCopiedThenTheUserIsAsked)
     tippe(w.Ps(0), QStringLiteral("16"));
     klick(w.AutoButton3());
     EXPECT_EQ(recorder.messages(),
-              (std::vector<QString>{QStringLiteral("Fehler:\nPrüfungsnote fehlerhaft in: Deutsch")}));
+              (std::vector<QString>{QStringLiteral("Fehler:\nPrüfungsnote fehlerhaft in: Deutsch – im Abiturfenster, "
+                                                   "Feld „1. Prüfung (Deutsch) schriftlich“")}));
     tippe(w.Ps(0), QStringLiteral("\b"));
     recorder.clear();
     klick(w.AutoButton3());
@@ -106,7 +107,9 @@ TEST_F(Dispatcher, GradesAbove15AreRefusedOnEveryRoad)
         tippe(feld, QString::fromLatin1(punkte));
     }
     ASSERT_FALSE(w.Seme().text().isEmpty());
-    const QString meldung = QStringLiteral("Fehler:\nNote fehlerhaft in: Mathematik\nNote fehlerhaft in: Biologie");
+    const QString meldung =
+        QStringLiteral("Fehler:\nNote fehlerhaft in: Mathematik – im Abiturfenster, Feld „Mathematik S2“\nNote "
+                       "fehlerhaft in: Biologie – im Abiturfenster, Feld „Biologie S4“");
     const QStringList muendlich{w.Pm(0).text(), w.Pm(1).text(), w.Pm(2).text()};
 
     druckdialoge.onModal = clickPrintButton;
@@ -163,7 +166,9 @@ TEST_F(Dispatcher, AfterAGradeAbove15NoResultStaysAndTheResultSheetIsRefused)
     for (QWidget* knopf : {static_cast<QWidget*>(&w.BerMax()), static_cast<QWidget*>(&w.BerPruef())}) {
         recorder.clear();
         klick(*knopf);
-        EXPECT_EQ(recorder.messages(), std::vector<QString>{QStringLiteral("Fehler:\nNote fehlerhaft in: Deutsch")});
+        EXPECT_EQ(recorder.messages(),
+                  std::vector<QString>{
+                      QStringLiteral("Fehler:\nNote fehlerhaft in: Deutsch – im Abiturfenster, Feld „Deutsch S2“")});
         for (TextField* f : {&w.AHRGk(), &w.AHRPunkte(), &w.AHRErg()})
             EXPECT_EQ(f->text(), QString()) << f->objectName().toStdString();
         EXPECT_EQ(AHRDaten::lampe(w.Canvas22()), LampeRot);

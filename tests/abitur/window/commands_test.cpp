@@ -245,7 +245,8 @@ TEST_F(Commands, GradesAbove15AreRefusedByBlock1AndTheOwnSum)
         recorder.clear();
         klick(*knopf);
         EXPECT_EQ(recorder.messages(),
-                  std::vector<QString>{"Fehler:\nNote fehlerhaft in: Mathematik\nNote fehlerhaft in: Seminar"});
+                  std::vector<QString>{"Fehler:\nNote fehlerhaft in: Mathematik – im Abiturfenster, Feld „Mathematik "
+                                       "S2“\nNote fehlerhaft in: Seminar – im Abiturfenster, Feld „Seminar S4“"});
         EXPECT_EQ(w.AHRGk().text(), QString());
         EXPECT_EQ(w.AHRPunkte().text(), QString());
         EXPECT_EQ(w.AHRErg().text(), QString());
@@ -713,7 +714,8 @@ TEST_F(Commands, SavingWithoutANameWritesNothing)
     tippe(w.N2(0), QStringLiteral("16"));
     klick(w.SchSpeichern());
     // The rejected grade is reported, and nothing is saved; no folder is asked for.
-    EXPECT_EQ(recorder.messages(), (std::vector<QString>{QStringLiteral("Fehler:\nNote fehlerhaft in: Deutsch")}));
+    EXPECT_EQ(recorder.messages(), (std::vector<QString>{QStringLiteral(
+                                       "Fehler:\nNote fehlerhaft in: Deutsch – im Abiturfenster, Feld „Deutsch S2“")}));
     EXPECT_EQ(recorder.calls.size(), 1u);
     leere(w.N2(0));
     recorder.clear();

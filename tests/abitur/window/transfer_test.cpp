@@ -100,13 +100,15 @@ TEST_F(Transfer, CollectsRejectedEntriesInOneMessageAndTakesNoneOfThem)
 
     // Grid row by row, then the examinations (written, practical, oral), the missing new
     // language (its entry in semester 4 counts although rejected) and the learning achievement.
-    EXPECT_EQ(recorder.messages(), (std::vector<QString>{QStringLiteral("Fehler:\n"
-                                                                        "Note fehlerhaft in: Spanisch (neu)\n"
-                                                                        "Note fehlerhaft in: Mathematik\n"
-                                                                        "Praktische Note fehlerhaft in: Sport\n"
-                                                                        "Prüfungsnote fehlerhaft in: Sport\n"
-                                                                        "Prüfungsnote fehlerhaft in: \n"
-                                                                        "Besondere Lernleistung: Note fehlerhaft.")}));
+    EXPECT_EQ(recorder.messages(),
+              (std::vector<QString>{QStringLiteral(
+                  "Fehler:\n"
+                  "Note fehlerhaft in: Spanisch (neu) – im Abiturfenster, Feld „Spanisch (neu) S4“\n"
+                  "Note fehlerhaft in: Mathematik – im Abiturfenster, Feld „Mathematik S2“\n"
+                  "Praktische Note fehlerhaft in: Sport – im Abiturfenster, Feld „1. Prüfung (Sport) praktisch 2“\n"
+                  "Prüfungsnote fehlerhaft in: Sport – im Abiturfenster, Feld „1. Prüfung (Sport) mündlich“\n"
+                  "Prüfungsnote fehlerhaft in:  – im Abiturfenster, Feld „3. Prüfung schriftlich“\n"
+                  "Besondere Lernleistung: Note fehlerhaft. – im Abiturfenster, Feld „besondere Lernleistung“")}));
     // A refused entry gives the field's value from before it was typed (here: empty), never a
     // value of its own.
     EXPECT_EQ(g.daten(mat + 1, 2), KeineNote);
@@ -155,14 +157,18 @@ TEST_P(TransferNewLanguage, AnObligatoryNewLanguageNeedsAnEntry)
     EXPECT_EQ(recorder.messages(), GetParam().meldungen);
 }
 
-const QString kFalsch = QStringLiteral("\nNote fehlerhaft in: Spanisch (neu)");
+// The refused grade of the new language in semester k.
+QString falsch(int k)
+{
+    return QStringLiteral("\nNote fehlerhaft in: Spanisch (neu) – im Abiturfenster, Feld „Spanisch (neu) S%1“").arg(k);
+}
 const QString kFehlt = QStringLiteral("\nNeu aufgenommene Fremdsprache fehlt.");
 INSTANTIATE_TEST_SUITE_P(Eintraege, TransferNewLanguage,
                          ::testing::Values(NeueSprache{0, "", {QStringLiteral("Fehler:") + kFehlt}},
                                            NeueSprache{2, "9", {}},
                                            // Rejected in semester 1 the entry does not count; in semester 3 it does.
-                                           NeueSprache{1, "51", {QStringLiteral("Fehler:") + kFalsch + kFehlt}},
-                                           NeueSprache{3, "51", {QStringLiteral("Fehler:") + kFalsch}}));
+                                           NeueSprache{1, "51", {QStringLiteral("Fehler:") + falsch(1) + kFehlt}},
+                                           NeueSprache{3, "51", {QStringLiteral("Fehler:") + falsch(3)}}));
 
 TEST_F(Transfer, RaisedSportIsTheRaisedMarkerOfTheSportRowByIdentity)
 {

@@ -126,7 +126,9 @@ TEST_F(Ungesichert, ARefusedEntryKeepsTheStudentAndSaysWhy)
     recorder.paths = {dir.path(), jana};
     klick(w.LadeDaten());
     ASSERT_EQ(fragen().size(), 1u);
-    EXPECT_EQ(recorder.messages(), std::vector<QString>{QStringLiteral("Fehler:\nNote fehlerhaft in: Mathematik")});
+    EXPECT_EQ(recorder.messages(),
+              std::vector<QString>{
+                  QStringLiteral("Fehler:\nNote fehlerhaft in: Mathematik – im Abiturfenster, Feld „Mathematik S2“")});
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("Tim Test.txt"))));
     EXPECT_EQ(w.SchName().text(), QStringLiteral("Tim Test"));
     EXPECT_EQ(w.N2(zeile(QStringLiteral("Mat"))).text(), QStringLiteral("17"));

@@ -84,7 +84,8 @@ TEST_F(Driver, GradesAbove15AreRefusedBeforeAnythingIsDrawn)
     s12(w, Bio, {"10"}, {"17", rose});
     clickBox(w.FHRSem(0));
     const QString meldung = QStringLiteral("Fehler:\nNote fehlerhaft in: ") + w.FA(Mat).text() +
-                            QStringLiteral("\nNote fehlerhaft in: ") + w.FA(Bio).text();
+                            QStringLiteral(" – im FHR-Fenster, Feld „Mathematik S1“\nNote fehlerhaft in: ") +
+                            w.FA(Bio).text() + QStringLiteral(" – im FHR-Fenster, Feld „Biologie S2“");
     for (const std::vector<QString>& meldungen : beideWegeVerweigert(w))
         EXPECT_EQ(meldungen, std::vector<QString>{meldung});
 }
@@ -129,7 +130,9 @@ TEST_F(Driver, AHiddenFirstPassGradeAbove15IsRefusedWhenTheSheetReadsIt)
 
     clickBox(w.FHRSem(4));
     click(w.AutoButton3());
-    EXPECT_EQ(ui.messages(), std::vector<QString>{QStringLiteral("Fehler:\nNote fehlerhaft in: ") + w.FA(Mat).text()});
+    EXPECT_EQ(ui.messages(),
+              std::vector<QString>{QStringLiteral("Fehler:\nNote fehlerhaft in: ") + w.FA(Mat).text() +
+                                   QStringLiteral(" – im FHR-Fenster, Feld „Mathematik 1. Durchgang S1“")});
     EXPECT_TRUE(dialogs.calls.empty());
     EXPECT_EQ(previewPage(), nullptr);
 

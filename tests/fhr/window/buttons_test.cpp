@@ -225,8 +225,10 @@ TEST_F(Buttons, GradesAbove15AreRefusedByTheCalculationAndTheSum)
     for (QWidget* button : {static_cast<QWidget*>(&w.BerFHR()), static_cast<QWidget*>(&w.FHRSumme())}) {
         ui.clear();
         click(*button);
-        EXPECT_EQ(ui.messages(),
-                  std::vector<QString>{"Fehler:\nNote fehlerhaft in: Spanisch\nNote fehlerhaft in: Mathematik"});
+        EXPECT_EQ(
+            ui.messages(),
+            std::vector<QString>{"Fehler:\nNote fehlerhaft in: Spanisch – im FHR-Fenster, Feld „Spanisch 1. Durchgang "
+                                 "S1“\nNote fehlerhaft in: Mathematik – im FHR-Fenster, Feld „Mathematik S2“"});
         // A refused calculation leaves no result that is not its own.
         EXPECT_EQ(results(w), (QStringList{"", "", "", ""}));
         EXPECT_EQ(marks(w), vorher);
@@ -236,7 +238,8 @@ TEST_F(Buttons, GradesAbove15AreRefusedByTheCalculationAndTheSum)
     clickBox(w.wiederholung());
     ui.clear();
     click(w.FHRSumme());
-    EXPECT_EQ(ui.messages(), std::vector<QString>{"Fehler:\nNote fehlerhaft in: Mathematik"});
+    EXPECT_EQ(ui.messages(),
+              std::vector<QString>{"Fehler:\nNote fehlerhaft in: Mathematik – im FHR-Fenster, Feld „Mathematik S2“"});
 }
 
 // The first-pass columns hidden by the repeated-year box keep their points and marks, and a
@@ -264,7 +267,9 @@ TEST_F(Buttons, HiddenFirstPassGradesAbove15AreRefusedWhereTheyAreRead)
     clickBox(w.FHRSem(4));
     ASSERT_EQ(w.sem1, 5);
     click(w.BerFHR());
-    EXPECT_EQ(ui.messages(), std::vector<QString>{"Fehler:\nNote fehlerhaft in: Spanisch"});
+    EXPECT_EQ(ui.messages(),
+              std::vector<QString>{
+                  "Fehler:\nNote fehlerhaft in: Spanisch – im FHR-Fenster, Feld „Spanisch 1. Durchgang S1“"});
     EXPECT_EQ(results(w), (QStringList{"", "", "", ""}));
     EXPECT_EQ(marks(w), vorher);
     EXPECT_EQ(rgb(w.SW2(rowOf("Kun"))), QStringLiteral("ffffff"));
@@ -277,7 +282,9 @@ TEST_F(Buttons, HiddenFirstPassGradesAbove15AreRefusedWhereTheyAreRead)
     clickBox(w.FHRSem(0));
     ui.clear();
     click(w.FHRSumme());
-    EXPECT_EQ(ui.messages(), std::vector<QString>{"Fehler:\nNote fehlerhaft in: Spanisch"});
+    EXPECT_EQ(ui.messages(),
+              std::vector<QString>{
+                  "Fehler:\nNote fehlerhaft in: Spanisch – im FHR-Fenster, Feld „Spanisch 1. Durchgang S1“"});
     EXPECT_EQ(results(w), (QStringList{"", "", "", ""}));
 }
 

@@ -107,6 +107,7 @@ struct AndererSchueler : SchuelerFenster {
     void schuelerZeigen(const QString&) override {}
     void ergebnisseAnzeigen() override {}
     bool speichern() override { return false; }
+    FensterArt art() const override { return FensterArt::Abitur; }
 };
 
 TEST_F(Opening, OpenedBesideTheAbiturWindowItShowsItsRepeater)

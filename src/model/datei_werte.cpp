@@ -1,0 +1,213 @@
+// What a load says of the values of a grade file that their fields refuse, written for the window
+// that loads: where each value stands, and what that window does with it.
+
+#include "model/schueler_fenster.h"
+
+#include "model/globals.h"
+#include "model/subjects.h"
+#include "platform/ui_service.h"
+
+#include <QFileInfo>
+
+#include <algorithm>
+#include <map>
+#include <vector>
+
+namespace {
+
+// The full name of a subject of the list, quietly: its code where the list does not hold it.
+QString listenFach(const QString& code)
+{
+    for (Integer i = 1; i <= faecherZeilen(); ++i)
+        if (text::same(globalsModule.Faechernam[i], code))
+            return Fachname(globalsModule.Faechernam[i]);
+    return code;
+}
+
+} // namespace
+
+QString zellenName(const Zelle& z)
+{
+    using Feld = AbgewieseneEingabe::Feld;
+    const GlobalsModule& g = globalsModule;
+    const QString fach = z.zeile >= 1 && z.zeile <= faecherZeilen() ? listenFach(g.Faechernam[z.zeile]) : QString();
+    // An examination without a subject by its number alone.
+    const QString pruefungsFach = z.zeile >= 1 && z.zeile <= 4 ? listenFach(g.PF[z.zeile]) : QString();
+    const QString pruefung = z.zeile < 1 || z.zeile > 4 ? QString()
+                             : pruefungsFach.isEmpty()
+                                 ? QStringLiteral("%1. Prüfung ").arg(z.zeile)
+                                 : QStringLiteral("%1. Prüfung (%2) ").arg(z.zeile).arg(pruefungsFach);
+    switch (z.feld) {
+    case Feld::Note:
+        return fach + QStringLiteral(" S%1").arg(z.spalte);
+    case Feld::Erstdurchgang:
+        return fach + QStringLiteral(" 1. Durchgang S%1").arg(z.spalte - 4);
+    case Feld::Stunden:
+        return fach + QStringLiteral(" Wochenstunden");
+    case Feld::Pruefung:
+        return pruefung + QStringLiteral("schriftlich");
+    case Feld::Muendlich:
+        return pruefung + QStringLiteral("mündlich");
+    case Feld::Praktisch1:
+        return pruefung + QStringLiteral("praktisch 1");
+    case Feld::Praktisch2:
+        return pruefung + QStringLiteral("praktisch 2");
+    case Feld::Lernleistung:
+        break;
+    }
+    return QStringLiteral("besondere Lernleistung");
+}
+
+namespace {
+
+constexpr FensterArt kArten[] = {FensterArt::Abitur, FensterArt::FHR};
+
+// A first pass that the open FHR window hides is read all the same by its calculation and its
+// sheet of the first pass's semesters, which refuse it until it is corrected.
+QString ersterDurchgangSatz(const std::vector<Zelle>& zellen, bool einer)
+{
+    const bool erstdurchgang = std::any_of(
+        zellen.begin(), zellen.end(), [](const Zelle& z) { return z.feld == AbgewieseneEingabe::Feld::Erstdurchgang; });
+    if (!erstdurchgang || !offenesFenster(FensterArt::FHR))
+        return {};
+    return einer ? QStringLiteral(" Die FHR-Rechnung und die FHR-Bestätigung mit den Semestern des 1. Durchgangs "
+                                  "lesen ihn aber und weisen ihn zurück, bis er korrigiert ist.")
+                 : QStringLiteral(" Die FHR-Rechnung und die FHR-Bestätigung mit den Semestern des 1. Durchgangs "
+                                  "lesen die Werte des 1. Durchgangs aber und weisen sie zurück, bis sie korrigiert "
+                                  "sind.");
+}
+
+// Where the values that no open window shows can be corrected: in each window that has a field
+// for them (an open one once it shows the field); of a value that no window has a field for, it
+// says so.
+QString korrekturOrte(const std::vector<Zelle>& zellen, bool einer)
+{
+    QStringList orte;
+    QStringList ohneFenster;
+    for (const Zelle& z : zellen) {
+        bool irgendwo = false;
+        for (const FensterArt art : kArten) {
+            if (!hatFeld(art, z))
+                continue;
+            irgendwo = true;
+            const QString ort = QStringLiteral("im ") + fensterName(art) +
+                                (offenesFenster(art) ? (einer ? QStringLiteral(", sobald sein Feld angezeigt wird")
+                                                              : QStringLiteral(", sobald ihre Felder angezeigt werden"))
+                                                     : QString());
+            if (!orte.contains(ort))
+                orte << ort;
+        }
+        if (!irgendwo)
+            ohneFenster << QStringLiteral("„") + zellenName(z) + QStringLiteral("“");
+    }
+    QString text;
+    if (!orte.isEmpty())
+        text = QStringLiteral(" Korrigieren ") + (einer ? QStringLiteral("lässt er") : QStringLiteral("lassen sie")) +
+               QStringLiteral(" sich ") + orte.join(QStringLiteral(" und ")) + QLatin1Char('.');
+    if (einer && !ohneFenster.isEmpty())
+        text += QStringLiteral(" Kein Fenster zeigt ein Feld für ihn.");
+    else if (!ohneFenster.isEmpty())
+        text += QStringLiteral(" Kein Fenster zeigt ein Feld für ") + ohneFenster.join(QStringLiteral(", ")) +
+                QLatin1Char('.');
+    return text;
+}
+
+// What laedt does with the values no open window shows, which it counts nowhere: it calculates,
+// prints and saves without them (once the values shown above are corrected, if any), saves them
+// back as the file holds them, and names where they can be corrected.
+QString ohneFeldSatz(const SchuelerFenster& laedt, const std::vector<Zelle>& zellen, bool auchGezeigte)
+{
+    const bool einer = zellen.size() == 1;
+    const QString ihn = einer ? QStringLiteral("ihn") : QStringLiteral("sie");
+    return QStringLiteral("Das ") + laedt.fensterName() +
+           (einer ? QStringLiteral(" zeigt diesen Wert in keinem Feld und zählt ihn nicht: Es rechnet, druckt und "
+                                   "speichert ohne ihn")
+                  : QStringLiteral(" zeigt diese Werte in keinem Feld und zählt sie nicht: Es rechnet, druckt und "
+                                   "speichert ohne sie")) +
+           (auchGezeigte ? QStringLiteral(", sobald die Werte oben korrigiert sind,") : QString()) +
+           QStringLiteral(" und schreibt ") + ihn + QStringLiteral(" beim Speichern so zurück, wie die Datei ") + ihn +
+           QStringLiteral(" enthält.") + korrekturOrte(zellen, einer) + ersterDurchgangSatz(zellen, einer);
+}
+
+// Values that laedt does not show and the other open window does: they stand there, refused, and
+// refuse laedt's calculations, prints and saves too, for both windows work on the same entries.
+QString imAnderenSatz(const SchuelerFenster& laedt, const SchuelerFenster& anderes, bool einer)
+{
+    const QString satz =
+        einer ? QStringLiteral("Das %1 zeigt diesen Wert in keinem Feld; er steht so, wie die Datei ihn enthält, im "
+                               "%2 in seinem Feld und zählt nicht. Solange er dort steht, rechnet, druckt und "
+                               "speichert auch das %1 nicht, denn beide Fenster rechnen mit denselben Eingaben; "
+                               "korrigieren Sie ihn im %2.")
+              : QStringLiteral("Das %1 zeigt diese Werte in keinem Feld; sie stehen so, wie die Datei sie enthält, "
+                               "im %2 in ihren Feldern und zählen nicht. Solange sie dort stehen, rechnet, druckt "
+                               "und speichert auch das %1 nicht, denn beide Fenster rechnen mit denselben Eingaben; "
+                               "korrigieren Sie sie im %2.");
+    return satz.arg(laedt.fensterName(), anderes.fensterName());
+}
+
+// Every value of the student's record that its field would refuse, as the field shows it: a text
+// of the file that is no value ("1o", as dateiTexte holds it) and a number no field takes (points
+// above 15). Read from the record, not from the windows' fields, so that a value is said whether
+// an open window shows its field or not.
+std::map<Zelle, QString> abgewieseneWerte()
+{
+    using Feld = AbgewieseneEingabe::Feld;
+    const GlobalsModule& g = globalsModule;
+    std::map<Zelle, QString> werte;
+    const auto pruefe = [&werte](const Zelle& z, Integer wert) {
+        const QString t = zellenText(z, wert);
+        if (!eingabeZelle(z, t))
+            werte.emplace(z, t);
+    };
+    for (Integer i = 1; i <= faecherZeilen(); ++i) {
+        for (Integer c = 1; c <= 6; ++c)
+            pruefe({c <= 4 ? Feld::Note : Feld::Erstdurchgang, i, c}, g.daten(i, c));
+        pruefe({Feld::Stunden, i, 7}, g.daten(i, 7));
+    }
+    for (Integer k = 1; k <= 4; ++k) {
+        pruefe({Feld::Pruefung, k, 0}, g.PFs[k]);
+        pruefe({Feld::Muendlich, k, 0}, g.PFm[k]);
+        pruefe({Feld::Praktisch1, k, 0}, g.PFprkt1[k]);
+        pruefe({Feld::Praktisch2, k, 0}, g.PFprkt2[k]);
+    }
+    pruefe({Feld::Lernleistung, 0, 0}, g.BL);
+    return werte;
+}
+
+} // namespace
+
+void dateiWerteMelden(const QString& pfad, const SchuelerFenster& laedt)
+{
+    const std::map<Zelle, QString> werte = abgewieseneWerte();
+    if (werte.empty())
+        return;
+    const SchuelerFenster* anderes = anderesSchuelerFenster(&laedt);
+    QString hier;
+    QString dort;
+    int imAnderen = 0;
+    QString ungezeigt;
+    std::vector<Zelle> ohneFeld;
+    for (const auto& [z, t] : werte) {
+        const QString zeile = QLatin1Char('\n') + zellenName(z) + QStringLiteral(": „") + t + QStringLiteral("“");
+        if (laedt.zeigtFeld(z)) {
+            hier += zeile;
+        } else if (anderes && anderes->zeigtFeld(z)) {
+            dort += zeile;
+            ++imAnderen;
+        } else {
+            ungezeigt += zeile;
+            ohneFeld.push_back(z);
+        }
+    }
+    QString text = QStringLiteral("Die Notendatei „") + QFileInfo(pfad).fileName() +
+                   QStringLiteral("“ enthält Werte, die keine gültigen Eingaben sind:");
+    if (!hier.isEmpty())
+        text += hier + QStringLiteral("\nSie stehen so, wie die Datei sie enthält, in ihren Feldern und zählen "
+                                      "nicht. Solange ein solcher Wert angezeigt wird, wird nicht gerechnet, "
+                                      "gedruckt oder gespeichert; korrigieren Sie ihn im Feld.");
+    if (imAnderen > 0)
+        text += dort + QLatin1Char('\n') + imAnderenSatz(laedt, *anderes, imAnderen == 1);
+    if (!ohneFeld.empty())
+        text += ungezeigt + QLatin1Char('\n') + ohneFeldSatz(laedt, ohneFeld, !hier.isEmpty() || imAnderen > 0);
+    ui().message(text);
+}
