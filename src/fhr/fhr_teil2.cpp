@@ -34,6 +34,20 @@ bool einzelFrei(const FHRTabelle& t, Integer r)
     return t(r, 1) >= 0 && t(r, 2) < 0;
 }
 
+// A picker's best offer so far: a higher sum wins; among equal sums the one with fewer courses
+// without points (0 points or no grade), so that the row order never makes a course that fails the
+// result the area's course where another subject of the same sum has none; then the earlier row.
+struct Wahl {
+    Integer zeile = -1;
+    Integer summe = 0;
+    Integer ohnePunkte = 0;
+    void nimm(const Wahl& w)
+    {
+        if (zeile < 0 || w.summe > summe || (w.summe == summe && w.ohnePunkte < ohnePunkte))
+            *this = w;
+    }
+};
+
 bool istNaturwissenschaft(const QString& code)
 {
     return text::inStr(QStringLiteral("Bio,Phy,Che"), code) > 0;
@@ -126,41 +140,36 @@ void FHRRechnung::waehleFach(bool (*test)(Integer zeile), bool einzelKurse, Inte
 {
     // A subject with a grade in the pair is an offer, 0 points included: its area has a course,
     // and a 0-point course is named as the reason. Only an area without any grade has none.
-    Integer besteSumme = -1, besteZeile = -1;
-    Integer ohneSumme = 0, ohneZeile = -1;   // no course at 4 points or fewer
-    Integer zweitSumme = 0, zweitZeile = -1; // a pair with exactly one course at 4 points or fewer
+    Wahl beste, ohne, zweit; // ohne: no course at 4 points or fewer; zweit: exactly one
     for (Integer r = 0; r < fhr::zeilen(); ++r) {
         if (!test(r))
             continue;
         const Integer p1 = tabelle(r, 1), p2 = tabelle(r, 2);
-        Integer w = 0;
-        bool ohne = false, zweit = false;
+        Wahl w{r};
+        bool ohneUnter = false, zweitUnter = false;
         if (paarFrei(tabelle, r)) {
             if (!belegt(r))
                 continue;
-            w = p1 + p2;
-            ohne = p1 > 4 && p2 > 4;
-            zweit = (p1 <= 4) != (p2 <= 4);
+            w.summe = p1 + p2;
+            w.ohnePunkte = (p1 <= 0 ? 1 : 0) + (p2 <= 0 ? 1 : 0);
+            ohneUnter = p1 > 4 && p2 > 4;
+            zweitUnter = (p1 <= 4) != (p2 <= 4);
         } else if (einzelKurse && einzelFrei(tabelle, r) && mitNote(r, 1, tabelle)) {
             // One course on its own: its points against the pairs' sums.
-            w = p1;
-            ohne = p1 > 4;
+            w.summe = p1;
+            w.ohnePunkte = p1 <= 0 ? 1 : 0;
+            ohneUnter = p1 > 4;
         } else {
             continue;
         }
-        if (w > besteSumme) {
-            besteSumme = w;
-            besteZeile = r;
-        }
-        if (ohne && w > ohneSumme) {
-            ohneSumme = w;
-            ohneZeile = r;
-        }
-        if (zweit && w > zweitSumme) {
-            zweitSumme = w;
-            zweitZeile = r;
-        }
+        beste.nimm(w);
+        if (ohneUnter)
+            ohne.nimm(w);
+        if (zweitUnter)
+            zweit.nimm(w);
     }
+    Integer besteZeile = beste.zeile;
+    const Integer ohneZeile = ohne.zeile, zweitZeile = zweit.zeile;
     // With Unterkurse already counted, a subject without (or with fewer) Unterkurse is preferred.
     if (unterkurse > 2 && ohneZeile >= 0)
         besteZeile = ohneZeile;
@@ -214,15 +223,12 @@ void FHRRechnung::FHRCheckGwNw(Integer& punkte, Integer& kurse, bool markieren, 
                                FHRTabelle& tabelle)
 {
     // As in the other pickers, a subject with a grade is an offer, 0 points included.
-    Integer beste = -1, zeile = -1;
+    Wahl beste;
     auto pruefe = [&](Integer r) {
         if (!paarFrei(tabelle, r) || !belegt(r))
             return;
-        const Integer w = tabelle(r, 1) + tabelle(r, 2);
-        if (w > beste) {
-            beste = w;
-            zeile = r;
-        }
+        const Integer p1 = tabelle(r, 1), p2 = tabelle(r, 2);
+        beste.nimm({r, p1 + p2, (p1 <= 0 ? 1 : 0) + (p2 <= 0 ? 1 : 0)});
     };
     // Every social science comes before every science: a science needs a strictly higher sum.
     for (Integer r = 0; r < fhr::zeilen(); ++r)
@@ -231,6 +237,7 @@ void FHRRechnung::FHRCheckGwNw(Integer& punkte, Integer& kurse, bool markieren, 
     for (Integer r = 0; r < fhr::zeilen(); ++r)
         if (naturFach(r))
             pruefe(r);
+    const Integer zeile = beste.zeile;
     if (zeile < 0) {
         keinKurs(kurse, unterkurse);
         return;

@@ -82,6 +82,8 @@ TEST_F(Teil2, FHRCheckNwPrefersSubjectsWithoutUnterkurseOnceTheyCount)
         {0, 5, 4, 4, 0, 0, 4, "Bio"},                // counter 4: the one with one Unterkurs
         {4, 9, 5, 5, 0, 0, 3, "Phy"},                // 4 points is an Unterkurs: Biologie is not without
         {7, 7, 8, 6, 0, 0, 0, "Bio"},                // equal sums: the earlier subject
+        {15, 0, 9, 6, 0, 0, 0, "Phy"},               // equal sums: the one without a 0-point course, whatever its row
+        {15, Leer, 9, 6, 0, 0, 0, "Phy"},            // or without a field lacking its grade
         {0, 0, 0, 0, 0, 0, 0, "Bio"},                // every science at 0 points: the first, whose 0 points count
         {Leer, 0, Leer, Leer, Leer, Leer, 0, "Bio"}, // one grade is a course
         // No science with a grade; Informatik is no candidate, and its cells stay.
@@ -179,6 +181,8 @@ TEST_F(Teil2, FHRCheckGwNwTakesOneSocialScienceOrScience)
         {8, 7, 9, 6, 0, 0, "PGW", 15, 0, "PGW2g PGW3g"},  // equal sums: the social science comes first
         {8, 7, 9, 7, 0, 0, "Phy", 16, 0, "Phy2g Phy3g"},  // a science needs a strictly higher sum
         {0, 0, 0, 0, 15, 5, "Che", 10, 0, "Che2g Che3g"}, // Informatik is no candidate
+        // Equal sums, the social science with a 0-point course: the science without one.
+        {15, 0, 9, 6, 0, 0, "Phy", 15, 0, "Phy2g Phy3g"},
         // Every candidate at 0 points: one of the social science's 0-point courses.
         {0, 0, 0, 0, 15, 0, "PGW", 0, 50, "PGW2g"},
         {Leer, Leer, Leer, Leer, 15, Leer, nullptr, 0, 2000, ""},
