@@ -216,8 +216,11 @@ TEST_F(Generiert, TheSumOfACalculationsMarksPassesOrFailsAsTheCalculation)
                 EXPECT_FALSE(gesagt.isEmpty());
                 ASSERT_EQ(f.FHRErg, QStringLiteral("---")) << f.Meldungen.join(QLatin1Char('/')).toStdString();
                 EXPECT_FALSE(f.Meldungen.isEmpty());
-                // The own sum names the calculation's reasons: every rule it names, and no other.
+                // The own sum names the calculation's reasons: every rule it names, and no other,
+                // in one message and in the calculation's order.
                 fhrgruende::erwarteGleicheGruende(gruende, f.Meldungen, gerechnet[0] != QLatin1String("-"));
+                EXPECT_EQ(f.Meldungen.size(), 1);
+                fhrgruende::erwarteGleicheReihenfolge(gruende, f.Meldungen);
                 // The part sums the calculation shows are those of its marks: no course counted
                 // twice, none lost.
                 if (gerechnet[0] != QLatin1String("-")) {
