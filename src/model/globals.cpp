@@ -270,9 +270,9 @@ void zelleGesetzt(const Zelle& z)
     globalsModule.dateiTexte.erase(z);
 }
 
-bool zelleUebernehmen(const Zelle& z, const QString& text, const QString& vorher, Integer& ziel)
+bool zelleUebernehmen(const Zelle& z, const QString& text, const QStringList& vorher, Integer& ziel)
 {
-    for (const QString& t : {text, vorher})
+    for (const QString& t : QStringList{text} + vorher)
         if (const std::optional<Integer> v = eingabeZelle(z, t)) {
             ziel = *v;
             zelleGesetzt(z);

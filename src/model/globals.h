@@ -359,11 +359,11 @@ std::optional<Integer> dateiWert(const Zelle& z, const QString& t);
 QString zellenText(const Zelle& z, Integer wert);
 // The field of cell z gave the student a value it takes: what the grade file held there is gone.
 void zelleGesetzt(const Zelle& z);
-// A field's entry into the student's value ziel of cell z: text, or else vorher (the text before
-// the user began to type over it), the first that the rule takes, and what the grade file held
-// there is gone. A refused entry never becomes his value, so that half of one (the "1" of "19")
-// never does: when both are refused, ziel and the file's text stay, and the answer is false.
-bool zelleUebernehmen(const Zelle& z, const QString& text, const QString& vorher, Integer& ziel);
+// A field's entry into the student's value ziel of cell z: text, or else the first of vorher (the
+// texts where the user's runs of typing over it began, the newest first) that the rule takes, and
+// what the grade file held there is gone. A refused entry never becomes his value, so that half of one (the "1" of
+// "19") never does: when both are refused, ziel and the file's text stay, and the answer is false.
+bool zelleUebernehmen(const Zelle& z, const QString& text, const QStringList& vorher, Integer& ziel);
 
 // The grade of an FHR result text (FHRErgebn, "FHR2,0") as the FHR window shows it: what follows
 // "FHR" (in any letter case), without blanks at its ends.

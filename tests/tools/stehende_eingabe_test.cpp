@@ -140,31 +140,97 @@ TEST_F(StehendeEingabe, ARefusedEntryOfTheFhrWindowStandsWhenTheAbiturWindowSwit
 // FHR window, opened again, shows the value from before it (none). The switch went without a word.
 TEST_F(StehendeEingabe, TheFhrWindowsSwitchSaysItsRefusedEntryBeforeItGoes)
 {
-    for (const bool beide : {true, false}) {
-        SCOPED_TRACE(beide ? "beside the Abitur window" : "alone");
-        lenaNeu();
-        FHRDaten* f = nullptr;
-        if (beide) {
-            lade(oeffneAbitur(Fensterwege::Weg::Startfenster).LadeDaten(), kLena.datei);
-            f = &oeffneFhr(Fensterwege::Weg::Menue);
-        } else {
-            f = &oeffneFhr(Fensterwege::Weg::Startfenster);
-            lade(f->LadeDaten(), kLena.datei);
+    // Also where "Wiederholung" hides the first pass again after its pair was ticked: the
+    // calculation still reads the entry and refuses it, and the switch said nothing.
+    for (const bool verborgen : {false, true})
+        for (const bool beide : {true, false}) {
+            SCOPED_TRACE(std::string(beide ? "beside the Abitur window" : "alone") + (verborgen ? ", hidden" : ""));
+            lenaNeu();
+            FHRDaten* f = nullptr;
+            if (beide) {
+                lade(oeffneAbitur(Fensterwege::Weg::Startfenster).LadeDaten(), kLena.datei);
+                f = &oeffneFhr(Fensterwege::Weg::Menue);
+            } else {
+                f = &oeffneFhr(Fensterwege::Weg::Startfenster);
+                lade(f->LadeDaten(), kLena.datei);
+            }
+            QApplication::setActiveWindow(f);
+            kreuze(f->wiederholung());
+            const int kun = zeile(QStringLiteral("Kun"));
+            tippeTasten(f->SW1(kun), QStringLiteral("19"));
+            const std::vector<QString> meldung{
+                QStringLiteral("Fehler:\nNote fehlerhaft in: Kunst – im FHR-Fenster, Feld „Kunst 1. Durchgang S1“")};
+            if (verborgen) {
+                kreuze(f->FHRSem(4));
+                kreuze(f->wiederholung());
+                ui.clear();
+                klicke(f->BerFHR());
+                ASSERT_EQ(ui.messages(), meldung);
+            }
+            ui.clear();
+            zurueck();
+            EXPECT_EQ(ui.messages(), meldung);
+            ASSERT_EQ(FHRDaten::existing(), nullptr);
+            zumFhr();
+            EXPECT_EQ(fhr().SW1(kun).text(), QString());
+            EXPECT_EQ(abgewieseneEingaben(), QString());
         }
-        QApplication::setActiveWindow(f);
-        kreuze(f->wiederholung());
-        const int kun = zeile(QStringLiteral("Kun"));
-        tippeTasten(f->SW1(kun), QStringLiteral("19"));
-        ui.clear();
-        zurueck();
-        EXPECT_EQ(ui.messages(),
-                  std::vector<QString>{QStringLiteral(
-                      "Fehler:\nNote fehlerhaft in: Kunst – im FHR-Fenster, Feld „Kunst 1. Durchgang S1“")});
-        ASSERT_EQ(FHRDaten::existing(), nullptr);
-        zumFhr();
-        EXPECT_EQ(fhr().SW1(kun).text(), QString());
-        EXPECT_EQ(abgewieseneEingaben(), QString());
-    }
+}
+
+// The value from before a refused entry is the last one the field took, however the teacher came
+// back into the field: 14 typed over Kunst S3 (13), then a click into the field she is in (which
+// selects its text) or leaving it and coming back, then 105. After the switch both windows show
+// 14, beside each other and with the Abitur window alone; they showed 13. In the FHR window alone
+// the first pass's 12, typed before 19 and the field left and entered again, stays too.
+TEST_F(StehendeEingabe, TheValueBeforeARefusedEntryIsTheLastOneTheFieldTook)
+{
+    const int kun = zeile(QStringLiteral("Kun"));
+    const auto rausUndRein = [](QWidget& weiter, QWidget& feld) {
+        weiter.setFocus(Qt::TabFocusReason);
+        feld.setFocus(Qt::BacktabFocusReason);
+    };
+    for (const bool beide : {true, false})
+        for (const bool klick : {true, false}) {
+            SCOPED_TRACE(std::string(beide ? "beside the FHR window" : "alone") + (klick ? ", click" : ", Tab"));
+            lenaNeu();
+            AHRDaten& w = oeffneAbitur(Fensterwege::Weg::Startfenster);
+            lade(w.LadeDaten(), kLena.datei);
+            if (beide) {
+                oeffneFhr(Fensterwege::Weg::Menue);
+                QApplication::setActiveWindow(&w);
+            }
+            TextField& feld = w.N(kun, 3);
+            tippeTasten(feld, QStringLiteral("14"));
+            if (klick)
+                QTest::mouseClick(&feld, Qt::LeftButton, Qt::NoModifier, feld.rect().center());
+            else
+                rausUndRein(w.N(kun, 4), feld);
+            ASSERT_EQ(feld.selectedText(), QStringLiteral("14"));
+            for (const char c : {'1', '0', '5'})
+                QTest::keyClick(&feld, c);
+            rausUndRein(w.N(kun, 4), feld);
+            ui.clear();
+            zumFhr();
+            EXPECT_EQ(ui.messages().size(), 1u);
+            EXPECT_EQ(fhr().NS3(kun).caption(), QStringLiteral("14"));
+            zurueck();
+            EXPECT_EQ(abitur().N(kun, 3).text(), QStringLiteral("14"));
+        }
+
+    lenaNeu();
+    FHRDaten& f = oeffneFhr(Fensterwege::Weg::Startfenster);
+    lade(f.LadeDaten(), kLena.datei);
+    QApplication::setActiveWindow(&f);
+    kreuze(f.wiederholung());
+    tippeTasten(f.SW1(kun), QStringLiteral("12"));
+    tippeTasten(f.SW2(kun), QStringLiteral("11"));
+    tippeTasten(f.SW1(kun), QStringLiteral("19"));
+    rausUndRein(f.SW2(kun), f.SW1(kun));
+    ui.clear();
+    zurueck();
+    EXPECT_EQ(ui.messages().size(), 1u);
+    zumFhr();
+    EXPECT_EQ(fhr().SW1(kun).text(), QStringLiteral("12"));
 }
 
 // Both windows open, a file value that the loading window has no field for and the other window

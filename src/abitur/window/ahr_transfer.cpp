@@ -158,7 +158,7 @@ namespace {
 // A field's entry into the student's value ziel of cell z; a refused one leaves the value he has.
 void nimm(const TextField& field, const Zelle& z, Integer& ziel)
 {
-    zelleUebernehmen(z, field.text(), field.textVorEingabe(), ziel);
+    zelleUebernehmen(z, field.text(), field.texteVorEingabe(), ziel);
 }
 
 } // namespace

@@ -510,7 +510,7 @@ void FHRDaten::auswahlloesch()
 
 // ---------------------------------------------------------------- transfer
 
-std::vector<AbgewieseneEingabe> FHRDaten::abweisungen() const
+std::vector<AbgewieseneEingabe> FHRDaten::abweisungen(bool verborgene) const
 {
     using Feld = AbgewieseneEingabe::Feld;
     std::vector<AbgewieseneEingabe> abgewiesen;
@@ -522,7 +522,7 @@ std::vector<AbgewieseneEingabe> FHRDaten::abweisungen() const
         for (const TextField* feld : {&SW1(r), &SW2(r)}) {
             // A first-pass field that the repeated-year box hides refuses nothing here: only the
             // calculation, the sum or the sheet that reads it refuses it (notenFehlerhaft).
-            if (!feld->isHidden() && !eingabePunkte(feld->text(), KeineNote))
+            if ((verborgene || !feld->isHidden()) && !eingabePunkte(feld->text(), KeineNote))
                 abgewiesen.push_back({Feld::Erstdurchgang, i, c, feld->text(), meldung});
             ++c;
         }
@@ -584,7 +584,7 @@ void FHRDaten::LeseDatenFHR()
         for (const TextField* feld : {&SW1(r), &SW2(r)}) {
             const Zelle z{Feld::Erstdurchgang, i, c++};
             const QString t = feld->text();
-            if (!zelleUebernehmen(z, t, feld->textVorEingabe(), g.daten(i, z.spalte)) &&
+            if (!zelleUebernehmen(z, t, feld->texteVorEingabe(), g.daten(i, z.spalte)) &&
                 t == note5(g.daten(i, z.spalte)))
                 g.daten(i, z.spalte) = zelle(t); // the student's own value, as the window shows it
         }

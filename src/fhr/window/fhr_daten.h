@@ -98,8 +98,9 @@ public:
     using SchuelerFenster::abgewiesen;
     // The entries the window refuses as they stand: a grade button or a shown first-pass field
     // above 15 points. (A hidden first-pass field is refused only by what reads it:
-    // notenFehlerhaft.)
-    std::vector<AbgewieseneEingabe> abweisungen() const;
+    // notenFehlerhaft.) With verborgene, the hidden first-pass fields' too: what the window holds
+    // refused, which goes with it when it closes.
+    std::vector<AbgewieseneEingabe> abweisungen(bool verborgene = false) const;
     // What the save button does; true when the grade file was written.
     bool speichern() override;
     FensterArt art() const override { return FensterArt::FHR; }

@@ -67,9 +67,14 @@ public:
     void setSelectOnEntry(bool on) { m_selectOnEntry = on; }
     bool selectOnEntry() const { return m_selectOnEntry; }
     // The text the field held before the user's current run of typing in it began: while "19"
-    // is typed over "11", "11" throughout. A run ends when the field is entered anew or the
-    // program sets its text; without one it is the text itself.
+    // is typed over "11", "11" throughout. A run ends when the field is entered anew, a press
+    // selects its text or the program sets its text; without one it is the text itself.
     QString textVorEingabe() const { return m_eingabeLaeuft ? m_vorEingabe : text(); }
+    // The texts the field held where each of the user's runs of typing in it began, the newest
+    // first, back to the text the program last set: while "105" is typed over "14", itself typed
+    // over "13", "14" and "13". So the value from before a refused entry is the newest of them
+    // that its reader takes, however often the field was entered since.
+    QStringList texteVorEingabe() const;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -98,6 +103,7 @@ private:
     // Where the press that selected the text was, while its button is down.
     std::optional<QPoint> m_druckStelle;
     QString m_vorEingabe;
+    QStringList m_vorEingaben; // the oldest first
     bool m_eingabeLaeuft = false;
     bool m_tippt = false;
 

@@ -30,9 +30,11 @@ TextField::TextField(QWidget* parent) : QLineEdit(parent)
         setMaxLength(32767);
     useClass(controlClass());
     connect(this, &QLineEdit::textChanged, this, [this] {
-        // A text the program sets ends the user's run of typing.
-        if (!m_tippt)
+        // A text the program sets ends the user's run of typing, and the runs before it.
+        if (!m_tippt) {
             m_eingabeLaeuft = false;
+            m_vorEingaben.clear();
+        }
         raiseAction(QStringLiteral("TextChange"));
     });
 }
@@ -192,14 +194,28 @@ void TextField::keyPressEvent(QKeyEvent* event)
     // change already see the text from before it.
     const QString vorher = text();
     const bool lief = m_eingabeLaeuft;
+    const bool neu = !lief && (m_vorEingaben.isEmpty() || m_vorEingaben.last() != vorher);
     if (!lief)
         m_vorEingabe = vorher;
+    if (neu)
+        m_vorEingaben << vorher;
     m_eingabeLaeuft = true;
     m_tippt = true;
     QLineEdit::keyPressEvent(event);
     m_tippt = false;
-    if (!lief && text() == vorher)
+    if (!lief && text() == vorher) {
         m_eingabeLaeuft = false;
+        if (neu)
+            m_vorEingaben.removeLast();
+    }
+}
+
+QStringList TextField::texteVorEingabe() const
+{
+    QStringList texte;
+    for (auto t = m_vorEingaben.crbegin(); t != m_vorEingaben.crend(); ++t)
+        texte << *t;
+    return texte;
 }
 
 void TextField::mousePressEvent(QMouseEvent* event)
@@ -212,9 +228,11 @@ void TextField::mousePressEvent(QMouseEvent* event)
     QLineEdit::mousePressEvent(event);
     // Every press selects the whole text once the field has placed its caret: the press that
     // brings the focus and a press into the field that has it, whether the window is activated
-    // before the press, after it (without a window manager) or not at all.
+    // before the press, after it (without a window manager) or not at all. What is typed next
+    // replaces the text: a new run of typing.
     if (m_selectOnEntry) {
         selectAll();
+        m_eingabeLaeuft = false;
         if (event->button() == Qt::LeftButton)
             m_druckStelle = p;
     }
@@ -287,6 +305,7 @@ void TextField::mouseDoubleClickEvent(QMouseEvent* event)
     // The second press of a double click is a press too: the whole text, not a word of it.
     if (m_selectOnEntry && event->button() == Qt::LeftButton) {
         selectAll();
+        m_eingabeLaeuft = false;
         m_druckStelle = p;
     }
 }
