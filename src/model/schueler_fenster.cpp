@@ -90,7 +90,14 @@ QString abweisungsZeile(const AbgewieseneEingabe& a)
                                  [&a](const SchuelerFenster* f) { return static_cast<const void*>(f) == a.fenster; });
     if (it == fenster().end())
         return a.meldung;
-    return a.meldung + QStringLiteral(" – im ") + (*it)->fensterName() + QStringLiteral(", Feld „") +
+    // The place follows the refusal's words, which so lose a closing full stop, and an "in:"
+    // that names no subject (an examination without one) gives way to the field's name.
+    QString meldung = text::trim(a.meldung);
+    if (meldung.endsWith(QLatin1Char('.')))
+        meldung.chop(1);
+    if (meldung.endsWith(QStringLiteral(" in:")))
+        meldung.chop(4);
+    return meldung + QStringLiteral(" – im ") + (*it)->fensterName() + QStringLiteral(", Feld „") +
            zellenName({a.feld, a.zeile, a.spalte}) + QStringLiteral("“");
 }
 

@@ -107,8 +107,8 @@ TEST_F(Transfer, CollectsRejectedEntriesInOneMessageAndTakesNoneOfThem)
                   "Note fehlerhaft in: Mathematik – im Abiturfenster, Feld „Mathematik S2“\n"
                   "Praktische Note fehlerhaft in: Sport – im Abiturfenster, Feld „1. Prüfung (Sport) praktisch 2“\n"
                   "Prüfungsnote fehlerhaft in: Sport – im Abiturfenster, Feld „1. Prüfung (Sport) mündlich“\n"
-                  "Prüfungsnote fehlerhaft in:  – im Abiturfenster, Feld „3. Prüfung schriftlich“\n"
-                  "Besondere Lernleistung: Note fehlerhaft. – im Abiturfenster, Feld „besondere Lernleistung“")}));
+                  "Prüfungsnote fehlerhaft – im Abiturfenster, Feld „3. Prüfung schriftlich“\n"
+                  "Besondere Lernleistung: Note fehlerhaft – im Abiturfenster, Feld „besondere Lernleistung“")}));
     // A refused entry gives the field's value from before it was typed (here: empty), never a
     // value of its own.
     EXPECT_EQ(g.daten(mat + 1, 2), KeineNote);
