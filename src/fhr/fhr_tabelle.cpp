@@ -8,7 +8,6 @@
 
 #include "model/globals.h"
 
-#include <algorithm>
 #include <utility>
 
 namespace {
