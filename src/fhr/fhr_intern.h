@@ -8,7 +8,7 @@
 
 namespace fhr {
 
-// A cell of the calculation table that a step has taken: no later step reads it as a course.
+// A cell of the calculation table that the chosen selection has taken.
 constexpr Integer Vergeben = -1;
 
 // Subject area of a window row by the boundaries of the current subject list.
@@ -99,9 +99,8 @@ inline constexpr Regel Reihenfolge[] = {Regel::KurseTeil1,  Regel::KurseTeil2,  
 // Every rule the figures break, in that order; none where they break none. A calculation passes
 // where this is empty and it took no 0-point course, and its refusal names each of them, so that
 // the teacher learns at once everything there is to mend.
-inline bool bricht(Regel regel, const Stand& s)
+inline bool bricht(Regel regel, const Stand& s, const Regeln& r)
 {
-    const Regeln r = regeln();
     switch (regel) {
     case Regel::KurseTeil1:
         return s.kurse1 < r.kurseTeil1;
@@ -118,13 +117,21 @@ inline bool bricht(Regel regel, const Stand& s)
     }
     return false;
 }
-inline std::vector<Regel> verletzteRegeln(const Stand& s)
+inline bool bricht(Regel regel, const Stand& s)
+{
+    return bricht(regel, s, regeln());
+}
+inline std::vector<Regel> verletzteRegeln(const Stand& s, const Regeln& r)
 {
     std::vector<Regel> out;
     for (const Regel regel : Reihenfolge)
-        if (bricht(regel, s))
+        if (bricht(regel, s, r))
             out.push_back(regel);
     return out;
+}
+inline std::vector<Regel> verletzteRegeln(const Stand& s)
+{
+    return verletzteRegeln(s, regeln());
 }
 // The calculations' sentence of a broken rule, ending in a blank.
 inline QString satz(Regel regel)
@@ -167,46 +174,10 @@ inline bool gueltigeZeile(Integer zeile)
     return zeile >= 0 && zeile < zeilen();
 }
 
-// Marks the courses of a row that a Teil 2 step took as taken (Vergeben), a second semester
-// that the Abendgymnasium's Teil 1 took among them, so that no later step counts one again.
-void raeumeZeile(BoundedMatrix<Integer, 30, 13>& tabelle, Integer zeile);
-
-// A step whose area offers no course counts two stand-ins: courses the Teil 2 count needs, that
-// carry no mark and so are no course below 5 points; each adds Ersatz to the Unterkurs counter,
-// so that the step's 0-point test fires.
-constexpr Integer Ersatz = 1000;
-
-// The sentence of a step that found no course in its area, from the step's 0-point sentence:
-// „Kein Kurs mit Note …“ instead of „Fehlende Note oder 0-Punkte-Kurs …“.
-inline QString ohneKurs(const QString& nullSatz)
-{
-    QString satz = nullSatz;
-    return satz.replace(QStringLiteral("Fehlende Note oder 0-Punkte-Kurs"), QStringLiteral("Kein Kurs mit Note"));
-}
-
-// After a step that took 0-point courses (or courses without a grade) or stand-ins: each
-// 0-point course stays one course below 5 points on the counter, which so counts the marked
-// courses below 5 as they are, a stand-in none; the step's sentence, which names the 0-point
-// course (or, for stand-ins, the area without a course) as the reason, is added to text unless
-// it stands there already. Returns whether there was one.
-inline bool nullRegel(Integer vorher, Integer& unterkurse, QString& text, const char* meldung)
-{
-    const Integer anstieg = unterkurse - vorher;
-    const Integer ersatz = anstieg / Ersatz;
-    const Integer null = anstieg % Ersatz / 50;
-    if (ersatz + null <= 0)
-        return false;
-    unterkurse -= ersatz * Ersatz + null * 49;
-    const QString satz = ersatz > 0 ? ohneKurs(QString::fromUtf8(meldung)) : QString::fromUtf8(meldung);
-    if (!text.contains(satz))
-        text += satz;
-    return true;
-}
-
 // Whether the course of row zeile serves a required area of Teil 2 when it counts there: the
 // rows each area's step chooses from (Deutsch, Mathematik, a language the catalogue does not
 // bar, a science among Biologie, Physik and Chemie, a social science). Teil 1's courses serve
-// the area of their row (FHRRechnung::bereich).
+// the area of their row (bereichVon). A language asks the catalogue.
 bool teil2Fach(Bereich bereich, Integer zeile);
 
 } // namespace fhr

@@ -4,7 +4,9 @@
 // weight) and the Teil 2 courses (Deutsch, Mathematik, a foreign language, a science, a social
 // science, filled up with the best remaining single courses), tests the pass limits and grades
 // the total, by the rules of the Gymnasium/Stadtteilschule, the Hansa-Kolleg and the
-// Abendgymnasium. It also sums a selection the user marked by hand.
+// Abendgymnasium. It also sums a selection the user marked by hand. What a selection is, how it
+// is judged and how the best one is found is fhr_auswahl.h; this class reads the window's
+// entries into it and writes the chosen marks, figures and messages back.
 //
 // The calculation knows no widget. FHRRechnung holds, as plain values, what the FHR window's
 // entries hold (grade captions and selection marks, level markers, the semester-pair boxes)
@@ -25,7 +27,10 @@
 #include <vector>
 
 namespace fhr {
-struct Stand;
+struct Paar;
+struct Markierung;
+struct Urteil;
+struct Wahl;
 }
 
 // Selection mark of a course: the picture of a grade button (weiss, grau, rose) or the
@@ -94,14 +99,6 @@ struct Kursfeld {
 // raised-level flag of the pair, columns 1 and 2 the points of its first and second semester.
 using FHRTabelle = BoundedMatrix<Integer, 30, 13>;
 
-// One raised-level subject of the Abendgymnasium's Teil 1 held in the pair.
-struct AGyEintrag {
-    Integer zeile = 0;     // window row
-    Integer summe = 0;     // points of both semesters
-    Integer zweites = 0;   // points of the second semester
-    Integer unterkurs = 0; // its courses below 5 points (a field without a grade among them)
-};
-
 class FHRRechnung {
 public:
     // ---- What the FHR window's controls hold -------------------------------------------
@@ -123,8 +120,7 @@ public:
     Integer sem1 = 0; // semester pair: 1 S1+S2, 2 S2+S3, 3 S3+S4, 5 first pass, 0 none
     FHRTabelle noten;
     bool flDeu = false, flSpr = false, flMat = false, flNw = false, flGw = false;
-    bool nullPunkte = false; // the last Gymnasium pass stopped at a 0-point course
-    QString nullGrund;       // and the sentence that names it
+    bool nullPunkte = false; // the last Gymnasium calculation stopped at a course without points
 
     // Messages of the last entry call, in order; each is one modal message box.
     QStringList Meldungen;
@@ -136,9 +132,10 @@ public:
     // calculation. Clears Meldungen first.
     void BerFHR_Action();
     // The sum button: sums the marked courses as they stand, each in the part anteil gives it, and
-    // judges them by the calculation's rules (fhr::regeln): a selection that breaks one, or that
-    // lacks a course of a required area, fails with its sentence. A marked field without a grade is a course without
-    // points, named in Teil 2, as the calculation reads it. Clears Meldungen first.
+    // judges them as a selection of the ticked pair by the calculation's judge (fhr::beurteile): a
+    // marking that is no complete selection of the pair, or that breaks a rule, fails with its
+    // sentences. A marked field without a grade is a course without points, as the calculation
+    // reads it. Clears Meldungen first.
     void FHRSumme_Action();
     // Every course gets the white mark.
     void auswahlloesch();
@@ -156,56 +153,19 @@ public:
     // ---- Calculation table, marks and area flags ----------------------------------------
     void datenlesen();
     void bereich(Integer zeile);
-    static void bereichAGy1(Integer zeile, bool& deu, bool& spr, bool& gw, bool& mat, bool& nw);
-
-    // ---- Teil 2 steps ---------------------------------------------------------------------
-    // Each adds the taken courses to the Teil 2 points, the course count and the Unterkurs
-    // counter (+1 for 1 to 4 points, +50 for 0 points) and, with markieren, gives them the grey
-    // mark. The pickers choose among the subjects with a grade in the pair, 0 points included,
-    // and report the taken row in zeile, -1 when their area offers no such subject: then they count two stand-in
-    // courses (+2 fhr::Ersatz) and take, mark and clear nothing. For the language picker the free first course of a
-    // language whose second course the Abendgymnasium's Teil 1 took is an offer like another language's pair; when it
-    // wins it counts as one course and only its first-semester control gets the grey mark. Every step marks the cells
-    // it took as taken (fhr::Vergeben), and no step reads a taken cell.
-    void Check(Integer zeile, Integer& punkte, Integer& kurse, bool markieren, Integer& unterkurse,
-               FHRTabelle& tabelle);
-    void FHRCheckNw(Integer& punkte, Integer& kurse, bool markieren, Integer& unterkurse, Integer& zeile,
-                    FHRTabelle& tabelle);
-    void FHRCheckSpr(Integer& punkte, Integer& kurse, bool markieren, Integer& unterkurse, Integer& zeile,
-                     FHRTabelle& tabelle);
-    void FHRCheckGw(Integer& punkte, Integer& kurse, bool markieren, Integer& unterkurse, Integer& zeile,
-                    FHRTabelle& tabelle);
-    void FHRCheckGwNw(Integer& punkte, Integer& kurse, bool markieren, Integer& unterkurse, FHRTabelle& tabelle);
-    // Fills Teil 2 up to its number of courses (fhr::kurseTeil2) with the best single courses
-    // left that have a grade; where too few are left, kurse stays below that number.
-    void FHRCheck11Alle(Integer& punkte, Integer& kurse, bool markieren, Integer& unterkurse, FHRTabelle& tabelle);
     // "---" when the catalogue note of the code bars the language from Teil 2, else "".
     static QString HoleZeugnisfach(const QString& code);
 
-    // ---- Gymnasium and Hansa-Kolleg ---------------------------------------------------------
-    // Teil 1 of the best raised subject and the second or third best; anzahl: the raised
-    // subjects held in the pair (erhoehtBelegt), for a raised subject without a grade is no Teil 1
-    // subject. Returns the number of courses it took, two for each subject.
-    Integer FHRCheckNiveauGym(Integer& punkte, Integer& unterkurse, Integer& anzahl, bool zweitbester);
-    // One pass of the Gymnasium calculation; stand: its courses, Unterkurse and weighted sums.
-    void Durchlauf(bool zweitbester, fhr::Stand& stand, Integer& anzahl);
-    void FHRBerGym();
-    void FHRHansaSucheBest(Integer& fach, Integer& spalte) const;
-    // The Deutsch step when two languages held in the pair are on the raised level.
-    void FHRHansaSpr(Integer& punkte, Integer& kurse, Integer& unterkurse, Integer& fach, Integer spalte);
-    void FHRBerHansa();
+    // The student in semester pair paarNr (1, 2, 3 or 5) as the selection and its judge read it:
+    // points, grades and levels of every subject of the list, and what each serves in Teil 2 (the
+    // catalogue read once).
+    fhr::Paar paar(Integer paarNr) const;
 
-    // ---- Abendgymnasium -----------------------------------------------------------------------
-    // Teil 1 from every raised subject held in the pair; kurse: the number of courses taken (3,
-    // or 2 where no other subject has a second semester with a grade to give).
-    void FHRAGyTeil1(Integer& punkte, Integer& unterkurse, Integer& kurse);
-    // The best of every arrangement of the raised subjects (both semesters of one, the graded
-    // second semester of another), each judged by the whole calculation on it; false, taking
-    // nothing, where there is no such arrangement.
-    bool FHRAGyTest(const std::vector<AGyEintrag>& liste, Integer& punkte, Integer& unterkurse, Integer& kurse);
-    // The figures of the whole calculation with the arrangement a, b as Teil 1, on a copy of the
-    // table; null: Teil 2 took a course without points or found an area without a course.
-    fhr::Stand FHRAGyTestBerechne(const AGyEintrag& a, const AGyEintrag& b, FHRTabelle& kopie, bool& null);
+    // ---- The calculations of the school forms ------------------------------------------------
+    // Each finds the best selection the rules allow in the pair (fhr::besteAuswahl), marks it and
+    // writes its figures, and where it fails its reasons in the school form's words.
+    void FHRBerGym();
+    void FHRBerHansa();
     void FHRBerAGy();
 
     // The course control of a table cell for the pair in sem1 (column 1 or 2); nullptr for
@@ -214,7 +174,7 @@ public:
     const Kursfeld* kursfeld(Integer zeile, Integer spalte) const;
     // Whether the course of a table cell has a grade, 0 points included: its control shows one. A
     // field without a grade reads 0 in the table like a course with 0 points, but it is no course
-    // held, and no step takes it by choice. A cell without a control counts by its points alone.
+    // held, and no selection takes it by choice. A cell without a control counts by its points alone.
     bool mitNote(Integer zeile, Integer spalte, const FHRTabelle& tabelle) const;
     // Whether row zeile holds a subject in the pair: one of its two courses has a grade (mitNote).
     // A subject without one is not taken by any step and changes no figure.
@@ -224,18 +184,6 @@ public:
     bool erhoehtBelegt(Integer zeile) const;
 
 private:
-    // What the own sum counts of the marked courses: the weighted part sums, the courses per part
-    // and of them below 5 points, Teil 2's doubled ones, and Teil 2's courses without points: with
-    // 0 points, and (named) marked without a grade.
-    struct Auswahl {
-        Integer punkte1 = 0, punkte2 = 0;
-        Integer kurse1 = 0, kurse2 = 0, unter5Teil1 = 0, unter5Teil2 = 0, doppelte = 0;
-        bool nullTeil2 = false;
-        QStringList ohneNote;
-    };
-    Auswahl zaehleAuswahl() const;
-    // The own sum's sentences of the required areas without a marked course that serves them.
-    QStringList fehlendeBereiche() const;
     void markiere(Integer zeile, Integer spalte, Marke marke);
     void meldung(const QString& text) { Meldungen << text; }
     // After a refusal without a subject raised in both semesters of the pair: names what is missing.
@@ -243,35 +191,15 @@ private:
     // Whether row zeile's level marker shows the raised level in a semester: 1 to 4, or 5 and 6,
     // the two semesters of the first pass, which share one marker.
     bool erhoehtIm(Integer zeile, Integer semester) const;
-    // Counts both semesters of a row as two Teil 2 courses, grey-marked with markieren. A row
-    // whose courses show 0 points gives one course, its first with a grade: an area of 0-point
-    // courses is named by one, and the fill takes a course with points in place of the other.
-    void nimmPaar(Integer zeile, Integer& punkte, Integer& kurse, bool markieren, Integer& unterkurse,
-                  const FHRTabelle& tabelle);
-    // The picker's frame: the best subject of the rows test admits by its sum, or by the Unterkurs
-    // preference once Unterkurse count. With einzelKurse the first course of a row whose second
-    // Teil 1 took is an offer of its own, its points against the pairs' sums.
-    void waehleFach(bool (*test)(Integer zeile), bool einzelKurse, Integer& punkte, Integer& kurse, bool markieren,
-                    Integer& unterkurse, Integer& zeile, FHRTabelle& tabelle);
-    // Takes the Abendgymnasium's Teil 1 out of the table: both courses of row a, the second
-    // course of row b (none when b is negative); records the areas and gives the rose mark.
-    void nimmAGyTeil1(Integer zeileA, Integer zeileB);
-
-    // Teil 2 of the Abendgymnasium on tabelle, beside a Teil 1 that covers the areas set in
-    // bereiche; with markieren its courses get the grey mark.
-    struct AGyTeil2;
-    struct Bereiche {
-        bool deu = false, spr = false, gw = false, mat = false, nw = false;
-    };
-    AGyTeil2 FHRAGyTeil2(FHRTabelle& tabelle, bool markieren, const Bereiche& bereiche);
-
-    // The steps of the Hansa-Kolleg calculation (FHRBerHansa) on its running figures.
-    struct HansaStand;
-    void FHRHansaPflichtfaecher(HansaStand& s);
-    void FHRHansaDoppelkurs(HansaStand& s);
-    void FHRHansaErgebnis(HansaStand& s);
+    // The level and the two course controls of row zeile in semester pair paarNr; false for no pair.
+    bool imPaar(Integer zeile, Integer paarNr, bool& erhoeht, const Kursfeld*& erstes, const Kursfeld*& zweites) const;
+    // The pair the ticked boxes choose (sem1's rule), 0 for none.
+    Integer gewaehltesPaar() const;
+    // The marks of pair paarNr as a selection; marks of other semesters stand beside it.
+    fhr::Markierung markierung(Integer paarNr) const;
+    // The best selection of the pair in sem1, on the table built afresh.
+    fhr::Wahl waehle();
+    // Marks the chosen selection, sets the area flags of its Teil 1 and writes its figures and,
+    // where it fails, its reasons.
+    void zeige(const fhr::Wahl& wahl);
 };
-
-// Adds one taken Teil 2 course of value v: the points, and +50 (0 points) or +1 (below 5)
-// on the Unterkurs counter.
-void nimmKurs(Integer v, Integer& punkte, Integer& unterkurse);

@@ -1,7 +1,6 @@
 // The ground every FHR calculation stands on: the calculation table built from the window's
 // controls for the chosen semester pair, the course marks, the area flags, the grade text of
-// a total, and the two entry points of the window (automatic calculation, sum of the user's
-// own marks).
+// a total, and the entry point of the automatic calculation.
 
 #include "fhr/fhr_intern.h"
 #include "fhr/fhr_rechnung.h"
@@ -10,31 +9,12 @@
 
 #include <utility>
 
-namespace {
-
-// The decimal text the result fields show.
-QString zahl(Integer v)
-{
-    return text::str(v);
-}
-
-} // namespace
-
 FHRRechnung::FHRRechnung()
 {
     niv.fill(Kugel::Weiss1);
     nivW.fill(Kugel::Weiss1);
     FHRSem.fill(false);
     noten.fill(0);
-}
-
-void nimmKurs(Integer v, Integer& punkte, Integer& unterkurse)
-{
-    punkte += v;
-    if (v == 0)
-        unterkurse += 50;
-    else if (v < 5)
-        unterkurse += 1;
 }
 
 Kursfeld* FHRRechnung::kursfeld(Integer zeile, Integer spalte)
@@ -97,6 +77,35 @@ void FHRRechnung::auswahlloesch()
     }
 }
 
+bool FHRRechnung::imPaar(Integer r, Integer paarNr, bool& erhoeht, const Kursfeld*& erstes,
+                         const Kursfeld*& zweites) const
+{
+    switch (paarNr) {
+    case 1:
+        erhoeht = niv[r] == Kugel::Blau1;
+        erstes = &NS1[r];
+        zweites = &NS2[r];
+        return true;
+    case 2:
+        erhoeht = (niv[r] == Kugel::Blau1 || niv[r] == Kugel::Weissblau) && niv[r + 30] == Kugel::Blau1;
+        erstes = &NS2[r];
+        zweites = &NS3[r];
+        return true;
+    case 3:
+        erhoeht = niv[r + 30] == Kugel::Blau1;
+        erstes = &NS3[r];
+        zweites = &NS4[r];
+        return true;
+    case 5:
+        erhoeht = nivW[r] == Kugel::Blau1;
+        erstes = &SW1[r];
+        zweites = &SW2[r];
+        return true;
+    default:
+        return false;
+    }
+}
+
 void FHRRechnung::datenlesen()
 {
     flDeu = flSpr = flMat = flNw = flGw = false;
@@ -107,30 +116,8 @@ void FHRRechnung::datenlesen()
         bool erhoeht = false;
         const Kursfeld* erstes = nullptr;
         const Kursfeld* zweites = nullptr;
-        switch (sem1) {
-        case 1:
-            erhoeht = niv[r] == Kugel::Blau1;
-            erstes = &NS1[r];
-            zweites = &NS2[r];
-            break;
-        case 2:
-            erhoeht = (niv[r] == Kugel::Blau1 || niv[r] == Kugel::Weissblau) && niv[r + 30] == Kugel::Blau1;
-            erstes = &NS2[r];
-            zweites = &NS3[r];
-            break;
-        case 3:
-            erhoeht = niv[r + 30] == Kugel::Blau1;
-            erstes = &NS3[r];
-            zweites = &NS4[r];
-            break;
-        case 5:
-            erhoeht = nivW[r] == Kugel::Blau1;
-            erstes = &SW1[r];
-            zweites = &SW2[r];
-            break;
-        default:
+        if (!imPaar(r, sem1, erhoeht, erstes, zweites))
             continue;
-        }
         noten(r, 0) = erhoeht ? 1 : 0;
         if (sem1 == 1 || sem1 == 2)
             noten(r, 11) = noten(r, 0);
@@ -157,26 +144,21 @@ fhr::Bereich fhr::bereichVon(Integer zeile)
 
 void FHRRechnung::bereich(Integer zeile)
 {
-    bereichAGy1(zeile, flDeu, flSpr, flGw, flMat, flNw);
-}
-
-void FHRRechnung::bereichAGy1(Integer zeile, bool& deu, bool& spr, bool& gw, bool& mat, bool& nw)
-{
     switch (fhr::bereichVon(zeile)) {
     case fhr::Bereich::Deutsch:
-        deu = true;
+        flDeu = true;
         break;
     case fhr::Bereich::Sprache:
-        spr = true;
+        flSpr = true;
         break;
     case fhr::Bereich::Gesellschaft:
-        gw = true;
+        flGw = true;
         break;
     case fhr::Bereich::Mathematik:
-        mat = true;
+        flMat = true;
         break;
     case fhr::Bereich::Natur:
-        nw = true;
+        flNw = true;
         break;
     case fhr::Bereich::Keiner:
         break;
@@ -197,11 +179,7 @@ QString FHRRechnung::FHRBerSchnitt(Integer gesamt)
 void FHRRechnung::BerFHR_Action()
 {
     Meldungen.clear();
-    sem1 = 0;
-    for (Integer i : {0, 1, 2, 4}) {
-        if (FHRSem[i] && FHRSem[i + 1])
-            sem1 = i + 1;
-    }
+    sem1 = gewaehltesPaar();
     if (sem1 == 0) {
         meldung(QStringLiteral("Bitte zwei aufeinanderfolgende Semester für die Berechnung wählen"));
         return;
@@ -215,6 +193,17 @@ void FHRRechnung::BerFHR_Action()
         FHRBerGym();
     if (FHRErg == QStringLiteral("---"))
         nenneFehlendesNiveau();
+}
+
+Integer FHRRechnung::gewaehltesPaar() const
+{
+    // A later pair overwrites an earlier one: with several ticked, the last wins.
+    Integer paar = 0;
+    for (Integer i : {0, 1, 2, 4}) {
+        if (FHRSem[i] && FHRSem[i + 1])
+            paar = i + 1;
+    }
+    return paar;
 }
 
 bool FHRRechnung::erhoehtIm(Integer zeile, Integer semester) const
@@ -346,169 +335,3 @@ FHRAnteil FHRRechnung::anteil(Integer zeile, Integer semester) const
     return {FHRTeil::Teil2, true, 2 * gewicht.teil2};
 }
 
-namespace {
-
-// A marked course in a sentence: the subject's code and its semester.
-QString kursName(Integer zeile, Integer semester)
-{
-    const QString fach = globalsModule.Faechernam[zeile + 1];
-    if (semester <= 4)
-        return fach + QStringLiteral(", ") + text::str(semester) + QStringLiteral(". Semester");
-    return fach + QStringLiteral(", ") + text::str(semester - 4) + QStringLiteral(". Semester des 1. Durchgangs");
-}
-
-} // namespace
-
-QStringList FHRRechnung::fehlendeBereiche() const
-{
-    bool deu = false, spr = false, gw = false, mat = false, nw = false;
-    for (Integer r = 0; r <= 29; ++r) {
-        for (Integer s = 1; s <= 6; ++s) {
-            const FHRAnteil a = anteil(r, s);
-            if (a.teil == FHRTeil::Teil1) {
-                bereichAGy1(r, deu, spr, gw, mat, nw);
-            } else if (a.teil == FHRTeil::Teil2) {
-                deu = deu || fhr::teil2Fach(fhr::Bereich::Deutsch, r);
-                mat = mat || fhr::teil2Fach(fhr::Bereich::Mathematik, r);
-                spr = spr || fhr::teil2Fach(fhr::Bereich::Sprache, r);
-                gw = gw || fhr::teil2Fach(fhr::Bereich::Gesellschaft, r);
-                nw = nw || fhr::teil2Fach(fhr::Bereich::Natur, r);
-            }
-        }
-    }
-    QStringList saetze;
-    auto fehlt = [&](bool gedeckt, const char* bereich) {
-        if (!gedeckt)
-            saetze << QStringLiteral("Es ist kein Kurs ") + QString::fromUtf8(bereich) + QStringLiteral(" ausgewählt.");
-    };
-    fehlt(deu, "in Deutsch");
-    fehlt(mat, "in Mathematik");
-    fehlt(spr, "in einer Sprache");
-    if (fhr::regeln().gesellschaftOderNatur) {
-        fehlt(gw || nw, "in einem gesellschaftsw. Fach oder einer Naturwissenschaft");
-    } else {
-        fehlt(nw, "in einer Naturwissenschaft");
-        fehlt(gw, "in einem gesellschaftsw. Fach");
-    }
-    return saetze;
-}
-
-FHRRechnung::Auswahl FHRRechnung::zaehleAuswahl() const
-{
-    Auswahl z;
-    for (Integer r = 0; r <= 29; ++r) {
-        for (Integer s = 1; s <= 6; ++s) {
-            const FHRAnteil a = anteil(r, s);
-            if (a.teil == FHRTeil::Keiner)
-                continue;
-            // A marked field without a grade is a course the calculation would read with 0 points.
-            const Kursfeld& k = *kurs(r, s);
-            const double p = text::val(k.Text);
-            const bool teil1 = a.teil == FHRTeil::Teil1;
-            Integer& punkte = teil1 ? z.punkte1 : z.punkte2;
-            punkte = text::toInteger(static_cast<double>(punkte) + p * static_cast<double>(a.faktor));
-            ++(teil1 ? z.kurse1 : z.kurse2);
-            if (p < 5)
-                ++(teil1 ? z.unter5Teil1 : z.unter5Teil2);
-            if (!teil1 && text::trim(k.Text).isEmpty())
-                z.ohneNote << kursName(r, s);
-            else if (!teil1 && p <= 0)
-                z.nullTeil2 = true;
-            if (a.doppelt)
-                ++z.doppelte;
-        }
-    }
-    return z;
-}
-
-namespace {
-
-// The own sum's words for a rule of the calculation its marks break (gilt), and beside a part's
-// too few courses its too many (zuViele); rose courses by the word of Teil 1's weight, "doppelt"
-// or at the Abendgymnasium "dreifach".
-QStringList eigeneWorte(fhr::Regel regel, bool gilt, bool zuViele)
-{
-    const QString hoeher = fhrWertung(fhrGewichte().teil1);
-    QStringList saetze;
-    switch (regel) {
-    case fhr::Regel::KurseTeil1:
-        if (gilt)
-            saetze << QStringLiteral("Es sind nicht genügend ") + hoeher +
-                          QStringLiteral(" gewertete Kurse ausgewählt.");
-        if (zuViele)
-            saetze << QStringLiteral("Es sind zu viele ") + hoeher + QStringLiteral(" gewertete Kurse ausgewählt.");
-        break;
-    case fhr::Regel::KurseTeil2:
-        if (gilt)
-            saetze << QStringLiteral("Es sind nicht genügend auf grundlegendem Niveau Kurse ausgewählt.");
-        if (zuViele)
-            saetze << QStringLiteral("Es sind zu viele Kurse auf grundlegendem Niveau ausgewählt.");
-        break;
-    case fhr::Regel::UnterkurseTeil1:
-        if (gilt)
-            saetze << QStringLiteral("Es sind zu viele ") + hoeher +
-                          QStringLiteral(" zu zählende Kurse mit weniger als 5 Punkten ausgewählt.");
-        break;
-    case fhr::Regel::PunkteTeil1:
-        if (gilt)
-            saetze << QStringLiteral("Punktsumme in Teil 1 nicht erreicht.");
-        break;
-    case fhr::Regel::PunkteTeil2:
-        if (gilt)
-            saetze << QStringLiteral("Punktsumme in Teil 2 nicht erreicht.");
-        break;
-    case fhr::Regel::UnterkurseTeil2:
-        if (gilt)
-            saetze << QStringLiteral(
-                "Es sind zu viele Kurse auf grundlegendem Niveau mit weniger als 5 Punkten ausgewählt.");
-        break;
-    }
-    return saetze;
-}
-
-} // namespace
-
-void FHRRechnung::FHRSumme_Action()
-{
-    Meldungen.clear();
-    const Auswahl z = zaehleAuswahl();
-    const Integer punkte1 = z.punkte1, punkte2 = z.punkte2;
-
-    // The course counts as the counting rules name them by their marks: the rose ones (Teil 1's,
-    // at the Hansa-Kolleg with its doubled Teil 2 course) and the grey ones. Every rule is the
-    // calculation's, judged by the one list of rules it judges its figures by, and a selection that
-    // breaks one fails.
-    const fhr::Regeln regel = fhr::regeln();
-    const Integer rose = z.kurse1 + z.doppelte;
-    const Integer grau = z.kurse2 - z.doppelte;
-    // A doubled course the marks lack is one rose course short of Teil 1's number, as the marks
-    // count it; where they hold it, the parts hold the calculation's courses.
-    const fhr::Stand stand{
-        rose - regel.doppelteKurse, grau + regel.doppelteKurse, z.unter5Teil1, z.unter5Teil2, punkte1, punkte2};
-
-    // One message in the calculation's order: the courses without points and the areas without a
-    // course, then the rules.
-    QStringList saetze;
-    if (!z.ohneNote.isEmpty())
-        saetze << QStringLiteral("Ein ausgewählter Kurs hat keine Note: ") + z.ohneNote.join(QStringLiteral("; ")) +
-                      QStringLiteral(".");
-    if (z.nullTeil2)
-        saetze << QStringLiteral("Es ist ein Kurs mit 0 Punkten ausgewählt.");
-    saetze << fehlendeBereiche();
-    for (const fhr::Regel r : fhr::Reihenfolge) {
-        const bool zuViele = (r == fhr::Regel::KurseTeil1 && rose > regel.kurseTeil1 + regel.doppelteKurse) ||
-                             (r == fhr::Regel::KurseTeil2 && grau > regel.hoechstKurseTeil2);
-        saetze << eigeneWorte(r, fhr::bricht(r, stand), zuViele);
-    }
-    const bool gebrochen = !saetze.isEmpty();
-    if (gebrochen)
-        meldung(saetze.join(QLatin1Char(' ')) + QLatin1Char(' ') + fhr::Schluss);
-
-    if (punkte1 >= 0)
-        Kurse1 = zahl(punkte1);
-    if (punkte2 >= 0)
-        Kurse2 = zahl(punkte2);
-    FHRSum = zahl(punkte1 + punkte2);
-    // The same marks pass or fail here as in the calculation that could have set them.
-    FHRErg = gebrochen ? QStringLiteral("---") : FHRBerSchnitt(punkte1 + punkte2);
-}

@@ -1,11 +1,10 @@
 #pragma once
-// Abendgymnasium, semesters 1 and 2: the language step of Teil 2 when Teil 1 has taken the
-// second course of the newly begun Spanisch, so that its first course is free. That course
-// competes with the pair of every other language by the step's own rule: its points against
-// the pairs' sums, the earlier subject first on equal points, and while the Unterkurs counter
-// is above 2 an offer without a course of 4 points or fewer first; a single course is never of
-// the second class (one course of 4 points or fewer). The calculation tests and the window
-// tests run the same cases; every expectation was worked out by hand.
+// Abendgymnasium, semesters 1 and 2: the language of Teil 2 when Teil 1 has taken the second
+// course of the newly begun Spanisch, so that its first course is free. That course competes
+// with the pair of every other language: the calculation takes the one that gives the best
+// selection (one that passes, then the higher total, the higher Teil 1, fewer courses below 5
+// points, then the earlier row). The calculation tests and the window tests run the same cases;
+// every expectation was worked out by hand.
 //
 // Unless a case says otherwise Teil 1 is Biologie's two courses and Spanisch's second:
 // 3 x (10 + 9 + 8) = 81, so the language step follows Deutsch and Mathematik and no social
@@ -56,37 +55,35 @@ inline const std::vector<Fall>& faelle()
          {{"Deu", 10, 10}, {"Mat", 10, 9}, {"Eng", 6, 5}, {"Spn", 9, 8, true}, {"Bio", 10, 9, true}},
          {"81", "100", "181", "2,4"},
          "Deu1g Deu2g Eng1g Eng2g Spn2r Mat1g Mat2g Bio1r Bio2r"},
-        // So does one with a 0 when its sum is higher: the step's rule looks at sums, and the
-        // 0-point course fails the result as it would against any other pair.
-        {"pairWithAZeroAndAHigherSumWins",
+        // A pair with a 0 and a higher sum loses: its 0-point course would fail the result, the
+        // free course passes it.
+        {"aPairWithAZeroLosesToTheFreeCourse",
          {{"Deu", 10, 10}, {"Mat", 10, 9}, {"Eng", 0, 12}, {"Spn", 9, 8, true}, {"Bio", 10, 9, true}},
-         {"81", "102", "183", "---"},
-         "Deu1g Deu2g Eng1g Eng2g Spn2r Mat1g Mat2g Bio1r Bio2r"},
-        // 4 + 5 against 9: the earlier subject wins.
-        {"tieGoesToTheEarlierSubject",
+         {"81", "96", "177", "2,5"},
+         "Deu1g Deu2g Spn1g Spn2r Mat1g Mat2g Bio1r Bio2r"},
+        // 4 + 5 against 9: the same total, and the free course has no course below 5 points.
+        {"equalSumsFewerUnterkurseWin",
          {{"Deu", 10, 10}, {"Mat", 10, 9}, {"Eng", 4, 5}, {"Spn", 9, 8, true}, {"Bio", 10, 9, true}},
          {"81", "96", "177", "2,5"},
-         "Deu1g Deu2g Eng1g Eng2g Spn2r Mat1g Mat2g Bio1r Bio2r"},
-        // Deutsch and Mathematik bring the counter to 3: Spanisch's 9, without an Unterkurs, is
-        // preferred to English's 4 + 12.
-        {"withUnterkurseTheFreeCourseWithoutOneWins",
-         {{"Deu", 4, 4}, {"Mat", 4, 10}, {"Eng", 4, 12}, {"Spn", 9, 8, true}, {"Bio", 14, 9, true}},
-         {"93", "62", "155", "2,9"},
          "Deu1g Deu2g Spn1g Spn2r Mat1g Mat2g Bio1r Bio2r"},
-        // Counter 3, both offers without an Unterkurs and equal: the earlier subject. Biologie
+        // English's 4 + 12 against Spanisch's 9: both pass, English gives the higher total,
+        // whatever courses below 5 points Deutsch and Mathematik bring.
+        {"theHigherTotalWinsBesideUnterkurse",
+         {{"Deu", 4, 4}, {"Mat", 4, 10}, {"Eng", 4, 12}, {"Spn", 9, 8, true}, {"Bio", 14, 9, true}},
+         {"93", "76", "169", "2,7"},
+         "Deu1g Deu2g Eng1g Eng2g Spn2r Mat1g Mat2g Bio1r Bio2r"},
+        // Both offers without a course below 5 points and equal: the earlier subject. Biologie
         // 11 + 9 keeps Teil 1 as it is (20 + 8 against Spanisch's 18 + 9).
         {"withUnterkurseATieGoesToTheEarlierSubject",
          {{"Deu", 4, 4}, {"Mat", 4, 10}, {"Eng", 5, 5}, {"Spn", 10, 8, true}, {"Bio", 11, 9, true}},
          {"84", "64", "148", "3,0"},
          "Deu1g Deu2g Eng1g Eng2g Spn2r Mat1g Mat2g Bio1r Bio2r"},
-        // Counter 3: a free course of 4 points is no offer without an Unterkurs, so the best sum
-        // decides, English's 4 + 6.
+        // A free course of 4 points against English's 4 + 6: the higher total.
         {"aFreeCourseOf4IsNoOfferWithoutUnterkurs",
          {{"Deu", 4, 4}, {"Mat", 4, 10}, {"Eng", 4, 6}, {"Spn", 4, 8, true}, {"Bio", 10, 9, true}},
          {"81", "64", "145", "3,1"},
          "Deu1g Deu2g Eng1g Eng2g Spn2r Mat1g Mat2g Bio1r Bio2r"},
-        // Counter 4: nothing without an Unterkurs and nothing of the second class (a single
-        // course never is), so the best sum decides, English's 4 + 4 against Spanisch's 4.
+        // English's 4 + 4 against Spanisch's 4: neither passes, English gives the higher total.
         {"aFreeCourseIsNeverOfTheSecondClass",
          {{"Deu", 4, 4}, {"Mat", 4, 4}, {"Eng", 4, 4}, {"Spn", 4, 8, true}, {"Bio", 10, 9, true}},
          {"81", "48", "129", "---"},

@@ -156,17 +156,6 @@ TEST_F(FhrTest, BerFHRRunsTheCalculationOfTheSchoolForm)
     }
 }
 
-// The sum button over the user's own marks.
-struct Auswahl {
-    const char* name;
-    const char* schulform;
-    int rose, roseP, grau, grauP; // number of marks and their points
-    QStringList meldungen;
-    QStringList ergebnis;
-};
-
-class FHRSumme : public FhrTest, public ::testing::WithParamInterface<Auswahl> {};
-
 // The own sum's one message: its sentences in the calculation's order, then the closing
 // sentence; none where the marks pass.
 QStringList eineMeldung(const QStringList& saetze)
@@ -176,25 +165,47 @@ QStringList eineMeldung(const QStringList& saetze)
     return {saetze.join(QLatin1Char(' ')) + QStringLiteral(" Keine Fachhochschulreife möglich.")};
 }
 
+// Marks and grades of a pair, subject by subject: "^Eng:r10,g8" is Englisch on the raised level,
+// its first semester rose with 10 points, its second grey with 8; "15" a grade without a mark,
+// "g" a grey mark on a field without a grade, "" neither.
+void setzeKurse(FHRRechnung& f, const char* kurse, Integer sem1)
+{
+    for (QString fach : QString::fromUtf8(kurse).split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const bool hoch = fach.startsWith(QLatin1Char('^'));
+        fach.remove(0, hoch ? 1 : 0);
+        const Integer r = zeileVon(fach.section(QLatin1Char(':'), 0, 0).toLatin1().constData());
+        f.niv[r] = f.niv[r + 30] = f.nivW[r] = hoch ? Kugel::Blau1 : Kugel::Weiss1;
+        const QStringList zellen = fach.section(QLatin1Char(':'), 1).split(QLatin1Char(','));
+        for (Integer k = 0; k < 2; ++k) {
+            const Integer s = sem1 == 5 ? 5 + k : sem1 + k;
+            Kursfeld& feld = const_cast<Kursfeld&>(*f.kurs(r, s));
+            QString zelle = zellen[k];
+            if (zelle.startsWith(QLatin1Char('r')) || zelle.startsWith(QLatin1Char('g'))) {
+                feld.Auswahl = zelle.startsWith(QLatin1Char('r')) ? Marke::Rose : Marke::Grau;
+                zelle.remove(0, 1);
+            }
+            feld.Text = zelle;
+        }
+    }
+}
+
+// The sum button over the user's own marks in the ticked pair, semesters 3 and 4.
+struct Auswahl {
+    const char* name;
+    const char* schulform;
+    const char* kurse; // setzeKurse
+    QStringList meldungen;
+    QStringList ergebnis;
+};
+
+class FHRSumme : public FhrTest, public ::testing::WithParamInterface<Auswahl> {};
+
 TEST_P(FHRSumme, WeightsCountsAndJudgesTheMarks)
 {
     const Auswahl& c = GetParam();
     globalsModule.Schulform = QString::fromUtf8(c.schulform);
-    // Marks spread over every semester and the first pass; a first-pass field counts like a button.
-    // Two marks a row; the rows serve the required areas first (Deu, Mat, Eng, Bio, PGW), so that
-    // five rows of marks cover them.
-    const int reihe[] = {0, 9, 1, 10, 6, 2, 3, 4, 5, 7, 8, 11, 12, 13, 14, 15};
-    int n = 0;
-    auto setze = [&](int anzahl, int punkte, Marke m) {
-        for (int i = 0; i < anzahl; ++i, ++n) {
-            const int r = reihe[n / 2];
-            Kursfeld& k = (n % 3 == 0) ? f.SW1[r] : (n % 3 == 1) ? f.NS3[r] : f.NS4[r];
-            k.Text = punkteText(punkte);
-            k.Auswahl = m;
-        }
-    };
-    setze(c.rose, c.roseP, Marke::Rose);
-    setze(c.grau, c.grauP, Marke::Grau);
+    f.FHRSem[2] = f.FHRSem[3] = true;
+    setzeKurse(f, c.kurse, 3);
     f.NS1[20].Text = "15"; // unmarked courses do not count
     f.NS2[20] = {"15", Marke::Keine};
     f.FHRSumme_Action();
@@ -212,57 +223,145 @@ const QString M6 = "Es sind zu viele doppelt zu zählende Kurse mit weniger als 
 const QString M1A = "Es sind nicht genügend dreifach gewertete Kurse ausgewählt.";
 const QString M3A = "Es sind zu viele dreifach gewertete Kurse ausgewählt.";
 const QString M6A = "Es sind zu viele dreifach zu zählende Kurse mit weniger als 5 Punkten ausgewählt.";
-// The required areas without a marked course.
-const QStringList Bereiche = {"Es ist kein Kurs in Deutsch ausgewählt.", "Es ist kein Kurs in Mathematik ausgewählt.",
-                              "Es ist kein Kurs in einer Sprache ausgewählt.",
-                              "Es ist kein Kurs in einer Naturwissenschaft ausgewählt.",
-                              "Es ist kein Kurs in einem gesellschaftsw. Fach ausgewählt."};
-const QString GwNw = "Es ist kein Kurs in einem gesellschaftsw. Fach oder einer Naturwissenschaft ausgewählt.";
+// The required areas of the Gymnasium in its order, without a subject held in the pair.
+const QStringList Bereiche = {"Es ist kein Kurs mit Note in Deutsch ausgewählt.",
+                              "Es ist kein Kurs mit Note in Mathematik ausgewählt.",
+                              "Es ist kein Kurs mit Note in einer Naturwissenschaft ausgewählt.",
+                              "Es ist kein Kurs mit Note in einer Sprache ausgewählt.",
+                              "Es ist kein Kurs mit Note in einem gesellschaftsw. Fach ausgewählt."};
+const QString GwNw = "Es ist kein Kurs mit Note in einem gesellschaftsw. Fach oder einer Naturwissenschaft ausgewählt.";
 const QString P1 = "Punktsumme in Teil 1 nicht erreicht.";
 const QString P2 = "Punktsumme in Teil 2 nicht erreicht.";
 const QString Null = "Es ist ein Kurs mit 0 Punkten ausgewählt.";
 const QString Keine = "Keine Fachhochschulreife möglich.";
 
+// Teil 1 Deutsch and Mathematik, Teil 2 its areas and the fill: 2 x 4 and 11 courses.
+#define GYM(t1, t2)                                                                                                    \
+    "^Deu:r" t1 ",r" t1 " ^Mat:r" t1 ",r" t1 " Eng:g" t2 ",g" t2 " Bio:g" t2 ",g" t2 " PGW:g" t2 ",g" t2            \
+    " Fra:g" t2 ",g" t2 " Spn:g" t2 ",g" t2 " Kun:g" t2 ","
+
 INSTANTIATE_TEST_SUITE_P(
     Faelle, FHRSumme,
     ::testing::Values(
-        Auswahl{"nothing", "Gy", 0, 0, 0, 0, Bereiche + QStringList{M1, M2, P1, P2}, {"0", "0", "0", "---"}},
-        Auswahl{"gymFull", "Gy", 4, 15, 11, 15, {}, {"120", "165", "285", "1,0"}},
-        Auswahl{"abendFull", "AGy", 3, 15, 5, 15, {}, {"135", "150", "285", "1,0"}},
-        Auswahl{"weakTeil1", "", 4, 4, 11, 5, {M6, P1}, {"32", "55", "87", "---"}},
-        Auswahl{"edges", "Gy", 4, 5, 11, 5, {}, {"40", "55", "95", "4,0"}},
-        Auswahl{"teil2Short", "Gy", 4, 5, 9, 6, {M2, P2}, {"40", "54", "94", "---"}},
-        // A marked field without a grade is a course without points, named.
+        Auswahl{"nothing", "Gy", "", Bereiche + QStringList{M1, M2, P1, P2}, {"0", "0", "0", "---"}},
+        Auswahl{"gymFull", "Gy", GYM("15", "15"), {}, {"120", "165", "285", "1,0"}},
+        // Teil 1 Deutsch's two courses and Mathematik's second; Teil 2 the language and the
+        // science, filled up to five.
+        Auswahl{"abendFull",
+                "AGy",
+                "^Deu:r15,r15 ^Mat:,r15 Eng:g15,g15 Bio:g15,g15 PGW:g15,",
+                {},
+                {"135", "150", "285", "1,0"}},
+        Auswahl{"weakTeil1", "", GYM("4", "5"), {M6, P1}, {"32", "55", "87", "---"}},
+        Auswahl{"edges", "Gy", GYM("5", "5"), {}, {"40", "55", "95", "4,0"}},
+        Auswahl{"teil2Short",
+                "Gy",
+                "^Deu:r5,r5 ^Mat:r5,r5 Eng:g6,g6 Bio:g6,g6 PGW:g6,g6 Fra:g6,g6 Spn:g6,",
+                {M2, P2},
+                {"40", "54", "94", "---"}},
+        // A marked field without a grade is a course without points, named; a subject without
+        // a grade serves no area.
         Auswahl{"emptyMarked",
                 "Gy",
-                4,
-                10,
-                11,
-                -1,
-                {"Ein ausgewählter Kurs hat keine Note: Eng, 3. Semester; Eng, 4. Semester; Fra, 3. "
-                 "Semester; Fra, 4. Semester; Spn, 3. Semester; Spn, 1. Semester des 1. Durchgangs; Kun, "
-                 "4. Semester; PGW, 4. Semester; PGW, 1. Semester des 1. Durchgangs; Bio, 3. Semester; "
-                 "Bio, 1. Semester des 1. Durchgangs.",
-                 P2, M5},
+                GYM("10", ""),
+                {"Ein ausgewählter Kurs hat keine Note: Eng, 3. Semester; Eng, 4. Semester; Fra, 3. Semester; Fra, 4. "
+                 "Semester; Spn, 3. Semester; Spn, 4. Semester; Kun, 3. Semester; PGW, 3. Semester; PGW, 4. Semester; "
+                 "Bio, 3. Semester; Bio, 4. Semester.",
+                 Bereiche[2], Bereiche[3], Bereiche[4], P2, M5},
                 {"80", "0", "80", "---"}},
-        Auswahl{"tooMany", "Gy", 5, 4, 12, 4, {M3, M4, M6, P2, M5}, {"40", "48", "88", "---"}},
-        // The Abendgymnasium's Teil 2 holds five to eight courses.
-        Auswahl{"abendTooMany", "AGy", 4, 4, 9, 4, {M3A, M4, M6A, M5}, {"48", "72", "120", "---"}},
-        Auswahl{"abendSixToEight", "AGy", 3, 10, 8, 10, {}, {"90", "160", "250", "1,2"}},
+        // Englisch's first semester rose beside its grey second: Teil 1 takes both courses of a
+        // subject or none.
+        Auswahl{"tooMany",
+                "Gy",
+                "^Deu:r4,r4 ^Mat:r4,r4 ^Eng:r4,g4 Bio:g4,g4 PGW:g4,g4 Fra:g4,g4 Spn:g4,g4 Kun:g4,g4 Ges:g4,",
+                {"Ein doppelt gewerteter Kurs steht ohne den anderen Kurs seines Fachs: Eng, 3. Semester.", M3, M4, M6, P2,
+                 M5},
+                {"40", "48", "88", "---"}},
+        // Two second courses alone: Teil 1 has one.
+        Auswahl{"abendTooMany",
+                "AGy",
+                "^Deu:r4,r4 ^Mat:,r4 ^Eng:,r4 Bio:g4,g4 PGW:g4,g4 Fra:g4,g4 Spn:g4,g4 Kun:g4,",
+                {"Ein dreifach gewerteter Kurs steht ohne den anderen Kurs seines Fachs: Mat, 4. Semester.", M3A, M4, M6A,
+                 M5},
+                {"48", "72", "120", "---"}},
+        // Teil 2 holds eight courses where Teil 1 covers none of its four areas.
+        Auswahl{"abendEightForFourAreas",
+                "AGy",
+                "^Kun:r10,r10 ^Mus:,r10 Deu:g10,g10 Mat:g10,g10 Eng:g10,g10 Bio:g10,g10",
+                {},
+                {"90", "160", "250", "1,2"}},
+        // Where Teil 1 covers two, the fill takes Teil 2 to five courses, and no further.
+        Auswahl{"abendFillOnlyToFive",
+                "AGy",
+                "^Deu:r10,r10 ^Mat:,r10 Eng:g10,g10 Bio:g10,g10 PGW:g10,g10 Fra:g10,",
+                {M4},
+                {"90", "140", "230", "---"}},
         // Teil 2 may hold four courses below 5 points there, as in the calculation.
-        Auswahl{"abendLimits", "AGy", 3, 5, 5, 4, {P2, M5}, {"45", "40", "85", "---"}},
-        Auswahl{"abendEightBelow5", "AGy", 3, 10, 8, 4, {M5}, {"90", "64", "154", "---"}},
+        Auswahl{"abendLimits",
+                "AGy",
+                "^Deu:r5,r5 ^Mat:,r5 Eng:g4,g4 Bio:g4,g4 PGW:g4,",
+                {P2, M5},
+                {"45", "40", "85", "---"}},
+        Auswahl{"abendEightBelow5",
+                "AGy",
+                "^Kun:r10,r10 ^Mus:,r10 Deu:g4,g4 Mat:g4,g4 Eng:g4,g4 Bio:g4,g4",
+                {M5},
+                {"90", "64", "154", "---"}},
         // Too few courses of a part fail the selection, as they fail the calculation.
-        Auswahl{"oneShortEach", "Gy", 3, 10, 10, 10, {M1, M2}, {"60", "100", "160", "---"}},
-        Auswahl{"abendWeak", "AGy", 2, 4, 4, 4, {GwNw, M1A, M2, P1, P2}, {"24", "32", "56", "---"}}),
+        Auswahl{"oneShortEach",
+                "Gy",
+                "^Deu:r10,r10 ^Mat:r10, Eng:g10,g10 Bio:g10,g10 PGW:g10,g10 Fra:g10,g10 Spn:g10,g10",
+                {"Ein doppelt gewerteter Kurs steht ohne den anderen Kurs seines Fachs: Mat, 3. Semester.", M1, M2},
+                {"60", "100", "160", "---"}},
+        Auswahl{"abendWeak",
+                "AGy",
+                "^Deu:r4,r4 Eng:g4,g4 Mat:g4,g4",
+                {GwNw, M1A, M2, P1, P2},
+                {"24", "32", "56", "---"}},
+        // Teil 1 is two subjects held on the raised level.
+        Auswahl{"teil1NotRaised",
+                "Gy",
+                "Deu:r15,r15 ^Mat:r15,r15 Eng:g15,g15 Bio:g15,g15 PGW:g15,g15 Fra:g15,g15 Spn:g15,g15 Kun:g15,",
+                {"Ein doppelt gewerteter Kurs gehört zu keinem Fach auf erhöhtem Niveau: Deu, 3. Semester; Deu, 4. "
+                 "Semester."},
+                {"120", "165", "285", "---"}},
+        // An area takes both courses of one subject; one course of Englisch leaves the language
+        // without its subject.
+        Auswahl{"oneCourseOfALanguage",
+                "Gy",
+                "^Deu:r15,r15 ^Mat:r15,r15 Eng:g15,15 Bio:g15,g15 PGW:g15,g15 Kun:g15,g15 Mus:g15,g15 Ges:g15,g15",
+                {"Es sind nicht beide Kurse eines Fachs in einer Sprache ausgewählt."},
+                {"120", "165", "285", "---"}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Marks outside the ticked pair count in the sums but make no selection of it; without a ticked
+// pair the marks choose theirs.
+TEST_F(FhrTest, FHRSummeJudgesTheMarksAsASelectionOfThePair)
+{
+    const char* const ganz = GYM("10", "10");
+    for (const bool gewaehlt : {true, false}) {
+        SCOPED_TRACE(gewaehlt);
+        f = FHRRechnung{};
+        f.FHRSem[2] = f.FHRSem[3] = gewaehlt;
+        setzeKurse(f, ganz, 3);
+        f.FHRSumme_Action();
+        EXPECT_EQ(ergebnis(), (QStringList{"80", "110", "190", "2,3"}));
+        f.NS2[zeileVon("Sem")] = {"10", Marke::Grau};
+        f.FHRSumme_Action();
+        EXPECT_EQ(ergebnis(), (QStringList{"80", "120", "200", "---"}));
+        const QString satz = gewaehlt
+                                 ? QStringLiteral("Es sind Kurse außerhalb des gewählten Semesterpaars ausgewählt.")
+                                 : QStringLiteral("Die ausgewählten Kurse liegen nicht in zwei aufeinanderfolgenden "
+                                                  "Semestern.");
+        EXPECT_EQ(f.Meldungen, eineMeldung({satz, M4}));
+    }
+}
 
 // At the Hansa-Kolleg Teil 1 takes both semesters of a subject: a rose course beside a rose
 // course of its subject is Teil 1's, a rose course beside none the doubled Teil 2 course, which
 // the sum counts in Teil 2, twice, with its minimum and its messages, as the calculation does.
 TEST_F(FhrTest, FHRSummeCountsTheHansaKollegsDoubledCourseInTeil2)
 {
-    // Subject: the two semesters of the pair, each "r" (rose) or "g" (grey) and its points.
     const struct {
         const char* name;
         const char* kurse;
@@ -271,34 +370,34 @@ TEST_F(FhrTest, FHRSummeCountsTheHansaKollegsDoubledCourseInTeil2)
     } faelle[] = {
         // Teil 1 Englisch and Biologie, the doubled course Mathematik's first semester.
         {"complete",
-         "Eng:r10,r10 Bio:r10,r10 Mat:r12,g6 Deu:g6,g6 PGW:g6,g6 Phy:g6,g6 Kun:g6,g6",
+         "^Eng:r10,r10 ^Bio:r10,r10 Mat:r12,g6 Deu:g6,g6 PGW:g6,g6 Phy:g6,g6 Kun:g6,g6",
          {},
          {"80", "78", "158", "2,8"}},
         // The lowest grades that pass, as the calculation passes them.
         {"allFive",
-         "Eng:r5,r5 Bio:r5,r5 Mat:r5,g5 Deu:g5,g5 PGW:g5,g5 Phy:g5,g5 Kun:g5,g5",
+         "^Eng:r5,r5 ^Bio:r5,r5 Mat:r5,g5 Deu:g5,g5 PGW:g5,g5 Phy:g5,g5 Kun:g5,g5",
          {},
          {"40", "55", "95", "4,0"}},
-        // The doubled course alone in its subject, below 5 points: Teil 2's, not a third below 5
-        // in Teil 1.
+        // The doubled course without a rose course of its subject beside it, below 5 points:
+        // Teil 2's, not a third below 5 in Teil 1.
         {"doubledBelow5",
-         "Eng:r4,r4 Bio:r10,r10 Mat:,r4 Deu:g6,g6 PGW:g6,g6 Phy:g6,g6 Kun:g6,g6 Ges:g6,",
+         "^Eng:r4,r4 ^Bio:r10,r10 Mat:g6,r4 Deu:g6,g6 PGW:g6,g6 Phy:g6,g6 Kun:g6,g6",
          {},
          {"56", "62", "118", "3,5"}},
         // A tenth grey course instead of the doubled one.
         {"noDoubled",
-         "Eng:r10,r10 Bio:r10,r10 Mat:g12,g6 Deu:g6,g6 PGW:g6,g6 Phy:g6,g6 Kun:g6,g6",
+         "^Eng:r10,r10 ^Bio:r10,r10 Mat:g12,g6 Deu:g6,g6 PGW:g6,g6 Phy:g6,g6 Kun:g6,g6",
          {M1},
          {"80", "66", "146", "---"}},
         // Ten grey courses beside the doubled one, as the calculation takes them when Teil 1
         // covers no area and the doubled course lies outside them.
         {"tenBesideTheDoubled",
-         "Eng:r10,r10 Bio:r10,r10 Kun:r12, Mat:g6,g6 Deu:g6,g6 PGW:g6,g6 Phy:g6,g6 Fra:g6,g6",
+         "^Kun:r10,r10 ^Mus:r10,r10 Spo:r12, Mat:g6,g6 Deu:g6,g6 PGW:g6,g6 Phy:g6,g6 Eng:g6,g6",
          {},
          {"80", "84", "164", "2,7"}},
         // Rose in both semesters of three subjects: Teil 1 has six courses, no doubled one.
         {"threeSubjects",
-         "Eng:r10,r10 Bio:r10,r10 Mat:r12,r6 Deu:g6,g6 PGW:g6,g6 Phy:g6,g6 Kun:g6,g6",
+         "^Eng:r10,r10 ^Bio:r10,r10 ^Mat:r12,r6 Deu:g6,g6 PGW:g6,g6 Phy:g6,g6 Kun:g6,g6",
          {M3, M2, P2},
          {"116", "48", "164", "---"}},
     };
@@ -307,23 +406,7 @@ TEST_F(FhrTest, FHRSummeCountsTheHansaKollegsDoubledCourseInTeil2)
         for (const Integer sem1 : {1, 2, 3, 5}) {
             SCOPED_TRACE(std::string(c.name) + " " + std::to_string(sem1));
             f = FHRRechnung{};
-            for (const QString& fach : QString::fromLatin1(c.kurse).split(QLatin1Char(' '))) {
-                const Integer r = zeileVon(fach.section(QLatin1Char(':'), 0, 0).toLatin1().constData());
-                const QStringList zellen = fach.section(QLatin1Char(':'), 1).split(QLatin1Char(','));
-                for (Integer k = 0; k < 2; ++k) {
-                    if (zellen[k].isEmpty())
-                        continue;
-                    const Integer s = sem1 + k;
-                    Kursfeld& feld = s == 1   ? f.NS1[r]
-                                     : s == 2 ? f.NS2[r]
-                                     : s == 3 ? f.NS3[r]
-                                     : s == 4 ? f.NS4[r]
-                                     : s == 5 ? f.SW1[r]
-                                              : f.SW2[r];
-                    feld.Auswahl = zellen[k].startsWith(QLatin1Char('r')) ? Marke::Rose : Marke::Grau;
-                    feld.Text = zellen[k].mid(1);
-                }
-            }
+            setzeKurse(f, c.kurse, sem1);
             f.FHRSumme_Action();
             EXPECT_EQ(f.Meldungen, eineMeldung(c.meldungen));
             EXPECT_EQ(ergebnis(), c.ergebnis);

@@ -147,19 +147,23 @@ INSTANTIATE_TEST_SUITE_P(
              {"72", "110", "182", "2,4"},
              "Deu1g Deu2g Eng1r Eng2r Fra1g Fra2g Kun1g Kun2g PGW1r PGW2r Mat1g Mat2g Bio1g Bio2g Phy1g",
              {}},
-        Fall{"failedATakesB",
+        // Geschichte's 0-point course fails every Teil 1 that takes it, and Englisch with
+        // PGW has three courses below 5 points: no selection passes, and the one with the
+        // higher total says why.
+        Fall{"aZeroInTeil1FailsIt",
              "Gy",
              mit(Gleich10, {{"Eng", 15, 4, true}, {"PGW", 4, 4, true}, {"Ges", 7, 0, true}}),
-             {"52", "110", "162", "2,8"},
-             "Deu1g Deu2g Eng1r Eng2r Fra1g Fra2g Kun1g Kun2g Ges1r Ges2r Mat1g Mat2g Bio1g Bio2g Phy1g",
-             {}},
-        // Pass B stops at a 0-point course; pass A is the result, and B's message goes with B.
-        Fall{"stopInBKeepsA",
+             {"54", "110", "164", "---"},
+             "Deu1g Deu2g Eng1r Eng2r Fra1g Fra2g Kun1g Kun2g PGW1r PGW2r Mat1g Mat2g Bio1g Bio2g Phy1g",
+             {"Anzahl der Unterkurse auf oberem Niveau ist > 2. " + Keine}},
+        // Geschichte 15/0 is the only social science held: in Teil 1 or in Teil 2 its 0-point
+        // course fails every selection. The best of them stops at it in Teil 1.
+        Fall{"aZeroNoSelectionAvoids",
              "Gy",
              mit(Grund, {{"Kun", 7, 7, true}, {"Ges", 15, 0, true}, {"PGW", -1, -1}, {"Bio", 11, 10, false}}),
-             {"80", "103", "183", "2,4"},
-             "Deu1g Deu2g Eng1r Eng2r Fra1g Ges1r Ges2r Mat1g Mat2g Bio1g Bio2g Phy1g Phy2g Spo1g Spo2g",
-             {}},
+             {"-", "-", "-", "---"},
+             "Eng1r Eng2r Ges1r Ges2r",
+             {"Fehlende Note oder 0-Punkte-Kurs auf erhöhtem Niveau = FHR nicht erreicht. ", "! " + Keine}},
         // A 0-point course stops the pass at the step that took it, each step with its own text.
         Fall{"zeroDeutsch",
              "Gy",
@@ -239,12 +243,21 @@ INSTANTIATE_TEST_SUITE_P(
              {"96", "123", "219", "1,8"},
              "Deu1r Deu2g Eng1r Eng2r Fra1r Fra2r PGW1g PGW2g Mat1g Mat2g Bio1g Bio2g Spo1g Spo2g",
              {}},
-        // The single Deutsch course with 0 points is a 0-point course like any other.
-        Fall{"reducedDeutschZero",
+        // Deutsch without a grade in the pair is an area without a course here too: named,
+        // nothing marked, the fill takes a graded course.
+        Fall{"reducedDeutschWithoutAGrade",
              "HaK",
              mit(Grund, {{"Fra", 11, 12, true}, {"Bio", 11, 10, false}, {"Deu", -1, -1}}),
+             {"96", "111", "207", "---"},
+             "Eng1r Eng2r Fra1r Fra2r Kun1g Kun2g PGW1g PGW2g Mat1g Mat2g Bio1g Bio2g Spo1r Spo2g",
+             {"Kein Kurs mit Note in Deutsch. " + Keine}},
+        // The single Deutsch course with 0 points is a 0-point course like any other: the 0 is
+        // marked, not the empty field.
+        Fall{"reducedDeutschZero",
+             "HaK",
+             mit(Grund, {{"Fra", 11, 12, true}, {"Bio", 11, 10, false}, {"Deu", 0, -1}}),
              {"96", "102", "198", "---"},
-             "Deu2g Eng1r Eng2r Fra1r Fra2r Kun1g PGW1g PGW2g Mat1g Mat2g Bio1g Bio2g Spo1r Spo2g",
+             "Deu1g Eng1r Eng2r Fra1r Fra2r Kun1g PGW1g PGW2g Mat1g Mat2g Bio1g Bio2g Spo1r Spo2g",
              {"Fehlende Note oder 0-Punkte-Kurs in Deutsch. " + Keine}},
         // Four Unterkurse already fail at the Hansa-Kolleg.
         Fall{"fourUnterkurse",
@@ -260,12 +273,13 @@ INSTANTIATE_TEST_SUITE_P(
              {"46", "107", "153", "---"},
              "Deu1g Deu2g Eng1r Eng2r Kun1g Kun2g PGW1g PGW2g Mat1g Mat2g Bio1r Bio2r Spo1r Spo2g",
              {"Anzahl der Unterkurse auf oberem Niveau ist > 2. " + Keine}},
-        // 0-point courses do not stop the calculation; their messages come in the order of the steps.
+        // 0-point courses do not stop the calculation; their messages come in the order of the
+        // steps. The fill takes graded courses in place of Mathematik's.
         Fall{"zeroPointMessages",
              "HaK",
              mit(Grund, {{"Mat", -1, -1}, {"Ges", -1, -1}, {"PGW", 8, 0}}),
-             {"92", "85", "177", "---"},
-             "Deu1g Deu2g Eng1r Eng2r Kun1g Kun2g PGW1g PGW2g Bio1r Bio2r Spo1r Spo2g",
+             {"92", "103", "195", "---"},
+             "Deu1g Deu2g Eng1r Eng2r Kun1g Kun2g PGW1g PGW2g Bio1r Bio2r Phy1g Phy2g Spo1r Spo2g",
              {"Kein Kurs mit Note in Mathematik. Fehlende Note oder 0-Punkte-Kurs in einem gesellschaftsw. Fach. " +
               Keine}},
         // Mathematik without a grade is an area without a course, named and not marked: the
@@ -273,8 +287,8 @@ INSTANTIATE_TEST_SUITE_P(
         Fall{"zeroMathematikOnly",
              "HaK",
              mit(Grund, {{"Mat", -1, -1}, {"Bio", 11, 10, false}, {"Kun", 10, 9, true}}),
-             {"88", "96", "184", "---"},
-             "Deu1g Deu2g Eng1r Eng2r Kun1r Kun2r PGW1g PGW2g Bio1g Bio2g Spo1r Spo2g",
+             {"88", "114", "202", "---"},
+             "Deu1g Deu2g Eng1r Eng2r Kun1r Kun2r PGW1g PGW2g Bio1g Bio2g Phy1g Phy2g Spo1r Spo2g",
              {"Kein Kurs mit Note in Mathematik. " + Keine}},
         // Teil 1 covers no area, so every step runs; the doubled course is Deutsch's second
         // semester, taken by the Deutsch step that also takes a 0-point course.
@@ -358,13 +372,16 @@ INSTANTIATE_TEST_SUITE_P(
              {"75", "128", "203", "2,1"},
              "Deu1g Deu2g Eng1g Eng2g Kun1r Kun2r PGW1g PGW2g Mat1g Mat2g Spo2r",
              {}},
-        // Neither subject has points in the second semester: no single course.
+        // Neither subject has a grade in the second semester: no single course, and Kunst's
+        // empty second semester is a Teil 1 course without points.
         Fall{"noSingleCourse",
              "AGy",
              {{"Deu", 8, 8}, {"Eng", 8, 8}, {"Kun", 12, -1, true}, {"PGW", 8, 8}, {"Mat", 8, 8}, {"Spo", 9, -1, true}},
              {"36", "128", "164", "---"},
              "Deu1g Deu2g Eng1g Eng2g Kun1r Kun2r PGW1g PGW2g Mat1g Mat2g",
-             {"Anzahl der Kurse in Teil 1 ist < 3. Punktsumme in Teil 1 nicht erreicht. " + Keine}},
+             {"Fehlende Note oder 0-Punkte-Kurs auf erhöhtem Niveau. Anzahl der Kurse in Teil 1 ist < 3. "
+              "Punktsumme in Teil 1 nicht erreicht. " +
+              Keine}},
         // Teil 2 may hold four Unterkurse, not five.
         Fall{
             "fourUnterkurse",

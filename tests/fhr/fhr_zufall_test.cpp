@@ -1,12 +1,15 @@
-// Generated students of every school form and pair: every figure and sentence of a calculation
-// stands on the courses it marked, and the own sum of those marks gives its result.
+// Generated students of every school form and pair: the calculation gives the best selection the
+// rules allow, every figure and sentence of it stands on the courses it marked, and the own sum
+// of those marks gives its result.
 
+#include "fhr_aufzaehlung.h"
 #include "fhr_fixture.h"
 #include "fhr_gruende.h"
 
 #include <QRegularExpression>
 
 #include <array>
+#include <map>
 #include <random>
 #include <utility>
 
@@ -82,10 +85,11 @@ protected:
     }
 
     // The marked courses as the own sum counts them: per part the courses, those below 5
-    // points, and Teil 2's courses with 0 points or without a grade, or with points, by row.
+    // points, and Teil 2's courses with 0 points or without a grade, or with points, by row, and
+    // Teil 1's without points.
     struct Marken {
         Integer kurse[2] = {0, 0}, unter5[2] = {0, 0};
-        std::vector<Integer> nullZeilen, mitPunkten;
+        std::vector<Integer> nullZeilen, mitPunkten, nullTeil1;
     };
     Marken zaehle() const
     {
@@ -101,6 +105,8 @@ protected:
                 m.unter5[teil] += p < 5 ? 1 : 0;
                 if (teil == 1)
                     (p <= 0 ? m.nullZeilen : m.mitPunkten).push_back(r);
+                else if (p <= 0)
+                    m.nullTeil1.push_back(r);
             }
         return m;
     }
@@ -128,6 +134,9 @@ protected:
                 const int teil = t.captured(1).toInt();
                 const Integer mindest = teil == 1 ? minimum().first : minimum().second;
                 EXPECT_LT(text::val(teil == 1 ? f.Kurse1 : f.Kurse2), mindest) << satz.toStdString();
+                ++geprueft;
+            } else if (satz.startsWith(QStringLiteral("Fehlende Note oder 0-Punkte-Kurs auf erhöhtem Niveau"))) {
+                EXPECT_FALSE(m.nullTeil1.empty()) << satz.toStdString();
                 ++geprueft;
             } else if (satz.startsWith(QStringLiteral("Fehlende Note oder 0-Punkte-Kurs"))) {
                 EXPECT_TRUE(std::any_of(m.nullZeilen.begin(), m.nullZeilen.end(), [&](Integer r) {
@@ -160,8 +169,8 @@ protected:
     bool mitNote(Integer r, Integer semester) const { return !text::trim(f.kurs(r, semester)->Text).isEmpty(); }
 
     // Every course the calculation counts has a grade. A field without one counts only beside a
-    // grade of its subject in Teil 1, which takes both courses of a subject, or in Teil 2 where a
-    // sentence names its area's missing grade or 0-point course.
+    // grade of its subject in Teil 1, which takes both courses of a subject, where a sentence names
+    // it, or in Teil 2 where a sentence names its area's missing grade or 0-point course.
     void pruefeKurseMitNote(int& geprueft)
     {
         const QStringList alle = saetze(f.Meldungen);
@@ -175,6 +184,12 @@ protected:
                 if (a.teil == FHRTeil::Teil1) {
                     EXPECT_TRUE(f.anteil(r, andere).teil == FHRTeil::Teil1 && mitNote(r, andere))
                         << "a Teil 1 course without a grade in row " << r;
+                    EXPECT_TRUE(std::any_of(alle.begin(), alle.end(),
+                                            [](const QString& satz) {
+                                                return satz.startsWith(QStringLiteral(
+                                                    "Fehlende Note oder 0-Punkte-Kurs auf erhöhtem Niveau"));
+                                            }))
+                        << "a Teil 1 course without a grade in row " << r << " unnamed";
                     continue;
                 }
                 EXPECT_FALSE(a.doppelt) << "a doubled course without a grade in row " << r;
@@ -307,6 +322,64 @@ TEST_F(Generiert, ASubjectNotHeldOrNotTakenChangesNothing)
         }
     EXPECT_GT(ohneNote, 2000);
     EXPECT_GT(nichtGenommen, 200);
+}
+
+// The calculation's figures are those of the best of every complete selection, enumerated apart
+// from it: never below it, „Keine Fachhochschulreife möglich.“ only where none passes. Two subjects
+// of one area swapped in the list change no figure, and the own sum of the marks gives them.
+TEST_F(Generiert, TheCalculationIsTheBestSelectionTheRulesAllow)
+{
+    // Subjects of one area, in the sense of every rule: the continued languages, the arts, the
+    // social sciences, the sciences of Teil 2.
+    const std::pair<Integer, Integer> tausch[] = {{1, 2}, {4, 5}, {6, 7}, {7, 8}, {6, 8}, {10, 11}, {11, 12}, {10, 12}};
+    auto vertausche = [&](Integer a, Integer b) {
+        for (BoundedArray<Kursfeld, 29>* s : {&f.NS1, &f.NS2, &f.NS3, &f.NS4, &f.SW1, &f.SW2})
+            std::swap((*s)[a].Text, (*s)[b].Text);
+        std::swap(f.niv[a], f.niv[b]);
+        std::swap(f.niv[a + 30], f.niv[b + 30]);
+        std::swap(f.nivW[a], f.nivW[b]);
+    };
+    std::mt19937 zufall(23);
+    int bestanden = 0, gescheitert = 0, auswahlen = 0;
+    std::map<std::pair<std::string, Integer>, int> je;
+    for (int lauf = 0; lauf < 2000; ++lauf)
+        for (const auto& [form, art] : {std::pair{"Gy", aufzaehlung::Form::Gy}, std::pair{"AGy", aufzaehlung::Form::AGy},
+                                        std::pair{"HaK", aufzaehlung::Form::HaK}}) {
+            globalsModule.Schulform = QString::fromLatin1(form);
+            erzeuge(zufall);
+            const FHRRechnung eingabe = f;
+            f.BerFHR_Action();
+            const QStringList gerechnet = ergebnis();
+            SCOPED_TRACE(std::string(form) + " " + std::to_string(lauf) + " pair " + std::to_string(f.sem1) + " " +
+                         marken().toStdString() + " " + f.Meldungen.join(QLatin1Char('/')).toStdString());
+            int n = 0;
+            const aufzaehlung::Ergebnis beste = aufzaehlung::Aufzaehlung(eingabe, f.sem1, art).beste(&n);
+            auswahlen += n;
+            ++je[{form, f.sem1}];
+            ASSERT_EQ(gerechnet, beste.felder(art));
+            (beste.besteht ? bestanden : gescheitert) += 1;
+            EXPECT_EQ(f.Meldungen.join(QString()).contains(QStringLiteral("Keine Fachhochschulreife möglich.")),
+                      !beste.besteht);
+
+            // The own sum of the marks gives the calculation's figures.
+            if (gerechnet[0] != QLatin1String("-")) {
+                f.FHRSumme_Action();
+                EXPECT_EQ(ergebnis(), gerechnet) << f.Meldungen.join(QLatin1Char('/')).toStdString();
+            }
+
+            // Two subjects of one area swapped: the same figures.
+            const auto [a, b] = tausch[zufall() % std::size(tausch)];
+            f = eingabe;
+            vertausche(a, b);
+            f.BerFHR_Action();
+            EXPECT_EQ(ergebnis(), gerechnet) << "rows " << a << " and " << b << " swapped";
+        }
+    // Both kinds in numbers, every pair of every school form often.
+    EXPECT_GT(bestanden, 1500);
+    EXPECT_GT(gescheitert, 1500);
+    EXPECT_GT(auswahlen, 100000);
+    for (const auto& [formPaar, zahl] : je)
+        EXPECT_GT(zahl, 300) << formPaar.first << " " << formPaar.second;
 }
 
 } // namespace

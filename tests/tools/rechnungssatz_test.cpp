@@ -174,7 +174,7 @@ TEST_F(Rechnungssatz, TheFhrSheetConfirmsOnlyAPassedResultThatTheWindowShows)
     EXPECT_EQ(fhrVorschau(), 1);
 
     // A course of semester 3, outside the pair, in the own selection instead of one of semester 1: the window shows its
-    // sum, which the sheet of semesters 1 and 2 cannot confirm.
+    // sum, which is no selection of the pair and no FHR, and the sheet confirms nothing.
     for (int r = 0; r < int(faecherZeilen()); ++r)
         if (fhr().NS1(r).icon() == pictures::grau()) {
             klicke(fhr().NS1(r)); // rose
@@ -183,10 +183,10 @@ TEST_F(Rechnungssatz, TheFhrSheetConfirmsOnlyAPassedResultThatTheWindowShows)
         }
     klicke(fhr().NS3(zeile(QStringLiteral("Spo"))));
     klicke(fhr().FHRSumme());
-    EXPECT_EQ(fhrZeigt(), (QStringList{"88", "125", "213", "1,9"}));
+    EXPECT_EQ(fhrZeigt(), (QStringList{"88", "125", "213", "---"}));
     EXPECT_EQ(fhrVorschau(), 0);
-    ASSERT_EQ(ui.messages().size(), 1u);
-    EXPECT_TRUE(ui.messages()[0].contains(QStringLiteral("außerhalb des gewählten Semesterpaars")));
+    ASSERT_FALSE(ui.messages().empty());
+    EXPECT_TRUE(ui.messages().back().contains(QStringLiteral("außerhalb des gewählten Semesterpaars")));
 
     // Each example student with the pair of their file: the sheet prints the window's figures,
     // or, beside a failed result, nothing.

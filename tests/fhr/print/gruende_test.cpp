@@ -54,8 +54,9 @@ const Fall kFaelle[] = {
      {"60", "110", "170", "---"},
      "Deu1r Deu2r Eng1g Eng2g Kun1g Kun2g PGW1g PGW2g Ges1g Mat1g Mat2g Che1g Che2g",
      {"Anzahl der Kurse in Teil 1 ist < 4. " + Keine}},
-    // Biologie raised at 0 points is a subject with grades: it holds the third place after two
-    // equal ones, and the pass with it stands, for the first fails by Teil 2.
+    // Biologie raised at 0 points is a subject with grades, and every selection fails: with
+    // Biologie by its 0-point courses, without it by Teil 2's sum. Only a Teil 1 beside Biologie
+    // reaches both minimums, so it stands, and the calculation stops at its 0-point course.
     {"Gy Biologie at 0 and third",
      nullptr,
      1,
@@ -69,9 +70,9 @@ const Fall kFaelle[] = {
       {"Bio", 0, 0, true},
       {"Phy", 4, 4},
       {"Che", 4, 4}},
-     {"40", "56", "96", "---"},
-     "Deu1g Deu2g Eng1r Eng2r Kun1g Kun2g PGW1g PGW2g Ges1g Ges2g Geo1g Mat1g Mat2g Bio1r Bio2r",
-     {"Anzahl der Unterkurse ist > 4. " + Keine}},
+     {"-", "-", "-", "---"},
+     "Deu1r Deu2r Bio1r Bio2r",
+     {"Fehlende Note oder 0-Punkte-Kurs auf erhöhtem Niveau = FHR nicht erreicht. ", "! " + Keine}},
     {"HaK Biologie empty",
      "Hansa",
      1,
@@ -86,8 +87,9 @@ const Fall kFaelle[] = {
      {"60", "110", "170", "---"},
      "Deu1r Deu2r Eng1r Eng2g Kun1g Kun2g PGW1g PGW2g Mat1g Mat2g Che1g Che2g",
      {"Anzahl der Kurse in Teil 1 ist < 4. " + Keine}},
-    // Lena's grades of semesters 1 and 2 with Englisch and Französisch at 0: the language step
-    // takes one of Englisch's 0-point courses, names and marks it, and stops the pass.
+    // Lena's grades of semesters 1 and 2 with Englisch and Französisch at 0: every selection takes
+    // one of Englisch's 0-point courses for the language; the calculation names and marks it and
+    // stops there.
     {"Gy Lena languages at 0",
      nullptr,
      1,
@@ -104,7 +106,7 @@ const Fall kFaelle[] = {
       {"Spo", 14, 13},
       {"Sem", 12, 13}},
      {"-", "-", "-", "---"},
-     "Deu1g Deu2g Eng1g Mat1r Mat2r Bio1r Bio2r",
+     "Deu1r Deu2r Eng1g Mat1g Mat2g Bio1r Bio2r",
      {"Fehlende Note oder 0-Punkte-Kurs in der Sprache = FHR nicht erreicht. ", "! " + Keine}},
     // Jana's grades of semesters 3 and 4 with Englisch and Spanisch at 0: the language area gives
     // one 0-point course, and the fill takes Kunst's 10 in place of the other.

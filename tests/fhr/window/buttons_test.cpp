@@ -196,12 +196,14 @@ TEST_F(Buttons, TheOwnSelectionSumCountsTheMarksTheUserSet)
     click(w.SW1(3)); // first pass, grey: 6
     click(w.FHRSumme());
     EXPECT_EQ(results(w), (QStringList{"75", "30", "105", "---"}));
-    EXPECT_EQ(
-        ui.messages(),
-        (std::vector<QString>{"Es ist kein Kurs in Mathematik ausgewählt. Es ist kein Kurs in einem gesellschaftsw. "
-                              "Fach oder einer Naturwissenschaft ausgewählt. Es sind nicht genügend dreifach "
-                              "gewertete Kurse ausgewählt. Es sind nicht genügend auf grundlegendem Niveau Kurse "
-                              "ausgewählt. Punktsumme in Teil 2 nicht erreicht. Keine Fachhochschulreife möglich."}));
+    // The marks count, but they lie in no pair of semesters, and Deutsch has one of its two.
+    EXPECT_EQ(ui.messages(),
+              (std::vector<QString>{
+                  "Die ausgewählten Kurse liegen nicht in zwei aufeinanderfolgenden Semestern. Es sind nicht beide "
+                  "Kurse in Deutsch ausgewählt. Es ist kein Kurs in Mathematik ausgewählt. Es ist kein Kurs in einem "
+                  "gesellschaftsw. Fach oder einer Naturwissenschaft ausgewählt. Es sind nicht genügend dreifach "
+                  "gewertete Kurse ausgewählt. Es sind nicht genügend auf grundlegendem Niveau Kurse ausgewählt. "
+                  "Punktsumme in Teil 2 nicht erreicht. Keine Fachhochschulreife möglich."}));
     // The sum moves no mark.
     EXPECT_EQ(marks(w), QStringLiteral("Deu1g Eng1r Eng2r"));
     EXPECT_EQ(rgb(w.SW1(3)), QStringLiteral("a8a8a8"));

@@ -68,7 +68,7 @@ const Case kCases[] = {
      "Anzahl der Kurse mit Note in Teil 2 ist < 10. " + Keine},
     // Mathematik S3 and S4 without grades, no science with points: each area without a course is
     // named by a sentence of its own and nothing of it is marked, and no count of courses below 5
-    // points stands.
+    // points stands. The fill takes every graded course left and still falls short.
     {"HaK Mathematik without grades, no science",
      "Hansa",
      3,
@@ -79,9 +79,11 @@ const Case kCases[] = {
       {"Ges", 8, 8},
       {"Mat", -1, -1},
       {"Spo", 12, 12}},
-     {"80", "70", "150", "---"},
-     "Deu3r Deu4r Eng3r Eng4r Fra3g Fra4g PGW3g PGW4g Spo3r Spo4g",
-     "Kein Kurs mit Note in Mathematik. Kein Kurs mit Note in einer Naturwissenschaft. " + Keine},
+     {"80", "86", "166", "---"},
+     "Deu3r Deu4r Eng3r Eng4r Fra3g Fra4g PGW3g PGW4g Ges3g Ges4g Spo3r Spo4g",
+     "Kein Kurs mit Note in Mathematik. Kein Kurs mit Note in einer Naturwissenschaft. Anzahl der Kurse mit Note "
+     "in Teil 2 ist < 10. " +
+         Keine},
     // Three raised subjects, Chemie without a grade: Chemie is no Teil 1 subject, so the one pass
     // of PGW and Biologie stands, which misses Teil 2's 55.
     {"Gy raised subject without a grade",
@@ -99,24 +101,24 @@ const Case kCases[] = {
      {"68", "54", "122", "---"},
      "Deu1g Deu2g Eng1g Eng2g Fra1g Fra2g Kun1g Kun2g PGW1r PGW2r Ges1g Mat1g Mat2g Bio1r Bio2r",
      "Punktsumme in Teil 2 nicht erreicht. " + Keine},
-    // The Abendgymnasium tries both raised subjects each way round: whichever of Deutsch and
-    // Englisch lacks its second grade gives both semesters (its empty field a course below 5),
-    // the other its graded second semester. Both orders give three Teil 1 courses and the same
-    // figures; a third raised subject with only a first grade changes none of them.
+    // The Abendgymnasium tries both raised subjects each way round: the one without a second
+    // grade can only give both semesters, and its empty field is a Teil 1 course without points,
+    // which no selection passes with. Both orders give the same figures and the same reason; a
+    // third raised subject with only a first grade changes none of them.
     {"AGy Deutsch full, Englisch without S2",
      "Abend",
      1,
      {{"Deu", 10, 10, true}, {"Eng", 10, -1, true}, {"Fra", 10, 10}, {"PGW", 10, 10}, {"Mat", 10, 10}, {"Bio", 10, 10}},
-     {"60", "100", "160", "2,8"},
+     {"60", "100", "160", "---"},
      "Deu1g Deu2r Eng1r Eng2r PGW1g PGW2g Mat1g Mat2g",
-     {}},
+     "Fehlende Note oder 0-Punkte-Kurs auf erhöhtem Niveau. " + Keine},
     {"AGy Deutsch without S2, Englisch full",
      "Abend",
      1,
      {{"Deu", 10, -1, true}, {"Eng", 10, 10, true}, {"Fra", 10, 10}, {"PGW", 10, 10}, {"Mat", 10, 10}, {"Bio", 10, 10}},
-     {"60", "100", "160", "2,8"},
+     {"60", "100", "160", "---"},
      "Deu1r Deu2r Eng1g Eng2r PGW1g PGW2g Mat1g Mat2g",
-     {}},
+     "Fehlende Note oder 0-Punkte-Kurs auf erhöhtem Niveau. " + Keine},
     {"AGy Geschichte raised with S1 only as well",
      "Abend",
      1,
@@ -127,25 +129,26 @@ const Case kCases[] = {
       {"Mat", 10, 10},
       {"Bio", 10, 10},
       {"Ges", 10, -1, true}},
-     {"60", "100", "160", "2,8"},
+     {"60", "100", "160", "---"},
      "Deu1g Deu2r Eng1r Eng2r PGW1g PGW2g Mat1g Mat2g",
-     {}},
+     "Fehlende Note oder 0-Punkte-Kurs auf erhöhtem Niveau. " + Keine},
     // Every raised subject takes part, not the first three in row order: Biologie, the fourth,
-    // gives the graded second semester, and the student passes as with Musik not raised.
+    // gives the graded second semester, with the same figures as with Musik not raised. The
+    // subject beside it that gives both semesters has no second grade: no FHR.
     {"AGy four raised subjects",
      "Abend",
      1,
      mitMusik(true),
-     {"60", "120", "180", "2,5"},
+     {"60", "120", "180", "---"},
      "Deu1g Deu2g Eng1g Eng2g Kun1r Kun2r Mat1g Mat2g Bio2r",
-     {}},
+     "Fehlende Note oder 0-Punkte-Kurs auf erhöhtem Niveau. " + Keine},
     {"AGy three raised subjects",
      "Abend",
      1,
      mitMusik(false),
-     {"60", "120", "180", "2,5"},
+     {"60", "120", "180", "---"},
      "Deu1g Deu2g Eng1g Eng2g Kun1r Kun2r Mat1g Mat2g Bio2r",
-     {}},
+     "Fehlende Note oder 0-Punkte-Kurs auf erhöhtem Niveau. " + Keine},
 };
 
 TEST_F(Reasons, TheResultAndItsReasonStandOnTheCoursesTheWindowShows)
@@ -179,7 +182,7 @@ TEST_F(Reasons, TheResultAndItsReasonStandOnTheCoursesTheWindowShows)
             const std::vector<QString> said = ui.messages();
             ASSERT_EQ(said.size(), 1u);
             const bool ohneNw = c.reason.contains(QStringLiteral("Kein Kurs mit Note in einer Naturwissenschaft"));
-            EXPECT_EQ(said[0].count(QStringLiteral("Es ist kein Kurs in einer Naturwissenschaft ausgewählt.")),
+            EXPECT_EQ(said[0].count(QStringLiteral("Es ist kein Kurs mit Note in einer Naturwissenschaft ausgewählt.")),
                       ohneNw ? 1 : 0);
         }
         closeWindows();

@@ -1,0 +1,562 @@
+// The one judge of a selection of FHR courses, and the search for the best selection.
+
+#include "fhr/fhr_auswahl.h"
+
+#include <algorithm>
+#include <tuple>
+
+namespace fhr {
+
+std::vector<Schritt> Paar::schritte() const
+{
+    switch (form) {
+    case Schulform::Hansa:
+        return {Schritt::Teil1,        Schritt::Mathematik, Schritt::Natur, Schritt::Gesellschaft,
+                Schritt::Deutsch,      Schritt::Sprache,    Schritt::Rest};
+    case Schulform::Abend:
+        return {Schritt::Teil1,   Schritt::Deutsch, Schritt::Mathematik, Schritt::Sprache, Schritt::GesellschaftOderNatur,
+                Schritt::Rest};
+    case Schulform::Gymnasium:
+        break;
+    }
+    return {Schritt::Teil1,   Schritt::Deutsch,      Schritt::Mathematik, Schritt::Natur,
+            Schritt::Sprache, Schritt::Gesellschaft, Schritt::Rest};
+}
+
+bool Paar::deutschEinKurs() const
+{
+    if (form != Schulform::Hansa)
+        return false;
+    return std::count_if(zeilen.begin(), zeilen.end(),
+                         [](const PaarZeile& z) { return z.fremdsprache && z.erhoehtBelegt(); }) >= 2;
+}
+
+Stand Urteil::markenStand(const Regeln& r) const
+{
+    Stand s = stand;
+    s.kurse1 = teil1Kurse + doppelte - r.doppelteKurse;
+    s.kurse2 = grauKurse + r.doppelteKurse;
+    return s;
+}
+
+namespace {
+
+constexpr std::uint8_t Erste = 1, Zweite = 2, Beide = 3;
+
+bool bit(std::uint8_t bits, int spalte)
+{
+    return (bits >> spalte) & 1;
+}
+
+// Whether row r serves the area of step s in Teil 2.
+bool dient(const Paar& p, Integer r, Schritt s)
+{
+    const PaarZeile& z = p.zeilen[std::size_t(r)];
+    switch (s) {
+    case Schritt::Deutsch:
+        return r == 0;
+    case Schritt::Mathematik:
+        return r == p.mathematik;
+    case Schritt::Sprache:
+        return z.sprache;
+    case Schritt::Natur:
+        return z.natur;
+    case Schritt::Gesellschaft:
+        return z.gesellschaft;
+    case Schritt::GesellschaftOderNatur:
+        return z.gesellschaft || z.natur;
+    case Schritt::Teil1:
+    case Schritt::Rest:
+        break;
+    }
+    return false;
+}
+
+// Whether a Teil 1 subject of area b covers the area of step s, so that Teil 2 skips it.
+bool deckt(Bereich b, Schritt s)
+{
+    switch (s) {
+    case Schritt::Deutsch:
+        return b == Bereich::Deutsch;
+    case Schritt::Mathematik:
+        return b == Bereich::Mathematik;
+    case Schritt::Sprache:
+        return b == Bereich::Sprache;
+    case Schritt::Natur:
+        return b == Bereich::Natur;
+    case Schritt::Gesellschaft:
+        return b == Bereich::Gesellschaft;
+    case Schritt::GesellschaftOderNatur:
+        return b == Bereich::Gesellschaft || b == Bereich::Natur;
+    case Schritt::Teil1:
+    case Schritt::Rest:
+        break;
+    }
+    return false;
+}
+
+// The ways row r can serve an area of Teil 2, as the columns it gives, where Teil 1 holds the
+// columns teil1: both courses; one course where its courses show only 0 points (the first with a
+// grade); the first course alone where Teil 1 took the second (the Abendgymnasium's single
+// course); at the Hansa-Kolleg beside two raised languages one Deutsch course, the better first.
+// None where the subject is not held or Teil 1 took its first course.
+std::vector<std::uint8_t> bereichsKurse(const Paar& p, Integer r, Schritt s, std::uint8_t teil1)
+{
+    const PaarZeile& z = p.zeilen[std::size_t(r)];
+    if (!z.belegt() || bit(teil1, 0))
+        return {};
+    if (bit(teil1, 1))
+        return z.note[0] ? std::vector<std::uint8_t>{Erste} : std::vector<std::uint8_t>{};
+    if (s == Schritt::Deutsch && p.deutschEinKurs()) {
+        // The better course; on equal points the second semester.
+        std::vector<std::uint8_t> out;
+        const bool zweiteBesser = !z.note[0] || (z.note[1] && z.punkte[1] >= z.punkte[0]);
+        for (int spalte : {zweiteBesser ? 1 : 0, zweiteBesser ? 0 : 1})
+            if (z.note[spalte])
+                out.push_back(std::uint8_t(1 << spalte));
+        return out;
+    }
+    if (z.punkte[0] + z.punkte[1] == 0)
+        return {z.note[0] ? Erste : Zweite};
+    return {Beide};
+}
+
+// The columns of row r where the marking holds part t (Zwei also takes the doubled course).
+std::uint8_t spalten(const Markierung& m, Integer r, Teil t)
+{
+    std::uint8_t bits = 0;
+    for (int spalte = 0; spalte < 2; ++spalte) {
+        const Teil x = m.teil[std::size_t(r)][std::size_t(spalte)];
+        if (x == t || (t == Teil::Zwei && x == Teil::Doppelt))
+            bits |= std::uint8_t(1 << spalte);
+    }
+    return bits;
+}
+
+int anzahl(std::uint8_t bits)
+{
+    return bit(bits, 0) + bit(bits, 1);
+}
+
+} // namespace
+
+Urteil beurteile(const Paar& p, const Markierung& m)
+{
+    Urteil u;
+    const Regeln& regel = p.regeln;
+    const Integer n = Integer(p.zeilen.size());
+    Integer summe1 = 0, summe2 = 0;
+
+    // Every marked course: the sums, the counts, those below 5 points and without points.
+    auto zaehle = [&](Integer zeile, Integer semester, Teil teil, Integer punkte, bool note) {
+        if (teil == Teil::Keiner)
+            return;
+        const bool eins = teil == Teil::Eins;
+        (eins ? summe1 : summe2) += teil == Teil::Doppelt ? 2 * punkte : punkte;
+        (eins ? u.teil1Kurse : teil == Teil::Doppelt ? u.doppelte : u.grauKurse) += 1;
+        if (punkte < 5)
+            ++(eins ? u.stand.unterkurse1 : u.stand.unterkurse2);
+        if (!note)
+            u.ohneNote.push_back({zeile, semester});
+        else if (punkte <= 0)
+            u.nullPunkte.push_back({zeile, semester});
+    };
+    for (Integer r = 0; r < n; ++r) {
+        const PaarZeile& z = p.zeilen[std::size_t(r)];
+        for (int s = 0; s < 2; ++s)
+            zaehle(r, p.semester[std::size_t(s)], m.teil[std::size_t(r)][std::size_t(s)], z.punkte[std::size_t(s)],
+                   z.note[std::size_t(s)]);
+    }
+    for (const FremderKurs& k : m.ausserhalb)
+        zaehle(k.zeile, k.semester, k.teil, k.punkte, k.note);
+    u.ausserhalb = !m.ausserhalb.empty();
+    u.ohnePunkte = Integer(u.ohneNote.size() + u.nullPunkte.size());
+
+    // Teil 1: both courses of subjects held on the raised level; at the Abendgymnasium one
+    // subject may give its second course alone. The areas of its subjects are covered.
+    std::vector<Bereich> gedeckt;
+    Befund teil1 = Befund::Gut;
+    bool zweitesAllein = false; // the Abendgymnasium's one second course without its first
+    for (Integer r = 0; r < n; ++r) {
+        const std::uint8_t bits = spalten(m, r, Teil::Eins);
+        if (bits == 0)
+            continue;
+        const PaarZeile& z = p.zeilen[std::size_t(r)];
+        for (int s = 0; s < 2; ++s) {
+            if (!bit(bits, s))
+                continue;
+            const Kursplatz k{r, p.semester[std::size_t(s)]};
+            if (!z.erhoehtBelegt())
+                u.nichtErhoeht.push_back(k);
+            bool allein = !bit(bits, 1 - s);
+            if (allein && p.form == Schulform::Abend && s == 1 && !zweitesAllein) {
+                zweitesAllein = true;
+                allein = false;
+            }
+            if (allein)
+                u.einzeln.push_back(k);
+            if (z.ohnePunkte(s))
+                teil1 = Befund::OhnePunkte;
+        }
+        gedeckt.push_back(z.bereich);
+    }
+
+    // Teil 2: every required area not covered by Teil 1 by one subject whose courses the marking
+    // holds; the rest is fill and the doubled course. Only an area's subject gives a course
+    // without a grade (the fill takes graded courses), so a subject with one serves its area
+    // first; then the one that gives more courses.
+    u.schrittVon.assign(std::size_t(n), {-1, -1});
+    auto ordne = [&](Integer r, std::uint8_t bits) {
+        for (int s = 0; s < 2; ++s)
+            if (bit(bits, s))
+                u.schrittVon[std::size_t(r)][std::size_t(s)] = std::int8_t(u.schritte.size());
+    };
+    std::vector<std::uint8_t> bereich(std::size_t(n), 0);
+    Integer bereichsKurse2 = 0;
+    for (const Schritt s : p.schritte()) {
+        if (s == Schritt::Teil1) {
+            for (Integer r = 0; r < n; ++r)
+                ordne(r, spalten(m, r, Teil::Eins));
+            u.schritte.emplace_back(s, teil1);
+            continue;
+        }
+        if (s == Schritt::Rest)
+            continue;
+        if (std::any_of(gedeckt.begin(), gedeckt.end(), [&](Bereich b) { return deckt(b, s); }))
+            continue;
+        bool angeboten = false, markiert = false;
+        Integer besteZeile = -1;
+        std::uint8_t besteBits = 0;
+        std::tuple<bool, int, bool> besteWertung{};
+        for (Integer r = 0; r < n; ++r) {
+            if (!dient(p, r, s))
+                continue;
+            const std::uint8_t eins = spalten(m, r, Teil::Eins);
+            const std::uint8_t zwei = spalten(m, r, Teil::Zwei);
+            const std::uint8_t doppelt = spalten(m, r, Teil::Doppelt);
+            for (const std::uint8_t k : bereichsKurse(p, r, s, eins)) {
+                angeboten = true;
+                markiert = markiert || (zwei & k) != 0;
+                if ((zwei & k) != k)
+                    continue;
+                const PaarZeile& z = p.zeilen[std::size_t(r)];
+                const bool ohneNote = (bit(k, 0) && !z.note[0]) || (bit(k, 1) && !z.note[1]);
+                const std::tuple<bool, int, bool> wertung{ohneNote, anzahl(k), (doppelt & k) == 0};
+                if (besteZeile < 0 || wertung > besteWertung) {
+                    besteZeile = r;
+                    besteBits = k;
+                    besteWertung = wertung;
+                }
+            }
+        }
+        Befund b = Befund::Gut;
+        if (besteZeile >= 0) {
+            bereich[std::size_t(besteZeile)] = besteBits;
+            ordne(besteZeile, besteBits);
+            bereichsKurse2 += anzahl(besteBits);
+            const PaarZeile& z = p.zeilen[std::size_t(besteZeile)];
+            if ((bit(besteBits, 0) && z.ohnePunkte(0)) || (bit(besteBits, 1) && z.ohnePunkte(1)))
+                b = Befund::OhnePunkte;
+        } else {
+            b = !angeboten ? Befund::KeinKurs : markiert ? Befund::Unvollstaendig : Befund::NichtGewaehlt;
+        }
+        u.schritte.emplace_back(s, b);
+    }
+
+    // The rest: the courses of Teil 2 beyond the areas. It fills Teil 2 up to its number, beside
+    // the areas and the doubled course, and no further.
+    Befund rest = Befund::Gut;
+    Integer teil2 = 0, doppeltAusserhalb = 0;
+    for (Integer r = 0; r < n; ++r) {
+        const std::uint8_t zwei = spalten(m, r, Teil::Zwei);
+        const std::uint8_t doppelt = spalten(m, r, Teil::Doppelt);
+        teil2 += anzahl(zwei);
+        doppeltAusserhalb += anzahl(doppelt & ~bereich[std::size_t(r)]);
+        const std::uint8_t uebrig = zwei & ~bereich[std::size_t(r)];
+        ordne(r, uebrig);
+        for (int s = 0; s < 2; ++s)
+            if (bit(uebrig, s) && p.zeilen[std::size_t(r)].ohnePunkte(s))
+                rest = Befund::OhnePunkte;
+    }
+    for (const FremderKurs& k : m.ausserhalb)
+        if (k.teil == Teil::Zwei || k.teil == Teil::Doppelt)
+            ++teil2;
+    u.schritte.emplace_back(Schritt::Rest, rest);
+    u.zuVieleTeil2 = teil2 > std::max(kurseTeil2(regel), bereichsKurse2 + doppeltAusserhalb);
+
+    u.stand.kurse1 = u.teil1Kurse;
+    u.stand.kurse2 = u.grauKurse + u.doppelte;
+    u.stand.punkte1 = p.gewicht1 * summe1;
+    u.stand.punkte2 = p.gewicht2 * summe2;
+    u.gesamt = u.stand.punkte1 + u.stand.punkte2;
+    u.erreicht = u.stand.punkte1 >= regel.mindestTeil1 && u.stand.punkte2 >= regel.mindestTeil2;
+    u.zuVieleTeil1 = u.teil1Kurse + u.doppelte > regel.kurseTeil1 + regel.doppelteKurse;
+    const bool schritteGut = std::all_of(u.schritte.begin(), u.schritte.end(),
+                                         [](const std::pair<Schritt, Befund>& s) { return s.second == Befund::Gut; });
+    u.besteht = schritteGut && u.ohnePunkte == 0 && !u.ausserhalb && u.nichtErhoeht.empty() && u.einzeln.empty() &&
+                !u.zuVieleTeil1 && !u.zuVieleTeil2 && u.doppelte == regel.doppelteKurse &&
+                verletzteRegeln(u.markenStand(regel), regel).empty();
+    return u;
+}
+
+bool besser(const Urteil& a, const Markierung& ma, const Urteil& b, const Markierung& mb)
+{
+    auto rang = [](const Urteil& u) {
+        return std::make_tuple(u.besteht ? 2 : u.erreicht ? 1 : 0, u.gesamt, u.stand.punkte1,
+                               -(u.stand.unterkurse1 + u.stand.unterkurse2), -u.ohnePunkte);
+    };
+    const auto ra = rang(a), rb = rang(b);
+    if (ra != rb)
+        return ra > rb;
+    // The first in row order: where the two first differ, the course marked wins, Teil 1 before
+    // the doubled course before Teil 2.
+    const std::size_t n = std::min(ma.teil.size(), mb.teil.size());
+    for (std::size_t r = 0; r < n; ++r)
+        for (std::size_t s = 0; s < 2; ++s) {
+            const auto ordnung = [](Teil t) {
+                switch (t) {
+                case Teil::Eins:
+                    return 0;
+                case Teil::Doppelt:
+                    return 1;
+                case Teil::Zwei:
+                    return 2;
+                case Teil::Keiner:
+                    break;
+                }
+                return 3;
+            };
+            const int x = ordnung(ma.teil[r][s]), y = ordnung(mb.teil[r][s]);
+            if (x != y)
+                return x < y;
+        }
+    return false;
+}
+
+namespace {
+
+struct Kurs {
+    Integer zeile = 0;
+    int spalte = 0;
+    Integer punkte = 0;
+};
+
+// The search: every Teil 1 the rules allow, every subject of every area Teil 1 leaves, at the
+// Hansa-Kolleg the doubled course inside Teil 2 or beside it; the fill takes the best graded
+// courses left, which no other choice of fill beats. A Teil 1 whose bound cannot reach the best
+// passing total found is not tried further.
+class Suche {
+public:
+    explicit Suche(const Paar& p) : p(p), n(Integer(p.zeilen.size())), m(p.zeilen.size()), schritte(p.schritte())
+    {
+        for (Integer r = 0; r < n; ++r)
+            for (int s = 0; s < 2; ++s)
+                if (p.zeilen[std::size_t(r)].note[std::size_t(s)])
+                    kurse.push_back({r, s, p.zeilen[std::size_t(r)].punkte[std::size_t(s)]});
+        // Best first; among equal points the first in row order.
+        std::stable_sort(kurse.begin(), kurse.end(), [](const Kurs& a, const Kurs& b) { return a.punkte > b.punkte; });
+    }
+
+    Wahl finde()
+    {
+        struct Teil1 {
+            std::vector<std::pair<Integer, std::uint8_t>> kurse;
+            Integer schranke = 0;
+        };
+        std::vector<Teil1> teil1e;
+        for (const auto& t : teil1Wahlen()) {
+            Teil1 t1{t, 0};
+            t1.schranke = schranke(t);
+            teil1e.push_back(t1);
+        }
+        std::stable_sort(teil1e.begin(), teil1e.end(),
+                         [](const Teil1& a, const Teil1& b) { return a.schranke > b.schranke; });
+        if (teil1e.empty())
+            teil1e.push_back({});
+        for (const Teil1& t : teil1e) {
+            if (beste.gefunden && beste.urteil.besteht && t.schranke < beste.urteil.gesamt)
+                continue;
+            for (const auto& [zeile, bits] : t.kurse)
+                setze(zeile, bits, Teil::Eins);
+            bereiche(0);
+            for (const auto& [zeile, bits] : t.kurse)
+                setze(zeile, bits, Teil::Keiner);
+        }
+        return beste;
+    }
+
+private:
+    const Paar& p;
+    const Integer n;
+    Markierung m;
+    const std::vector<Schritt> schritte;
+    std::vector<Kurs> kurse;
+    Wahl beste;
+
+    void setze(Integer zeile, std::uint8_t bits, Teil t)
+    {
+        for (int s = 0; s < 2; ++s)
+            if (bit(bits, s))
+                m.teil[std::size_t(zeile)][std::size_t(s)] = t;
+    }
+    Teil& feld(const Kurs& k) { return m.teil[std::size_t(k.zeile)][std::size_t(k.spalte)]; }
+
+    // Teil 1 choices: two subjects held on the raised level (fewer where there are fewer); at the
+    // Abendgymnasium both courses of one and the graded second course of another, or, where no
+    // other has one, one subject alone.
+    std::vector<std::vector<std::pair<Integer, std::uint8_t>>> teil1Wahlen() const
+    {
+        std::vector<Integer> hoch;
+        for (Integer r = 0; r < n; ++r)
+            if (p.zeilen[std::size_t(r)].erhoehtBelegt())
+                hoch.push_back(r);
+        std::vector<std::vector<std::pair<Integer, std::uint8_t>>> out;
+        if (p.form == Schulform::Abend) {
+            for (Integer a : hoch)
+                for (Integer b : hoch)
+                    if (a != b && p.zeilen[std::size_t(b)].note[1])
+                        out.push_back({{a, Beide}, {b, Zweite}});
+            if (out.empty())
+                for (Integer a : hoch)
+                    out.push_back({{a, Beide}});
+            return out;
+        }
+        if (hoch.size() < 2) {
+            for (Integer a : hoch)
+                out.push_back({{a, Beide}});
+            return out;
+        }
+        for (std::size_t i = 0; i < hoch.size(); ++i)
+            for (std::size_t j = i + 1; j < hoch.size(); ++j)
+                out.push_back({{hoch[i], Beide}, {hoch[j], Beide}});
+        return out;
+    }
+
+    // The most a Teil 1 choice can give: its points, and Teil 2 as the best graded courses left,
+    // as many as Teil 2 can hold, the best of them twice at the Hansa-Kolleg.
+    Integer schranke(const std::vector<std::pair<Integer, std::uint8_t>>& t) const
+    {
+        Integer summe1 = 0;
+        for (const auto& [zeile, bits] : t)
+            for (int s = 0; s < 2; ++s)
+                if (bit(bits, s))
+                    summe1 += p.zeilen[std::size_t(zeile)].punkte[std::size_t(s)];
+        const Integer platz = std::max(kurseTeil2(p.regeln), p.regeln.hoechstKurseTeil2 + p.regeln.doppelteKurse);
+        Integer summe2 = 0, genommen = 0;
+        for (const Kurs& k : kurse) {
+            if (genommen == platz)
+                break;
+            const bool inTeil1 = std::any_of(t.begin(), t.end(), [&](const auto& e) {
+                return e.first == k.zeile && bit(e.second, k.spalte);
+            });
+            if (inTeil1)
+                continue;
+            summe2 += (genommen == 0 && p.regeln.doppelteKurse > 0 ? 2 : 1) * k.punkte;
+            ++genommen;
+        }
+        return p.gewicht1 * summe1 + p.gewicht2 * summe2;
+    }
+
+    bool gedeckt(Schritt s) const
+    {
+        for (Integer r = 0; r < n; ++r)
+            if (spalten(m, r, Teil::Eins) != 0 && deckt(p.zeilen[std::size_t(r)].bereich, s))
+                return true;
+        return false;
+    }
+
+    // Every subject of every area step from step i on; an area without an offer takes none.
+    void bereiche(std::size_t i)
+    {
+        if (i == schritte.size()) {
+            fuelle();
+            return;
+        }
+        const Schritt s = schritte[i];
+        if (s == Schritt::Teil1 || s == Schritt::Rest || gedeckt(s)) {
+            bereiche(i + 1);
+            return;
+        }
+        bool angeboten = false;
+        for (Integer r = 0; r < n; ++r) {
+            if (!dient(p, r, s))
+                continue;
+            const std::uint8_t eins = spalten(m, r, Teil::Eins);
+            for (const std::uint8_t k : bereichsKurse(p, r, s, eins)) {
+                angeboten = true;
+                setze(r, k, Teil::Zwei);
+                bereiche(i + 1);
+                setze(r, k, Teil::Keiner);
+            }
+        }
+        if (!angeboten)
+            bereiche(i + 1);
+    }
+
+    // Teil 2 filled up with the best graded courses left; at the Hansa-Kolleg its best course
+    // doubled, or, where the areas fill it already, the best course left beside them.
+    void fuelle()
+    {
+        Integer imTeil2 = 0;
+        for (Integer r = 0; r < n; ++r)
+            imTeil2 += anzahl(spalten(m, r, Teil::Zwei));
+        std::vector<const Kurs*> gefuellt;
+        for (const Kurs& k : kurse) {
+            if (imTeil2 >= kurseTeil2(p.regeln))
+                break;
+            if (feld(k) != Teil::Keiner)
+                continue;
+            feld(k) = Teil::Zwei;
+            gefuellt.push_back(&k);
+            ++imTeil2;
+        }
+        if (p.regeln.doppelteKurse == 0) {
+            pruefe();
+        } else {
+            // The doubled course: the best graded course of Teil 2.
+            bool geprueft = false;
+            for (const Kurs& k : kurse)
+                if (feld(k) == Teil::Zwei) {
+                    feld(k) = Teil::Doppelt;
+                    pruefe();
+                    feld(k) = Teil::Zwei;
+                    geprueft = true;
+                    break;
+                }
+            // Beside areas that fill Teil 2 already, the best course left as the doubled one.
+            if (gefuellt.empty())
+                for (const Kurs& k : kurse)
+                    if (feld(k) == Teil::Keiner) {
+                        feld(k) = Teil::Doppelt;
+                        pruefe();
+                        feld(k) = Teil::Keiner;
+                        geprueft = true;
+                        break;
+                    }
+            // No graded course left to double: the selection without one.
+            if (!geprueft)
+                pruefe();
+        }
+        for (const Kurs* k : gefuellt)
+            feld(*k) = Teil::Keiner;
+    }
+
+    void pruefe()
+    {
+        Urteil u = beurteile(p, m);
+        if (!beste.gefunden || besser(u, m, beste.urteil, beste.markierung)) {
+            beste.markierung = m;
+            beste.urteil = std::move(u);
+            beste.gefunden = true;
+        }
+    }
+};
+
+} // namespace
+
+Wahl besteAuswahl(const Paar& paar)
+{
+    return Suche(paar).finde();
+}
+
+} // namespace fhr
