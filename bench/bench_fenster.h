@@ -17,8 +17,8 @@ namespace bench {
 
 // The application, the catalogue of faecherImKatalog subjects (the first 30 are the year group)
 // and the recording UI service, made once per program; every call makes the student's year
-// group current again.
-inline void fensterUmgebung(int faecherImKatalog = 200)
+// group current again, in that catalogue.
+inline RecordingUi& fensterUmgebung(int faecherImKatalog = 200)
 {
     static int argc = 1;
     static char name[] = "bench";
@@ -39,7 +39,13 @@ inline void fensterUmgebung(int faecherImKatalog = 200)
     (void)sqlRegistry;
     (void)style;
     recorder.calls.clear();
+    const QString datei = katalog.ordner() + QStringLiteral("/Quendora.sqlite");
+    if (MarulDB().path() != datei) {
+        MarulDB().close();
+        MarulDB().open(datei);
+    }
     BenchKatalog::machAktuell();
+    return recorder;
 }
 
 // Closes every window and lets Qt destroy it.

@@ -1,11 +1,21 @@
-// The school part of the Fachhochschulreife for the 30-subject student: semesters 1 and 2 of
-// every subject, German and Biology on the raised level, for each school form, catalogue
-// lookups (the notes that bar a language) included.
+// The school part of the Fachhochschulreife.
+//
+// BM_FHR_<Schulform>: the calculation alone for the 30-subject student, semesters 1 and 2, German
+// and Biology on the raised level, catalogue lookups (the notes that bar a language) included.
+//
+// BM_FHR_Abschluss_*: a press of „FHR-Abschluss“ in the real FHR window (offscreen), everything the
+// button does: the refusal checks, the calculation, the marks and the figures it shows. For the
+// 30-subject list with every subject raised and graded in every semester, each school form and
+// each pair (the worst input of the search), and for the example students in every pair.
 
-#include "bench_student.h"
+#include "bench_fenster.h"
+#include "beispiel/beispiel.h"
 #include "fhr/fhr_rechnung.h"
+#include "model/gradefile.h"
+#include "shell/year_group.h"
 
 #include <QCoreApplication>
+#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -14,12 +24,7 @@ using bench::BenchKatalog;
 
 FHRRechnung vorlage(const char* schulform)
 {
-    static int argc = 1;
-    static char name[] = "bench_fhr";
-    static char* argv[] = {name, nullptr};
-    static QCoreApplication app(argc, argv);
-    static BenchKatalog katalog;
-    BenchKatalog::machAktuell();
+    bench::fensterUmgebung();
     globalsModule.Schulform = QString::fromLatin1(schulform);
     FHRRechnung r;
     for (int z = 0; z < 30; ++z) {
@@ -58,8 +63,107 @@ void BM_FHR_HaK(benchmark::State& state)
     fhr(state, "HaK");
 }
 
+// Ticks the boxes of the pair (1, 2, 3, or 5 for the first pass) and only them.
+void kreuze(FHRDaten& w, int paar)
+{
+    for (int i = 0; i <= 5; ++i)
+        w.FHRSem(i).setValue(i == paar - 1 || i == paar);
+}
+
+// The window emptied, closed and gone: the next benchmark opens its own.
+void schliesse(FHRDaten& w)
+{
+    w.schuelerLeeren();
+    w.close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Presses „FHR-Abschluss“ as often as the benchmark asks; the label is what the window shows.
+void druecke(benchmark::State& state, FHRDaten& w, RecordingUi& ui)
+{
+    for (auto _ : state) {
+        w.BerFHR_Action(w.BerFHR());
+        state.PauseTiming();
+        ui.calls.clear();
+        state.ResumeTiming();
+    }
+    state.SetLabel((w.Kurse1().text() + QLatin1Char(' ') + w.Kurse2().text() + QLatin1Char(' ') + w.FHRSum().text() +
+                    QLatin1Char(' ') + w.FHRErg().text())
+                       .toStdString());
+}
+
+// The 30 subjects, every one raised and graded in every semester and in the first pass.
+void BM_FHR_Abschluss_30_erhoeht(benchmark::State& state)
+{
+    RecordingUi& ui = bench::fensterUmgebung();
+    FHRDaten& w = FHRDaten::instance();
+    bench::eintragen(w);
+    // The school form's box, as the user ticks it.
+    if (state.range(0) == 1)
+        w.Abend().setValue(true);
+    else if (state.range(0) == 2)
+        w.Hansa().setValue(true);
+    for (int r = 0; r < 30; ++r) {
+        w.NS3(r).setCaption(QString::number(BenchKatalog::punkte(r, 3)));
+        w.NS4(r).setCaption(QString::number(BenchKatalog::punkte(r, 4)));
+        w.SW1(r).setText(QString::number(BenchKatalog::punkte(r, 2)));
+        w.SW2(r).setText(QString::number(BenchKatalog::punkte(r, 3)));
+        w.niv(r).setBackdrop(pictures::Kugelblau1());
+        w.niv(r + 30).setBackdrop(pictures::Kugelblau1());
+        w.nivW(r).setBackdrop(pictures::Kugelblau1());
+    }
+    kreuze(w, int(state.range(1)));
+    druecke(state, w, ui);
+    schliesse(w);
+}
+
+// The example catalogue beside a temporary program folder, made by the program's own code.
+QString beispielKatalog()
+{
+    static QTemporaryDir ordner;
+    static const QString datei = [] {
+        beispiel::legeKatalogAn(ordner.path(), QStringLiteral(QUENDORA_SOURCE_DIR "/examples/Fachkürzel.txt"));
+        return ordner.filePath(QStringLiteral("Quendora.sqlite"));
+    }();
+    return datei;
+}
+
+const char* const kBeispiele[] = {"Lena Hoffmann", "Murat Demir", "Jana Petersen"};
+
+// An example student loaded into the FHR window, in the school form of the file.
+void BM_FHR_Abschluss_Beispiel(benchmark::State& state)
+{
+    RecordingUi& ui = bench::fensterUmgebung();
+    const QString katalog = beispielKatalog();
+    MarulDB().close();
+    MarulDB().open(katalog);
+    globalsModule = GlobalsModule{};
+    const QString datei = QStringLiteral(QUENDORA_SOURCE_DIR "/examples/") +
+                          QString::fromUtf8(kBeispiele[state.range(0)]) + QStringLiteral(".txt");
+    const bool jahrgang = makeYearGroupCurrent(beispiel::kJahrgang) == YearGroupResult::Loaded;
+    FHRDaten& w = FHRDaten::instance();
+    if (!jahrgang || !leseNotendatei(datei).ok() || !ui.messages().empty()) {
+        state.SkipWithError("example student not loaded");
+        return;
+    }
+    w.schuelerZeigen(QString());
+    kreuze(w, int(state.range(1)));
+    druecke(state, w, ui);
+    // Nothing of the student is left to keep when the window closes.
+    schliesse(w);
+    globalsModule = GlobalsModule{};
+}
+
 } // namespace
 
 BENCHMARK(BM_FHR_Gy)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FHR_AGy)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FHR_HaK)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FHR_Abschluss_30_erhoeht)
+    ->ArgNames({"Gy_AGy_HaK", "Paar"})
+    ->ArgsProduct({{0, 1, 2}, {1, 2, 3, 5}})
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FHR_Abschluss_Beispiel)
+    ->ArgNames({"Schueler", "Paar"})
+    ->ArgsProduct({{0, 1, 2}, {1, 2, 3, 5}})
+    ->Unit(benchmark::kMicrosecond);

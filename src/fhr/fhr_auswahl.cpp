@@ -7,20 +7,26 @@
 
 namespace fhr {
 
-std::vector<Schritt> Paar::schritte() const
+const std::vector<Schritt>& Paar::schritte() const
 {
+    static const std::vector<Schritt> gymnasium = {Schritt::Teil1,   Schritt::Deutsch,      Schritt::Mathematik,
+                                                   Schritt::Natur,   Schritt::Sprache,      Schritt::Gesellschaft,
+                                                   Schritt::Rest};
+    static const std::vector<Schritt> hansa = {Schritt::Teil1,   Schritt::Mathematik, Schritt::Natur,
+                                               Schritt::Gesellschaft, Schritt::Deutsch, Schritt::Sprache,
+                                               Schritt::Rest};
+    static const std::vector<Schritt> abend = {Schritt::Teil1,   Schritt::Deutsch,
+                                               Schritt::Mathematik, Schritt::Sprache,
+                                               Schritt::GesellschaftOderNatur, Schritt::Rest};
     switch (form) {
     case Schulform::Hansa:
-        return {Schritt::Teil1,        Schritt::Mathematik, Schritt::Natur, Schritt::Gesellschaft,
-                Schritt::Deutsch,      Schritt::Sprache,    Schritt::Rest};
+        return hansa;
     case Schulform::Abend:
-        return {Schritt::Teil1,   Schritt::Deutsch, Schritt::Mathematik, Schritt::Sprache, Schritt::GesellschaftOderNatur,
-                Schritt::Rest};
+        return abend;
     case Schulform::Gymnasium:
         break;
     }
-    return {Schritt::Teil1,   Schritt::Deutsch,      Schritt::Mathematik, Schritt::Natur,
-            Schritt::Sprache, Schritt::Gesellschaft, Schritt::Rest};
+    return gymnasium;
 }
 
 bool Paar::deutschEinKurs() const
@@ -98,27 +104,36 @@ bool deckt(Bereich b, Schritt s)
 // The ways row r can serve an area of Teil 2, as the columns it gives, where Teil 1 holds the
 // columns teil1: both courses; one course where its courses show only 0 points (the first with a
 // grade); the first course alone where Teil 1 took the second (the Abendgymnasium's single
-// course); at the Hansa-Kolleg beside two raised languages one Deutsch course, the better first.
-// None where the subject is not held or Teil 1 took its first course.
-std::vector<std::uint8_t> bereichsKurse(const Paar& p, Integer r, Schritt s, std::uint8_t teil1)
+// course); at the Hansa-Kolleg beside two raised languages (einKurs) one Deutsch course, the
+// better first. None where the subject is not held or Teil 1 took its first course.
+struct Angebote {
+    std::array<std::uint8_t, 2> kurse{};
+    int anzahl = 0;
+    void add(std::uint8_t k) { kurse[std::size_t(anzahl++)] = k; }
+    const std::uint8_t* begin() const { return kurse.data(); }
+    const std::uint8_t* end() const { return kurse.data() + anzahl; }
+};
+Angebote bereichsKurse(const Paar& p, Integer r, Schritt s, std::uint8_t teil1, bool deutschEinKurs)
 {
     const PaarZeile& z = p.zeilen[std::size_t(r)];
+    Angebote out;
     if (!z.belegt() || bit(teil1, 0))
-        return {};
-    if (bit(teil1, 1))
-        return z.note[0] ? std::vector<std::uint8_t>{Erste} : std::vector<std::uint8_t>{};
-    if (s == Schritt::Deutsch && p.deutschEinKurs()) {
+        return out;
+    if (bit(teil1, 1)) {
+        if (z.note[0])
+            out.add(Erste);
+    } else if (s == Schritt::Deutsch && deutschEinKurs) {
         // The better course; on equal points the second semester.
-        std::vector<std::uint8_t> out;
         const bool zweiteBesser = !z.note[0] || (z.note[1] && z.punkte[1] >= z.punkte[0]);
         for (int spalte : {zweiteBesser ? 1 : 0, zweiteBesser ? 0 : 1})
-            if (z.note[spalte])
-                out.push_back(std::uint8_t(1 << spalte));
-        return out;
+            if (z.note[std::size_t(spalte)])
+                out.add(std::uint8_t(1 << spalte));
+    } else if (z.punkte[0] + z.punkte[1] == 0) {
+        out.add(z.note[0] ? Erste : Zweite);
+    } else {
+        out.add(Beide);
     }
-    if (z.punkte[0] + z.punkte[1] == 0)
-        return {z.note[0] ? Erste : Zweite};
-    return {Beide};
+    return out;
 }
 
 // The columns of row r where the marking holds part t (Zwei also takes the doubled course).
@@ -213,6 +228,7 @@ Urteil beurteile(const Paar& p, const Markierung& m)
     };
     std::vector<std::uint8_t> bereich(std::size_t(n), 0);
     Integer bereichsKurse2 = 0;
+    const bool deutschEinKurs = p.deutschEinKurs();
     for (const Schritt s : p.schritte()) {
         if (s == Schritt::Teil1) {
             for (Integer r = 0; r < n; ++r)
@@ -234,7 +250,7 @@ Urteil beurteile(const Paar& p, const Markierung& m)
             const std::uint8_t eins = spalten(m, r, Teil::Eins);
             const std::uint8_t zwei = spalten(m, r, Teil::Zwei);
             const std::uint8_t doppelt = spalten(m, r, Teil::Doppelt);
-            for (const std::uint8_t k : bereichsKurse(p, r, s, eins)) {
+            for (const std::uint8_t k : bereichsKurse(p, r, s, eins, deutschEinKurs)) {
                 angeboten = true;
                 markiert = markiert || (zwei & k) != 0;
                 if ((zwei & k) != k)
@@ -299,38 +315,66 @@ Urteil beurteile(const Paar& p, const Markierung& m)
     return u;
 }
 
-bool besser(const Urteil& a, const Markierung& ma, const Urteil& b, const Markierung& mb)
+namespace {
+
+// The order of the keys of two selections: one that passes, else one that reaches both
+// minimums, else any; the higher total, the higher Teil 1, fewer courses below 5 points, fewer
+// without points.
+using Rang = std::tuple<int, Integer, Integer, Integer, Integer>;
+Rang rang(const Urteil& u)
 {
-    auto rang = [](const Urteil& u) {
-        return std::make_tuple(u.besteht ? 2 : u.erreicht ? 1 : 0, u.gesamt, u.stand.punkte1,
-                               -(u.stand.unterkurse1 + u.stand.unterkurse2), -u.ohnePunkte);
-    };
-    const auto ra = rang(a), rb = rang(b);
-    if (ra != rb)
-        return ra > rb;
-    // The first in row order: where the two first differ, the course marked wins, Teil 1 before
-    // the doubled course before Teil 2.
+    return {u.besteht ? 2 : u.erreicht ? 1 : 0, u.gesamt, u.stand.punkte1,
+            -(u.stand.unterkurse1 + u.stand.unterkurse2), -u.ohnePunkte};
+}
+
+int ordnung(Teil t)
+{
+    switch (t) {
+    case Teil::Eins:
+        return 0;
+    case Teil::Doppelt:
+        return 1;
+    case Teil::Zwei:
+        return 2;
+    case Teil::Keiner:
+        break;
+    }
+    return 3;
+}
+
+// The first in row order: Teil 1's courses compared first, then all; where the two first differ,
+// the course marked wins, Teil 1 before the doubled course before Teil 2. Negative when a comes
+// first.
+int zeilenfolge(const Markierung& ma, const Markierung& mb, bool nurTeil1)
+{
     const std::size_t n = std::min(ma.teil.size(), mb.teil.size());
     for (std::size_t r = 0; r < n; ++r)
         for (std::size_t s = 0; s < 2; ++s) {
-            const auto ordnung = [](Teil t) {
-                switch (t) {
-                case Teil::Eins:
-                    return 0;
-                case Teil::Doppelt:
-                    return 1;
-                case Teil::Zwei:
-                    return 2;
-                case Teil::Keiner:
-                    break;
-                }
-                return 3;
-            };
-            const int x = ordnung(ma.teil[r][s]), y = ordnung(mb.teil[r][s]);
-            if (x != y)
-                return x < y;
+            Teil x = ma.teil[r][s], y = mb.teil[r][s];
+            if (nurTeil1) {
+                x = x == Teil::Eins ? x : Teil::Keiner;
+                y = y == Teil::Eins ? y : Teil::Keiner;
+            }
+            if (ordnung(x) != ordnung(y))
+                return ordnung(x) - ordnung(y);
         }
-    return false;
+    return 0;
+}
+
+int zeilenfolge(const Markierung& ma, const Markierung& mb)
+{
+    const int teil1 = zeilenfolge(ma, mb, true);
+    return teil1 != 0 ? teil1 : zeilenfolge(ma, mb, false);
+}
+
+} // namespace
+
+bool besser(const Urteil& a, const Markierung& ma, const Urteil& b, const Markierung& mb)
+{
+    const Rang ra = rang(a), rb = rang(b);
+    if (ra != rb)
+        return ra > rb;
+    return zeilenfolge(ma, mb) < 0;
 }
 
 namespace {
@@ -343,11 +387,15 @@ struct Kurs {
 
 // The search: every Teil 1 the rules allow, every subject of every area Teil 1 leaves, at the
 // Hansa-Kolleg the doubled course inside Teil 2 or beside it; the fill takes the best graded
-// courses left, which no other choice of fill beats. A Teil 1 whose bound cannot reach the best
-// passing total found is not tried further.
+// courses left, which no other choice of fill beats. A choice is dropped as soon as it cannot
+// beat the best selection found: a Teil 1 by the most its selections can reach (whether they can
+// pass or reach the minimums, their highest total, Teil 1 and the fewest courses below 5 points),
+// a complete selection by its own figures before it is judged.
 class Suche {
 public:
-    explicit Suche(const Paar& p) : p(p), n(Integer(p.zeilen.size())), m(p.zeilen.size()), schritte(p.schritte())
+    explicit Suche(const Paar& p)
+        : p(p), n(Integer(p.zeilen.size())), m(p.zeilen.size()), schritte(p.schritte()),
+          deutschEinKurs(p.deutschEinKurs())
     {
         for (Integer r = 0; r < n; ++r)
             for (int s = 0; s < 2; ++s)
@@ -361,24 +409,22 @@ public:
     {
         struct Teil1 {
             std::vector<std::pair<Integer, std::uint8_t>> kurse;
-            Integer schranke = 0;
+            Rang hoechstens{};
         };
         std::vector<Teil1> teil1e;
-        for (const auto& t : teil1Wahlen()) {
-            Teil1 t1{t, 0};
-            t1.schranke = schranke(t);
-            teil1e.push_back(t1);
-        }
-        std::stable_sort(teil1e.begin(), teil1e.end(),
-                         [](const Teil1& a, const Teil1& b) { return a.schranke > b.schranke; });
+        for (const auto& t : teil1Wahlen())
+            teil1e.push_back({t, hoechstens(t)});
         if (teil1e.empty())
-            teil1e.push_back({});
+            teil1e.push_back({{}, hoechstens({})});
+        std::stable_sort(teil1e.begin(), teil1e.end(),
+                         [](const Teil1& a, const Teil1& b) { return a.hoechstens > b.hoechstens; });
         for (const Teil1& t : teil1e) {
-            if (beste.gefunden && beste.urteil.besteht && t.schranke < beste.urteil.gesamt)
-                continue;
             for (const auto& [zeile, bits] : t.kurse)
                 setze(zeile, bits, Teil::Eins);
-            bereiche(0);
+            const bool chance = !beste.gefunden || t.hoechstens > besterRang ||
+                                (t.hoechstens == besterRang && zeilenfolge(m, beste.markierung, true) < 0);
+            if (chance)
+                bereiche(0, false);
             for (const auto& [zeile, bits] : t.kurse)
                 setze(zeile, bits, Teil::Keiner);
         }
@@ -389,9 +435,11 @@ private:
     const Paar& p;
     const Integer n;
     Markierung m;
-    const std::vector<Schritt> schritte;
+    const std::vector<Schritt>& schritte;
+    const bool deutschEinKurs;
     std::vector<Kurs> kurse;
     Wahl beste;
+    Rang besterRang{};
 
     void setze(Integer zeile, std::uint8_t bits, Teil t)
     {
@@ -432,29 +480,49 @@ private:
         return out;
     }
 
-    // The most a Teil 1 choice can give: its points, and Teil 2 as the best graded courses left,
-    // as many as Teil 2 can hold, the best of them twice at the Hansa-Kolleg.
-    Integer schranke(const std::vector<std::pair<Integer, std::uint8_t>>& t) const
+    // The most the selections with Teil 1 t can reach, key by key: whether they can pass or reach
+    // the minimums, their highest total (Teil 2 as the best graded courses left, as many as it can
+    // hold, the best of them twice at the Hansa-Kolleg), Teil 1, the fewest courses below 5
+    // points (Teil 2 needs its courses, and only so many left have 5 points or more) and without
+    // points.
+    Rang hoechstens(const std::vector<std::pair<Integer, std::uint8_t>>& t) const
     {
-        Integer summe1 = 0;
+        const Regeln& regel = p.regeln;
+        auto inTeil1 = [&](Integer zeile, int spalte) {
+            return std::any_of(t.begin(), t.end(),
+                               [&](const auto& e) { return e.first == zeile && bit(e.second, spalte); });
+        };
+        Integer summe1 = 0, kurse1 = 0, unter1 = 0, ohne1 = 0;
         for (const auto& [zeile, bits] : t)
             for (int s = 0; s < 2; ++s)
-                if (bit(bits, s))
-                    summe1 += p.zeilen[std::size_t(zeile)].punkte[std::size_t(s)];
-        const Integer platz = std::max(kurseTeil2(p.regeln), p.regeln.hoechstKurseTeil2 + p.regeln.doppelteKurse);
-        Integer summe2 = 0, genommen = 0;
+                if (bit(bits, s)) {
+                    const PaarZeile& z = p.zeilen[std::size_t(zeile)];
+                    summe1 += z.punkte[std::size_t(s)];
+                    ++kurse1;
+                    unter1 += z.punkte[std::size_t(s)] < 5 ? 1 : 0;
+                    ohne1 += z.ohnePunkte(s) ? 1 : 0;
+                }
+        const Integer platz = std::max(kurseTeil2(regel), regel.hoechstKurseTeil2 + regel.doppelteKurse);
+        Integer summe2 = 0, genommen = 0, frei = 0, ab5 = 0;
         for (const Kurs& k : kurse) {
-            if (genommen == platz)
-                break;
-            const bool inTeil1 = std::any_of(t.begin(), t.end(), [&](const auto& e) {
-                return e.first == k.zeile && bit(e.second, k.spalte);
-            });
-            if (inTeil1)
+            if (inTeil1(k.zeile, k.spalte))
                 continue;
-            summe2 += (genommen == 0 && p.regeln.doppelteKurse > 0 ? 2 : 1) * k.punkte;
-            ++genommen;
+            ++frei;
+            ab5 += k.punkte >= 5 ? 1 : 0;
+            if (genommen < platz) {
+                summe2 += (genommen == 0 && regel.doppelteKurse > 0 ? 2 : 1) * k.punkte;
+                ++genommen;
+            }
         }
-        return p.gewicht1 * summe1 + p.gewicht2 * summe2;
+        const Integer punkte1 = p.gewicht1 * summe1, punkte2 = p.gewicht2 * summe2;
+        const Integer unter2 = std::max<Integer>(0, std::min(kurseTeil2(regel), frei) - ab5);
+        int klasse = 0;
+        if (punkte1 >= regel.mindestTeil1 && punkte2 >= regel.mindestTeil2) {
+            const bool kannBestehen = ohne1 == 0 && kurse1 >= regel.kurseTeil1 &&
+                                      unter1 <= regel.hoechstUnter5Teil1 && unter2 <= regel.hoechstUnter5Teil2;
+            klasse = kannBestehen ? 2 : 1;
+        }
+        return {klasse, punkte1 + punkte2, punkte1, -(unter1 + unter2), -ohne1};
     }
 
     bool gedeckt(Schritt s) const
@@ -465,16 +533,17 @@ private:
         return false;
     }
 
-    // Every subject of every area step from step i on; an area without an offer takes none.
-    void bereiche(std::size_t i)
+    // Every subject of every area step from step i on; an area without an offer takes none, and
+    // its selections cannot pass (ohneKurs).
+    void bereiche(std::size_t i, bool ohneKurs)
     {
         if (i == schritte.size()) {
-            fuelle();
+            fuelle(ohneKurs);
             return;
         }
         const Schritt s = schritte[i];
         if (s == Schritt::Teil1 || s == Schritt::Rest || gedeckt(s)) {
-            bereiche(i + 1);
+            bereiche(i + 1, ohneKurs);
             return;
         }
         bool angeboten = false;
@@ -482,20 +551,20 @@ private:
             if (!dient(p, r, s))
                 continue;
             const std::uint8_t eins = spalten(m, r, Teil::Eins);
-            for (const std::uint8_t k : bereichsKurse(p, r, s, eins)) {
+            for (const std::uint8_t k : bereichsKurse(p, r, s, eins, deutschEinKurs)) {
                 angeboten = true;
                 setze(r, k, Teil::Zwei);
-                bereiche(i + 1);
+                bereiche(i + 1, ohneKurs);
                 setze(r, k, Teil::Keiner);
             }
         }
         if (!angeboten)
-            bereiche(i + 1);
+            bereiche(i + 1, true);
     }
 
     // Teil 2 filled up with the best graded courses left; at the Hansa-Kolleg its best course
     // doubled, or, where the areas fill it already, the best course left beside them.
-    void fuelle()
+    void fuelle(bool ohneKurs)
     {
         Integer imTeil2 = 0;
         for (Integer r = 0; r < n; ++r)
@@ -511,14 +580,14 @@ private:
             ++imTeil2;
         }
         if (p.regeln.doppelteKurse == 0) {
-            pruefe();
+            pruefe(ohneKurs);
         } else {
             // The doubled course: the best graded course of Teil 2.
             bool geprueft = false;
             for (const Kurs& k : kurse)
                 if (feld(k) == Teil::Zwei) {
                     feld(k) = Teil::Doppelt;
-                    pruefe();
+                    pruefe(ohneKurs);
                     feld(k) = Teil::Zwei;
                     geprueft = true;
                     break;
@@ -528,26 +597,71 @@ private:
                 for (const Kurs& k : kurse)
                     if (feld(k) == Teil::Keiner) {
                         feld(k) = Teil::Doppelt;
-                        pruefe();
+                        pruefe(ohneKurs);
                         feld(k) = Teil::Keiner;
                         geprueft = true;
                         break;
                     }
             // No graded course left to double: the selection without one.
             if (!geprueft)
-                pruefe();
+                pruefe(ohneKurs);
         }
         for (const Kurs* k : gefuellt)
             feld(*k) = Teil::Keiner;
     }
 
-    void pruefe()
+    // The key of the marking as it stands, from its own figures: what the judge gives a
+    // selection the search built, or more.
+    Rang schaetze(bool ohneKurs) const
     {
+        const Regeln& regel = p.regeln;
+        Integer summe1 = 0, summe2 = 0, kurse1 = 0, kurse2 = 0, doppelte = 0, unter1 = 0, unter2 = 0, ohne = 0;
+        for (Integer r = 0; r < n; ++r)
+            for (std::size_t s = 0; s < 2; ++s) {
+                const Teil t = m.teil[std::size_t(r)][s];
+                if (t == Teil::Keiner)
+                    continue;
+                const PaarZeile& z = p.zeilen[std::size_t(r)];
+                const Integer punkte = z.punkte[s];
+                const bool unter = punkte < 5;
+                ohne += z.ohnePunkte(int(s)) ? 1 : 0;
+                if (t == Teil::Eins) {
+                    summe1 += punkte;
+                    ++kurse1;
+                    unter1 += unter;
+                } else {
+                    summe2 += t == Teil::Doppelt ? 2 * punkte : punkte;
+                    ++kurse2;
+                    unter2 += unter;
+                    doppelte += t == Teil::Doppelt ? 1 : 0;
+                }
+            }
+        Urteil u;
+        u.stand = {kurse1, kurse2, unter1, unter2, p.gewicht1 * summe1, p.gewicht2 * summe2};
+        u.teil1Kurse = kurse1;
+        u.doppelte = doppelte;
+        u.grauKurse = kurse2 - doppelte;
+        u.gesamt = u.stand.punkte1 + u.stand.punkte2;
+        u.ohnePunkte = ohne;
+        u.erreicht = u.stand.punkte1 >= regel.mindestTeil1 && u.stand.punkte2 >= regel.mindestTeil2;
+        u.besteht = !ohneKurs && ohne == 0 && doppelte == regel.doppelteKurse &&
+                    verletzteRegeln(u.markenStand(regel), regel).empty();
+        return rang(u);
+    }
+
+    void pruefe(bool ohneKurs)
+    {
+        if (beste.gefunden) {
+            const Rang geschaetzt = schaetze(ohneKurs);
+            if (geschaetzt < besterRang || (geschaetzt == besterRang && zeilenfolge(m, beste.markierung) >= 0))
+                return;
+        }
         Urteil u = beurteile(p, m);
         if (!beste.gefunden || besser(u, m, beste.urteil, beste.markierung)) {
             beste.markierung = m;
             beste.urteil = std::move(u);
             beste.gefunden = true;
+            besterRang = rang(beste.urteil);
         }
     }
 };

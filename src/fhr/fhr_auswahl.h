@@ -16,6 +16,7 @@
 #include "fhr/fhr_intern.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -51,7 +52,7 @@ struct Paar {
     Integer mathematik = -1;               // the row of Mathematik; Deutsch is row 0
     std::vector<PaarZeile> zeilen;
     // The steps of the school form in the order it takes and names them.
-    std::vector<Schritt> schritte() const;
+    const std::vector<Schritt>& schritte() const;
     // At the Hansa-Kolleg, beside two foreign languages held on the raised level, Deutsch gives
     // one course.
     bool deutschEinKurs() const;
