@@ -233,11 +233,66 @@ TEST_F(StehendeEingabe, TheValueBeforeARefusedEntryIsTheLastOneTheFieldTook)
     EXPECT_EQ(fhr().SW1(kun).text(), QStringLiteral("12"));
 }
 
+// Lena's file with Kunst S3 "1o" or "105", loaded into the FHR window alone and beside the Abitur
+// window. The FHR window shows the value as the file holds it and refuses to calculate with it;
+// its grade buttons take no typed grade, so the load's message, the refusal after „FHR-Abschluss“
+// and the switch name the Abitur window's field „Kunst S3“, and while that window is closed, the
+// button that opens it. Corrected there, the FHR window calculates. All three sent the teacher to
+// the FHR window, where a click on a grade button only steps its mark.
+TEST_F(StehendeEingabe, AGradeTheFhrWindowRefusesIsCorrectedInTheAbiturWindow)
+{
+    const int kun = zeile(QStringLiteral("Kun"));
+    for (const QString& wert : {QStringLiteral("1o"), QStringLiteral("105")})
+        for (const bool beide : {false, true}) {
+            SCOPED_TRACE((wert + (beide ? QStringLiteral(", beside the Abitur window") : QStringLiteral(", alone")))
+                             .toStdString());
+            const QString pfad = lenaMit("\nKunst;12;12;13;12;", "\nKunst;12;12;" + wert.toLatin1() + ";12;");
+            lenaNeu();
+            if (beide)
+                oeffneAbitur(Fensterwege::Weg::Startfenster);
+            FHRDaten& f = oeffneFhr(beide ? Fensterwege::Weg::Menue : Fensterwege::Weg::Startfenster);
+            QApplication::setActiveWindow(&f);
+            ui.clear();
+            lade(f.LadeDaten(), pfad);
+            const QString ort = QStringLiteral("im Abiturfenster, Feld „Kunst S3“") +
+                                (beide ? QString() : QStringLiteral(" (zu öffnen mit „zur AHR-Berechnung“)"));
+            EXPECT_EQ(ui.messages(),
+                      std::vector<QString>{
+                          QStringLiteral("Die Notendatei „Lena Hoffmann“ enthält Werte, die keine gültigen Eingaben "
+                                         "sind:\nKunst S3: „") +
+                          wert +
+                          QStringLiteral("“\nSie stehen so, wie die Datei sie enthält, in ihren Feldern und zählen "
+                                         "nicht. Solange ein solcher Wert angezeigt wird, wird nicht gerechnet, "
+                                         "gedruckt oder gespeichert; korrigieren Sie ihn ") +
+                          ort + QLatin1Char('.')});
+            EXPECT_EQ(f.NS3(kun).caption(), wert);
+            const std::vector<QString> abgewiesen{QStringLiteral("Fehler:\nNote fehlerhaft in: Kunst – ") + ort};
+            kreuze(f.FHRSem(0));
+            ui.clear();
+            klicke(f.BerFHR());
+            EXPECT_EQ(ui.messages(), abgewiesen);
+            EXPECT_EQ(fhrErgebnis(f).back(), QString());
+
+            ui.clear();
+            zurueck();
+            EXPECT_EQ(ui.messages(), abgewiesen);
+            ASSERT_EQ(abitur().N(kun, 3).text(), wert);
+            tippeTasten(abitur().N(kun, 3), QStringLiteral("13"));
+            ui.clear();
+            zumFhr();
+            kreuze(fhr().FHRSem(0));
+            klicke(fhr().BerFHR());
+            EXPECT_EQ(ui.messages(), std::vector<QString>{});
+            EXPECT_EQ(fhrErgebnis(fhr()).back(), QStringLiteral("2,0"));
+        }
+}
+
 // Both windows open, a file value that the loading window has no field for and the other window
-// shows: the message names that window, and the refusal that follows in the loading window says
-// where the value stands. (a) The FHR window loads Lena with the first examination's oral mark
-// "1o"; (b) the Abitur window loads her as a repeater with Kunst's first pass S1 "1o". Both said
-// "korrigieren Sie ihn im Feld" in a window without the field, and refused with the subject alone.
+// shows: the message names that window and the field where the value is corrected, and the
+// refusal that follows in the loading window says where it stands. (a) The FHR window loads Lena with
+// the first examination's oral mark "1o"; (b) the Abitur window loads her as a repeater with
+// Kunst's first pass S1 "1o". Both said "korrigieren Sie ihn im Feld" in a window without the
+// field, and refused with the subject alone.
 TEST_F(StehendeEingabe, ALoadBesideTheOtherWindowNamesTheWindowThatShowsTheValue)
 {
     const struct Fall {
@@ -274,8 +329,8 @@ TEST_F(StehendeEingabe, ALoadBesideTheOtherWindowNamesTheWindowThatShowsTheValue
                     QStringLiteral("Das %1 zeigt diesen Wert in keinem Feld; er steht so, wie die Datei ihn "
                                    "enthält, im %2 in seinem Feld und zählt nicht. Solange er dort steht, rechnet, "
                                    "druckt und speichert auch das %1 nicht, denn beide Fenster rechnen mit "
-                                   "denselben Eingaben; korrigieren Sie ihn im %2.")
-                        .arg(hier, dort)));
+                                   "denselben Eingaben; korrigieren Sie ihn im %2, Feld „%3“.")
+                        .arg(hier, dort, QString::fromUtf8(fall.zeile).section(QStringLiteral(": „"), 0, 0))));
         ui.clear();
         if (abitur) {
             klicke(w.BerMax());
