@@ -51,6 +51,13 @@ const std::vector<std::pair<Zugang, const char*>> kZugaenge = {
     {Zugang::Bedienhilfe, "Bedienhilfe"},
 };
 
+// Whether the way takes the selected text away and brings none: cut and delete.
+inline bool nimmtNurWeg(Zugang zugang)
+{
+    return zugang == Zugang::MenueAusschneiden || zugang == Zugang::MenueLoeschen || zugang == Zugang::StrgX ||
+           zugang == Zugang::Entf || zugang == Zugang::Ruecktaste;
+}
+
 // The edit menu opened, and one of its items chosen (a disabled one does nothing).
 inline void menue(const char* item)
 {
