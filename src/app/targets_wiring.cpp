@@ -37,7 +37,7 @@ void wireShellTargets(ShellTargets& targets)
     ahrAnschluesse().druck = &abiturDruck();
     fhrDatenHooks().abiturFenster = [](const QString& schluessel) { AHRDatenUebernehmen(schluessel); };
     fhrDatenHooks().druck = [](FHRDaten& window, bool preview) { Druck(window, preview); };
-    // Each window answers which fields it has, also while it is not open.
-    feldRegelSetzen(FensterArt::Abitur, &AHRDaten::feldRegel);
-    feldRegelSetzen(FensterArt::FHR, &FHRDaten::feldRegel);
+    // Each window answers which fields take a typed entry, also while it is not open.
+    eingabeRegelSetzen(FensterArt::Abitur, &AHRDaten::nimmtEingabe);
+    eingabeRegelSetzen(FensterArt::FHR, &FHRDaten::nimmtEingabe);
 }

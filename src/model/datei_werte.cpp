@@ -77,28 +77,25 @@ QString ersterDurchgangSatz(const std::vector<Zelle>& zellen, bool einer)
                                   "sind.");
 }
 
-// Where the values that no open window shows can be corrected: in each window that has a field
-// for them (an open one once it shows the field); of a value that no window has a field for, it
-// says so.
+// Where the values that no open window shows can be corrected: in the window that takes an
+// entry in each one's field (an open one once it shows the field); of a value that no window
+// takes, it says so.
 QString korrekturOrte(const std::vector<Zelle>& zellen, bool einer)
 {
     QStringList orte;
     QStringList ohneFenster;
     for (const Zelle& z : zellen) {
-        bool irgendwo = false;
-        for (const FensterArt art : kArten) {
-            if (!hatFeld(art, z))
-                continue;
-            irgendwo = true;
-            const QString ort = QStringLiteral("im ") + fensterName(art) +
-                                (offenesFenster(art) ? (einer ? QStringLiteral(", sobald sein Feld angezeigt wird")
-                                                              : QStringLiteral(", sobald ihre Felder angezeigt werden"))
-                                                     : QString());
-            if (!orte.contains(ort))
-                orte << ort;
-        }
-        if (!irgendwo)
+        const std::optional<FensterArt> art = eingabeFenster(z);
+        if (!art) {
             ohneFenster << QStringLiteral("„") + zellenName(z) + QStringLiteral("“");
+            continue;
+        }
+        const QString ort = QStringLiteral("im ") + fensterName(*art) +
+                            (offenesFenster(*art) ? (einer ? QStringLiteral(", sobald sein Feld angezeigt wird")
+                                                           : QStringLiteral(", sobald ihre Felder angezeigt werden"))
+                                                  : QString());
+        if (!orte.contains(ort))
+            orte << ort;
     }
     QString text;
     if (!orte.isEmpty())
@@ -129,20 +126,37 @@ QString ohneFeldSatz(const SchuelerFenster& laedt, const std::vector<Zelle>& zel
            QStringLiteral(" enthält.") + korrekturOrte(zellen, einer) + ersterDurchgangSatz(zellen, einer);
 }
 
+// Where the shown values are corrected, window by window: each in the window that takes an entry
+// in its field, and where no window's rule takes it, in the window sonst that shows it.
+QString eingabeOrte(const std::vector<Zelle>& zellen, FensterArt sonst)
+{
+    QStringList orte;
+    for (const FensterArt art : kArten) {
+        std::vector<Zelle> dort;
+        for (const Zelle& z : zellen)
+            if (eingabeFenster(z).value_or(sonst) == art)
+                dort.push_back(z);
+        if (!dort.empty())
+            orte << korrekturOrt(art, dort);
+    }
+    return orte.join(QStringLiteral(", und "));
+}
+
 // Values that laedt does not show and the other open window does: they stand there, refused, and
 // refuse laedt's calculations, prints and saves too, for both windows work on the same entries.
-QString imAnderenSatz(const SchuelerFenster& laedt, const SchuelerFenster& anderes, bool einer)
+QString imAnderenSatz(const SchuelerFenster& laedt, const SchuelerFenster& anderes, const std::vector<Zelle>& zellen)
 {
     const QString satz =
-        einer ? QStringLiteral("Das %1 zeigt diesen Wert in keinem Feld; er steht so, wie die Datei ihn enthält, im "
-                               "%2 in seinem Feld und zählt nicht. Solange er dort steht, rechnet, druckt und "
-                               "speichert auch das %1 nicht, denn beide Fenster rechnen mit denselben Eingaben; "
-                               "korrigieren Sie ihn im %2.")
-              : QStringLiteral("Das %1 zeigt diese Werte in keinem Feld; sie stehen so, wie die Datei sie enthält, "
-                               "im %2 in ihren Feldern und zählen nicht. Solange sie dort stehen, rechnet, druckt "
-                               "und speichert auch das %1 nicht, denn beide Fenster rechnen mit denselben Eingaben; "
-                               "korrigieren Sie sie im %2.");
-    return satz.arg(laedt.fensterName(), anderes.fensterName());
+        zellen.size() == 1
+            ? QStringLiteral("Das %1 zeigt diesen Wert in keinem Feld; er steht so, wie die Datei ihn enthält, im "
+                             "%2 in seinem Feld und zählt nicht. Solange er dort steht, rechnet, druckt und "
+                             "speichert auch das %1 nicht, denn beide Fenster rechnen mit denselben Eingaben; "
+                             "korrigieren Sie ihn %3.")
+            : QStringLiteral("Das %1 zeigt diese Werte in keinem Feld; sie stehen so, wie die Datei sie enthält, "
+                             "im %2 in ihren Feldern und zählen nicht. Solange sie dort stehen, rechnet, druckt "
+                             "und speichert auch das %1 nicht, denn beide Fenster rechnen mit denselben Eingaben; "
+                             "korrigieren Sie sie %3.");
+    return satz.arg(laedt.fensterName(), anderes.fensterName(), eingabeOrte(zellen, anderes.art()));
 }
 
 // Every value of the student's record that its field would refuse, as the field shows it: a text
@@ -184,16 +198,18 @@ void dateiWerteMelden(const QString& pfad, const SchuelerFenster& laedt)
     const SchuelerFenster* anderes = anderesSchuelerFenster(&laedt);
     QString hier;
     QString dort;
-    int imAnderen = 0;
     QString ungezeigt;
+    std::vector<Zelle> gezeigt;
+    std::vector<Zelle> imAnderen;
     std::vector<Zelle> ohneFeld;
     for (const auto& [z, t] : werte) {
         const QString zeile = QLatin1Char('\n') + zellenName(z) + QStringLiteral(": „") + t + QStringLiteral("“");
         if (laedt.zeigtFeld(z)) {
             hier += zeile;
+            gezeigt.push_back(z);
         } else if (anderes && anderes->zeigtFeld(z)) {
             dort += zeile;
-            ++imAnderen;
+            imAnderen.push_back(z);
         } else {
             ungezeigt += zeile;
             ohneFeld.push_back(z);
@@ -201,13 +217,17 @@ void dateiWerteMelden(const QString& pfad, const SchuelerFenster& laedt)
     }
     QString text = QStringLiteral("Die Notendatei „") + QFileInfo(pfad).fileName() +
                    QStringLiteral("“ enthält Werte, die keine gültigen Eingaben sind:");
-    if (!hier.isEmpty())
-        text += hier + QStringLiteral("\nSie stehen so, wie die Datei sie enthält, in ihren Feldern und zählen "
-                                      "nicht. Solange ein solcher Wert angezeigt wird, wird nicht gerechnet, "
-                                      "gedruckt oder gespeichert; korrigieren Sie ihn im Feld.");
-    if (imAnderen > 0)
-        text += dort + QLatin1Char('\n') + imAnderenSatz(laedt, *anderes, imAnderen == 1);
+    // A value stands where the window shows it and is corrected where it can be typed: a grade
+    // that the FHR window shows in a grade button is typed in the Abitur window.
+    if (!gezeigt.empty())
+        text += hier +
+                QStringLiteral("\nSie stehen so, wie die Datei sie enthält, in ihren Feldern und zählen "
+                               "nicht. Solange ein solcher Wert angezeigt wird, wird nicht gerechnet, "
+                               "gedruckt oder gespeichert; korrigieren Sie ihn ") +
+                eingabeOrte(gezeigt, laedt.art()) + QLatin1Char('.');
+    if (!imAnderen.empty())
+        text += dort + QLatin1Char('\n') + imAnderenSatz(laedt, *anderes, imAnderen);
     if (!ohneFeld.empty())
-        text += ungezeigt + QLatin1Char('\n') + ohneFeldSatz(laedt, ohneFeld, !hier.isEmpty() || imAnderen > 0);
+        text += ungezeigt + QLatin1Char('\n') + ohneFeldSatz(laedt, ohneFeld, !gezeigt.empty() || !imAnderen.empty());
     ui().message(text);
 }

@@ -360,7 +360,7 @@ QString zellenText(const Zelle& z, Integer wert);
 // The field of cell z gave the student a value it takes: what the grade file held there is gone.
 void zelleGesetzt(const Zelle& z);
 // A field's entry into the student's value ziel of cell z: text, or else the first of vorher (the
-// texts where the user's runs of typing over it began, the newest first) that the rule takes, and
+// texts where the user's entries over it began, the newest first) that the rule takes, and
 // what the grade file held there is gone. A refused entry never becomes his value, so that half of one (the "1" of
 // "19") never does: when both are refused, ziel and the file's text stay, and the answer is false.
 bool zelleUebernehmen(const Zelle& z, const QString& text, const QStringList& vorher, Integer& ziel);

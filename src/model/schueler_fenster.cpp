@@ -65,23 +65,47 @@ SchuelerFenster* offenesFenster(FensterArt art)
 
 namespace {
 
-std::map<FensterArt, FeldRegel>& feldRegeln()
+std::map<FensterArt, EingabeRegel>& eingabeRegeln()
 {
-    static std::map<FensterArt, FeldRegel> regeln;
+    static std::map<FensterArt, EingabeRegel> regeln;
     return regeln;
+}
+
+// The button of the other window that opens the window of the kind: only the two windows show a
+// refusal, so while one of them is closed the other, which says it, holds that button.
+QString wechselKnopf(FensterArt art)
+{
+    return art == FensterArt::Abitur ? QStringLiteral("zur AHR-Berechnung") : QStringLiteral("zur FHR-Berechnung");
 }
 
 } // namespace
 
-void feldRegelSetzen(FensterArt art, FeldRegel regel)
+void eingabeRegelSetzen(FensterArt art, EingabeRegel regel)
 {
-    feldRegeln()[art] = std::move(regel);
+    eingabeRegeln()[art] = std::move(regel);
 }
 
-bool hatFeld(FensterArt art, const Zelle& zelle)
+std::optional<FensterArt> eingabeFenster(const Zelle& zelle)
 {
-    const auto it = feldRegeln().find(art);
-    return it != feldRegeln().end() && it->second && it->second(zelle);
+    for (const auto& [art, regel] : eingabeRegeln())
+        if (regel && regel(zelle))
+            return art;
+    return std::nullopt;
+}
+
+QString korrekturOrt(FensterArt art, const std::vector<Zelle>& zellen)
+{
+    QStringList namen;
+    for (const Zelle& z : zellen)
+        namen << QStringLiteral("„") + zellenName(z) + QStringLiteral("“");
+    const QString letzter = namen.isEmpty() ? QString() : namen.takeLast();
+    const QString felder = namen.isEmpty() ? QStringLiteral("Feld ") + letzter
+                                           : QStringLiteral("Felder ") + namen.join(QStringLiteral(", ")) +
+                                                 QStringLiteral(" und ") + letzter;
+    const QString oeffnen = offenesFenster(art)
+                                ? QString()
+                                : QStringLiteral(" (zu öffnen mit „") + wechselKnopf(art) + QStringLiteral("“)");
+    return QStringLiteral("im ") + fensterName(art) + QStringLiteral(", ") + felder + oeffnen;
 }
 
 QString abweisungsZeile(const AbgewieseneEingabe& a)
@@ -97,8 +121,8 @@ QString abweisungsZeile(const AbgewieseneEingabe& a)
         meldung.chop(1);
     if (meldung.endsWith(QStringLiteral(" in:")))
         meldung.chop(4);
-    return meldung + QStringLiteral(" – im ") + (*it)->fensterName() + QStringLiteral(", Feld „") +
-           zellenName({a.feld, a.zeile, a.spalte}) + QStringLiteral("“");
+    const Zelle z{a.feld, a.zeile, a.spalte};
+    return meldung + QStringLiteral(" – ") + korrekturOrt(eingabeFenster(z).value_or((*it)->art()), {z});
 }
 
 namespace {

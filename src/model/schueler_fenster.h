@@ -25,6 +25,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 // The two windows that show the student, told apart by what they are.
@@ -77,14 +78,21 @@ public:
     }
 };
 
-// Which window has a field for a cell is answered by each window itself, for an open one by
-// zeigtFeld and for one that is not open by its rule: whether it, opened now with the shared
-// student, has a field for the cell, shown or hidden behind a box the user sets (the FHR window's
-// first pass behind "Wiederholung"). A window's rule is handed in where the windows are wired.
-using FeldRegel = std::function<bool(const Zelle&)>;
-void feldRegelSetzen(FensterArt art, FeldRegel regel);
-// Whether a window of the kind has a field for the cell (its rule; false without one).
-bool hatFeld(FensterArt art, const Zelle& zelle);
+// Which window shows a field and which one takes an entry in it are two answers. An open window
+// says what it shows (zeigtFeld): a value refused there stands in its field and stops what reads
+// it. Which window takes a typed entry in a cell's field is each window's rule, answered also
+// while it is not open: the Abitur window takes every field it has, the FHR window its first
+// pass only (its grade buttons show the grades and take none). A refused value is corrected where
+// it can be typed. A window's rule is handed in where the windows are wired.
+using EingabeRegel = std::function<bool(const Zelle&)>;
+void eingabeRegelSetzen(FensterArt art, EingabeRegel regel);
+// The window that takes a typed entry in the cell's field (its rule); none where no window does.
+std::optional<FensterArt> eingabeFenster(const Zelle& zelle);
+// Where the values of zellen, all taken by the window of the kind art, are corrected, as a
+// message names the place: "im Abiturfenster, Feld „Kunst S3“", "Felder „Kunst S3“ und „Kunst
+// S4“" for more than one. While that window is not open, the switch button that opens it follows:
+// " (zu öffnen mit „zur AHR-Berechnung“)".
+QString korrekturOrt(FensterArt art, const std::vector<Zelle>& zellen);
 // The open window of the kind, or nullptr.
 SchuelerFenster* offenesFenster(FensterArt art);
 
@@ -92,9 +100,10 @@ SchuelerFenster* offenesFenster(FensterArt art);
 // "Kunst 1. Durchgang S1", "4. Prüfung (Sport) mündlich".
 QString zellenName(const Zelle& zelle);
 
-// The line of a refused entry in a message: what is wrong, and the window and the field where it
-// stands: "Note fehlerhaft in: Kunst – im FHR-Fenster, Feld „Kunst 1. Durchgang S1“". The window
-// is eingabe.fenster; a line without an open window is the entry's message alone.
+// The line of a refused entry in a message: what is wrong, and where it is corrected, the window
+// that takes an entry in its field (korrekturOrt): "Note fehlerhaft in: Kunst – im FHR-Fenster,
+// Feld „Kunst 1. Durchgang S1“". Where no window's rule takes it, the place is eingabe.fenster's
+// field; a line without an open window is the entry's message alone.
 QString abweisungsZeile(const AbgewieseneEingabe& eingabe);
 
 void meldeAn(SchuelerFenster& fenster);
@@ -128,10 +137,11 @@ bool eingabeAbgewiesen(const SchuelerFenster& quelle);
 // After a load from the grade file pfad into the window laedt, once the windows show the student:
 // the values of the file that their fields refuse (a text that is no grade or no number of hours,
 // as dateiTexte holds it, and points above 15), whether an open window shows the field or not, are
-// said, one line each, with the subject and the semester or the examination. Those that an open window shows in a field
-// stop every calculation, print and save until corrected; those that no open window shows stop
-// nothing in laedt, which saves them back as the file holds them, and the message names the window
-// where they can be corrected. Nothing is said when there are none.
+// said, one line each, with the subject and the semester or the examination. Those that an open
+// window shows in a field stop every calculation, print and save until corrected, and the message
+// names the window and the field where each is typed (korrekturOrt); those that no open window
+// shows stop nothing in laedt, which saves them back as the file holds them, and the message names
+// the window where they can be corrected. Nothing is said when there are none.
 void dateiWerteMelden(const QString& pfad, const SchuelerFenster& laedt);
 
 // Every registered window but ausser shows the student of the shared state, with that key.

@@ -169,11 +169,12 @@ TEST_F(ResultPaths, GradesAbove15AreRefusedAfterALoadAndAHandOverInBothDirection
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write(inhalt.toUtf8());
     }
-    // Each window names itself: the refused grades stand in its own fields.
-    const auto meldung = [](const QString& fenster) {
-        return QStringLiteral("Fehler:\nNote fehlerhaft in: Mathematik – im %1, Feld „Mathematik S2“\n"
-                              "Note fehlerhaft in: Biologie – im %1, Feld „Biologie S4“")
-            .arg(fenster);
+    // Both windows name the Abitur window's fields, where grades are typed; the FHR window, alone,
+    // with the button that opens it.
+    const auto meldung = [](const QString& zusatz) {
+        return QStringLiteral("Fehler:\nNote fehlerhaft in: Mathematik – im Abiturfenster, Feld „Mathematik S2“%1\n"
+                              "Note fehlerhaft in: Biologie – im Abiturfenster, Feld „Biologie S4“%1")
+            .arg(zusatz);
     };
 
     // In the Abitur window: neither Block 1 nor the own selection's sum calculates.
@@ -186,7 +187,7 @@ TEST_F(ResultPaths, GradesAbove15AreRefusedAfterALoadAndAHandOverInBothDirection
         for (QWidget* knopf : {static_cast<QWidget*>(&a.BerMax()), static_cast<QWidget*>(&a.BevelButton1())}) {
             recorder.clear();
             klick(*knopf);
-            EXPECT_EQ(recorder.messages(), std::vector<QString>{meldung(QStringLiteral("Abiturfenster"))});
+            EXPECT_EQ(recorder.messages(), std::vector<QString>{meldung(QString())});
             EXPECT_EQ(hinten(a.N1(0)), kGrau);
             EXPECT_EQ(hinten(a.N1(1)), kWeiss);
             EXPECT_EQ(AHRDaten::lampe(a.Canvas22()), LampeRot);
@@ -205,7 +206,8 @@ TEST_F(ResultPaths, GradesAbove15AreRefusedAfterALoadAndAHandOverInBothDirection
         for (QWidget* knopf : {static_cast<QWidget*>(&f.BerFHR()), static_cast<QWidget*>(&f.FHRSumme())}) {
             recorder.clear();
             klick(*knopf);
-            EXPECT_EQ(recorder.messages(), std::vector<QString>{meldung(QStringLiteral("FHR-Fenster"))});
+            EXPECT_EQ(recorder.messages(),
+                      std::vector<QString>{meldung(QStringLiteral(" (zu öffnen mit „zur AHR-Berechnung“)"))});
             EXPECT_EQ(f.NS1(0).icon(), pictures::grau());
             EXPECT_EQ(f.NS2(0).icon(), pictures::weiss());
             EXPECT_EQ((QStringList{f.Kurse1().text(), f.Kurse2().text(), f.FHRSum().text(), f.FHRErg().text()}),

@@ -410,9 +410,10 @@ TEST_F(EigeneArbeit, ARefusedEntryAFileBroughtIsNoChange)
         };
         lade(laden, pfad);
         ASSERT_EQ(deutsch(), QStringLiteral("17"));
+        // The grade is typed in the Abitur window, whichever window shows it.
         ASSERT_EQ(abgewieseneEingaben(),
-                  QStringLiteral("Fehler:\nNote fehlerhaft in: Deutsch – im %1, Feld „Deutsch S1“")
-                      .arg(imAbitur ? "Abiturfenster" : "FHR-Fenster"));
+                  QStringLiteral("Fehler:\nNote fehlerhaft in: Deutsch – im Abiturfenster, Feld „Deutsch S1“%1")
+                      .arg(imAbitur ? "" : " (zu öffnen mit „zur AHR-Berechnung“)"));
         const bool getipptWas = std::string(was) != "nothing typed";
         if (getipptWas) {
             // Reached by the keyboard: a click would also set its course mark, an own selection.

@@ -5,50 +5,16 @@
 // result, nothing else on screen, no sheet and no file: they are what the same steps give without it.
 
 #include "beide_fenster.h"
+#include "zugaenge.h"
 
 #include "abitur/print/abitur_druck.h"
 
-#include <QAccessible>
 #include <QInputMethodEvent>
-#include <QMimeData>
 #include <QSignalBlocker>
-
-#include <memory>
 
 namespace {
 
 const QString kFremd = QStringLiteral("300");
-
-// The ways a user has into a text field, with the field's whole text selected.
-enum class Zugang {
-    MenueEinfuegen,
-    MenueAusschneiden,
-    MenueLoeschen,
-    StrgV,
-    StrgX,
-    Entf,
-    Ruecktaste,
-    Tippen,
-    Ziehen,
-    Kontextmenue,
-    Eingabemethode,
-    Bedienhilfe,
-};
-
-const std::vector<std::pair<Zugang, const char*>> kZugaenge = {
-    {Zugang::MenueEinfuegen, "Menü Einfügen"},
-    {Zugang::MenueAusschneiden, "Menü Ausschneiden"},
-    {Zugang::MenueLoeschen, "Menü Löschen"},
-    {Zugang::StrgV, "Strg+V"},
-    {Zugang::StrgX, "Strg+X"},
-    {Zugang::Entf, "Entf"},
-    {Zugang::Ruecktaste, "Rücktaste"},
-    {Zugang::Tippen, "Tippen"},
-    {Zugang::Ziehen, "Ziehen und Ablegen"},
-    {Zugang::Kontextmenue, "Kontextmenü"},
-    {Zugang::Eingabemethode, "Eingabemethode"},
-    {Zugang::Bedienhilfe, "Bedienhilfe"},
-};
 
 // A step of the road every run takes: its name, its window and what it does.
 struct Rechenschritt {
@@ -104,86 +70,12 @@ protected:
         return z;
     }
 
-    // The edit menu opened, and one of its items chosen (a disabled one does nothing).
-    static void menue(const char* item)
-    {
-        MenuBar1& m = MenuBar1::instance();
-        emit m.menu(QStringLiteral("EditMenu"))->aboutToShow();
-        m.item(QString::fromLatin1(item))->trigger();
-    }
-
     // A click into the field and Strg+A: its whole text selected.
     static void waehleAus(TextField& feld)
     {
         QApplication::setActiveWindow(feld.window());
         klicke(feld);
         QTest::keyClick(&feld, Qt::Key_A, Qt::ControlModifier);
-    }
-
-    // The way in, with kFremd where it brings a text.
-    static void gehe(TextField& feld, Zugang zugang)
-    {
-        QGuiApplication::clipboard()->setText(kFremd);
-        switch (zugang) {
-        case Zugang::MenueEinfuegen:
-            menue("EditPaste");
-            break;
-        case Zugang::MenueAusschneiden:
-            menue("EditCut");
-            break;
-        case Zugang::MenueLoeschen:
-            menue("EditClear");
-            break;
-        case Zugang::StrgV:
-            QTest::keyClick(&feld, Qt::Key_V, Qt::ControlModifier);
-            break;
-        case Zugang::StrgX:
-            QTest::keyClick(&feld, Qt::Key_X, Qt::ControlModifier);
-            break;
-        case Zugang::Entf:
-            QTest::keyClick(&feld, Qt::Key_Delete);
-            break;
-        case Zugang::Ruecktaste:
-            QTest::keyClick(&feld, Qt::Key_Backspace);
-            break;
-        case Zugang::Tippen:
-            QTest::keyClicks(&feld, kFremd);
-            break;
-        case Zugang::Ziehen: {
-            QMimeData text;
-            text.setText(kFremd);
-            const QPoint p = feld.rect().center();
-            QDragEnterEvent hinein(p, Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
-            QApplication::sendEvent(&feld, &hinein);
-            QDragMoveEvent ueber(p, Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
-            QApplication::sendEvent(&feld, &ueber);
-            QDropEvent ab(QPointF(p), Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
-            QApplication::sendEvent(&feld, &ab);
-            break;
-        }
-        case Zugang::Kontextmenue: {
-            const std::unique_ptr<QMenu> menu(feld.createStandardContextMenu());
-            for (QAction* a : menu->actions())
-                if (a->objectName() != QStringLiteral("edit-copy") && a->objectName() != QStringLiteral("select-all") &&
-                    !a->isSeparator())
-                    a->trigger();
-            break;
-        }
-        case Zugang::Eingabemethode: {
-            // What dead keys, a composed character or an on-screen keyboard hand over: a commit.
-            QInputMethodEvent festlegen;
-            festlegen.setCommitString(kFremd);
-            QApplication::sendEvent(&feld, &festlegen);
-            break;
-        }
-        case Zugang::Bedienhilfe: {
-            QAccessibleInterface* zugang = QAccessible::queryAccessibleInterface(&feld);
-            zugang->setText(QAccessible::Value, kFremd);
-            if (QAccessibleEditableTextInterface* bearbeitbar = zugang->editableTextInterface())
-                bearbeitbar->insertText(0, kFremd);
-            break;
-        }
-        }
     }
 
     // Each example student loaded in the Abitur window beside the FHR window, the FHR pair of his
@@ -341,7 +233,7 @@ TEST_F(Ergebnisfelder, NoWayIntoAResultFieldChangesAFigure)
             waehleAus(*feld);
             for (const auto& [zugang, wie] : kZugaenge) {
                 const QStringList vorher = ergebnisse(felder);
-                gehe(*feld, zugang);
+                gehe(*feld, zugang, kFremd);
                 const QStringList nachher = ergebnisse(felder);
                 if (nachher != vorher && gemeldet++ < 6)
                     ADD_FAILURE() << wie << " in " << name(*feld).toStdString() << ":\n"

@@ -253,7 +253,11 @@ TEST_F(GanzeEingabe, ACellOfAGradeFileThatIsNoGradeIsSaidAndRefused)
                                           "sich im Abiturfenster.")
                          : QStringLiteral("\nSie stehen so, wie die Datei sie enthält, in ihren Feldern und "
                                           "zählen nicht. Solange ein solcher Wert angezeigt wird, wird nicht "
-                                          "gerechnet, gedruckt oder gespeichert; korrigieren Sie ihn im Feld."));
+                                          "gerechnet, gedruckt oder gespeichert; korrigieren Sie ihn im "
+                                          "Abiturfenster, Feld „") +
+                               QString::fromUtf8(fall.ort).section(QStringLiteral(": „"), 0, 0) +
+                               (wo == Wo::FHR ? QStringLiteral("“ (zu öffnen mit „zur AHR-Berechnung“).")
+                                              : QStringLiteral("“.")));
                 EXPECT_EQ(ui.messages(), std::vector<QString>{geladen});
                 // As the file holds it, the value is no change of the user's.
                 EXPECT_FALSE(ungesicherteEingaben());

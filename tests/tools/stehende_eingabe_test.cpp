@@ -4,6 +4,7 @@
 // is refused with a word, and the field keeps what it held.
 
 #include "beide_fenster.h"
+#include "zugaenge.h"
 
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -233,11 +234,153 @@ TEST_F(StehendeEingabe, TheValueBeforeARefusedEntryIsTheLastOneTheFieldTook)
     EXPECT_EQ(fhr().SW1(kun).text(), QStringLiteral("12"));
 }
 
+// Lena's file with Kunst S3 "1o" or "105", loaded into the FHR window alone and beside the Abitur
+// window. The FHR window shows the value as the file holds it and refuses to calculate with it;
+// its grade buttons take no typed grade, so the load's message, the refusal after „FHR-Abschluss“
+// and the switch name the Abitur window's field „Kunst S3“, and while that window is closed, the
+// button that opens it. Corrected there, the FHR window calculates. All three sent the teacher to
+// the FHR window, where a click on a grade button only steps its mark.
+TEST_F(StehendeEingabe, AGradeTheFhrWindowRefusesIsCorrectedInTheAbiturWindow)
+{
+    const int kun = zeile(QStringLiteral("Kun"));
+    for (const QString& wert : {QStringLiteral("1o"), QStringLiteral("105")})
+        for (const bool beide : {false, true}) {
+            SCOPED_TRACE((wert + (beide ? QStringLiteral(", beside the Abitur window") : QStringLiteral(", alone")))
+                             .toStdString());
+            const QString pfad = lenaMit("\nKunst;12;12;13;12;", "\nKunst;12;12;" + wert.toLatin1() + ";12;");
+            lenaNeu();
+            if (beide)
+                oeffneAbitur(Fensterwege::Weg::Startfenster);
+            FHRDaten& f = oeffneFhr(beide ? Fensterwege::Weg::Menue : Fensterwege::Weg::Startfenster);
+            QApplication::setActiveWindow(&f);
+            ui.clear();
+            lade(f.LadeDaten(), pfad);
+            const QString ort = QStringLiteral("im Abiturfenster, Feld „Kunst S3“") +
+                                (beide ? QString() : QStringLiteral(" (zu öffnen mit „zur AHR-Berechnung“)"));
+            EXPECT_EQ(ui.messages(),
+                      std::vector<QString>{
+                          QStringLiteral("Die Notendatei „Lena Hoffmann“ enthält Werte, die keine gültigen Eingaben "
+                                         "sind:\nKunst S3: „") +
+                          wert +
+                          QStringLiteral("“\nSie stehen so, wie die Datei sie enthält, in ihren Feldern und zählen "
+                                         "nicht. Solange ein solcher Wert angezeigt wird, wird nicht gerechnet, "
+                                         "gedruckt oder gespeichert; korrigieren Sie ihn ") +
+                          ort + QLatin1Char('.')});
+            EXPECT_EQ(f.NS3(kun).caption(), wert);
+            const std::vector<QString> abgewiesen{QStringLiteral("Fehler:\nNote fehlerhaft in: Kunst – ") + ort};
+            kreuze(f.FHRSem(0));
+            ui.clear();
+            klicke(f.BerFHR());
+            EXPECT_EQ(ui.messages(), abgewiesen);
+            EXPECT_EQ(fhrErgebnis(f).back(), QString());
+
+            ui.clear();
+            zurueck();
+            EXPECT_EQ(ui.messages(), abgewiesen);
+            ASSERT_EQ(abitur().N(kun, 3).text(), wert);
+            tippeTasten(abitur().N(kun, 3), QStringLiteral("13"));
+            ui.clear();
+            zumFhr();
+            kreuze(fhr().FHRSem(0));
+            klicke(fhr().BerFHR());
+            EXPECT_EQ(ui.messages(), std::vector<QString>{});
+            EXPECT_EQ(fhrErgebnis(fhr()).back(), QStringLiteral("2,0"));
+        }
+}
+
+// The value from before a refused entry is the last one the field took, whichever way the entry
+// came: 14 typed over Kunst S3 (13), Tab, a click into the field, then "19" by each way into it
+// (after a cut or a delete, by keys); Tab and the switch. The other window shows 14, with the
+// Abitur window alone and beside the FHR window; so do Englisch's hours (3 over 4, then "3a") and
+// Kunst's first pass in the FHR window (12, then "19") when their window opens again. Only a key
+// began an entry: with the window alone, the edit menu's paste, an input method, a drop or an
+// assistive tool gave the value from before the 14, and a cut or a delete by the menu gave none,
+// beside the other window too.
+TEST_F(StehendeEingabe, TheValueBeforeARefusedEntryHoldsWhicheverWayTheEntryCame)
+{
+    const struct Fall {
+        Wo wo;
+        const char* code;
+        int spalte; // 1 to 4 a grade, 0 the weekly hours, 5 the first pass's S1
+        const char* gueltig;
+        const char* falsch;
+    } faelle[] = {
+        {Wo::Abitur, "Kun", 3, "14", "19"},
+        {Wo::Abitur, "Eng", 0, "3", "3a"},
+        {Wo::FHR, "Kun", 5, "12", "19"},
+    };
+    for (const Fall& fall : faelle)
+        for (const bool beide : {false, true})
+            for (const auto& [zugang, wie] : kZugaenge) {
+                // The context menu's commands, undo among them, all at once bring no one entry.
+                if (zugang == Zugang::Kontextmenue)
+                    continue;
+                SCOPED_TRACE(QStringLiteral("%1 %2, %3%4")
+                                 .arg(QString::fromLatin1(fall.code))
+                                 .arg(fall.spalte)
+                                 .arg(QString::fromUtf8(wie), beide ? QStringLiteral(", both windows") : QString())
+                                 .toStdString());
+                lenaNeu();
+                const bool imAbitur = fall.wo == Wo::Abitur;
+                const int r = zeile(QString::fromLatin1(fall.code));
+                QWidget* fenster = nullptr;
+                TextField* feld = nullptr;
+                TextField* daneben = nullptr;
+                if (imAbitur) {
+                    AHRDaten& w = oeffneAbitur(Fensterwege::Weg::Startfenster);
+                    lade(w.LadeDaten(), kLena.datei);
+                    fenster = &w;
+                    feld = fall.spalte == 0 ? &w.wost(r) : &w.N(r, fall.spalte);
+                    daneben = &w.N(r, 1);
+                } else {
+                    FHRDaten& f = oeffneFhr(Fensterwege::Weg::Startfenster);
+                    lade(f.LadeDaten(), kLena.datei);
+                    QApplication::setActiveWindow(&f);
+                    kreuze(f.wiederholung());
+                    fenster = &f;
+                    feld = &f.SW1(r);
+                    daneben = &f.SW2(r);
+                }
+                if (beide)
+                    imAbitur ? (void)oeffneFhr(Fensterwege::Weg::Menue) : (void)oeffneAbitur(Fensterwege::Weg::Menue);
+                QApplication::setActiveWindow(fenster);
+                const QString gueltig = QString::fromLatin1(fall.gueltig);
+                tippeTasten(*feld, gueltig);
+                daneben->setFocus(Qt::TabFocusReason);
+                QTest::mouseClick(feld, Qt::LeftButton, Qt::NoModifier, feld->rect().center());
+                ASSERT_EQ(feld->selectedText(), gueltig);
+                const QString falsch = QString::fromLatin1(fall.falsch);
+                gehe(*feld, zugang, falsch);
+                if (nimmtNurWeg(zugang))
+                    QTest::keyClicks(feld, falsch);
+                ASSERT_TRUE(feld->text().contains(falsch)) << feld->text().toStdString();
+                daneben->setFocus(Qt::TabFocusReason);
+
+                ui.clear();
+                if (imAbitur) {
+                    zumFhr();
+                    if (fall.spalte != 0) {
+                        FHRDaten& f = fhr();
+                        const BevelButton* noten[] = {&f.NS1(r), &f.NS2(r), &f.NS3(r), &f.NS4(r)};
+                        EXPECT_EQ(noten[fall.spalte - 1]->caption(), gueltig);
+                    }
+                    zurueck();
+                    EXPECT_EQ((fall.spalte == 0 ? abitur().wost(r) : abitur().N(r, fall.spalte)).text(), gueltig);
+                } else {
+                    zurueck();
+                    zumFhr();
+                    EXPECT_EQ(fhr().SW1(r).text(), gueltig);
+                }
+                EXPECT_EQ(ui.messages().size(), 1u);
+            }
+}
+
 // Both windows open, a file value that the loading window has no field for and the other window
-// shows: the message names that window, and the refusal that follows in the loading window says
-// where the value stands. (a) The FHR window loads Lena with the first examination's oral mark
-// "1o"; (b) the Abitur window loads her as a repeater with Kunst's first pass S1 "1o". Both said
-// "korrigieren Sie ihn im Feld" in a window without the field, and refused with the subject alone.
+// shows: the message names that window and the field where the value is corrected, and the
+// refusal that follows in the loading window says where it stands. (a) The FHR window loads Lena with
+// the first examination's oral mark "1o"; (b) the Abitur window loads her as a repeater with
+// Kunst's first pass S1 "1o". Both said "korrigieren Sie ihn im Feld" in a window without the
+// field, and refused with the subject alone.
 TEST_F(StehendeEingabe, ALoadBesideTheOtherWindowNamesTheWindowThatShowsTheValue)
 {
     const struct Fall {
@@ -274,8 +417,8 @@ TEST_F(StehendeEingabe, ALoadBesideTheOtherWindowNamesTheWindowThatShowsTheValue
                     QStringLiteral("Das %1 zeigt diesen Wert in keinem Feld; er steht so, wie die Datei ihn "
                                    "enthält, im %2 in seinem Feld und zählt nicht. Solange er dort steht, rechnet, "
                                    "druckt und speichert auch das %1 nicht, denn beide Fenster rechnen mit "
-                                   "denselben Eingaben; korrigieren Sie ihn im %2.")
-                        .arg(hier, dort)));
+                                   "denselben Eingaben; korrigieren Sie ihn im %2, Feld „%3“.")
+                        .arg(hier, dort, QString::fromUtf8(fall.zeile).section(QStringLiteral(": „"), 0, 0))));
         ui.clear();
         if (abitur) {
             klicke(w.BerMax());

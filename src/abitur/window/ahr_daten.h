@@ -75,11 +75,12 @@ public:
     bool speichern() override;
     FensterArt art() const override { return FensterArt::Abitur; }
     bool zeigtFeld(const Zelle& zelle) const override;
-    // Whether the window, opened now with the shared student, has a field for the cell (the
-    // window's rule, see feldRegelSetzen): the grades and hours of every row, the examinations'
-    // written and oral marks, the practical parts of a sport examination (of one without a
-    // subject, as a new window shows them) and the special learning achievement; no first pass.
-    static bool feldRegel(const Zelle& zelle);
+    // Whether the window, opened now with the shared student, takes a typed entry in the cell's
+    // field (the window's rule, see eingabeRegelSetzen): every field it has, the grades and hours
+    // of every row, the examinations' written and oral marks, the practical parts of a sport
+    // examination (of one without a subject, as a new window shows them) and the special learning
+    // achievement; no first pass.
+    static bool nimmtEingabe(const Zelle& zelle);
 
     // ---- Properties
     // The admission sheet has something to show (set by Zulassung_Action, cleared by the sheet).

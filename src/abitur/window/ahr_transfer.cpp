@@ -219,7 +219,7 @@ bool AHRDaten::zeigtFeld(const Zelle& z) const
     return false;
 }
 
-bool AHRDaten::feldRegel(const Zelle& z)
+bool AHRDaten::nimmtEingabe(const Zelle& z)
 {
     const bool zeile = z.zeile >= 1 && z.zeile <= faecherZeilen();
     const bool pruefung = z.zeile >= 1 && z.zeile <= 4;

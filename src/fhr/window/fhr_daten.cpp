@@ -549,12 +549,10 @@ bool FHRDaten::zeigtFeld(const Zelle& z) const
     return false;
 }
 
-bool FHRDaten::feldRegel(const Zelle& z)
+bool FHRDaten::nimmtEingabe(const Zelle& z)
 {
-    using Feld = AbgewieseneEingabe::Feld;
     const bool zeile = z.zeile >= 1 && z.zeile <= rowsInUse();
-    return zeile && ((z.feld == Feld::Note && z.spalte >= 1 && z.spalte <= 4) ||
-                     (z.feld == Feld::Erstdurchgang && (z.spalte == 5 || z.spalte == 6)));
+    return zeile && z.feld == AbgewieseneEingabe::Feld::Erstdurchgang && (z.spalte == 5 || z.spalte == 6);
 }
 
 void FHRDaten::LeseDatenFHR()

@@ -66,14 +66,17 @@ public:
     // without a click leaves the caret where it was.
     void setSelectOnEntry(bool on) { m_selectOnEntry = on; }
     bool selectOnEntry() const { return m_selectOnEntry; }
-    // The text the field held before the user's current run of typing in it began: while "19"
-    // is typed over "11", "11" throughout. A run ends when the field is entered anew, a press
-    // selects its text or the program sets its text; without one it is the text itself.
+    // The text the field held before the user's current entry in it began: while "19" is typed
+    // over "11", "11" throughout. An entry begins with the first change of the text that the
+    // program did not make with setText, whichever way it came: keys, the edit menu's paste, cut
+    // and delete (or their keys), an input method's commit, a drop, an assistive tool. It ends
+    // when the field is entered anew, a press selects its text or the program sets its text;
+    // without one it is the text itself.
     QString textVorEingabe() const { return m_eingabeLaeuft ? m_vorEingabe : text(); }
-    // The texts the field held where each of the user's runs of typing in it began, the newest
-    // first, back to the text the program last set: while "105" is typed over "14", itself typed
-    // over "13", "14" and "13". So the value from before a refused entry is the newest of them
-    // that its reader takes, however often the field was entered since.
+    // The texts the field held where each of the user's entries in it began, the newest first,
+    // back to the text the program last set: while "105" is pasted over "14", itself typed over
+    // "13", "14" and "13". So the value from before a refused entry is the newest of them that
+    // its reader takes, however often the field was entered since and however the entries came.
     QStringList texteVorEingabe() const;
 
 protected:
@@ -105,7 +108,10 @@ private:
     QString m_vorEingabe;
     QStringList m_vorEingaben; // the oldest first
     bool m_eingabeLaeuft = false;
-    bool m_tippt = false;
+    // The program sets the text (setText), while it does.
+    bool m_setzt = false;
+    // The text as it stood after its last change.
+    QString m_zuletzt;
 
 protected:
     // Its properties and events, made once.

@@ -15,6 +15,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QScopedValueRollback>
 #include <QStyleHints>
 
 using namespace controls_common;
@@ -29,12 +30,21 @@ TextField::TextField(QWidget* parent) : QLineEdit(parent)
     if (maxLength() != 32767)
         setMaxLength(32767);
     useClass(controlClass());
-    connect(this, &QLineEdit::textChanged, this, [this] {
-        // A text the program sets ends the user's run of typing, and the runs before it.
-        if (!m_tippt) {
+    connect(this, &QLineEdit::textChanged, this, [this](const QString& jetzt) {
+        if (m_setzt) {
+            // A text the program sets ends the user's entry, and the entries before it.
             m_eingabeLaeuft = false;
             m_vorEingaben.clear();
+        } else if (!m_eingabeLaeuft && jetzt != m_zuletzt) {
+            // Every other change is the user's, whichever way it came (keys, the edit menu, an
+            // input method, a drop, an assistive tool): the first one begins an entry, and the
+            // handlers of that change already see the text from before it.
+            m_vorEingabe = m_zuletzt;
+            if (m_vorEingaben.isEmpty() || m_vorEingaben.last() != m_zuletzt)
+                m_vorEingaben << m_zuletzt;
+            m_eingabeLaeuft = true;
         }
+        m_zuletzt = jetzt;
         raiseAction(QStringLiteral("TextChange"));
     });
 }
@@ -106,6 +116,7 @@ void TextField::setText(const QString& text)
 {
     if (text.isEmpty() && QLineEdit::text().isEmpty() && !isUndoAvailable() && !isRedoAvailable() && !hasFocus())
         return;
+    const QScopedValueRollback<bool> setzt(m_setzt, true);
     QLineEdit::setText(text);
 }
 
@@ -190,24 +201,7 @@ void TextField::keyPressEvent(QKeyEvent* event)
         event->accept();
         return;
     }
-    // The run of typing begins with the first key that changes the text; the handlers of that
-    // change already see the text from before it.
-    const QString vorher = text();
-    const bool lief = m_eingabeLaeuft;
-    const bool neu = !lief && (m_vorEingaben.isEmpty() || m_vorEingaben.last() != vorher);
-    if (!lief)
-        m_vorEingabe = vorher;
-    if (neu)
-        m_vorEingaben << vorher;
-    m_eingabeLaeuft = true;
-    m_tippt = true;
     QLineEdit::keyPressEvent(event);
-    m_tippt = false;
-    if (!lief && text() == vorher) {
-        m_eingabeLaeuft = false;
-        if (neu)
-            m_vorEingaben.removeLast();
-    }
 }
 
 QStringList TextField::texteVorEingabe() const
@@ -229,7 +223,7 @@ void TextField::mousePressEvent(QMouseEvent* event)
     // Every press selects the whole text once the field has placed its caret: the press that
     // brings the focus and a press into the field that has it, whether the window is activated
     // before the press, after it (without a window manager) or not at all. What is typed next
-    // replaces the text: a new run of typing.
+    // replaces the text: a new entry.
     if (m_selectOnEntry) {
         selectAll();
         m_eingabeLaeuft = false;
