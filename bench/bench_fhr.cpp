@@ -8,8 +8,8 @@
 // 30-subject list with every subject raised and graded in every semester, each school form and
 // each pair (the worst input of the search), and for the example students in every pair.
 
-#include "bench_fenster.h"
 #include "beispiel/beispiel.h"
+#include "bench_fenster.h"
 #include "fhr/fhr_rechnung.h"
 #include "model/gradefile.h"
 #include "shell/year_group.h"

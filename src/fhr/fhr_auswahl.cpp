@@ -9,15 +9,15 @@ namespace fhr {
 
 const std::vector<Schritt>& Paar::schritte() const
 {
-    static const std::vector<Schritt> gymnasium = {Schritt::Teil1,   Schritt::Deutsch,      Schritt::Mathematik,
-                                                   Schritt::Natur,   Schritt::Sprache,      Schritt::Gesellschaft,
+    static const std::vector<Schritt> gymnasium = {Schritt::Teil1, Schritt::Deutsch, Schritt::Mathematik,
+                                                   Schritt::Natur, Schritt::Sprache, Schritt::Gesellschaft,
                                                    Schritt::Rest};
-    static const std::vector<Schritt> hansa = {Schritt::Teil1,   Schritt::Mathematik, Schritt::Natur,
-                                               Schritt::Gesellschaft, Schritt::Deutsch, Schritt::Sprache,
+    static const std::vector<Schritt> hansa = {Schritt::Teil1,        Schritt::Mathematik, Schritt::Natur,
+                                               Schritt::Gesellschaft, Schritt::Deutsch,    Schritt::Sprache,
                                                Schritt::Rest};
-    static const std::vector<Schritt> abend = {Schritt::Teil1,   Schritt::Deutsch,
-                                               Schritt::Mathematik, Schritt::Sprache,
-                                               Schritt::GesellschaftOderNatur, Schritt::Rest};
+    static const std::vector<Schritt> abend = {
+        Schritt::Teil1, Schritt::Deutsch, Schritt::Mathematik, Schritt::Sprache, Schritt::GesellschaftOderNatur,
+        Schritt::Rest};
     switch (form) {
     case Schulform::Hansa:
         return hansa;
@@ -102,8 +102,8 @@ bool deckt(Bereich b, Schritt s)
 }
 
 // The ways row r can serve an area of Teil 2, as the columns it gives, where Teil 1 holds the
-// columns teil1: both courses; one course where its courses show only 0 points (the first with a
-// grade); the first course alone where Teil 1 took the second (the Abendgymnasium's single
+// columns teil1: both courses; one course where its courses show only 0 points (either with a
+// grade, the first first); the first course alone where Teil 1 took the second (the Abendgymnasium's single
 // course); at the Hansa-Kolleg beside two raised languages (einKurs) one Deutsch course, the
 // better first. None where the subject is not held or Teil 1 took its first course.
 struct Angebote {
@@ -129,7 +129,10 @@ Angebote bereichsKurse(const Paar& p, Integer r, Schritt s, std::uint8_t teil1, 
             if (z.note[std::size_t(spalte)])
                 out.add(std::uint8_t(1 << spalte));
     } else if (z.punkte[0] + z.punkte[1] == 0) {
-        out.add(z.note[0] ? Erste : Zweite);
+        // Either course with a grade, the first first.
+        for (int spalte = 0; spalte < 2; ++spalte)
+            if (z.note[std::size_t(spalte)])
+                out.add(std::uint8_t(1 << spalte));
     } else {
         out.add(Beide);
     }
@@ -155,91 +158,116 @@ int anzahl(std::uint8_t bits)
 
 } // namespace
 
-Urteil beurteile(const Paar& p, const Markierung& m)
-{
-    Urteil u;
-    const Regeln& regel = p.regeln;
-    const Integer n = Integer(p.zeilen.size());
-    Integer summe1 = 0, summe2 = 0;
+namespace {
 
-    // Every marked course: the sums, the counts, those below 5 points and without points.
-    auto zaehle = [&](Integer zeile, Integer semester, Teil teil, Integer punkte, bool note) {
-        if (teil == Teil::Keiner)
-            return;
-        const bool eins = teil == Teil::Eins;
-        (eins ? summe1 : summe2) += teil == Teil::Doppelt ? 2 * punkte : punkte;
-        (eins ? u.teil1Kurse : teil == Teil::Doppelt ? u.doppelte : u.grauKurse) += 1;
-        if (punkte < 5)
-            ++(eins ? u.stand.unterkurse1 : u.stand.unterkurse2);
-        if (!note)
-            u.ohneNote.push_back({zeile, semester});
-        else if (punkte <= 0)
-            u.nullPunkte.push_back({zeile, semester});
-    };
-    for (Integer r = 0; r < n; ++r) {
-        const PaarZeile& z = p.zeilen[std::size_t(r)];
-        for (int s = 0; s < 2; ++s)
-            zaehle(r, p.semester[std::size_t(s)], m.teil[std::size_t(r)][std::size_t(s)], z.punkte[std::size_t(s)],
-                   z.note[std::size_t(s)]);
-    }
-    for (const FremderKurs& k : m.ausserhalb)
-        zaehle(k.zeile, k.semester, k.teil, k.punkte, k.note);
-    u.ausserhalb = !m.ausserhalb.empty();
-    u.ohnePunkte = Integer(u.ohneNote.size() + u.nullPunkte.size());
+// The judge's work on one selection, part by part.
+class Richter {
+public:
+    Richter(const Paar& p, const Markierung& m) : p(p), m(m), n(Integer(p.zeilen.size())) {}
 
-    // Teil 1: both courses of subjects held on the raised level; at the Abendgymnasium one
-    // subject may give its second course alone. The areas of its subjects are covered.
-    std::vector<Bereich> gedeckt;
-    Befund teil1 = Befund::Gut;
-    bool zweitesAllein = false; // the Abendgymnasium's one second course without its first
-    for (Integer r = 0; r < n; ++r) {
-        const std::uint8_t bits = spalten(m, r, Teil::Eins);
-        if (bits == 0)
-            continue;
-        const PaarZeile& z = p.zeilen[std::size_t(r)];
-        for (int s = 0; s < 2; ++s) {
-            if (!bit(bits, s))
-                continue;
-            const Kursplatz k{r, p.semester[std::size_t(s)]};
-            if (!z.erhoehtBelegt())
-                u.nichtErhoeht.push_back(k);
-            bool allein = !bit(bits, 1 - s);
-            if (allein && p.form == Schulform::Abend && s == 1 && !zweitesAllein) {
-                zweitesAllein = true;
-                allein = false;
+    Urteil urteil()
+    {
+        zaehleKurse();
+        pruefeTeil1();
+        u.schrittVon.assign(std::size_t(n), {-1, -1});
+        for (const Schritt s : p.schritte()) {
+            if (s == Schritt::Teil1) {
+                for (Integer r = 0; r < n; ++r)
+                    ordne(r, spalten(m, r, Teil::Eins));
+                u.schritte.emplace_back(s, teil1);
+            } else if (s != Schritt::Rest &&
+                       std::none_of(gedeckt.begin(), gedeckt.end(), [&](Bereich b) { return deckt(b, s); })) {
+                u.schritte.emplace_back(s, pruefeBereich(s));
             }
-            if (allein)
-                u.einzeln.push_back(k);
-            if (z.ohnePunkte(s))
-                teil1 = Befund::OhnePunkte;
         }
-        gedeckt.push_back(z.bereich);
+        pruefeRest();
+        entscheide();
+        return u;
     }
 
-    // Teil 2: every required area not covered by Teil 1 by one subject whose courses the marking
-    // holds; the rest is fill and the doubled course. Only an area's subject gives a course
-    // without a grade (the fill takes graded courses), so a subject with one serves its area
-    // first; then the one that gives more courses.
-    u.schrittVon.assign(std::size_t(n), {-1, -1});
-    auto ordne = [&](Integer r, std::uint8_t bits) {
+private:
+    const Paar& p;
+    const Markierung& m;
+    const Integer n;
+    Urteil u;
+    Integer summe1 = 0, summe2 = 0;
+    std::vector<Bereich> gedeckt; // the areas Teil 1's subjects cover
+    Befund teil1 = Befund::Gut;
+    std::vector<std::uint8_t> bereich; // the columns each row gives its area
+    Integer bereichsKurse2 = 0;
+
+    // Records that the courses of row r in bits count in the step about to be added.
+    void ordne(Integer r, std::uint8_t bits)
+    {
         for (int s = 0; s < 2; ++s)
             if (bit(bits, s))
                 u.schrittVon[std::size_t(r)][std::size_t(s)] = std::int8_t(u.schritte.size());
-    };
-    std::vector<std::uint8_t> bereich(std::size_t(n), 0);
-    Integer bereichsKurse2 = 0;
-    const bool deutschEinKurs = p.deutschEinKurs();
-    for (const Schritt s : p.schritte()) {
-        if (s == Schritt::Teil1) {
-            for (Integer r = 0; r < n; ++r)
-                ordne(r, spalten(m, r, Teil::Eins));
-            u.schritte.emplace_back(s, teil1);
-            continue;
+    }
+
+    // Every marked course: the sums, the counts, those below 5 points and without points.
+    void zaehleKurse()
+    {
+        auto zaehle = [&](Integer zeile, Integer semester, Teil teil, Integer punkte, bool note) {
+            if (teil == Teil::Keiner)
+                return;
+            const bool eins = teil == Teil::Eins;
+            (eins ? summe1 : summe2) += teil == Teil::Doppelt ? 2 * punkte : punkte;
+            (eins ? u.teil1Kurse : teil == Teil::Doppelt ? u.doppelte : u.grauKurse) += 1;
+            if (punkte < 5)
+                ++(eins ? u.stand.unterkurse1 : u.stand.unterkurse2);
+            if (!note)
+                u.ohneNote.push_back({zeile, semester});
+            else if (punkte <= 0)
+                u.nullPunkte.push_back({zeile, semester});
+        };
+        for (Integer r = 0; r < n; ++r) {
+            const PaarZeile& z = p.zeilen[std::size_t(r)];
+            for (std::size_t s = 0; s < 2; ++s)
+                zaehle(r, p.semester[s], m.teil[std::size_t(r)][s], z.punkte[s], z.note[s]);
         }
-        if (s == Schritt::Rest)
-            continue;
-        if (std::any_of(gedeckt.begin(), gedeckt.end(), [&](Bereich b) { return deckt(b, s); }))
-            continue;
+        for (const FremderKurs& k : m.ausserhalb)
+            zaehle(k.zeile, k.semester, k.teil, k.punkte, k.note);
+        u.ausserhalb = !m.ausserhalb.empty();
+        u.ohnePunkte = Integer(u.ohneNote.size() + u.nullPunkte.size());
+    }
+
+    // Teil 1: both courses of subjects held on the raised level; at the Abendgymnasium one
+    // subject may give its second course alone. The areas of its subjects are covered.
+    void pruefeTeil1()
+    {
+        bool zweitesAllein = false; // the Abendgymnasium's one second course without its first
+        for (Integer r = 0; r < n; ++r) {
+            const std::uint8_t bits = spalten(m, r, Teil::Eins);
+            if (bits == 0)
+                continue;
+            const PaarZeile& z = p.zeilen[std::size_t(r)];
+            for (int s = 0; s < 2; ++s) {
+                if (!bit(bits, s))
+                    continue;
+                const Kursplatz k{r, p.semester[std::size_t(s)]};
+                if (!z.erhoehtBelegt())
+                    u.nichtErhoeht.push_back(k);
+                bool allein = !bit(bits, 1 - s);
+                if (allein && p.form == Schulform::Abend && s == 1 && !zweitesAllein) {
+                    zweitesAllein = true;
+                    allein = false;
+                }
+                if (allein)
+                    u.einzeln.push_back(k);
+                if (z.ohnePunkte(s))
+                    teil1 = Befund::OhnePunkte;
+            }
+            gedeckt.push_back(z.bereich);
+        }
+        bereich.assign(std::size_t(n), 0);
+    }
+
+    // A required area not covered by Teil 1: one subject whose courses the marking holds.
+    // Only an area's subject gives a course without a grade (the fill takes graded courses), so
+    // a subject with one serves its area first; then the one that gives more courses.
+    Befund pruefeBereich(Schritt s)
+    {
+        const bool deutschEinKurs = p.deutschEinKurs();
         bool angeboten = false, markiert = false;
         Integer besteZeile = -1;
         std::uint8_t besteBits = 0;
@@ -247,15 +275,14 @@ Urteil beurteile(const Paar& p, const Markierung& m)
         for (Integer r = 0; r < n; ++r) {
             if (!dient(p, r, s))
                 continue;
-            const std::uint8_t eins = spalten(m, r, Teil::Eins);
             const std::uint8_t zwei = spalten(m, r, Teil::Zwei);
             const std::uint8_t doppelt = spalten(m, r, Teil::Doppelt);
-            for (const std::uint8_t k : bereichsKurse(p, r, s, eins, deutschEinKurs)) {
+            const PaarZeile& z = p.zeilen[std::size_t(r)];
+            for (const std::uint8_t k : bereichsKurse(p, r, s, spalten(m, r, Teil::Eins), deutschEinKurs)) {
                 angeboten = true;
                 markiert = markiert || (zwei & k) != 0;
                 if ((zwei & k) != k)
                     continue;
-                const PaarZeile& z = p.zeilen[std::size_t(r)];
                 const bool ohneNote = (bit(k, 0) && !z.note[0]) || (bit(k, 1) && !z.note[1]);
                 const std::tuple<bool, int, bool> wertung{ohneNote, anzahl(k), (doppelt & k) == 0};
                 if (besteZeile < 0 || wertung > besteWertung) {
@@ -265,54 +292,64 @@ Urteil beurteile(const Paar& p, const Markierung& m)
                 }
             }
         }
-        Befund b = Befund::Gut;
-        if (besteZeile >= 0) {
-            bereich[std::size_t(besteZeile)] = besteBits;
-            ordne(besteZeile, besteBits);
-            bereichsKurse2 += anzahl(besteBits);
-            const PaarZeile& z = p.zeilen[std::size_t(besteZeile)];
-            if ((bit(besteBits, 0) && z.ohnePunkte(0)) || (bit(besteBits, 1) && z.ohnePunkte(1)))
-                b = Befund::OhnePunkte;
-        } else {
-            b = !angeboten ? Befund::KeinKurs : markiert ? Befund::Unvollstaendig : Befund::NichtGewaehlt;
-        }
-        u.schritte.emplace_back(s, b);
+        if (besteZeile < 0)
+            return !angeboten ? Befund::KeinKurs : markiert ? Befund::Unvollstaendig : Befund::NichtGewaehlt;
+        bereich[std::size_t(besteZeile)] = besteBits;
+        ordne(besteZeile, besteBits);
+        bereichsKurse2 += anzahl(besteBits);
+        const PaarZeile& z = p.zeilen[std::size_t(besteZeile)];
+        const bool ohne = (bit(besteBits, 0) && z.ohnePunkte(0)) || (bit(besteBits, 1) && z.ohnePunkte(1));
+        return ohne ? Befund::OhnePunkte : Befund::Gut;
     }
 
     // The rest: the courses of Teil 2 beyond the areas. It fills Teil 2 up to its number, beside
     // the areas and the doubled course, and no further.
-    Befund rest = Befund::Gut;
-    Integer teil2 = 0, doppeltAusserhalb = 0;
-    for (Integer r = 0; r < n; ++r) {
-        const std::uint8_t zwei = spalten(m, r, Teil::Zwei);
-        const std::uint8_t doppelt = spalten(m, r, Teil::Doppelt);
-        teil2 += anzahl(zwei);
-        doppeltAusserhalb += anzahl(doppelt & ~bereich[std::size_t(r)]);
-        const std::uint8_t uebrig = zwei & ~bereich[std::size_t(r)];
-        ordne(r, uebrig);
-        for (int s = 0; s < 2; ++s)
-            if (bit(uebrig, s) && p.zeilen[std::size_t(r)].ohnePunkte(s))
-                rest = Befund::OhnePunkte;
+    void pruefeRest()
+    {
+        Befund rest = Befund::Gut;
+        Integer teil2 = 0, doppeltAusserhalb = 0;
+        for (Integer r = 0; r < n; ++r) {
+            const std::uint8_t zwei = spalten(m, r, Teil::Zwei);
+            const std::uint8_t doppelt = spalten(m, r, Teil::Doppelt);
+            teil2 += anzahl(zwei);
+            doppeltAusserhalb += anzahl(doppelt & ~bereich[std::size_t(r)]);
+            const std::uint8_t uebrig = zwei & ~bereich[std::size_t(r)];
+            ordne(r, uebrig);
+            for (int s = 0; s < 2; ++s)
+                if (bit(uebrig, s) && p.zeilen[std::size_t(r)].ohnePunkte(s))
+                    rest = Befund::OhnePunkte;
+        }
+        for (const FremderKurs& k : m.ausserhalb)
+            if (k.teil == Teil::Zwei || k.teil == Teil::Doppelt)
+                ++teil2;
+        u.schritte.emplace_back(Schritt::Rest, rest);
+        u.zuVieleTeil2 = teil2 > std::max(kurseTeil2(p.regeln), bereichsKurse2 + doppeltAusserhalb);
     }
-    for (const FremderKurs& k : m.ausserhalb)
-        if (k.teil == Teil::Zwei || k.teil == Teil::Doppelt)
-            ++teil2;
-    u.schritte.emplace_back(Schritt::Rest, rest);
-    u.zuVieleTeil2 = teil2 > std::max(kurseTeil2(regel), bereichsKurse2 + doppeltAusserhalb);
 
-    u.stand.kurse1 = u.teil1Kurse;
-    u.stand.kurse2 = u.grauKurse + u.doppelte;
-    u.stand.punkte1 = p.gewicht1 * summe1;
-    u.stand.punkte2 = p.gewicht2 * summe2;
-    u.gesamt = u.stand.punkte1 + u.stand.punkte2;
-    u.erreicht = u.stand.punkte1 >= regel.mindestTeil1 && u.stand.punkte2 >= regel.mindestTeil2;
-    u.zuVieleTeil1 = u.teil1Kurse + u.doppelte > regel.kurseTeil1 + regel.doppelteKurse;
-    const bool schritteGut = std::all_of(u.schritte.begin(), u.schritte.end(),
-                                         [](const std::pair<Schritt, Befund>& s) { return s.second == Befund::Gut; });
-    u.besteht = schritteGut && u.ohnePunkte == 0 && !u.ausserhalb && u.nichtErhoeht.empty() && u.einzeln.empty() &&
-                !u.zuVieleTeil1 && !u.zuVieleTeil2 && u.doppelte == regel.doppelteKurse &&
-                verletzteRegeln(u.markenStand(regel), regel).empty();
-    return u;
+    // The figures and whether the selection passes.
+    void entscheide()
+    {
+        const Regeln& regel = p.regeln;
+        u.stand.kurse1 = u.teil1Kurse;
+        u.stand.kurse2 = u.grauKurse + u.doppelte;
+        u.stand.punkte1 = p.gewicht1 * summe1;
+        u.stand.punkte2 = p.gewicht2 * summe2;
+        u.gesamt = u.stand.punkte1 + u.stand.punkte2;
+        u.erreicht = u.stand.punkte1 >= regel.mindestTeil1 && u.stand.punkte2 >= regel.mindestTeil2;
+        u.zuVieleTeil1 = u.teil1Kurse + u.doppelte > regel.kurseTeil1 + regel.doppelteKurse;
+        const bool schritteGut = std::all_of(u.schritte.begin(), u.schritte.end(),
+                                             [](const auto& schritt) { return schritt.second == Befund::Gut; });
+        u.besteht = schritteGut && u.ohnePunkte == 0 && !u.ausserhalb && u.nichtErhoeht.empty() && u.einzeln.empty() &&
+                    !u.zuVieleTeil1 && !u.zuVieleTeil2 && u.doppelte == regel.doppelteKurse &&
+                    verletzteRegeln(u.markenStand(regel), regel).empty();
+    }
+};
+
+} // namespace
+
+Urteil beurteile(const Paar& p, const Markierung& m)
+{
+    return Richter(p, m).urteil();
 }
 
 namespace {
@@ -323,8 +360,10 @@ namespace {
 using Rang = std::tuple<int, Integer, Integer, Integer, Integer>;
 Rang rang(const Urteil& u)
 {
-    return {u.besteht ? 2 : u.erreicht ? 1 : 0, u.gesamt, u.stand.punkte1,
-            -(u.stand.unterkurse1 + u.stand.unterkurse2), -u.ohnePunkte};
+    return {u.besteht    ? 2
+            : u.erreicht ? 1
+                         : 0,
+            u.gesamt, u.stand.punkte1, -(u.stand.unterkurse1 + u.stand.unterkurse2), -u.ohnePunkte};
 }
 
 int ordnung(Teil t)
@@ -518,8 +557,8 @@ private:
         const Integer unter2 = std::max<Integer>(0, std::min(kurseTeil2(regel), frei) - ab5);
         int klasse = 0;
         if (punkte1 >= regel.mindestTeil1 && punkte2 >= regel.mindestTeil2) {
-            const bool kannBestehen = ohne1 == 0 && kurse1 >= regel.kurseTeil1 &&
-                                      unter1 <= regel.hoechstUnter5Teil1 && unter2 <= regel.hoechstUnter5Teil2;
+            const bool kannBestehen = ohne1 == 0 && kurse1 >= regel.kurseTeil1 && unter1 <= regel.hoechstUnter5Teil1 &&
+                                      unter2 <= regel.hoechstUnter5Teil2;
             klasse = kannBestehen ? 2 : 1;
         }
         return {klasse, punkte1 + punkte2, punkte1, -(unter1 + unter2), -ohne1};

@@ -28,13 +28,16 @@ enum class Schulform { Gymnasium, Hansa, Abend };
 // without points (0 points or no grade) or of an area without a course: Teil 1, the required
 // areas, and the rest (the fill and the Hansa-Kolleg's doubled course).
 enum class Schritt { Teil1, Deutsch, Mathematik, Sprache, Natur, Gesellschaft, GesellschaftOderNatur, Rest };
+// The words a sentence names a step's courses by: „in Deutsch“, „in einer Sprache“, at the
+// Gymnasium's calculation „in der Sprache“ …; none for the rest.
+QString bereichsWorte(Schritt s, bool gymnasium);
 
 // One subject of the list in the pair, window row r.
 struct PaarZeile {
-    std::array<Integer, 2> punkte{0, 0}; // points of the pair's first and second semester (0 without a grade)
+    std::array<Integer, 2> punkte{0, 0};    // points of the pair's first and second semester (0 without a grade)
     std::array<bool, 2> note{false, false}; // the course has a grade (0 points is one)
-    bool erhoeht = false; // on the raised level in both semesters of the pair
-    Bereich bereich = Bereich::Keiner; // the area Teil 1 covers when it takes the subject
+    bool erhoeht = false;                   // on the raised level in both semesters of the pair
+    Bereich bereich = Bereich::Keiner;      // the area Teil 1 covers when it takes the subject
     bool sprache = false, natur = false, gesellschaft = false; // what it serves in Teil 2
     bool fremdsprache = false; // a continued or newly begun foreign language, barred or not
     bool belegt() const { return note[0] || note[1]; }
@@ -47,7 +50,7 @@ struct PaarZeile {
 struct Paar {
     Schulform form = Schulform::Gymnasium;
     Regeln regeln;
-    Integer gewicht1 = 2, gewicht2 = 1; // the weights of the two parts
+    Integer gewicht1 = 2, gewicht2 = 1;    // the weights of the two parts
     std::array<Integer, 2> semester{1, 2}; // the semesters of the pair: 1..4, or 5 and 6 (first pass)
     Integer mathematik = -1;               // the row of Mathematik; Deutsch is row 0
     std::vector<PaarZeile> zeilen;
@@ -95,18 +98,18 @@ struct Urteil {
     Stand stand;
     Integer gesamt = 0;
     Integer teil1Kurse = 0, grauKurse = 0, doppelte = 0; // the marks: Teil 1's, the grey, the doubled
-    Integer ohnePunkte = 0; // courses without points in either part
-    std::vector<std::pair<Schritt, Befund>> schritte; // in the school form's order
+    Integer ohnePunkte = 0;                              // courses without points in either part
+    std::vector<std::pair<Schritt, Befund>> schritte;    // in the school form's order
     // The step each course of the pair counts in, an index into schritte; -1 for none.
     std::vector<std::array<std::int8_t, 2>> schrittVon;
-    std::vector<Kursplatz> ohneNote, nullPunkte;      // the marked courses without a grade, with 0 points
-    std::vector<Kursplatz> nichtErhoeht; // Teil 1 courses of a subject not held on the raised level
-    std::vector<Kursplatz> einzeln;      // Teil 1 courses without the other course their subject gives
-    bool zuVieleTeil1 = false; // more rose courses than Teil 1 and the doubled course hold
-    bool zuVieleTeil2 = false; // more Teil 2 courses than the areas and the fill need
-    bool ausserhalb = false;   // courses marked outside the pair
-    bool besteht = false;      // a complete selection that breaks no rule
-    bool erreicht = false;     // both part sums reach their minimums
+    std::vector<Kursplatz> ohneNote, nullPunkte; // the marked courses without a grade, with 0 points
+    std::vector<Kursplatz> nichtErhoeht;         // Teil 1 courses of a subject not held on the raised level
+    std::vector<Kursplatz> einzeln;              // Teil 1 courses without the other course their subject gives
+    bool zuVieleTeil1 = false;                   // more rose courses than Teil 1 and the doubled course hold
+    bool zuVieleTeil2 = false;                   // more Teil 2 courses than the areas and the fill need
+    bool ausserhalb = false;                     // courses marked outside the pair
+    bool besteht = false;                        // a complete selection that breaks no rule
+    bool erreicht = false;                       // both part sums reach their minimums
     // The course counts as the marks count them: the rose ones (Teil 1's and the doubled) and the
     // grey ones, by the rules' numbers; a selection whose doubled course is missing is short of a
     // rose course.

@@ -25,31 +25,6 @@ fhr::Schulform schulform()
     return fhr::Schulform::Gymnasium;
 }
 
-// The words a step's sentence names its courses by, in the school form's words.
-QString bereichsWorte(fhr::Schulform form, fhr::Schritt s)
-{
-    const bool gym = form == fhr::Schulform::Gymnasium;
-    switch (s) {
-    case fhr::Schritt::Teil1:
-        return QStringLiteral(" auf erhöhtem Niveau");
-    case fhr::Schritt::Deutsch:
-        return QStringLiteral(" in Deutsch");
-    case fhr::Schritt::Mathematik:
-        return QStringLiteral(" in Mathematik");
-    case fhr::Schritt::Sprache:
-        return gym ? QStringLiteral(" in der Sprache") : QStringLiteral(" in einer Sprache");
-    case fhr::Schritt::Natur:
-        return gym ? QStringLiteral(" in der Naturwissenschaft") : QStringLiteral(" in einer Naturwissenschaft");
-    case fhr::Schritt::Gesellschaft:
-        return gym ? QStringLiteral(" im gesellschaftsw. Fach") : QStringLiteral(" in einem gesellschaftsw. Fach");
-    case fhr::Schritt::GesellschaftOderNatur:
-        return QStringLiteral(" in einem gesellschaftsw. Fach oder einer Naturwissenschaft");
-    case fhr::Schritt::Rest:
-        break;
-    }
-    return {};
-}
-
 // The sentence of a step that took a course without points, or whose area has no course with a
 // grade; empty for a step without either.
 QString schrittSatz(fhr::Schulform form, fhr::Schritt s, fhr::Befund b)
@@ -60,10 +35,34 @@ QString schrittSatz(fhr::Schulform form, fhr::Schritt s, fhr::Befund b)
                                                       : QStringLiteral("Fehlende Note oder 0-Punkte-Kurs");
     const QString schluss =
         form == fhr::Schulform::Gymnasium ? QStringLiteral(" = FHR nicht erreicht. ") : QStringLiteral(". ");
-    return anfang + bereichsWorte(form, s) + schluss;
+    const QString worte = fhr::bereichsWorte(s, form == fhr::Schulform::Gymnasium);
+    return anfang + (worte.isEmpty() ? worte : QLatin1Char(' ') + worte) + schluss;
 }
 
 } // namespace
+
+QString fhr::bereichsWorte(Schritt s, bool gymnasium)
+{
+    switch (s) {
+    case Schritt::Teil1:
+        return QStringLiteral("auf erhöhtem Niveau");
+    case Schritt::Deutsch:
+        return QStringLiteral("in Deutsch");
+    case Schritt::Mathematik:
+        return QStringLiteral("in Mathematik");
+    case Schritt::Sprache:
+        return gymnasium ? QStringLiteral("in der Sprache") : QStringLiteral("in einer Sprache");
+    case Schritt::Natur:
+        return gymnasium ? QStringLiteral("in der Naturwissenschaft") : QStringLiteral("in einer Naturwissenschaft");
+    case Schritt::Gesellschaft:
+        return gymnasium ? QStringLiteral("im gesellschaftsw. Fach") : QStringLiteral("in einem gesellschaftsw. Fach");
+    case Schritt::GesellschaftOderNatur:
+        return QStringLiteral("in einem gesellschaftsw. Fach oder einer Naturwissenschaft");
+    case Schritt::Rest:
+        break;
+    }
+    return {};
+}
 
 bool fhr::teil2Fach(Bereich bereich, Integer zeile)
 {

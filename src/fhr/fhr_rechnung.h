@@ -31,7 +31,7 @@ struct Paar;
 struct Markierung;
 struct Urteil;
 struct Wahl;
-}
+} // namespace fhr
 
 // Selection mark of a course: the picture of a grade button (weiss, grau, rose) or the
 // background colour of a first-pass field (&hFFFFFF, &hA8A8A8, &hFFCBCB). Keine stands for

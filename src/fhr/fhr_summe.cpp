@@ -27,41 +27,22 @@ QString kursNamen(const std::vector<fhr::Kursplatz>& kurse)
     return namen.join(QStringLiteral("; "));
 }
 
-// The own sum's words for an area: „in Deutsch“, „in einer Sprache“ …
-QString bereichsWorte(fhr::Schritt s)
-{
-    switch (s) {
-    case fhr::Schritt::Deutsch:
-        return QStringLiteral("in Deutsch");
-    case fhr::Schritt::Mathematik:
-        return QStringLiteral("in Mathematik");
-    case fhr::Schritt::Sprache:
-        return QStringLiteral("in einer Sprache");
-    case fhr::Schritt::Natur:
-        return QStringLiteral("in einer Naturwissenschaft");
-    case fhr::Schritt::Gesellschaft:
-        return QStringLiteral("in einem gesellschaftsw. Fach");
-    case fhr::Schritt::GesellschaftOderNatur:
-        return QStringLiteral("in einem gesellschaftsw. Fach oder einer Naturwissenschaft");
-    case fhr::Schritt::Teil1:
-    case fhr::Schritt::Rest:
-        break;
-    }
-    return {};
-}
-
-// The own sum's sentence of an area that its marks do not serve.
-QString bereichsSatz(fhr::Schritt s, fhr::Befund b)
+// The own sum's sentence of an area that its marks do not serve. Beside marked fields without a
+// grade it says that the area has no course with one.
+QString bereichsSatz(fhr::Schritt s, fhr::Befund b, bool ohneNoteMarkiert)
 {
     switch (b) {
     case fhr::Befund::KeinKurs:
-        return QStringLiteral("Es ist kein Kurs mit Note ") + bereichsWorte(s) + QStringLiteral(" ausgewählt.");
+        if (ohneNoteMarkiert)
+            return QStringLiteral("Es ist kein Kurs mit Note ") + fhr::bereichsWorte(s, false) +
+                   QStringLiteral(" ausgewählt.");
+        [[fallthrough]];
     case fhr::Befund::NichtGewaehlt:
-        return QStringLiteral("Es ist kein Kurs ") + bereichsWorte(s) + QStringLiteral(" ausgewählt.");
+        return QStringLiteral("Es ist kein Kurs ") + fhr::bereichsWorte(s, false) + QStringLiteral(" ausgewählt.");
     case fhr::Befund::Unvollstaendig:
         if (s == fhr::Schritt::Deutsch || s == fhr::Schritt::Mathematik)
-            return QStringLiteral("Es sind nicht beide Kurse ") + bereichsWorte(s) + QStringLiteral(" ausgewählt.");
-        return QStringLiteral("Es sind nicht beide Kurse eines Fachs ") + bereichsWorte(s) +
+            return QStringLiteral("Es sind nicht beide Kurse ") + fhr::bereichsWorte(s, false) + QStringLiteral(" ausgewählt.");
+        return QStringLiteral("Es sind nicht beide Kurse eines Fachs ") + fhr::bereichsWorte(s, false) +
                QStringLiteral(" ausgewählt.");
     case fhr::Befund::Gut:
     case fhr::Befund::OhnePunkte:
@@ -130,8 +111,8 @@ fhr::Markierung FHRRechnung::markierung(Integer paarNr) const
             if (a.teil == FHRTeil::Keiner)
                 continue;
             const fhr::Teil teil = a.teil == FHRTeil::Teil1 ? fhr::Teil::Eins
-                                   : a.doppelt             ? fhr::Teil::Doppelt
-                                                           : fhr::Teil::Zwei;
+                                   : a.doppelt              ? fhr::Teil::Doppelt
+                                                            : fhr::Teil::Zwei;
             if (liegtImPaar(semester, paarNr) && r < fhr::zeilen()) {
                 const Integer spalte = paarNr == 5 ? semester - 5 : semester - paarNr;
                 m.teil[std::size_t(r)][std::size_t(spalte)] = teil;
@@ -186,17 +167,19 @@ void FHRRechnung::FHRSumme_Action()
         saetze << QStringLiteral("Ein ") + hoeher +
                       QStringLiteral(" gewerteter Kurs steht ohne den anderen Kurs seines Fachs: ") +
                       kursNamen(u.einzeln) + QStringLiteral(".");
-    for (const auto& [schritt, befund] : u.schritte) {
-        const QString satz = bereichsSatz(schritt, befund);
-        if (!satz.isEmpty())
-            saetze << satz;
-    }
+    // The areas in the order the own sum has always named them.
+    for (const fhr::Schritt bereich : {fhr::Schritt::Deutsch, fhr::Schritt::Mathematik, fhr::Schritt::Sprache,
+                                       fhr::Schritt::GesellschaftOderNatur, fhr::Schritt::Natur,
+                                       fhr::Schritt::Gesellschaft})
+        for (const auto& [schritt, befund] : u.schritte)
+            if (schritt == bereich && !bereichsSatz(schritt, befund, !u.ohneNote.empty()).isEmpty())
+                saetze << bereichsSatz(schritt, befund, !u.ohneNote.empty());
     // The course counts as the counting rules name them by their marks: the rose ones (Teil 1's,
     // at the Hansa-Kolleg with its doubled Teil 2 course) and the grey ones.
     const fhr::Stand stand = u.markenStand(paar.regeln);
     for (const fhr::Regel r : fhr::Reihenfolge) {
-        const bool zuViele = (r == fhr::Regel::KurseTeil1 && u.zuVieleTeil1) ||
-                             (r == fhr::Regel::KurseTeil2 && u.zuVieleTeil2);
+        const bool zuViele =
+            (r == fhr::Regel::KurseTeil1 && u.zuVieleTeil1) || (r == fhr::Regel::KurseTeil2 && u.zuVieleTeil2);
         saetze << eigeneWorte(r, fhr::bricht(r, stand, paar.regeln), zuViele);
     }
     if (!u.besteht)

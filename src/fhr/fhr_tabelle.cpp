@@ -334,4 +334,3 @@ FHRAnteil FHRRechnung::anteil(Integer zeile, Integer semester) const
         return {FHRTeil::Teil1, false, gewicht.teil1};
     return {FHRTeil::Teil2, true, 2 * gewicht.teil2};
 }
-

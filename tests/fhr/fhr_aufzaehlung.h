@@ -59,10 +59,7 @@ struct Ergebnis {
         return {QString::number(teil1), QString::number(teil2), QString::number(gesamt()),
                 besteht ? FHRRechnung::FHRBerSchnitt(gesamt()) : QStringLiteral("---")};
     }
-    auto rang() const
-    {
-        return std::make_tuple(besteht ? 2 : grenzen ? 1 : 0, gesamt(), teil1, -unter5, -ohnePunkte);
-    }
+    auto rang() const { return std::make_tuple(besteht ? 2 : grenzen ? 1 : 0, gesamt(), teil1, -unter5, -ohnePunkte); }
 };
 
 class Aufzaehlung {
@@ -209,8 +206,8 @@ private:
                 char name;
                 std::function<bool(int)> zeilen;
             };
-            std::vector<Bereich> bereiche = {{'D', [](int r) { return r == 0; }}, {'M', [](int r) { return r == 9; }},
-                                             {'S', sprache}};
+            std::vector<Bereich> bereiche = {
+                {'D', [](int r) { return r == 0; }}, {'M', [](int r) { return r == 9; }}, {'S', sprache}};
             if (form == Form::AGy) {
                 bereiche.push_back({'X', [](int r) { return gesellschaft(r) || natur(r); }});
             } else {
@@ -220,9 +217,9 @@ private:
             std::vector<std::vector<std::vector<Kurs>>> wahlen;
             bool ohneKurs = false;
             for (const Bereich& b : bereiche) {
-                const bool ist = b.name == 'X' ? (gedeckt.find('G') != std::string::npos ||
-                                                  gedeckt.find('N') != std::string::npos)
-                                               : gedeckt.find(b.name) != std::string::npos;
+                const bool ist =
+                    b.name == 'X' ? (gedeckt.find('G') != std::string::npos || gedeckt.find('N') != std::string::npos)
+                                  : gedeckt.find(b.name) != std::string::npos;
                 if (ist)
                     continue;
                 auto a = angebote(b.zeilen, b.name == 'D', teil1);
@@ -281,7 +278,8 @@ private:
         for (int r = 0; r < 16; ++r)
             for (int s = 0; s < 2; ++s) {
                 const Kurs k{r, s};
-                if (z[r].note[s] && !std::count(teil1.begin(), teil1.end(), k) && !std::count(teil2.begin(), teil2.end(), k))
+                if (z[r].note[s] && !std::count(teil1.begin(), teil1.end(), k) &&
+                    !std::count(teil2.begin(), teil2.end(), k))
                     rest.push_back(k);
             }
         std::stable_sort(rest.begin(), rest.end(), [&](const Kurs& a, const Kurs& b) { return punkte(a) > punkte(b); });

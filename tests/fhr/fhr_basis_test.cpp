@@ -223,13 +223,16 @@ const QString M6 = "Es sind zu viele doppelt zu zählende Kurse mit weniger als 
 const QString M1A = "Es sind nicht genügend dreifach gewertete Kurse ausgewählt.";
 const QString M3A = "Es sind zu viele dreifach gewertete Kurse ausgewählt.";
 const QString M6A = "Es sind zu viele dreifach zu zählende Kurse mit weniger als 5 Punkten ausgewählt.";
-// The required areas of the Gymnasium in its order, without a subject held in the pair.
-const QStringList Bereiche = {"Es ist kein Kurs mit Note in Deutsch ausgewählt.",
-                              "Es ist kein Kurs mit Note in Mathematik ausgewählt.",
-                              "Es ist kein Kurs mit Note in einer Naturwissenschaft ausgewählt.",
-                              "Es ist kein Kurs mit Note in einer Sprache ausgewählt.",
-                              "Es ist kein Kurs mit Note in einem gesellschaftsw. Fach ausgewählt."};
-const QString GwNw = "Es ist kein Kurs mit Note in einem gesellschaftsw. Fach oder einer Naturwissenschaft ausgewählt.";
+// The required areas of the Gymnasium without a marked course, and beside marked fields without
+// a grade without one with a grade.
+const QStringList Bereiche = {"Es ist kein Kurs in Deutsch ausgewählt.", "Es ist kein Kurs in Mathematik ausgewählt.",
+                              "Es ist kein Kurs in einer Sprache ausgewählt.",
+                              "Es ist kein Kurs in einer Naturwissenschaft ausgewählt.",
+                              "Es ist kein Kurs in einem gesellschaftsw. Fach ausgewählt."};
+const QStringList BereicheMitNote = {"Es ist kein Kurs mit Note in einer Sprache ausgewählt.",
+                                     "Es ist kein Kurs mit Note in einer Naturwissenschaft ausgewählt.",
+                                     "Es ist kein Kurs mit Note in einem gesellschaftsw. Fach ausgewählt."};
+const QString GwNw = "Es ist kein Kurs in einem gesellschaftsw. Fach oder einer Naturwissenschaft ausgewählt.";
 const QString P1 = "Punktsumme in Teil 1 nicht erreicht.";
 const QString P2 = "Punktsumme in Teil 2 nicht erreicht.";
 const QString Null = "Es ist ein Kurs mit 0 Punkten ausgewählt.";
@@ -237,8 +240,8 @@ const QString Keine = "Keine Fachhochschulreife möglich.";
 
 // Teil 1 Deutsch and Mathematik, Teil 2 its areas and the fill: 2 x 4 and 11 courses.
 #define GYM(t1, t2)                                                                                                    \
-    "^Deu:r" t1 ",r" t1 " ^Mat:r" t1 ",r" t1 " Eng:g" t2 ",g" t2 " Bio:g" t2 ",g" t2 " PGW:g" t2 ",g" t2            \
-    " Fra:g" t2 ",g" t2 " Spn:g" t2 ",g" t2 " Kun:g" t2 ","
+    "^Deu:r" t1 ",r" t1 " ^Mat:r" t1 ",r" t1 " Eng:g" t2 ",g" t2 " Bio:g" t2 ",g" t2 " PGW:g" t2 ",g" t2 " Fra:g" t2   \
+    ",g" t2 " Spn:g" t2 ",g" t2 " Kun:g" t2 ","
 
 INSTANTIATE_TEST_SUITE_P(
     Faelle, FHRSumme,
@@ -267,22 +270,22 @@ INSTANTIATE_TEST_SUITE_P(
                 {"Ein ausgewählter Kurs hat keine Note: Eng, 3. Semester; Eng, 4. Semester; Fra, 3. Semester; Fra, 4. "
                  "Semester; Spn, 3. Semester; Spn, 4. Semester; Kun, 3. Semester; PGW, 3. Semester; PGW, 4. Semester; "
                  "Bio, 3. Semester; Bio, 4. Semester.",
-                 Bereiche[2], Bereiche[3], Bereiche[4], P2, M5},
+                 BereicheMitNote[0], BereicheMitNote[1], BereicheMitNote[2], P2, M5},
                 {"80", "0", "80", "---"}},
         // Englisch's first semester rose beside its grey second: Teil 1 takes both courses of a
         // subject or none.
         Auswahl{"tooMany",
                 "Gy",
                 "^Deu:r4,r4 ^Mat:r4,r4 ^Eng:r4,g4 Bio:g4,g4 PGW:g4,g4 Fra:g4,g4 Spn:g4,g4 Kun:g4,g4 Ges:g4,",
-                {"Ein doppelt gewerteter Kurs steht ohne den anderen Kurs seines Fachs: Eng, 3. Semester.", M3, M4, M6, P2,
-                 M5},
+                {"Ein doppelt gewerteter Kurs steht ohne den anderen Kurs seines Fachs: Eng, 3. Semester.", M3, M4, M6,
+                 P2, M5},
                 {"40", "48", "88", "---"}},
         // Two second courses alone: Teil 1 has one.
         Auswahl{"abendTooMany",
                 "AGy",
                 "^Deu:r4,r4 ^Mat:,r4 ^Eng:,r4 Bio:g4,g4 PGW:g4,g4 Fra:g4,g4 Spn:g4,g4 Kun:g4,",
-                {"Ein dreifach gewerteter Kurs steht ohne den anderen Kurs seines Fachs: Mat, 4. Semester.", M3A, M4, M6A,
-                 M5},
+                {"Ein dreifach gewerteter Kurs steht ohne den anderen Kurs seines Fachs: Mat, 4. Semester.", M3A, M4,
+                 M6A, M5},
                 {"48", "72", "120", "---"}},
         // Teil 2 holds eight courses where Teil 1 covers none of its four areas.
         Auswahl{"abendEightForFourAreas",
@@ -313,11 +316,8 @@ INSTANTIATE_TEST_SUITE_P(
                 "^Deu:r10,r10 ^Mat:r10, Eng:g10,g10 Bio:g10,g10 PGW:g10,g10 Fra:g10,g10 Spn:g10,g10",
                 {"Ein doppelt gewerteter Kurs steht ohne den anderen Kurs seines Fachs: Mat, 3. Semester.", M1, M2},
                 {"60", "100", "160", "---"}},
-        Auswahl{"abendWeak",
-                "AGy",
-                "^Deu:r4,r4 Eng:g4,g4 Mat:g4,g4",
-                {GwNw, M1A, M2, P1, P2},
-                {"24", "32", "56", "---"}},
+        Auswahl{
+            "abendWeak", "AGy", "^Deu:r4,r4 Eng:g4,g4 Mat:g4,g4", {GwNw, M1A, M2, P1, P2}, {"24", "32", "56", "---"}},
         // Teil 1 is two subjects held on the raised level.
         Auswahl{"teil1NotRaised",
                 "Gy",

@@ -343,8 +343,9 @@ TEST_F(Generiert, TheCalculationIsTheBestSelectionTheRulesAllow)
     int bestanden = 0, gescheitert = 0, auswahlen = 0;
     std::map<std::pair<std::string, Integer>, int> je;
     for (int lauf = 0; lauf < 2000; ++lauf)
-        for (const auto& [form, art] : {std::pair{"Gy", aufzaehlung::Form::Gy}, std::pair{"AGy", aufzaehlung::Form::AGy},
-                                        std::pair{"HaK", aufzaehlung::Form::HaK}}) {
+        for (const auto& [form, art] :
+             {std::pair{"Gy", aufzaehlung::Form::Gy}, std::pair{"AGy", aufzaehlung::Form::AGy},
+              std::pair{"HaK", aufzaehlung::Form::HaK}}) {
             globalsModule.Schulform = QString::fromLatin1(form);
             erzeuge(zufall);
             const FHRRechnung eingabe = f;

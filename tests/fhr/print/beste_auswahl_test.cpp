@@ -62,12 +62,11 @@ struct Fall {
 
 // Kunst and Musik raised; with Biologie as the science a fifth course below 5 points fails
 // Teil 2, with Physik Biologie's 10 fills it and it passes.
-const std::vector<Note> kReihePass = {{"Kun", 12, 12, true}, {"Mus", 12, 12, true}, {"Deu", 6, 6}, {"Mat", 4, 4},
+const std::vector<Note> kReihePass = {{"Kun", 12, 12, true}, {"Mus", 12, 12, true}, {"Deu", 6, 6},  {"Mat", 4, 4},
                                       {"Eng", 4, 4},         {"PGW", 6, 6},         {"Bio", 10, 2}, {"Phy", 6, 6}};
 // Englisch and Französisch of equal sums: the language that leaves the better course to the fill.
-const std::vector<Note> kReiheNote = {{"Kun", 12, 12, true}, {"Mus", 12, 12, true}, {"Deu", 10, 10},
-                                      {"Mat", 10, 10},       {"Bio", 10, 10},       {"PGW", 10, 11},
-                                      {"Eng", 8, 9},         {"Fra", 10, 7}};
+const std::vector<Note> kReiheNote = {{"Kun", 12, 12, true}, {"Mus", 12, 12, true}, {"Deu", 10, 10}, {"Mat", 10, 10},
+                                      {"Bio", 10, 10},       {"PGW", 10, 11},       {"Eng", 8, 9},   {"Fra", 10, 7}};
 // Biologie and Chemie of equal sums beside Englisch and Mathematik raised.
 const std::vector<Note> kReiheAbend = {{"Eng", 14, 13, true}, {"Mat", 13, 13, true}, {"Deu", 13, 13},
                                        {"PGW", 8, 8},         {"Bio", 15, 11},       {"Che", 12, 14}};
@@ -77,8 +76,8 @@ const std::vector<Note> kBioEinSemester = {{"Kun", 12, 12, true}, {"Mus", 12, 12
                                            {"Ges", 9, 9},         {"Phy", 7, 7},         {"Bio", 15, -1}};
 // The Abendgymnasium: Englisch raised without a second grade can give Teil 1 nothing but a
 // course without points; Geschichte's two and Deutsch's second pass.
-const std::vector<Note> kEnglischOhneS2 = {{"Deu", 10, 11, true}, {"Eng", 12, -1, true}, {"Ges", 11, 13, true},
-                                           {"Mat", 10, 9},        {"Fra", 10, 9}};
+const std::vector<Note> kEnglischOhneS2 = {
+    {"Deu", 10, 11, true}, {"Eng", 12, -1, true}, {"Ges", 11, 13, true}, {"Mat", 10, 9}, {"Fra", 10, 9}};
 
 const Fall kFaelle[] = {
     {"Gy pass by the row order", nullptr, kReihePass, "Bio", "Phy", {"96", "62", "158", "2,8"}, {}},

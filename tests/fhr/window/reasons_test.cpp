@@ -182,7 +182,7 @@ TEST_F(Reasons, TheResultAndItsReasonStandOnTheCoursesTheWindowShows)
             const std::vector<QString> said = ui.messages();
             ASSERT_EQ(said.size(), 1u);
             const bool ohneNw = c.reason.contains(QStringLiteral("Kein Kurs mit Note in einer Naturwissenschaft"));
-            EXPECT_EQ(said[0].count(QStringLiteral("Es ist kein Kurs mit Note in einer Naturwissenschaft ausgewählt.")),
+            EXPECT_EQ(said[0].count(QStringLiteral("Es ist kein Kurs in einer Naturwissenschaft ausgewählt.")),
                       ohneNw ? 1 : 0);
         }
         closeWindows();
