@@ -41,7 +41,8 @@ QString bereichsSatz(fhr::Schritt s, fhr::Befund b, bool ohneNoteMarkiert)
         return QStringLiteral("Es ist kein Kurs ") + fhr::bereichsWorte(s, false) + QStringLiteral(" ausgewählt.");
     case fhr::Befund::Unvollstaendig:
         if (s == fhr::Schritt::Deutsch || s == fhr::Schritt::Mathematik)
-            return QStringLiteral("Es sind nicht beide Kurse ") + fhr::bereichsWorte(s, false) + QStringLiteral(" ausgewählt.");
+            return QStringLiteral("Es sind nicht beide Kurse ") + fhr::bereichsWorte(s, false) +
+                   QStringLiteral(" ausgewählt.");
         return QStringLiteral("Es sind nicht beide Kurse eines Fachs ") + fhr::bereichsWorte(s, false) +
                QStringLiteral(" ausgewählt.");
     case fhr::Befund::Gut:
@@ -168,12 +169,14 @@ void FHRRechnung::FHRSumme_Action()
                       QStringLiteral(" gewerteter Kurs steht ohne den anderen Kurs seines Fachs: ") +
                       kursNamen(u.einzeln) + QStringLiteral(".");
     // The areas in the order the own sum has always named them.
-    for (const fhr::Schritt bereich : {fhr::Schritt::Deutsch, fhr::Schritt::Mathematik, fhr::Schritt::Sprache,
-                                       fhr::Schritt::GesellschaftOderNatur, fhr::Schritt::Natur,
-                                       fhr::Schritt::Gesellschaft})
-        for (const auto& [schritt, befund] : u.schritte)
-            if (schritt == bereich && !bereichsSatz(schritt, befund, !u.ohneNote.empty()).isEmpty())
-                saetze << bereichsSatz(schritt, befund, !u.ohneNote.empty());
+    for (const fhr::Schritt bereich :
+         {fhr::Schritt::Deutsch, fhr::Schritt::Mathematik, fhr::Schritt::Sprache, fhr::Schritt::GesellschaftOderNatur,
+          fhr::Schritt::Natur, fhr::Schritt::Gesellschaft})
+        for (const auto& [schritt, befund] : u.schritte) {
+            const QString satz = schritt == bereich ? bereichsSatz(schritt, befund, !u.ohneNote.empty()) : QString();
+            if (!satz.isEmpty())
+                saetze << satz;
+        }
     // The course counts as the counting rules name them by their marks: the rose ones (Teil 1's,
     // at the Hansa-Kolleg with its doubled Teil 2 course) and the grey ones.
     const fhr::Stand stand = u.markenStand(paar.regeln);

@@ -383,5 +383,54 @@ TEST_F(Generiert, TheCalculationIsTheBestSelectionTheRulesAllow)
         EXPECT_GT(zahl, 300) << formPaar.first << " " << formPaar.second;
 }
 
+// No marking of the pair passes the own sum with more than the calculation gives, nor passes
+// where the calculation fails: markings near the calculation's (a mark moved, added, taken away,
+// turned from grey to rose or back) and markings of random courses of the pair.
+TEST_F(Generiert, NoOwnSelectionOfThePairBeatsTheCalculation)
+{
+    std::mt19937 zufall(31);
+    int bestanden = 0, geprueft = 0;
+    for (int lauf = 0; lauf < 600; ++lauf)
+        for (const char* form : {"Gy", "AGy", "HaK"}) {
+            globalsModule.Schulform = QString::fromLatin1(form);
+            erzeuge(zufall);
+            f.BerFHR_Action();
+            const bool rechnungBesteht = f.FHRErg != QLatin1String("---");
+            const Integer gesamt = text::intVal(f.FHRSum);
+            const FHRRechnung gerechnet = f;
+            const Integer s = f.sem1 == 5 ? 5 : f.sem1;
+            auto feld = [&](Integer r, Integer k) -> Kursfeld& { return const_cast<Kursfeld&>(*f.kurs(r, s + k)); };
+            for (int versuch = 0; versuch < 12; ++versuch) {
+                f = gerechnet;
+                const bool zufaellig = versuch % 4 == 3;
+                if (zufaellig)
+                    for (Integer r = 0; r < 16; ++r)
+                        for (Integer k = 0; k < 2; ++k)
+                            feld(r, k).Auswahl = Marke::Weiss;
+                const int schritte = zufaellig ? 12 + int(zufall() % 8) : 1 + int(zufall() % 3);
+                for (int i = 0; i < schritte; ++i) {
+                    Kursfeld& k = feld(Integer(zufall() % 16), Integer(zufall() % 2));
+                    if (zufall() % 2 == 0) {
+                        // A mark moved: the two courses swap their marks.
+                        std::swap(k.Auswahl, feld(Integer(zufall() % 16), Integer(zufall() % 2)).Auswahl);
+                        continue;
+                    }
+                    const Marke marken[] = {Marke::Weiss, Marke::Grau, Marke::Rose};
+                    k.Auswahl = marken[zufall() % 3];
+                }
+                f.FHRSumme_Action();
+                ++geprueft;
+                if (f.FHRErg == QLatin1String("---"))
+                    continue;
+                ++bestanden;
+                SCOPED_TRACE(std::string(form) + " " + std::to_string(lauf) + " " + marken().toStdString());
+                EXPECT_TRUE(rechnungBesteht) << "the own sum passes where the calculation fails";
+                EXPECT_LE(text::intVal(f.FHRSum), gesamt);
+            }
+        }
+    EXPECT_GT(geprueft, 20000);
+    EXPECT_GT(bestanden, 900);
+}
+
 } // namespace
 } // namespace fhrtest
