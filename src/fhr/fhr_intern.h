@@ -46,9 +46,6 @@ struct Regeln {
     // weight 3, its five Teil 2 courses at weight 2).
     Integer mindestTeil1 = 40;
     Integer mindestTeil2 = 55;
-    // Teil 2's required areas are Deutsch, Mathematik, a language, and a science and a social
-    // science; at the Abendgymnasium a social science or a science.
-    bool gesellschaftOderNatur = false;
 };
 // Teil 2 is full with this many courses: its least number of grey ones and its doubled ones.
 inline Integer kurseTeil2(const Regeln& r)
@@ -60,7 +57,7 @@ inline Regeln regeln()
     if (istHansa())
         return {4, 9, 10, 1, 2, 3, 40, 55};
     if (istAbend())
-        return {3, 5, 8, 0, 2, 4, 45, 50, true};
+        return {3, 5, 8, 0, 2, 4, 45, 50};
     return {};
 }
 
