@@ -621,26 +621,21 @@ private:
         if (p.regeln.doppelteKurse == 0) {
             pruefe(ohneKurs);
         } else {
-            // The doubled course: the best graded course of Teil 2.
-            bool geprueft = false;
-            for (const Kurs& k : kurse)
-                if (feld(k) == Teil::Zwei) {
-                    feld(k) = Teil::Doppelt;
-                    pruefe(ohneKurs);
-                    feld(k) = Teil::Zwei;
-                    geprueft = true;
-                    break;
-                }
-            // Beside areas that fill Teil 2 already, the best course left as the doubled one.
+            // The best graded course that stands as wo, doubled for one check; false where there is none.
+            auto verdopple = [&](Teil wo) {
+                const auto k = std::find_if(kurse.begin(), kurse.end(), [&](const Kurs& x) { return feld(x) == wo; });
+                if (k == kurse.end())
+                    return false;
+                feld(*k) = Teil::Doppelt;
+                pruefe(ohneKurs);
+                feld(*k) = wo;
+                return true;
+            };
+            // The doubled course: the best graded course of Teil 2; beside areas that fill Teil 2
+            // already, also the best course left beside them.
+            bool geprueft = verdopple(Teil::Zwei);
             if (gefuellt.empty())
-                for (const Kurs& k : kurse)
-                    if (feld(k) == Teil::Keiner) {
-                        feld(k) = Teil::Doppelt;
-                        pruefe(ohneKurs);
-                        feld(k) = Teil::Keiner;
-                        geprueft = true;
-                        break;
-                    }
+                geprueft = verdopple(Teil::Keiner) || geprueft;
             // No graded course left to double: the selection without one.
             if (!geprueft)
                 pruefe(ohneKurs);
