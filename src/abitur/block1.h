@@ -5,13 +5,14 @@
 // the marks show, as the own selection's sum and the sheets count them (kursWertung): a run that
 // fails to place the eight doubled courses, or takes a course without a grade, owes none of them.
 //
-// Block1 is what the button "Block 1 : Kurse" runs: it clears the marks, lets the selection
-// of the school form (berechneBlock1 for "Gy", "HaK" and the empty school form,
-// berechneBlock1AGy for "AGy") fill a fresh working set, marks the chosen courses (rose for
-// doubled, grey for single), gives E, the course count and the Block 1 lamp. A selection that
-// reports something missing fails Block 1; figures that fail add one message after the
-// selection's own. BevelButton1_Action sums the courses the user marked by hand. Neither forms
-// the total with Block 2: the student's record gives it (gesamtergebnis).
+// Block1 is what the button "Block 1 : Kurse" runs: it clears the marks, lets the search of
+// block1_auswahl.h choose the selection that ranks highest by the rules of the school form ("AGy"
+// has its own; "Gy", "HaK" and the empty school form share theirs), marks the chosen courses (rose
+// for doubled, grey for single), gives E, the course count and the Block 1 lamp, all from the
+// chosen selection and its judgement. What the selection found missing ("Fehler:" and one line
+// each) fails Block 1; figures that fail add one message that says why. BevelButton1_Action sums
+// the courses the user marked by hand. Neither forms the total with Block 2: the student's record
+// gives it (gesamtergebnis).
 //
 // Input: the window's entries (AbiturEingabe) and the shared state (Faechernam, fachanzahl, the
 // area boundaries, PF, Schulform). Output: the result and what the window shows beside it
@@ -20,27 +21,6 @@
 #include "abitur/abitur_input.h"
 #include "abitur/notenfeld.h"
 #include "abitur/searches.h"
-
-// The working set of one Block 1 run.
-struct Block1Arbeitsmenge {
-    KursRaster courseSelected{}; // counted courses
-    KursRaster courseFixed{};    // doubled courses (also in courseSelected)
-    NotenfeldMatrix M{};         // the grade matrix, used up by the selection
-    Integer S = 0;               // course count, doubled courses twice (+8 on return): the searches' measure
-    Integer P = 0;               // point sum, doubled courses twice
-    Integer Z = 0;               // deficit counter; above 99: a missing or 0-point obligatory course
-};
-
-// Course selection for the Gymnasium and the Hansa-Kolleg ("BIM" counts the arts as covered).
-// Sets S, P, Z afresh, fills M, marks the grids; S includes the 8 of the doubled courses on
-// return. Writes the label inclBL and, when a problem was found, one message ("Fehler:" and
-// one line per problem) into aus.
-void berechneBlock1(const AbiturEingabe& ein, Integer& S, Integer& P, Integer& Z, KursRaster& courseSelected,
-                    KursRaster& courseFixed, NotenfeldMatrix& M, AbiturAusgabe& aus);
-
-// Course selection for the Abendgymnasium; same contract.
-void berechneBlock1AGy(const AbiturEingabe& ein, Integer& S, Integer& P, Integer& Z, KursRaster& courseSelected,
-                       KursRaster& courseFixed, NotenfeldMatrix& M, AbiturAusgabe& aus);
 
 // The outcome of one Block 1 run: the result with what the window shows beside it, and the
 // figures behind it.
@@ -55,9 +35,9 @@ struct Block1Ergebnis {
     KursRaster courseFixed{};
 };
 
-// One press of "Block 1 : Kurse". Block 1 passes only when the selection found everything it
-// requires (no "Fehler:" message) and the figures reach the limits; a failed one gives a message
-// that says why.
+// One press of "Block 1 : Kurse". Block 1 passes only when the chosen selection has everything
+// it requires (no "Fehler:" message) and its figures reach the limits; a failed one gives a
+// message that says why.
 Block1Ergebnis Block1(const AbiturEingabe& ein);
 
 // The sum over the courses the user marked (rose twice, grey once), for the sigma button; a

@@ -94,7 +94,7 @@ protected:
                 EXPECT_TRUE(m.empty() || !m[0].startsWith(QStringLiteral("Fehler:")));
             } else {
                 ASSERT_FALSE(m.empty());
-                EXPECT_EQ(m[0], QString::fromUtf8(f.auswahlMeldung));
+                EXPECT_EQ(m[0].toStdString(), std::string(f.auswahlMeldung));
                 EXPECT_EQ(erg.fenster.lampe, LampeRot);
                 EXPECT_EQ(erg.fenster.nichtBestanden, true);
                 EXPECT_EQ(gesamtMit(erg, kBlock2), (Gesamtergebnis{QString(), QStringLiteral("---")}));
@@ -244,8 +244,9 @@ TEST_F(Block1Test, SelectionProblemsOfTheGymnasium)
          [](AbiturEingabe& e) {
              noten(e, "Deu", {10, 10, 0, 10});
          },
-         "Fehler:\nNoten fehlen bzw. 0-Punkte-Kurs in Kernfach mit erhöhtem Anforderungsniveau (Prüfungsfach)\n"
-         "Fehlende Note oder 0-Punkte-Kurs in einem Prüfungsfach.",
+         "Fehler:\nNoten fehlen bzw. 0-Punkte-Kurs in Kernfach mit erhöhtem Anforderungsniveau (Prüfungsfach): "
+         "Deu, 3. Semester.\n"
+         "Fehlende Note oder 0-Punkte-Kurs in einem Prüfungsfach: Deu, 3. Semester.",
          100,
          {{"Deu", {G, G, G, G}}, {"Bio", {R, R, R, R}}}},
         {"no raised core subject",
@@ -265,7 +266,7 @@ TEST_F(Block1Test, SelectionProblemsOfTheGymnasium)
          [](AbiturEingabe& e) {
              noten(e, "Bio", {9, -1, 9, 9});
          },
-         "Fehler:\nFehlende Noten bzw. 0-Punkte-Kurse im Profil gebenden Fach (Prüfungsfach).",
+         "Fehler:\nFehlende Noten bzw. 0-Punkte-Kurse im Profil gebenden Fach (Prüfungsfach): Bio, 2. Semester.",
          101,
          {{"Bio", {R, R, R, R}}}},
         {"no profile",
@@ -285,7 +286,7 @@ TEST_F(Block1Test, SelectionProblemsOfTheGymnasium)
          },
          "Fehler:\nDie notwendigen Noten in Kunst, Musik oder Darst. Spiel fehlen.\n"
          "Die notwendigen Noten in PGW, Geografie oder Geschichte fehlen.",
-         100,
+         104,
          {}},
         {"social-science profile: the sciences are searched, the social sciences are not",
          [](AbiturEingabe& e) {
@@ -299,7 +300,8 @@ TEST_F(Block1Test, SelectionProblemsOfTheGymnasium)
          {{"Ges", {R, R, R, R}}, {"Bio", {G, G, G, G}}, {"Kun", {G, G, G, G}}, {"PGW", {G, G, G, G}}}},
         {"owed new language without grades: semesters 3 and 4 count as missing",
          [](AbiturEingabe& e) { e.CheckSpr = true; },
-         "Fehler:\nFehlende Noten oder 0-Punkte-Kurse im Pflichtfach neuaufgen. Fremdsprache.",
+         "Fehler:\nFehlende Noten oder 0-Punkte-Kurse im Pflichtfach neuaufgen. Fremdsprache: Spn, 3. und "
+         "4. Semester.",
          200,
          {{"Spn", {W, W, G, G}}}},
         {"owed new language as an examination subject",
@@ -328,13 +330,13 @@ TEST_F(Block1Test, SelectionProblemsOfTheGymnasium)
          "",
          0,
          {{"Deu", {R, R, R, R}}, {"Eng", {R, R, R, R}}, {"Bio", {G, G, G, G}}}},
-        {"fewer than 32 countable courses: the fill ends through the deficit counter",
+        {"fewer than 32 countable courses: every course with points counts",
          [](AbiturEingabe& e) {
              for (const char* c : {"Mus", "Ges", "Phy", "Spo", "Sem"})
                  noten(e, c, {-1, -1, -1, -1});
          },
          "",
-         22,
+         0,
          {{"Kun", {G, G, G, G}}, {"PGW", {G, G, G, G}}}},
     };
     pruefeProblemfaelle(faelle);
@@ -372,14 +374,14 @@ TEST_F(Block1Test, SelectionProblemsOfTheEveningSchool)
          [](AbiturEingabe& e) {
              noten(e, "Bio", {9, 0, 9, 9});
          },
-         "Fehler:\nFehlende Noten bzw. 0-Punkte-Kurse im Profil gebenden Fach (Prüfungsfach).",
+         "Fehler:\nFehlende Noten bzw. 0-Punkte-Kurse im Profil gebenden Fach (Prüfungsfach): Bio, 2. Semester.",
          101,
          {{"Bio", {R, R, R, R}}}},
         {"another examination subject with a blank semester: 100, not 101",
          [](AbiturEingabe& e) {
              noten(e, "Mat", {8, -1, 8, 8});
          },
-         "Fehler:\nFehlende Note oder 0-Punkte-Kurs in einem Prüfungsfach.",
+         "Fehler:\nFehlende Note oder 0-Punkte-Kurs in einem Prüfungsfach: Mat, 2. Semester.",
          100,
          {{"Mat", {G, G, G, G}}}},
         {"owed new language without any semester of at least 1 point",
@@ -387,7 +389,7 @@ TEST_F(Block1Test, SelectionProblemsOfTheEveningSchool)
              e.CheckSpr = true;
              noten(e, "Spn", {0, -1, 0, -1});
          },
-         "Fehler:\nFehlende Noten oder 0-Punkte-Kurse im Pflichtfach neuaufgen. Fremdsprache.",
+         "Fehler:\nFehlende Noten oder 0-Punkte-Kurse im Pflichtfach neuaufgen. Fremdsprache: Spn.",
          100,
          {{"Spn", {W, W, W, W}}}},
         {"owed new language as an examination subject",
@@ -458,10 +460,9 @@ TEST_F(Block1Test, FailingRunCollectsProblemsThenJudges)
     ASSERT_EQ(aus.Meldungen.size(), 2u);
     EXPECT_EQ(aus.Meldungen[0], QStringLiteral("Fehler:\n"
                                                "Ein Profil gebendes Fach (Prüfungsfach) fehlt.\n"
-                                               "Fehlende Note oder 0-Punkte-Kurs in Deutsch.\n"
-                                               "Fehlende Note oder 0-Punkte-Kurs in Deutsch.\n"
+                                               "Fehlende Note oder 0-Punkte-Kurs in Deutsch: 2. und 3. Semester.\n"
                                                "Fehlende Noten oder 0-Punkte-Kurse im Pflichtfach neuaufgen. "
-                                               "Fremdsprache.\n"
+                                               "Fremdsprache: Spn, 3. Semester.\n"
                                                "Die Note in der Besonderen Lernleistung fehlt noch."));
     EXPECT_EQ(aus.Meldungen[1], QStringLiteral("Fehlende Note oder 0-Punkte-Kurs: Kein Abschluss möglich."));
     EXPECT_EQ(erg.Z, 300);
@@ -500,10 +501,11 @@ TEST_F(Block1Test, JudgementMessages)
     } faelle[] = {
         // Uniform 5 points: E = 200 passes; the courses that leave E equal stop at 40.
         {5, false, 200, 40, 0, LampeGruen, ""},
-        // Uniform 4 points: deficits fail before the points.
-        {4, false, 160, 25, 25, LampeRot, "Mehr als 1/5 der Noten ist nicht ausreichend!"},
-        // A special learning achievement without points lowers E below 200.
-        {5, true, 196, 38, 0, LampeRot, "Notwendige Punktzahl in Block 1 ist nicht erreicht!"},
+        // Uniform 4 points: the 32 courses are there, but deficits fail before the points.
+        {4, false, 160, 32, 32, LampeRot, "Mehr als 1/5 der Noten ist nicht ausreichend!"},
+        // A special learning achievement without points lowers E below 200, with as many
+        // courses as E allows.
+        {5, true, 196, 40, 0, LampeRot, "Notwendige Punktzahl in Block 1 ist nicht erreicht!"},
     };
     for (const auto& f : faelle) {
         AbiturEingabe ein = gleichmaessig(f.g);
@@ -554,7 +556,8 @@ TEST_F(Block1Test, ExaminationSubjectOutsideTheListCountsAsMissing)
         EXPECT_EQ(erg.Z, 400) << form;
         ASSERT_EQ(erg.fenster.Meldungen.size(), 2u) << form;
         EXPECT_EQ(erg.fenster.Meldungen[0],
-                  QStringLiteral("Fehler:\nFehlende Note oder 0-Punkte-Kurs in einem Prüfungsfach."));
+                  QStringLiteral("Fehler:\nFehlende Note oder 0-Punkte-Kurs in einem Prüfungsfach: "
+                                 "Xyz, 1., 2., 3. und 4. Semester."));
         EXPECT_EQ(erg.fenster.Meldungen[1],
                   QStringLiteral("Fehlende Note oder 0-Punkte-Kurs: Kein Abschluss möglich."));
         // English is still taken as the core language.

@@ -50,7 +50,7 @@ protected:
 
 // Lena without her second examination subject (the profile-giving Biology): Block 1 fails and
 // doubles only German's four courses. The window and the sheet count what the grid marks:
-// 36 courses, 4 of them twice, 439 points, E = 439 · 40 / 40; both say what is missing.
+// 34 courses, 4 of them twice, 419 points, E = 419 · 40 / 38; both say what is missing.
 TEST_F(Block1Formel, AFailedRunWithoutItsProfileSubjectCountsTheCoursesItMarks)
 {
     lena([](AHRDaten& w) { leereSubjektwahl(w.PFFach(1)); });
@@ -60,13 +60,13 @@ TEST_F(Block1Formel, AFailedRunWithoutItsProfileSubjectCountsTheCoursesItMarks)
     EXPECT_TRUE(block1Meldungen.front().contains(profil));
     EXPECT_TRUE(blatt().join(u' ').contains(profil));
     EXPECT_EQ(AHRDaten::lampe(w.Canvas22()), LampeRot);
-    EXPECT_EQ(w.AHRGk().text(), QStringLiteral("439"));
-    EXPECT_EQ(w.Block1Text().text(), QStringLiteral("Block 1 (36 Kurse)"));
+    EXPECT_EQ(w.AHRGk().text(), QStringLiteral("441"));
+    EXPECT_EQ(w.Block1Text().text(), QStringLiteral("Block 1 (34 Kurse)"));
     ASSERT_EQ(abiturVorschau(2), 1);
     EXPECT_EQ(formel(),
-              (QStringList{"36 Kurse sind in die Wertung eingegangen, 439 Punkte wurden erreicht, (*-Kurse zählen "
+              (QStringList{"34 Kurse sind in die Wertung eingegangen, 419 Punkte wurden erreicht, (*-Kurse zählen "
                            "doppelt).",
-                           "Die Punktsumme für den Block 1 ergibt sich nach der Formel: E = (439 * 40) / 40 = 439."}));
+                           "Die Punktsumme für den Block 1 ergibt sich nach der Formel: E = (419 * 40) / 38 = 441."}));
     EXPECT_EQ(frisch::kladdeFehler(w), QStringList{});
 }
 

@@ -170,19 +170,20 @@ TEST_F(Fehlendes, AStudentWhoFailsBlock1IsNotCongratulated)
                            QStringLiteral("Kein Gesamtergebnis: Block 1 ist nicht bestanden: ") + fuenftel}));
 }
 
-// A sentence the window's message says once per semester is one reason: the problems sheet and
-// the result sheet say it once.
-TEST_F(Fehlendes, ASentenceSaidPerSemesterStandsOnceOnTheSheets)
+// Four semesters without a grade in one obligatory subject are one reason that names them: the
+// window's message, the problems sheet and the result sheet say it once.
+TEST_F(Fehlendes, ASubjectsMissingSemestersAreOneSentenceOnTheSheets)
 {
     AHRDaten& w = oeffnen();
     ohneProblemfall(w);
     for (int k = 1; k <= 4; ++k)
         leere(w.N(zeile(QStringLiteral("Eng")), k));
-    const QString satz = QStringLiteral("Fehlende Note oder 0-Punkte-Kurs im Kernfach Fremdsprache.");
+    const QString satz =
+        QStringLiteral("Fehlende Note oder 0-Punkte-Kurs im Kernfach Fremdsprache: Eng, 1., 2., 3. und 4. Semester.");
     recorder.clear();
     klick(w.BerMax());
     ASSERT_FALSE(recorder.messages().empty());
-    EXPECT_EQ(recorder.messages().front().count(satz), 4);
+    EXPECT_EQ(recorder.messages().front().count(satz), 1);
     EXPECT_EQ(problemblatt(w).count(satz), 1);
     EXPECT_EQ(gesamtergebnis(w).value(2).count(satz), 1);
 }

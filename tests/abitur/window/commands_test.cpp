@@ -142,7 +142,8 @@ TEST_F(Commands, AnEmptiedObligatoryGradeIsNamedAsMissingInEveryMessage)
     klick(w.BerMax());
     const std::vector<QString> meldungen = recorder.messages();
     ASSERT_EQ(meldungen.size(), 2u);
-    EXPECT_TRUE(meldungen[0].contains(QStringLiteral("Fehlende Note oder 0-Punkte-Kurs in einem Prüfungsfach.")))
+    EXPECT_TRUE(meldungen[0].contains(QStringLiteral("Fehlende Note oder 0-Punkte-Kurs in einem Prüfungsfach: Deu, "
+                                                     "1. Semester.")))
         << meldungen[0].toStdString();
     EXPECT_EQ(meldungen[1], QStringLiteral("Fehlende Note oder 0-Punkte-Kurs: Kein Abschluss möglich."));
 }
