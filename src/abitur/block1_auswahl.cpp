@@ -319,9 +319,11 @@ private:
             nimm(r, k, true);
         }
         ausListe(code(r));
-        // A profile subject that is German, Mathematics or the core language meets that
-        // obligation: taking it again would find its courses used up.
+        // A profile subject that is German, Mathematics, the core language or a newly begun
+        // language meets that obligation: taking it again would find its courses used up.
         kernfachFlags(code(r));
+        if (r + 1 > s.FSP && r + 1 <= s.NFS)
+            neueSpracheOffen = false;
         bereichsFlags(r);
         if (!orte.leer())
             p.fehlt.push_back(mitOrten(

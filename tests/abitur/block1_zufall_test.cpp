@@ -1,0 +1,248 @@
+// Generated students against the exhaustive enumeration of block1_aufzaehlung.h: Block 1 passes
+// exactly where some selection passes, never with less than the best E, and gives the same E,
+// marks and messages whatever the order of the subjects within each area.
+
+#include "abitur/block1.h"
+#include "abitur/notenfeld.h"
+#include "block1_aufzaehlung.h"
+#include "block1_fixture.h"
+
+#include <map>
+#include <random>
+#include <set>
+
+namespace {
+
+using aufzaehlung::Bereich;
+using aufzaehlung::Plan;
+
+// Subjects in list order with their areas; the groups whose order a student may change.
+const std::vector<std::pair<std::string, Bereich>> kFaecher = {
+    {"Deu", Bereich::Keiner}, {"Eng", Bereich::Keiner}, {"Frz", Bereich::Keiner}, {"Spn", Bereich::NSpr},
+    {"Kun", Bereich::KU},     {"Mus", Bereich::KU},     {"Mpx", Bereich::MusPr},  {"PGW", Bereich::GW},
+    {"Ges", Bereich::GW},     {"Geo", Bereich::GW},     {"Mat", Bereich::Keiner}, {"Bio", Bereich::NW},
+    {"Che", Bereich::NW},     {"Phy", Bereich::NW},     {"Spo", Bereich::Keiner}, {"Sem", Bereich::Keiner},
+};
+const std::vector<std::vector<std::string>> kGruppen = {
+    {"Eng", "Frz"}, {"Kun", "Mus", "Mpx"}, {"PGW", "Ges", "Geo"}, {"Bio", "Che", "Phy"}};
+
+class Zufall {
+public:
+    explicit Zufall(unsigned seed) : gen(seed) {}
+    int zahl(int von, int bis) { return std::uniform_int_distribution<int>(von, bis)(gen); }
+    bool ja(double p) { return std::bernoulli_distribution(p)(gen); }
+    template <class T> const T& eins(const std::vector<T>& v) { return v[static_cast<std::size_t>(zahl(0, int(v.size()) - 1))]; }
+    std::mt19937& motor() { return gen; }
+
+private:
+    std::mt19937 gen;
+};
+
+Plan erzeuge(Zufall& z, const char* schulform)
+{
+    Plan p;
+    for (const auto& [code, bereich] : kFaecher)
+        p.faecher.push_back({code, bereich, {-1, -1, -1, -1}, false});
+    p.KUM = 7;
+    p.GSW = 10;
+    p.NTW = 14;
+    p.abendgymnasium = std::string(schulform) == "AGy";
+    p.bim = std::string(schulform) == "HaK" && z.ja(0.3);
+    p.kernsprache = z.ja(0.97) ? (z.ja(0.8) ? "Eng" : "Frz") : "";
+    const std::string kern = p.kernsprache.empty() ? "Eng" : p.kernsprache;
+    std::vector<std::string> pruefungen{z.eins(std::vector<std::string>{"Deu", "Mat", kern})};
+    const std::vector<std::string> profile{"Kun", "Mus", "PGW", "Ges", "Geo", "Bio", "Che", "Phy", "Spo", "Spn"};
+    const std::vector<std::string> alle{"Deu", "Eng", "Frz", "Spn", "Kun", "Mus", "PGW", "Ges",
+                                        "Geo", "Mat", "Bio", "Che", "Phy", "Spo"};
+    pruefungen.push_back(z.eins(profile));
+    while (pruefungen.size() < 4) {
+        const std::string& c = z.eins(alle);
+        if (std::find(pruefungen.begin(), pruefungen.end(), c) == pruefungen.end())
+            pruefungen.push_back(c);
+    }
+    for (std::size_t j = 0; j < 4; ++j)
+        p.pruefung[j] = pruefungen[j];
+    p.profil[1] = z.ja(0.95);
+    p.profil[2] = z.ja(0.06) && pruefungen[2] != "Deu" && pruefungen[2] != "Mat" && pruefungen[2] != kern;
+
+    // Grades: the obligatory subjects nearly always complete, the others often partly; some
+    // students from few values, so that many sums are equal.
+    const bool wenigeWerte = z.ja(0.3);
+    const auto note = [&](bool pflicht) {
+        if (z.ja(pflicht ? 0.01 : 0.04))
+            return 0;
+        if (wenigeWerte)
+            return z.eins(std::vector<int>{4, 5, 10, 10, 12});
+        if (z.ja(pflicht ? 0.08 : 0.18))
+            return z.zahl(1, 4);
+        return z.zahl(5, 15);
+    };
+    for (aufzaehlung::Fach& f : p.faecher) {
+        const bool pflicht = f.code == "Deu" || f.code == "Mat" || f.code == kern ||
+                             std::find(pruefungen.begin(), pruefungen.end(), f.code) != pruefungen.end();
+        if (!pflicht && !z.ja(f.code == "Mpx" ? 0.35 : 0.75))
+            continue;
+        for (int& g : f.noten)
+            g = (pflicht ? z.ja(0.01) : z.ja(0.12)) ? -1 : note(pflicht);
+    }
+    p.faecher[0].erhoeht = pruefungen[0] == "Deu" || z.ja(0.2);
+    for (aufzaehlung::Fach& f : p.faecher)
+        if (f.code == pruefungen[0] || f.code == pruefungen[1] || (f.code != "Deu" && z.ja(0.12)))
+            f.erhoeht = true;
+    p.neueSprachePflicht = z.ja(0.2);
+    if (z.ja(0.1))
+        p.lernleistung = z.zahl(0, 15);
+
+    // Most students have a whole subject in each area; which one is left to chance.
+    std::set<std::string> geschuetzt;
+    for (const std::vector<std::string>& bereich : {std::vector<std::string>{"Kun", "Mus"},
+                                                   std::vector<std::string>{"PGW", "Ges", "Geo"},
+                                                   std::vector<std::string>{"Bio", "Che", "Phy"}}) {
+        if (!z.ja(0.9))
+            continue;
+        const std::string& c = z.eins(bereich);
+        geschuetzt.insert(c);
+        for (aufzaehlung::Fach& f : p.faecher)
+            if (f.code == c)
+                for (int& g : f.noten)
+                    g = g >= 1 ? g : note(false) + 1;
+    }
+    // Keep the free courses few enough to enumerate every selection.
+    const auto frei = [&]() {
+        std::vector<std::pair<std::size_t, std::size_t>> v;
+        for (std::size_t i = 0; i < p.faecher.size(); ++i) {
+            const std::string& c = p.faecher[i].code;
+            if (c == "Deu" || c == "Mat" || c == p.kernsprache || geschuetzt.count(c) ||
+                std::find(pruefungen.begin(), pruefungen.end(), c) != pruefungen.end())
+                continue;
+            for (std::size_t k = 0; k < 4; ++k)
+                if (p.faecher[i].noten[k] >= 1)
+                    v.push_back({i, k});
+        }
+        return v;
+    };
+    for (auto v = frei(); v.size() + 4 * geschuetzt.size() > 15; v = frei()) {
+        if (v.empty())
+            break;
+        const auto [i, k] = z.eins(v);
+        p.faecher[i].noten[k] = -1;
+    }
+    return p;
+}
+
+// The plan with the subjects of each group in another order.
+Plan umgestellt(Plan p, Zufall& z)
+{
+    for (const std::vector<std::string>& gruppe : kGruppen) {
+        std::vector<std::size_t> stellen;
+        for (std::size_t i = 0; i < p.faecher.size(); ++i)
+            if (std::find(gruppe.begin(), gruppe.end(), p.faecher[i].code) != gruppe.end())
+                stellen.push_back(i);
+        std::vector<aufzaehlung::Fach> faecher;
+        for (std::size_t i : stellen)
+            faecher.push_back(p.faecher[i]);
+        std::shuffle(faecher.begin(), faecher.end(), z.motor());
+        for (std::size_t n = 0; n < stellen.size(); ++n)
+            p.faecher[stellen[n]] = faecher[n];
+    }
+    return p;
+}
+
+struct Lauf {
+    Block1Ergebnis erg;
+    std::map<std::pair<std::string, int>, Markierung> marken; // by subject code and semester
+};
+
+class Block1Zufall : public AbiturTest {
+protected:
+    static Lauf rechne(const Plan& p, const char* schulform)
+    {
+        QStringList codes;
+        for (const aufzaehlung::Fach& f : p.faecher)
+            codes << QString::fromStdString(f.code);
+        liste(codes, 3, 4, p.KUM, p.GSW, p.NTW);
+        globalsModule.Schulform = QString::fromLatin1(schulform);
+        AbiturEingabe ein;
+        for (std::size_t i = 0; i < p.faecher.size(); ++i) {
+            const aufzaehlung::Fach& f = p.faecher[i];
+            noten(ein, f.code.c_str(), f.noten);
+            ein.Niv[static_cast<Integer>(i)] = f.erhoeht;
+        }
+        for (std::size_t j = 0; j < 4; ++j)
+            pruefung(ein, static_cast<Integer>(j) + 1, p.pruefung[j].c_str(), p.profil[j]);
+        ein.Fremdspr = p.kernsprache.empty() ? QString() : QString::fromStdString(p.kernsprache) + QStringLiteral(": x");
+        ein.BIM = p.bim;
+        ein.CheckSpr = p.neueSprachePflicht;
+        ein.BLLBl1 = p.lernleistung.has_value();
+        ein.BLLPunkte = p.lernleistung ? QString::number(*p.lernleistung) : QString();
+        Lauf l{Block1(ein), {}};
+        for (std::size_t i = 0; i < p.faecher.size(); ++i)
+            for (int k = 1; k <= 4; ++k)
+                l.marken[{p.faecher[i].code, k}] = (*l.erg.fenster.Auswahl)(static_cast<Integer>(i), k);
+        return l;
+    }
+
+    static void pruefe(const char* schulform, unsigned seed, int anzahl)
+    {
+        Zufall z(seed);
+        int bestanden = 0;
+        for (int n = 0; n < anzahl; ++n) {
+            const Plan p = erzeuge(z, schulform);
+            SCOPED_TRACE(std::string(schulform) + " student " + std::to_string(n));
+            const aufzaehlung::Bestes best = aufzaehlung::bestesE(p);
+            const Lauf lauf = rechne(p, schulform);
+            const bool gruen = lauf.erg.fenster.lampe == LampeGruen;
+            ASSERT_EQ(gruen, best.moeglich) << "E " << lauf.erg.E << ", best " << best.E << ": "
+                                            << QStringList(lauf.erg.fenster.Meldungen.begin(),
+                                                           lauf.erg.fenster.Meldungen.end())
+                                                   .join(u'|')
+                                                   .toStdString();
+            if (best.moeglich) {
+                ++bestanden;
+                ASSERT_EQ(lauf.erg.E, best.E);
+            }
+            const Lauf anders = rechne(umgestellt(p, z), schulform);
+            ASSERT_EQ(anders.erg.E, lauf.erg.E);
+            ASSERT_EQ(anders.erg.fenster.lampe, lauf.erg.fenster.lampe);
+            ASSERT_EQ(anders.erg.fenster.Meldungen, lauf.erg.fenster.Meldungen);
+            ASSERT_EQ(anders.marken, lauf.marken);
+        }
+        // The generated students are a mix: many pass, many do not.
+        EXPECT_GT(bestanden, anzahl / 5);
+        EXPECT_LT(bestanden, anzahl - anzahl / 10);
+    }
+};
+
+// The areas the enumeration assumes are the ones the grade matrix reads from the catalogue.
+TEST_F(Block1Zufall, TheListsAreasAreTheOnesTheEnumerationKnows)
+{
+    QStringList codes;
+    for (const auto& [code, bereich] : kFaecher)
+        codes << QString::fromStdString(code);
+    liste(codes, 3, 4, 7, 10, 14);
+    AbiturEingabe ein;
+    NotenfeldMatrix M;
+    Notenfeld(ein, M);
+    const std::map<Bereich, Integer> code{{Bereich::Keiner, -1}, {Bereich::KU, BereichKU}, {Bereich::GW, BereichGW},
+                                         {Bereich::NW, BereichNW}, {Bereich::NSpr, BereichNSpr},
+                                         {Bereich::MusPr, BereichMusPr}};
+    for (std::size_t i = 0; i < kFaecher.size(); ++i)
+        EXPECT_EQ(M(static_cast<Integer>(i), NotenSpalteBereich), code.at(kFaecher[i].second)) << kFaecher[i].first;
+}
+
+TEST_F(Block1Zufall, GymnasiumIsTheBestSelectionInEveryOrder)
+{
+    pruefe("Gy", 11, 1000);
+}
+
+TEST_F(Block1Zufall, HansaKollegIsTheBestSelectionInEveryOrder)
+{
+    pruefe("HaK", 12, 1000);
+}
+
+TEST_F(Block1Zufall, AbendgymnasiumIsTheBestSelectionInEveryOrder)
+{
+    pruefe("AGy", 13, 1000);
+}
+
+} // namespace
