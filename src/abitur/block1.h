@@ -19,8 +19,7 @@
 // (AbiturAusgabe).
 
 #include "abitur/abitur_input.h"
-#include "abitur/notenfeld.h"
-#include "abitur/searches.h"
+#include "abitur/block1_auswahl.h"
 
 // The outcome of one Block 1 run: the result with what the window shows beside it, and the
 // figures behind it.

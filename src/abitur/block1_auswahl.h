@@ -16,13 +16,16 @@
 
 #include "abitur/abitur_input.h"
 #include "abitur/notenfeld.h"
-#include "abitur/searches.h"
+#include "platform/arrays.h"
 
 #include <QString>
 
 #include <array>
 #include <optional>
 #include <vector>
+
+// A course grid: (row 0..29, semester 1..4); columns 0 and 5 are not used.
+using KursRaster = BoundedMatrix<bool, 29, 5>;
 
 namespace block1 {
 

@@ -340,12 +340,9 @@ bool AHRDaten::Vermerke_MouseDown(Canvas&, int, int)
         QStringLiteral("Sigma-Zeichen berechnen lassen. Beachten Sie aber, dass dabei die Aufllagen nicht"),
         QStringLiteral("geprüft werden."),
         QString(),
-        QStringLiteral(
-            "In ganz wenigen Fällen, d.h. wenn viele 4-Stunden-Fächer zur Auswahl stehen, kann es sein, dass "
-            "nicht die höchste Punktzahl vom ") +
-            QStringLiteral("Programm erkannt wird, (dabei werden nicht alle möglichen Alternativen durchgespielt, so "
-                           "dass es eine kleinere Abweichungen zum optimalen ") +
-            QStringLiteral("Ergebnis geben kann). Hier können Sie per Hand versuchen, eine bessere Lösung zu finden."),
+        QStringLiteral("Das Programm probiert alle Kurswahlen durch, die die Auflagen zulassen, und zeigt die "
+                       "mit der höchsten Punktzahl. Bei gleicher Punktzahl zählen weniger Kurse unter 5 Punkten, "
+                       "dann mehr Kurse, zuletzt die Fächerkürzel, nie die Reihenfolge der Fächerliste."),
     };
     zeigeHinweis(zeilen.join(QLatin1Char('\n')));
     return false;

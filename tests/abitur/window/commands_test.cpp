@@ -794,10 +794,9 @@ TEST_P(CommandsNote, TheBlock1NoteFollowsTheSchoolForm)
                        "Sie können auch Kurse per Mausklick auswählen und dann deren Summe über das\n"
                        "Sigma-Zeichen berechnen lassen. Beachten Sie aber, dass dabei die Aufllagen nicht\n"
                        "geprüft werden.\n\n"
-                       "In ganz wenigen Fällen, d.h. wenn viele 4-Stunden-Fächer zur Auswahl stehen, kann es sein, "
-                       "dass nicht die höchste Punktzahl vom Programm erkannt wird, (dabei werden nicht alle möglichen "
-                       "Alternativen durchgespielt, so dass es eine kleinere Abweichungen zum optimalen Ergebnis geben "
-                       "kann). Hier können Sie per Hand versuchen, eine bessere Lösung zu finden.");
+                       "Das Programm probiert alle Kurswahlen durch, die die Auflagen zulassen, und zeigt die mit "
+                       "der höchsten Punktzahl. Bei gleicher Punktzahl zählen weniger Kurse unter 5 Punkten, dann "
+                       "mehr Kurse, zuletzt die Fächerkürzel, nie die Reihenfolge der Fächerliste.");
     EXPECT_EQ(hinweise, std::vector<QString>{erwartet});
 }
 
