@@ -33,15 +33,15 @@ constexpr Integer keinFach = -1;
 
 // The student as Block 1 reads it: the grade matrix of the window and what decides the rules.
 struct Schueler {
-    NotenfeldMatrix M{};                // grades, raised level, role and area per row
-    Integer zeilen = 0;                 // rows of the year group (at most 30)
-    BoundedArray<QString, 29> code;     // subject code per row
-    std::array<QString, 4> pruefungen;  // examination subjects 1..4
-    QString kernsprache;                // code of the core foreign language
+    NotenfeldMatrix M{};               // grades, raised level, role and area per row
+    Integer zeilen = 0;                // rows of the year group (at most 30)
+    BoundedArray<QString, 29> code;    // subject code per row
+    std::array<QString, 4> pruefungen; // examination subjects 1..4
+    QString kernsprache;               // code of the core foreign language
     bool abendgymnasium = false;
-    bool kunstAbgedeckt = false;        // "BIM": the arts count as covered
-    bool neueSpracheOffen = false;      // "2. Fremdsprache Pflicht"
-    bool lernleistung = false;          // the special learning achievement counts in Block 1
+    bool kunstAbgedeckt = false;   // "BIM": the arts count as covered
+    bool neueSpracheOffen = false; // "2. Fremdsprache Pflicht"
+    bool lernleistung = false;     // the special learning achievement counts in Block 1
     double lernleistungPunkte = 0;
     Integer FSP = 0, NFS = 0, KUM = 0, GSW = 0, NTW = 0;
 
@@ -55,10 +55,10 @@ Schueler lies(const AbiturEingabe& ein, bool& eASport);
 
 // The choices of a complete selection; keinFach where there is nothing to choose.
 struct Wahl {
-    Integer kernfach = keinFach;                                        // doubled core subject
-    Integer profilfach = keinFach;                                      // doubled profile subject
+    Integer kernfach = keinFach;                                       // doubled core subject
+    Integer profilfach = keinFach;                                     // doubled profile subject
     std::array<Integer, 3> bereichsfach{keinFach, keinFach, keinFach}; // sciences, arts, social sciences
-    Integer neueSprache = keinFach;                                     // owed new language (Gy, HaK)
+    Integer neueSprache = keinFach;                                    // owed new language (Gy, HaK)
 };
 
 // A complete selection: its choices and every course it counts (row, semester 1..4).
@@ -72,23 +72,34 @@ struct Auswahl {
 struct Pflicht {
     KursRaster kurse{};
     KursRaster doppelt{};
-    NotenfeldMatrix rest{};        // the grade matrix with the obligatory courses used up
-    std::vector<QString> fehlt;    // what Block 1 requires and the student lacks, in the steps' order
-    Integer Z = 0;                 // deficits of the obligatory courses; +100 for each one without points
-    bool wahlGilt = true;          // every choice is one the rules allow
+    NotenfeldMatrix rest{};     // the grade matrix with the obligatory courses used up
+    std::vector<QString> fehlt; // what Block 1 requires and the student lacks, in the steps' order
+    Integer Z = 0;              // deficits of the obligatory courses; +100 for each one without points
+    bool wahlGilt = true;       // every choice is one the rules allow
 };
 Pflicht pflichtKurse(const Schueler& s, const Wahl& w);
 
+// Every choice the rules leave open, keinFach alone where there is none. Of several core or
+// profile subjects only those with the highest sum are offered: doubling another gives fewer
+// points with the same courses.
+struct Optionen {
+    std::vector<Integer> kernfach;
+    std::vector<Integer> profilfach;
+    std::array<std::vector<Integer>, 3> bereichsfach; // sciences, arts, social sciences
+    std::vector<Integer> neueSprache;
+};
+Optionen optionen(const Schueler& s);
+
 // The judgement of a selection.
 struct Urteil {
-    bool haeltRegeln = true;    // choices and further courses keep the rules
-    std::vector<QString> fehlt; // what Block 1 requires and is missing ("Fehler:" lines)
-    Integer kurse = 0;          // courses with a grade, the learning achievement included
-    Integer doppelt = 0;        // doubled courses with a grade
-    Integer P = 0;              // point sum, the doubled twice
-    Integer S = 0;              // kurse + doppelt
-    Integer E = 0;              // Round(40 · P / S)
-    Integer Z = 0;              // deficit counter
+    bool haeltRegeln = true;     // choices and further courses keep the rules
+    std::vector<QString> fehlt;  // what Block 1 requires and is missing ("Fehler:" lines)
+    Integer kurse = 0;           // courses with a grade, the learning achievement included
+    Integer doppelt = 0;         // doubled courses with a grade
+    Integer P = 0;               // point sum, the doubled twice
+    Integer S = 0;               // kurse + doppelt
+    Integer E = 0;               // Round(40 · P / S)
+    Integer Z = 0;               // deficit counter
     Integer ohneMusikpraxis = 0; // courses without the further music-practice courses
     bool anzahlReicht = false;
     bool defiziteReichen = false;

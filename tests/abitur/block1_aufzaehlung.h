@@ -93,7 +93,9 @@ inline Bestes bestesE(const Plan& plan)
 {
     using namespace detail;
     const int n = static_cast<int>(plan.faecher.size());
-    const auto note = [&](int i, int k) { return plan.faecher[static_cast<std::size_t>(i)].noten[static_cast<std::size_t>(k)]; };
+    const auto note = [&](int i, int k) {
+        return plan.faecher[static_cast<std::size_t>(i)].noten[static_cast<std::size_t>(k)];
+    };
     const auto bereich = [&](int i) { return plan.faecher[static_cast<std::size_t>(i)].bereich; };
 
     // Courses every selection counts: the examination subjects, Deu, Mat and the core language.

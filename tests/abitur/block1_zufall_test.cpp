@@ -31,7 +31,10 @@ public:
     explicit Zufall(unsigned seed) : gen(seed) {}
     int zahl(int von, int bis) { return std::uniform_int_distribution<int>(von, bis)(gen); }
     bool ja(double p) { return std::bernoulli_distribution(p)(gen); }
-    template <class T> const T& eins(const std::vector<T>& v) { return v[static_cast<std::size_t>(zahl(0, int(v.size()) - 1))]; }
+    template <class T> const T& eins(const std::vector<T>& v)
+    {
+        return v[static_cast<std::size_t>(zahl(0, int(v.size()) - 1))];
+    }
     std::mt19937& motor() { return gen; }
 
 private:
@@ -52,8 +55,8 @@ Plan erzeuge(Zufall& z, const char* schulform)
     const std::string kern = p.kernsprache.empty() ? "Eng" : p.kernsprache;
     std::vector<std::string> pruefungen{z.eins(std::vector<std::string>{"Deu", "Mat", kern})};
     const std::vector<std::string> profile{"Kun", "Mus", "PGW", "Ges", "Geo", "Bio", "Che", "Phy", "Spo", "Spn"};
-    const std::vector<std::string> alle{"Deu", "Eng", "Frz", "Spn", "Kun", "Mus", "PGW", "Ges",
-                                        "Geo", "Mat", "Bio", "Che", "Phy", "Spo"};
+    const std::vector<std::string> alle{"Deu", "Eng", "Frz", "Spn", "Kun", "Mus", "PGW",
+                                        "Ges", "Geo", "Mat", "Bio", "Che", "Phy", "Spo"};
     pruefungen.push_back(z.eins(profile));
     while (pruefungen.size() < 4) {
         const std::string& c = z.eins(alle);
@@ -95,9 +98,9 @@ Plan erzeuge(Zufall& z, const char* schulform)
 
     // Most students have a whole subject in each area; which one is left to chance.
     std::set<std::string> geschuetzt;
-    for (const std::vector<std::string>& bereich : {std::vector<std::string>{"Kun", "Mus"},
-                                                   std::vector<std::string>{"PGW", "Ges", "Geo"},
-                                                   std::vector<std::string>{"Bio", "Che", "Phy"}}) {
+    for (const std::vector<std::string>& bereich :
+         {std::vector<std::string>{"Kun", "Mus"}, std::vector<std::string>{"PGW", "Ges", "Geo"},
+          std::vector<std::string>{"Bio", "Che", "Phy"}}) {
         if (!z.ja(0.9))
             continue;
         const std::string& c = z.eins(bereich);
@@ -170,7 +173,8 @@ protected:
         }
         for (std::size_t j = 0; j < 4; ++j)
             pruefung(ein, static_cast<Integer>(j) + 1, p.pruefung[j].c_str(), p.profil[j]);
-        ein.Fremdspr = p.kernsprache.empty() ? QString() : QString::fromStdString(p.kernsprache) + QStringLiteral(": x");
+        ein.Fremdspr =
+            p.kernsprache.empty() ? QString() : QString::fromStdString(p.kernsprache) + QStringLiteral(": x");
         ein.BIM = p.bim;
         ein.CheckSpr = p.neueSprachePflicht;
         ein.BLLBl1 = p.lernleistung.has_value();
@@ -192,11 +196,11 @@ protected:
             const aufzaehlung::Bestes best = aufzaehlung::bestesE(p);
             const Lauf lauf = rechne(p, schulform);
             const bool gruen = lauf.erg.fenster.lampe == LampeGruen;
-            ASSERT_EQ(gruen, best.moeglich) << "E " << lauf.erg.E << ", best " << best.E << ": "
-                                            << QStringList(lauf.erg.fenster.Meldungen.begin(),
-                                                           lauf.erg.fenster.Meldungen.end())
-                                                   .join(u'|')
-                                                   .toStdString();
+            ASSERT_EQ(gruen, best.moeglich)
+                << "E " << lauf.erg.E << ", best " << best.E << ": "
+                << QStringList(lauf.erg.fenster.Meldungen.begin(), lauf.erg.fenster.Meldungen.end())
+                       .join(u'|')
+                       .toStdString();
             if (best.moeglich) {
                 ++bestanden;
                 ASSERT_EQ(lauf.erg.E, best.E);
@@ -223,9 +227,9 @@ TEST_F(Block1Zufall, TheListsAreasAreTheOnesTheEnumerationKnows)
     AbiturEingabe ein;
     NotenfeldMatrix M;
     Notenfeld(ein, M);
-    const std::map<Bereich, Integer> code{{Bereich::Keiner, -1}, {Bereich::KU, BereichKU}, {Bereich::GW, BereichGW},
-                                         {Bereich::NW, BereichNW}, {Bereich::NSpr, BereichNSpr},
-                                         {Bereich::MusPr, BereichMusPr}};
+    const std::map<Bereich, Integer> code{{Bereich::Keiner, -1},        {Bereich::KU, BereichKU},
+                                          {Bereich::GW, BereichGW},     {Bereich::NW, BereichNW},
+                                          {Bereich::NSpr, BereichNSpr}, {Bereich::MusPr, BereichMusPr}};
     for (std::size_t i = 0; i < kFaecher.size(); ++i)
         EXPECT_EQ(M(static_cast<Integer>(i), NotenSpalteBereich), code.at(kFaecher[i].second)) << kFaecher[i].first;
 }
