@@ -471,8 +471,47 @@ TEST_F(StehendeEingabe, ALoadBesideTheOtherWindowNamesTheWindowThatShowsTheValue
     }
 }
 
+// Lena's file as a repeater's (first pass ticked) with Kunst's first pass S1 "1o", loaded into the
+// Abitur window alone and into the FHR window alone: the message names the window and the field
+// where the value is corrected, and while that window is closed, the button that opens it, as
+// every refusal and switch does. The button shows the field with the value. The Abitur window
+// alone said „Korrigieren lässt er sich im FHR-Fenster.“, with no field and no button.
+TEST_F(StehendeEingabe, ALoadIntoOneWindowAloneNamesTheWindowTheFieldAndTheButton)
+{
+    const QString pfad = lenaMit(
+        {{"Prüfungsfächer;Gy;;", "Prüfungsfächer;Gy;;w"}, {"\nKunst;12;12;13;12;-100;", "\nKunst;12;12;13;12;1o;"}});
+    const int kun = zeile(QStringLiteral("Kun"));
+    for (const Wo laedt : {Wo::Abitur, Wo::FHR}) {
+        SCOPED_TRACE(laedt == Wo::Abitur ? "Abitur window" : "FHR window");
+        lenaNeu();
+        if (laedt == Wo::Abitur)
+            lade(oeffneAbitur(Fensterwege::Weg::Startfenster).LadeDaten(), pfad);
+        else
+            lade(oeffneFhr(Fensterwege::Weg::Startfenster).LadeDaten(), pfad);
+        EXPECT_EQ(ui.messages(),
+                  geladen("Kunst 1. Durchgang S1: „1o“",
+                          laedt == Wo::Abitur
+                              ? QStringLiteral("Das Abiturfenster zeigt diesen Wert in keinem Feld und zählt ihn "
+                                               "nicht: Es rechnet, druckt und speichert ohne ihn und schreibt ihn "
+                                               "beim Speichern so zurück, wie die Datei ihn enthält. Korrigieren "
+                                               "lässt er sich im FHR-Fenster, Feld „Kunst 1. Durchgang S1“ (zu "
+                                               "öffnen mit „zur FHR-Berechnung“).")
+                              : QStringLiteral("Sie stehen so, wie die Datei sie enthält, in ihren Feldern und "
+                                               "zählen nicht. Solange ein solcher Wert angezeigt wird, wird nicht "
+                                               "gerechnet, gedruckt oder gespeichert; korrigieren Sie ihn im "
+                                               "FHR-Fenster, Feld „Kunst 1. Durchgang S1“.")));
+        if (laedt == Wo::Abitur) {
+            ui.clear();
+            zumFhr();
+        }
+        EXPECT_FALSE(fhr().SW1(kun).isHidden());
+        EXPECT_EQ(fhr().SW1(kun).text(), QStringLiteral("1o"));
+    }
+}
+
 // Lena's file with a first-pass grade "1o" (Englisch, 1. Durchgang S1), loaded into the Abitur
-// window alone, which has no such field: the message says so and names the FHR window; the
+// window alone, which has no such field: the message says so and names the FHR window, the field
+// and the button that opens it; the
 // window calculates (445 | 220 | 665 | 1,9), prints and saves, and the save writes "1o" back. It
 // said that nothing would be calculated, printed or saved until the value was corrected in its
 // field.
@@ -490,7 +529,8 @@ TEST_F(StehendeEingabe, AFileValueThatTheLoadingWindowDoesNotShowIsSaidWithTheWi
                   "Englisch 1. Durchgang S1: „1o“\n"
                   "Das Abiturfenster zeigt diesen Wert in keinem Feld und zählt ihn nicht: Es rechnet, druckt und "
                   "speichert ohne ihn und schreibt ihn beim Speichern so zurück, wie die Datei ihn enthält. "
-                  "Korrigieren lässt er sich im FHR-Fenster.")});
+                  "Korrigieren lässt er sich im FHR-Fenster, Feld „Englisch 1. Durchgang S1“ (zu öffnen mit „zur "
+                  "FHR-Berechnung“).")});
     ui.clear();
     klicke(w.BerMax());
     klicke(w.BerPruef());
@@ -513,7 +553,8 @@ TEST_F(StehendeEingabe, AFileValueThatTheLoadingWindowDoesNotShowIsSaidWithTheWi
     EXPECT_TRUE(ui.messages().front().endsWith(
         QStringLiteral("\nDas FHR-Fenster zeigt diesen Wert in keinem Feld und zählt ihn nicht: Es rechnet, druckt "
                        "und speichert ohne ihn und schreibt ihn beim Speichern so zurück, wie die Datei ihn enthält. "
-                       "Korrigieren lässt er sich im FHR-Fenster, sobald sein Feld angezeigt wird. Die "
+                       "Korrigieren lässt er sich im FHR-Fenster, Feld „Englisch 1. Durchgang S1“, sobald es "
+                       "angezeigt wird. Die "
                        "FHR-Rechnung und die FHR-Bestätigung mit den Semestern des 1. Durchgangs lesen ihn aber "
                        "und weisen ihn zurück, bis er korrigiert ist.")))
         << ui.messages().front().toStdString();
@@ -541,7 +582,7 @@ TEST_F(StehendeEingabe, AFileValueThatTheLoadingWindowDoesNotShowIsSaidWithTheWi
 // A number the fields refuse (points above 15) in a field that no open window shows is no valid
 // entry either: Biologie's written examination "16" loaded into the FHR window alone, and
 // Englisch's first pass "16" where the FHR window hides the first pass, are said as "1o" would be,
-// with the window where each can be corrected. Both loads said nothing of them.
+// with the window and the field where each is corrected. Both loads said nothing of them.
 TEST_F(StehendeEingabe, APointsValueAboveFifteenThatNoOpenWindowShowsIsSaidAtTheLoad)
 {
     const struct Fall {
@@ -550,10 +591,12 @@ TEST_F(StehendeEingabe, APointsValueAboveFifteenThatNoOpenWindowShowsIsSaidAtThe
         const char* zeile;
         const char* ort;
     } faelle[] = {
-        {"\nBio;10;-1;50;P;", "\nBio;16;-1;50;P;", "2. Prüfung (Biologie) schriftlich: „16“", "im Abiturfenster"},
+        {"\nBio;10;-1;50;P;", "\nBio;16;-1;50;P;", "2. Prüfung (Biologie) schriftlich: „16“",
+         "im Abiturfenster, Feld „2. Prüfung (Biologie) schriftlich“ (zu öffnen mit „zur AHR-Berechnung“)"},
         {"\nEnglisch;9;10;9;10;-100;", "\nEnglisch;9;10;9;10;16;", "Englisch 1. Durchgang S1: „16“",
-         "im FHR-Fenster, sobald sein Feld angezeigt wird. Die FHR-Rechnung und die FHR-Bestätigung mit den "
-         "Semestern des 1. Durchgangs lesen ihn aber und weisen ihn zurück, bis er korrigiert ist"},
+         "im FHR-Fenster, Feld „Englisch 1. Durchgang S1“, sobald es angezeigt wird. Die FHR-Rechnung und die "
+         "FHR-Bestätigung mit den Semestern des 1. Durchgangs lesen ihn aber und weisen ihn zurück, bis er "
+         "korrigiert ist"},
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.zeile);
