@@ -507,6 +507,22 @@ TEST_F(StehendeEingabe, ALoadIntoOneWindowAloneNamesTheWindowTheFieldAndTheButto
         EXPECT_FALSE(fhr().SW1(kun).isHidden());
         EXPECT_EQ(fhr().SW1(kun).text(), QStringLiteral("1o"));
     }
+
+    // Several such values, for both windows, loaded into the FHR window alone, which hides the
+    // first pass of a student who repeats no year: each window with its fields, the closed one
+    // with its button. It said „Korrigieren lassen sie sich im FHR-Fenster, sobald ihre Felder
+    // angezeigt werden und im Abiturfenster.“
+    lenaNeu();
+    lade(oeffneFhr(Fensterwege::Weg::Startfenster).LadeDaten(),
+         lenaMit({{"\nBio;10;-1;50;P;", "\nBio;16;-1;50;P;"},
+                  {"\nEnglisch;9;10;9;10;-100;", "\nEnglisch;9;10;9;10;1o;"},
+                  {"\nKunst;12;12;13;12;-100;-100;", "\nKunst;12;12;13;12;-100;16;"}}));
+    ASSERT_EQ(ui.messages().size(), 1u);
+    EXPECT_TRUE(ui.messages().front().contains(QStringLiteral(
+        " Korrigieren lassen sie sich im Abiturfenster, Feld „2. Prüfung (Biologie) schriftlich“ (zu öffnen mit "
+        "„zur AHR-Berechnung“), und im FHR-Fenster, Felder „Englisch 1. Durchgang S1“ und „Kunst 1. Durchgang "
+        "S2“, sobald sie angezeigt werden. Die FHR-Rechnung")))
+        << ui.messages().front().toStdString();
 }
 
 // Lena's file with a first-pass grade "1o" (Englisch, 1. Durchgang S1), loaded into the Abitur
