@@ -100,8 +100,9 @@ QString eingabeOrte(const std::vector<Zelle>& zellen, FensterArt sonst, bool ver
     return orte.join(QStringLiteral(", und "));
 }
 
-// Where the values that no open window shows can be corrected (eingabeOrte); of a value that no
-// window takes, it says so.
+// Where the values that no open window shows can be corrected (eingabeOrte; each of those named
+// there has a window that takes it, so none falls to sonst); of a value that no window takes, it
+// says so.
 QString korrekturOrte(const std::vector<Zelle>& zellen, bool einer)
 {
     std::vector<Zelle> mitFenster;
