@@ -77,30 +77,46 @@ QString ersterDurchgangSatz(const std::vector<Zelle>& zellen, bool einer)
                                   "sind.");
 }
 
-// Where the values that no open window shows can be corrected: in the window that takes an
-// entry in each one's field (an open one once it shows the field); of a value that no window
-// takes, it says so.
-QString korrekturOrte(const std::vector<Zelle>& zellen, bool einer)
+// Where values are corrected, window by window, as every refusal names the place (korrekturOrt):
+// each in the window that takes an entry in its field, and where no window's rule takes it, in
+// the window sonst that shows it. With verborgen the values stand in no field an open window
+// shows: in an open window they are corrected once their fields show.
+QString eingabeOrte(const std::vector<Zelle>& zellen, FensterArt sonst, bool verborgen = false)
 {
     QStringList orte;
+    for (const FensterArt art : kArten) {
+        std::vector<Zelle> dort;
+        for (const Zelle& z : zellen)
+            if (eingabeFenster(z).value_or(sonst) == art)
+                dort.push_back(z);
+        if (dort.empty())
+            continue;
+        QString ort = korrekturOrt(art, dort);
+        if (verborgen && offenesFenster(art))
+            ort += dort.size() == 1 ? QStringLiteral(", sobald es angezeigt wird")
+                                    : QStringLiteral(", sobald sie angezeigt werden");
+        orte << ort;
+    }
+    return orte.join(QStringLiteral(", und "));
+}
+
+// Where the values that no open window shows can be corrected (eingabeOrte; each of those named
+// there has a window that takes it, so none falls to sonst); of a value that no window takes, it
+// says so.
+QString korrekturOrte(const std::vector<Zelle>& zellen, bool einer)
+{
+    std::vector<Zelle> mitFenster;
     QStringList ohneFenster;
     for (const Zelle& z : zellen) {
-        const std::optional<FensterArt> art = eingabeFenster(z);
-        if (!art) {
+        if (eingabeFenster(z))
+            mitFenster.push_back(z);
+        else
             ohneFenster << QStringLiteral("„") + zellenName(z) + QStringLiteral("“");
-            continue;
-        }
-        const QString ort = QStringLiteral("im ") + fensterName(*art) +
-                            (offenesFenster(*art) ? (einer ? QStringLiteral(", sobald sein Feld angezeigt wird")
-                                                           : QStringLiteral(", sobald ihre Felder angezeigt werden"))
-                                                  : QString());
-        if (!orte.contains(ort))
-            orte << ort;
     }
     QString text;
-    if (!orte.isEmpty())
+    if (!mitFenster.empty())
         text = QStringLiteral(" Korrigieren ") + (einer ? QStringLiteral("lässt er") : QStringLiteral("lassen sie")) +
-               QStringLiteral(" sich ") + orte.join(QStringLiteral(" und ")) + QLatin1Char('.');
+               QStringLiteral(" sich ") + eingabeOrte(mitFenster, FensterArt::Abitur, true) + QLatin1Char('.');
     if (einer && !ohneFenster.isEmpty())
         text += QStringLiteral(" Kein Fenster zeigt ein Feld für ihn.");
     else if (!ohneFenster.isEmpty())
@@ -124,22 +140,6 @@ QString ohneFeldSatz(const SchuelerFenster& laedt, const std::vector<Zelle>& zel
            (auchGezeigte ? QStringLiteral(", sobald die Werte oben korrigiert sind,") : QString()) +
            QStringLiteral(" und schreibt ") + ihn + QStringLiteral(" beim Speichern so zurück, wie die Datei ") + ihn +
            QStringLiteral(" enthält.") + korrekturOrte(zellen, einer) + ersterDurchgangSatz(zellen, einer);
-}
-
-// Where the shown values are corrected, window by window: each in the window that takes an entry
-// in its field, and where no window's rule takes it, in the window sonst that shows it.
-QString eingabeOrte(const std::vector<Zelle>& zellen, FensterArt sonst)
-{
-    QStringList orte;
-    for (const FensterArt art : kArten) {
-        std::vector<Zelle> dort;
-        for (const Zelle& z : zellen)
-            if (eingabeFenster(z).value_or(sonst) == art)
-                dort.push_back(z);
-        if (!dort.empty())
-            orte << korrekturOrt(art, dort);
-    }
-    return orte.join(QStringLiteral(", und "));
 }
 
 // Values that laedt does not show and the other open window does: they stand there, refused, and

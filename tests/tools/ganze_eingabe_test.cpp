@@ -240,24 +240,22 @@ TEST_F(GanzeEingabe, ACellOfAGradeFileThatIsNoGradeIsSaidAndRefused)
                     lade(f.LadeDaten(), pfad);
                 }
                 // The FHR window alone has no field for an examination or the hours: it says what it
-                // does with the value and where it can be corrected.
+                // does with the value, and the window, the field and the button where it is corrected.
                 const bool ohneFeld = wo == Wo::FHR && !fall.fhrZeigt;
                 const QString geladen =
                     QStringLiteral(
                         "Die Notendatei „Lena Hoffmann“ enthält Werte, die keine gültigen Eingaben sind:\n") +
                     QString::fromUtf8(fall.ort) +
-                    (ohneFeld
-                         ? QStringLiteral("\nDas FHR-Fenster zeigt diesen Wert in keinem Feld und zählt ihn nicht: "
-                                          "Es rechnet, druckt und speichert ohne ihn und schreibt ihn beim "
-                                          "Speichern so zurück, wie die Datei ihn enthält. Korrigieren lässt er "
-                                          "sich im Abiturfenster.")
-                         : QStringLiteral("\nSie stehen so, wie die Datei sie enthält, in ihren Feldern und "
-                                          "zählen nicht. Solange ein solcher Wert angezeigt wird, wird nicht "
-                                          "gerechnet, gedruckt oder gespeichert; korrigieren Sie ihn im "
-                                          "Abiturfenster, Feld „") +
-                               QString::fromUtf8(fall.ort).section(QStringLiteral(": „"), 0, 0) +
-                               (wo == Wo::FHR ? QStringLiteral("“ (zu öffnen mit „zur AHR-Berechnung“).")
-                                              : QStringLiteral("“.")));
+                    (ohneFeld ? QStringLiteral("\nDas FHR-Fenster zeigt diesen Wert in keinem Feld und zählt ihn "
+                                               "nicht: Es rechnet, druckt und speichert ohne ihn und schreibt ihn "
+                                               "beim Speichern so zurück, wie die Datei ihn enthält. Korrigieren "
+                                               "lässt er sich im Abiturfenster, Feld „")
+                              : QStringLiteral("\nSie stehen so, wie die Datei sie enthält, in ihren Feldern und "
+                                               "zählen nicht. Solange ein solcher Wert angezeigt wird, wird nicht "
+                                               "gerechnet, gedruckt oder gespeichert; korrigieren Sie ihn im "
+                                               "Abiturfenster, Feld „")) +
+                    QString::fromUtf8(fall.ort).section(QStringLiteral(": „"), 0, 0) +
+                    (wo == Wo::FHR ? QStringLiteral("“ (zu öffnen mit „zur AHR-Berechnung“).") : QStringLiteral("“."));
                 EXPECT_EQ(ui.messages(), std::vector<QString>{geladen});
                 // As the file holds it, the value is no change of the user's.
                 EXPECT_FALSE(ungesicherteEingaben());

@@ -289,15 +289,28 @@ TEST_F(StehendeEingabe, AGradeTheFhrWindowRefusesIsCorrectedInTheAbiturWindow)
 }
 
 // The value from before a refused entry is the last one the field took, whichever way the entry
-// came: 14 typed over Kunst S3 (13), Tab, a click into the field, then "19" by each way into it
+// came: 14 typed over Kunst S3 (13), and its entry ended, then "19" by each way into the field
 // (after a cut or a delete, by keys); Tab and the switch. The other window shows 14, with the
 // Abitur window alone and beside the FHR window; so do Englisch's hours (3 over 4, then "3a") and
-// Kunst's first pass in the FHR window (12, then "19") when their window opens again. Only a key
-// began an entry: with the window alone, the edit menu's paste, an input method, a drop or an
-// assistive tool gave the value from before the 14, and a cut or a delete by the menu gave none,
-// beside the other window too.
+// Kunst's first pass in the FHR window (12, then "19") when their window opens again.
+// - Ended by Tab and a click back into the field: only a key began an entry; with the window
+//   alone, the edit menu's paste, an input method, a drop or an assistive tool gave the value from
+//   before the 14, and a cut or a delete by the menu gave none, beside the other window too.
+// - Ended by Tab, by a click into another field or by a switch of windows, and the way taken into
+//   the field without the focus: a drop, an assistive tool, keys and an input method's commit
+//   straight into it (the system sends these to the field with the focus, but whatever sends them,
+//   they count as typing). The edit menu acts on the field with the focus only: before it, the
+//   focus comes back without a click, by Shift+Tab or with the window. Losing the focus ended no
+//   entry, so the road continued the entry of 14 and gave the 13 from before it.
 TEST_F(StehendeEingabe, TheValueBeforeARefusedEntryHoldsWhicheverWayTheEntryCame)
 {
+    enum class Ende { KlickHinein, Tab, KlickDaneben, Fensterwechsel };
+    const std::pair<Ende, const char*> enden[] = {
+        {Ende::KlickHinein, "Tab, click into the field"},
+        {Ende::Tab, "Tab"},
+        {Ende::KlickDaneben, "click into another field"},
+        {Ende::Fensterwechsel, "switch of windows"},
+    };
     const struct Fall {
         Wo wo;
         const char* code;
@@ -311,68 +324,96 @@ TEST_F(StehendeEingabe, TheValueBeforeARefusedEntryHoldsWhicheverWayTheEntryCame
     };
     for (const Fall& fall : faelle)
         for (const bool beide : {false, true})
-            for (const auto& [zugang, wie] : kZugaenge) {
-                // The context menu's commands, undo among them, all at once bring no one entry.
-                if (zugang == Zugang::Kontextmenue)
-                    continue;
-                SCOPED_TRACE(QStringLiteral("%1 %2, %3%4")
-                                 .arg(QString::fromLatin1(fall.code))
-                                 .arg(fall.spalte)
-                                 .arg(QString::fromUtf8(wie), beide ? QStringLiteral(", both windows") : QString())
-                                 .toStdString());
-                lenaNeu();
-                const bool imAbitur = fall.wo == Wo::Abitur;
-                const int r = zeile(QString::fromLatin1(fall.code));
-                QWidget* fenster = nullptr;
-                TextField* feld = nullptr;
-                TextField* daneben = nullptr;
-                if (imAbitur) {
-                    AHRDaten& w = oeffneAbitur(Fensterwege::Weg::Startfenster);
-                    lade(w.LadeDaten(), kLena.datei);
-                    fenster = &w;
-                    feld = fall.spalte == 0 ? &w.wost(r) : &w.N(r, fall.spalte);
-                    daneben = &w.N(r, 1);
-                } else {
-                    FHRDaten& f = oeffneFhr(Fensterwege::Weg::Startfenster);
-                    lade(f.LadeDaten(), kLena.datei);
-                    QApplication::setActiveWindow(&f);
-                    kreuze(f.wiederholung());
-                    fenster = &f;
-                    feld = &f.SW1(r);
-                    daneben = &f.SW2(r);
-                }
-                if (beide)
-                    imAbitur ? (void)oeffneFhr(Fensterwege::Weg::Menue) : (void)oeffneAbitur(Fensterwege::Weg::Menue);
-                QApplication::setActiveWindow(fenster);
-                const QString gueltig = QString::fromLatin1(fall.gueltig);
-                tippeTasten(*feld, gueltig);
-                daneben->setFocus(Qt::TabFocusReason);
-                QTest::mouseClick(feld, Qt::LeftButton, Qt::NoModifier, feld->rect().center());
-                ASSERT_EQ(feld->selectedText(), gueltig);
-                const QString falsch = QString::fromLatin1(fall.falsch);
-                gehe(*feld, zugang, falsch);
-                if (nimmtNurWeg(zugang))
-                    QTest::keyClicks(feld, falsch);
-                ASSERT_TRUE(feld->text().contains(falsch)) << feld->text().toStdString();
-                daneben->setFocus(Qt::TabFocusReason);
-
-                ui.clear();
-                if (imAbitur) {
-                    zumFhr();
-                    if (fall.spalte != 0) {
-                        FHRDaten& f = fhr();
-                        const BevelButton* noten[] = {&f.NS1(r), &f.NS2(r), &f.NS3(r), &f.NS4(r)};
-                        EXPECT_EQ(noten[fall.spalte - 1]->caption(), gueltig);
+            for (const auto& [ende, wieEnde] : enden)
+                for (const auto& [zugang, wie] : kZugaenge) {
+                    // The context menu's commands, undo among them, all at once bring no one entry.
+                    if (zugang == Zugang::Kontextmenue)
+                        continue;
+                    SCOPED_TRACE(QStringLiteral("%1 %2, %3, %4%5")
+                                     .arg(QString::fromLatin1(fall.code))
+                                     .arg(fall.spalte)
+                                     .arg(QString::fromUtf8(wieEnde), QString::fromUtf8(wie),
+                                          beide ? QStringLiteral(", both windows") : QString())
+                                     .toStdString());
+                    lenaNeu();
+                    const bool imAbitur = fall.wo == Wo::Abitur;
+                    const int r = zeile(QString::fromLatin1(fall.code));
+                    QWidget* fenster = nullptr;
+                    TextField* feld = nullptr;
+                    TextField* daneben = nullptr;
+                    if (imAbitur) {
+                        AHRDaten& w = oeffneAbitur(Fensterwege::Weg::Startfenster);
+                        lade(w.LadeDaten(), kLena.datei);
+                        fenster = &w;
+                        feld = fall.spalte == 0 ? &w.wost(r) : &w.N(r, fall.spalte);
+                        daneben = &w.N(r, 1);
+                    } else {
+                        FHRDaten& f = oeffneFhr(Fensterwege::Weg::Startfenster);
+                        lade(f.LadeDaten(), kLena.datei);
+                        QApplication::setActiveWindow(&f);
+                        kreuze(f.wiederholung());
+                        fenster = &f;
+                        feld = &f.SW1(r);
+                        daneben = &f.SW2(r);
                     }
-                    zurueck();
-                    EXPECT_EQ((fall.spalte == 0 ? abitur().wost(r) : abitur().N(r, fall.spalte)).text(), gueltig);
-                } else {
-                    zurueck();
-                    zumFhr();
-                    EXPECT_EQ(fhr().SW1(r).text(), gueltig);
+                    QWidget* anderes = nullptr; // a window of another program
+                    if (beide)
+                        anderes = imAbitur ? static_cast<QWidget*>(&oeffneFhr(Fensterwege::Weg::Menue))
+                                           : static_cast<QWidget*>(&oeffneAbitur(Fensterwege::Weg::Menue));
+                    QApplication::setActiveWindow(fenster);
+                    const QString gueltig = QString::fromLatin1(fall.gueltig);
+                    tippeTasten(*feld, gueltig);
+                    switch (ende) {
+                    case Ende::KlickHinein:
+                        daneben->setFocus(Qt::TabFocusReason);
+                        QTest::mouseClick(feld, Qt::LeftButton, Qt::NoModifier, feld->rect().center());
+                        ASSERT_EQ(feld->selectedText(), gueltig);
+                        break;
+                    case Ende::Tab:
+                        QTest::keyClick(feld, Qt::Key_Tab);
+                        break;
+                    case Ende::KlickDaneben:
+                        QTest::mouseClick(daneben, Qt::LeftButton, Qt::NoModifier, daneben->rect().center());
+                        break;
+                    case Ende::Fensterwechsel:
+                        QApplication::setActiveWindow(anderes);
+                        break;
+                    }
+                    const bool menue = zugang == Zugang::MenueEinfuegen || zugang == Zugang::MenueAusschneiden ||
+                                       zugang == Zugang::MenueLoeschen;
+                    if (ende != Ende::KlickHinein) {
+                        ASSERT_FALSE(feld->hasFocus());
+                        if (menue && ende == Ende::Fensterwechsel)
+                            QApplication::setActiveWindow(fenster);
+                        else if (menue)
+                            feld->setFocus(Qt::BacktabFocusReason);
+                    }
+                    ASSERT_EQ(feld->text(), gueltig);
+                    const QString falsch = QString::fromLatin1(fall.falsch);
+                    gehe(*feld, zugang, falsch);
+                    if (nimmtNurWeg(zugang))
+                        QTest::keyClicks(feld, falsch);
+                    ASSERT_TRUE(feld->text().contains(falsch)) << feld->text().toStdString();
+                    QApplication::setActiveWindow(fenster);
+                    daneben->setFocus(Qt::TabFocusReason);
+
+                    ui.clear();
+                    if (imAbitur) {
+                        zumFhr();
+                        if (fall.spalte != 0) {
+                            FHRDaten& f = fhr();
+                            const BevelButton* noten[] = {&f.NS1(r), &f.NS2(r), &f.NS3(r), &f.NS4(r)};
+                            EXPECT_EQ(noten[fall.spalte - 1]->caption(), gueltig);
+                        }
+                        zurueck();
+                        EXPECT_EQ((fall.spalte == 0 ? abitur().wost(r) : abitur().N(r, fall.spalte)).text(), gueltig);
+                    } else {
+                        zurueck();
+                        zumFhr();
+                        EXPECT_EQ(fhr().SW1(r).text(), gueltig);
+                    }
+                    EXPECT_EQ(ui.messages().size(), 1u);
                 }
-                EXPECT_EQ(ui.messages().size(), 1u);
-            }
 }
 
 // Both windows open, a file value that the loading window has no field for and the other window
@@ -430,8 +471,63 @@ TEST_F(StehendeEingabe, ALoadBesideTheOtherWindowNamesTheWindowThatShowsTheValue
     }
 }
 
+// Lena's file as a repeater's (first pass ticked) with Kunst's first pass S1 "1o", loaded into the
+// Abitur window alone and into the FHR window alone: the message names the window and the field
+// where the value is corrected, and while that window is closed, the button that opens it, as
+// every refusal and switch does. The button shows the field with the value. The Abitur window
+// alone said „Korrigieren lässt er sich im FHR-Fenster.“, with no field and no button.
+TEST_F(StehendeEingabe, ALoadIntoOneWindowAloneNamesTheWindowTheFieldAndTheButton)
+{
+    const QString pfad = lenaMit(
+        {{"Prüfungsfächer;Gy;;", "Prüfungsfächer;Gy;;w"}, {"\nKunst;12;12;13;12;-100;", "\nKunst;12;12;13;12;1o;"}});
+    const int kun = zeile(QStringLiteral("Kun"));
+    for (const Wo laedt : {Wo::Abitur, Wo::FHR}) {
+        SCOPED_TRACE(laedt == Wo::Abitur ? "Abitur window" : "FHR window");
+        lenaNeu();
+        if (laedt == Wo::Abitur)
+            lade(oeffneAbitur(Fensterwege::Weg::Startfenster).LadeDaten(), pfad);
+        else
+            lade(oeffneFhr(Fensterwege::Weg::Startfenster).LadeDaten(), pfad);
+        EXPECT_EQ(ui.messages(),
+                  geladen("Kunst 1. Durchgang S1: „1o“",
+                          laedt == Wo::Abitur
+                              ? QStringLiteral("Das Abiturfenster zeigt diesen Wert in keinem Feld und zählt ihn "
+                                               "nicht: Es rechnet, druckt und speichert ohne ihn und schreibt ihn "
+                                               "beim Speichern so zurück, wie die Datei ihn enthält. Korrigieren "
+                                               "lässt er sich im FHR-Fenster, Feld „Kunst 1. Durchgang S1“ (zu "
+                                               "öffnen mit „zur FHR-Berechnung“).")
+                              : QStringLiteral("Sie stehen so, wie die Datei sie enthält, in ihren Feldern und "
+                                               "zählen nicht. Solange ein solcher Wert angezeigt wird, wird nicht "
+                                               "gerechnet, gedruckt oder gespeichert; korrigieren Sie ihn im "
+                                               "FHR-Fenster, Feld „Kunst 1. Durchgang S1“.")));
+        if (laedt == Wo::Abitur) {
+            ui.clear();
+            zumFhr();
+        }
+        EXPECT_FALSE(fhr().SW1(kun).isHidden());
+        EXPECT_EQ(fhr().SW1(kun).text(), QStringLiteral("1o"));
+    }
+
+    // Several such values, for both windows, loaded into the FHR window alone, which hides the
+    // first pass of a student who repeats no year: each window with its fields, the closed one
+    // with its button. It said „Korrigieren lassen sie sich im FHR-Fenster, sobald ihre Felder
+    // angezeigt werden und im Abiturfenster.“
+    lenaNeu();
+    lade(oeffneFhr(Fensterwege::Weg::Startfenster).LadeDaten(),
+         lenaMit({{"\nBio;10;-1;50;P;", "\nBio;16;-1;50;P;"},
+                  {"\nEnglisch;9;10;9;10;-100;", "\nEnglisch;9;10;9;10;1o;"},
+                  {"\nKunst;12;12;13;12;-100;-100;", "\nKunst;12;12;13;12;-100;16;"}}));
+    ASSERT_EQ(ui.messages().size(), 1u);
+    EXPECT_TRUE(ui.messages().front().contains(QStringLiteral(
+        " Korrigieren lassen sie sich im Abiturfenster, Feld „2. Prüfung (Biologie) schriftlich“ (zu öffnen mit "
+        "„zur AHR-Berechnung“), und im FHR-Fenster, Felder „Englisch 1. Durchgang S1“ und „Kunst 1. Durchgang "
+        "S2“, sobald sie angezeigt werden. Die FHR-Rechnung")))
+        << ui.messages().front().toStdString();
+}
+
 // Lena's file with a first-pass grade "1o" (Englisch, 1. Durchgang S1), loaded into the Abitur
-// window alone, which has no such field: the message says so and names the FHR window; the
+// window alone, which has no such field: the message says so and names the FHR window, the field
+// and the button that opens it; the
 // window calculates (445 | 220 | 665 | 1,9), prints and saves, and the save writes "1o" back. It
 // said that nothing would be calculated, printed or saved until the value was corrected in its
 // field.
@@ -449,7 +545,8 @@ TEST_F(StehendeEingabe, AFileValueThatTheLoadingWindowDoesNotShowIsSaidWithTheWi
                   "Englisch 1. Durchgang S1: „1o“\n"
                   "Das Abiturfenster zeigt diesen Wert in keinem Feld und zählt ihn nicht: Es rechnet, druckt und "
                   "speichert ohne ihn und schreibt ihn beim Speichern so zurück, wie die Datei ihn enthält. "
-                  "Korrigieren lässt er sich im FHR-Fenster.")});
+                  "Korrigieren lässt er sich im FHR-Fenster, Feld „Englisch 1. Durchgang S1“ (zu öffnen mit „zur "
+                  "FHR-Berechnung“).")});
     ui.clear();
     klicke(w.BerMax());
     klicke(w.BerPruef());
@@ -472,7 +569,8 @@ TEST_F(StehendeEingabe, AFileValueThatTheLoadingWindowDoesNotShowIsSaidWithTheWi
     EXPECT_TRUE(ui.messages().front().endsWith(
         QStringLiteral("\nDas FHR-Fenster zeigt diesen Wert in keinem Feld und zählt ihn nicht: Es rechnet, druckt "
                        "und speichert ohne ihn und schreibt ihn beim Speichern so zurück, wie die Datei ihn enthält. "
-                       "Korrigieren lässt er sich im FHR-Fenster, sobald sein Feld angezeigt wird. Die "
+                       "Korrigieren lässt er sich im FHR-Fenster, Feld „Englisch 1. Durchgang S1“, sobald es "
+                       "angezeigt wird. Die "
                        "FHR-Rechnung und die FHR-Bestätigung mit den Semestern des 1. Durchgangs lesen ihn aber "
                        "und weisen ihn zurück, bis er korrigiert ist.")))
         << ui.messages().front().toStdString();
@@ -500,7 +598,7 @@ TEST_F(StehendeEingabe, AFileValueThatTheLoadingWindowDoesNotShowIsSaidWithTheWi
 // A number the fields refuse (points above 15) in a field that no open window shows is no valid
 // entry either: Biologie's written examination "16" loaded into the FHR window alone, and
 // Englisch's first pass "16" where the FHR window hides the first pass, are said as "1o" would be,
-// with the window where each can be corrected. Both loads said nothing of them.
+// with the window and the field where each is corrected. Both loads said nothing of them.
 TEST_F(StehendeEingabe, APointsValueAboveFifteenThatNoOpenWindowShowsIsSaidAtTheLoad)
 {
     const struct Fall {
@@ -509,10 +607,12 @@ TEST_F(StehendeEingabe, APointsValueAboveFifteenThatNoOpenWindowShowsIsSaidAtThe
         const char* zeile;
         const char* ort;
     } faelle[] = {
-        {"\nBio;10;-1;50;P;", "\nBio;16;-1;50;P;", "2. Prüfung (Biologie) schriftlich: „16“", "im Abiturfenster"},
+        {"\nBio;10;-1;50;P;", "\nBio;16;-1;50;P;", "2. Prüfung (Biologie) schriftlich: „16“",
+         "im Abiturfenster, Feld „2. Prüfung (Biologie) schriftlich“ (zu öffnen mit „zur AHR-Berechnung“)"},
         {"\nEnglisch;9;10;9;10;-100;", "\nEnglisch;9;10;9;10;16;", "Englisch 1. Durchgang S1: „16“",
-         "im FHR-Fenster, sobald sein Feld angezeigt wird. Die FHR-Rechnung und die FHR-Bestätigung mit den "
-         "Semestern des 1. Durchgangs lesen ihn aber und weisen ihn zurück, bis er korrigiert ist"},
+         "im FHR-Fenster, Feld „Englisch 1. Durchgang S1“, sobald es angezeigt wird. Die FHR-Rechnung und die "
+         "FHR-Bestätigung mit den Semestern des 1. Durchgangs lesen ihn aber und weisen ihn zurück, bis er "
+         "korrigiert ist"},
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.zeile);

@@ -70,8 +70,9 @@ public:
     // over "11", "11" throughout. An entry begins with the first change of the text that the
     // program did not make with setText, whichever way it came: keys, the edit menu's paste, cut
     // and delete (or their keys), an input method's commit, a drop, an assistive tool. It ends
-    // when the field is entered anew, a press selects its text or the program sets its text;
-    // without one it is the text itself.
+    // when the field loses the focus or is entered anew, a press selects its text or the program
+    // sets its text; without one it is the text itself. A change to the field without the focus
+    // (a drop, an assistive tool setting its text) begins an entry of its own.
     QString textVorEingabe() const { return m_eingabeLaeuft ? m_vorEingabe : text(); }
     // The texts the field held where each of the user's entries in it began, the newest first,
     // back to the text the program last set: while "105" is pasted over "14", itself typed over
@@ -110,6 +111,8 @@ private:
     bool m_eingabeLaeuft = false;
     // The program sets the text (setText), while it does.
     bool m_setzt = false;
+    // A key or an input method's commit is being handled, while it is.
+    bool m_getippt = false;
     // The text as it stood after its last change.
     QString m_zuletzt;
 

@@ -35,10 +35,12 @@ TextField::TextField(QWidget* parent) : QLineEdit(parent)
             // A text the program sets ends the user's entry, and the entries before it.
             m_eingabeLaeuft = false;
             m_vorEingaben.clear();
-        } else if (!m_eingabeLaeuft && jetzt != m_zuletzt) {
+        } else if (jetzt != m_zuletzt && (!m_eingabeLaeuft || (!hasFocus() && !m_getippt))) {
             // Every other change is the user's, whichever way it came (keys, the edit menu, an
             // input method, a drop, an assistive tool): the first one begins an entry, and the
-            // handlers of that change already see the text from before it.
+            // handlers of that change already see the text from before it. A change to the field
+            // without the focus (a drop, an assistive tool) is an entry of its own, but for keys
+            // and an input method's commit, which are typing wherever they are sent.
             m_vorEingabe = m_zuletzt;
             if (m_vorEingaben.isEmpty() || m_vorEingaben.last() != m_zuletzt)
                 m_vorEingaben << m_zuletzt;
@@ -149,6 +151,7 @@ void TextField::inputMethodEvent(QInputMethodEvent* event)
         event->ignore();
         return;
     }
+    const QScopedValueRollback<bool> getippt(m_getippt, true);
     QLineEdit::inputMethodEvent(event);
 }
 
@@ -201,6 +204,7 @@ void TextField::keyPressEvent(QKeyEvent* event)
         event->accept();
         return;
     }
+    const QScopedValueRollback<bool> getippt(m_getippt, true);
     QLineEdit::keyPressEvent(event);
 }
 
@@ -328,6 +332,9 @@ void TextField::focusInEvent(QFocusEvent* event)
 
 void TextField::focusOutEvent(QFocusEvent* event)
 {
+    // Leaving the field (Tab, a click elsewhere, another window, a message box) ends the entry:
+    // what it leaves is the last value the field took.
+    m_eingabeLaeuft = false;
     m_druckStelle.reset();
     QLineEdit::focusOutEvent(event);
     raiseAction(QStringLiteral("LostFocus"));
