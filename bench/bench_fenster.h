@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QSqlDatabase>
 #include <QStyleFactory>
+#include <benchmark/benchmark.h>
 
 namespace bench {
 
@@ -53,6 +54,26 @@ inline void allesSchliessen()
 {
     QApplication::closeAllWindows();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The window emptied, closed and gone: the next benchmark opens its own.
+template <class Fenster> void schliesse(Fenster& w)
+{
+    w.schuelerLeeren();
+    w.close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Presses a window's button (druck) as often as the benchmark asks; the messages it recorded
+// are dropped outside the timing.
+template <class Druck> void druecke(benchmark::State& state, RecordingUi& ui, Druck druck)
+{
+    for (auto _ : state) {
+        druck();
+        state.PauseTiming();
+        ui.calls.clear();
+        state.ResumeTiming();
+    }
 }
 
 // The student typed into the Abitur window.

@@ -8,14 +8,11 @@
 // 30-subject list with every subject raised and graded in every semester, each school form and
 // each pair (the worst input of the search), and for the example students in every pair.
 
-#include "beispiel/beispiel.h"
+#include "bench_beispiel.h"
 #include "bench_fenster.h"
 #include "fhr/fhr_rechnung.h"
-#include "model/gradefile.h"
-#include "shell/year_group.h"
 
 #include <QCoreApplication>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -70,23 +67,10 @@ void kreuze(FHRDaten& w, int paar)
         w.FHRSem(i).setValue(i == paar - 1 || i == paar);
 }
 
-// The window emptied, closed and gone: the next benchmark opens its own.
-void schliesse(FHRDaten& w)
-{
-    w.schuelerLeeren();
-    w.close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
 // Presses „FHR-Abschluss“ as often as the benchmark asks; the label is what the window shows.
 void druecke(benchmark::State& state, FHRDaten& w, RecordingUi& ui)
 {
-    for (auto _ : state) {
-        w.BerFHR_Action(w.BerFHR());
-        state.PauseTiming();
-        ui.calls.clear();
-        state.ResumeTiming();
-    }
+    bench::druecke(state, ui, [&w] { w.BerFHR_Action(w.BerFHR()); });
     state.SetLabel((w.Kurse1().text() + QLatin1Char(' ') + w.Kurse2().text() + QLatin1Char(' ') + w.FHRSum().text() +
                     QLatin1Char(' ') + w.FHRErg().text())
                        .toStdString());
@@ -114,43 +98,20 @@ void BM_FHR_Abschluss_30_erhoeht(benchmark::State& state)
     }
     kreuze(w, int(state.range(1)));
     druecke(state, w, ui);
-    schliesse(w);
+    bench::schliesse(w);
 }
-
-// The example catalogue beside a temporary program folder, made by the program's own code.
-QString beispielKatalog()
-{
-    static QTemporaryDir ordner;
-    static const QString datei = [] {
-        beispiel::legeKatalogAn(ordner.path(), QStringLiteral(QUENDORA_SOURCE_DIR "/examples/Fachkürzel.txt"));
-        return ordner.filePath(QStringLiteral("Quendora.sqlite"));
-    }();
-    return datei;
-}
-
-const char* const kBeispiele[] = {"Lena Hoffmann", "Murat Demir", "Jana Petersen"};
 
 // An example student loaded into the FHR window, in the school form of the file.
 void BM_FHR_Abschluss_Beispiel(benchmark::State& state)
 {
     RecordingUi& ui = bench::fensterUmgebung();
-    const QString katalog = beispielKatalog();
-    MarulDB().close();
-    MarulDB().open(katalog);
-    globalsModule = GlobalsModule{};
-    const QString datei = QStringLiteral(QUENDORA_SOURCE_DIR "/examples/") +
-                          QString::fromUtf8(kBeispiele[state.range(0)]) + QStringLiteral(".txt");
-    const bool jahrgang = makeYearGroupCurrent(beispiel::kJahrgang) == YearGroupResult::Loaded;
-    FHRDaten& w = FHRDaten::instance();
-    if (!jahrgang || !leseNotendatei(datei).ok() || !ui.messages().empty()) {
-        state.SkipWithError("example student not loaded");
+    FHRDaten* w = bench::beispielImFenster<FHRDaten>(state, ui, int(state.range(0)));
+    if (!w)
         return;
-    }
-    w.schuelerZeigen(QString());
-    kreuze(w, int(state.range(1)));
-    druecke(state, w, ui);
+    kreuze(*w, int(state.range(1)));
+    druecke(state, *w, ui);
     // Nothing of the student is left to keep when the window closes.
-    schliesse(w);
+    bench::schliesse(*w);
     globalsModule = GlobalsModule{};
 }
 
