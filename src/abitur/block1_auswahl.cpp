@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <optional>
 #include <tuple>
 
 namespace block1 {
@@ -58,88 +59,14 @@ std::vector<Integer> inhalt(const Auswahl& a, const std::vector<Integer>& rang)
 // most points, which also have the fewest deficits.
 class Suche {
 public:
-    explicit Suche(const Schueler& s) : s(s), rang(codeRang(s)) {}
-
-    void versuche(const Wahl& w)
+    explicit Suche(const Schueler& s) : s(s), rang(codeRang(s))
     {
-        const Pflicht p = pflichtKurse(s, w);
-        if (!p.wahlGilt)
-            return;
-        Integer kurse = s.lernleistung ? 1 : 0;
-        Integer doppelt = 0;
-        Integer punkte = 0;
-        for (Integer r = 0; r < AbiturZeilen; ++r)
-            for (Integer k = 1; k <= 4; ++k)
-                if (p.kurse(r, k) && s.M(r, k) >= 0) {
-                    ++kurse;
-                    punkte += s.M(r, k) * (p.doppelt(r, k) ? 2 : 1);
-                    doppelt += p.doppelt(r, k) ? 1 : 0;
-                }
-        std::vector<Kurs> andere;
-        std::vector<Kurs> musik;
+        // Every course with points, best first; a choice's further courses keep this order.
         for (Integer r = 0; r < s.zeilen; ++r)
             for (Integer k = 1; k <= 4; ++k)
-                if (p.rest(r, k) >= 1)
-                    (p.rest(r, NotenSpalteBereich) == BereichMusPr ? musik : andere).push_back({r, k, p.rest(r, k)});
-        sortiere(andere);
-        sortiere(musik);
-        const Integer weitere = s.maximum() ? std::max<Integer>(0, *s.maximum() - kurse) : 1000;
-        const bool fehltNichts = p.fehlt.empty();
-        for (std::size_t j = 0; j <= std::min<std::size_t>(3, musik.size()); ++j) {
-            Integer pj = 0;
-            Integer zj = 0;
-            for (std::size_t n = 0; n < j; ++n) {
-                pj += musik[n].punkte;
-                zj += musik[n].punkte < 5 ? 1 : 0;
-            }
-            Integer pa = 0;
-            Integer za = 0;
-            for (std::size_t a = 0; a <= andere.size(); ++a) {
-                if (a > 0) {
-                    pa += andere[a - 1].punkte;
-                    za += andere[a - 1].punkte < 5 ? 1 : 0;
-                }
-                if (static_cast<Integer>(a + j) > weitere)
-                    break;
-                Urteil u;
-                u.kurse = kurse + static_cast<Integer>(a + j);
-                u.doppelt = doppelt;
-                u.P = punkte + pa + pj;
-                if (s.lernleistung)
-                    u.P = text::toInteger(static_cast<double>(u.P) + s.lernleistungPunkte);
-                u.S = u.kurse + u.doppelt;
-                u.E = RundeE(u.P, u.S);
-                u.Z = p.Z + za + zj;
-                u.ohneMusikpraxis = u.kurse - static_cast<Integer>(j);
-                u.anzahlReicht = u.ohneMusikpraxis >= s.minimum();
-                u.defiziteReichen = 5 * u.Z <= u.kurse;
-                u.bestanden = fehltNichts && u.anzahlReicht && u.defiziteReichen && u.E > 199;
-                const Rang r = rangVon(s, u);
-                if (gefunden && r < besterRang)
-                    continue;
-                Auswahl aus{w, p.kurse, p.doppelt};
-                for (std::size_t n = 0; n < a; ++n)
-                    aus.kurse(andere[n].zeile, andere[n].halbjahr) = true;
-                for (std::size_t n = 0; n < j; ++n)
-                    aus.kurse(musik[n].zeile, musik[n].halbjahr) = true;
-                nimm(aus);
-            }
-        }
-    }
-
-    Ergebnis ergebnis() const { return best; }
-
-private:
-    const Schueler& s;
-    const std::vector<Integer> rang;
-    bool gefunden = false;
-    Rang besterRang{};
-    std::vector<Integer> besterInhalt;
-    Ergebnis best;
-
-    void sortiere(std::vector<Kurs>& v) const
-    {
-        std::sort(v.begin(), v.end(), [&](const Kurs& a, const Kurs& b) {
+                if (s.M(r, k) >= 1)
+                    alle.push_back({r, k, s.M(r, k)});
+        std::sort(alle.begin(), alle.end(), [&](const Kurs& a, const Kurs& b) {
             if (a.punkte != b.punkte)
                 return a.punkte > b.punkte;
             const Integer ra = rang[static_cast<std::size_t>(a.zeile)];
@@ -148,18 +75,111 @@ private:
         });
     }
 
-    // A candidate whose own figures may beat the best is judged; the judge's figures rank it.
-    void nimm(const Auswahl& a)
+    void versuche(const Wahl& w)
     {
-        const Urteil u = beurteile(s, a);
-        if (!u.haeltRegeln)
+        const Pflicht p = pflichtKurse(s, w);
+        if (!p.wahlGilt)
             return;
-        const Rang r = rangVon(s, u);
-        if (gefunden && r < besterRang)
+        Zahlen pflicht{s.lernleistung ? 1 : 0, 0, 0, p.Z};
+        for (Integer r = 0; r < AbiturZeilen; ++r)
+            for (Integer k = 1; k <= 4; ++k)
+                if (p.kurse(r, k) && s.M(r, k) >= 0) {
+                    ++pflicht.kurse;
+                    pflicht.punkte += s.M(r, k) * (p.doppelt(r, k) ? 2 : 1);
+                    pflicht.doppelt += p.doppelt(r, k) ? 1 : 0;
+                }
+        std::vector<Kurs> andere;
+        std::vector<Kurs> musik;
+        for (const Kurs& c : alle)
+            if (p.rest(c.zeile, c.halbjahr) >= 1)
+                (p.rest(c.zeile, NotenSpalteBereich) == BereichMusPr ? musik : andere).push_back(c);
+
+        // The best number of further courses (and of music-practice courses among them) by the
+        // figures alone; of those that rank alike, the one whose content comes first.
+        const Integer weitere = s.maximum() ? std::max<Integer>(0, *s.maximum() - pflicht.kurse) : 1000;
+        std::optional<Rang> hier;
+        std::vector<std::pair<std::size_t, std::size_t>> gleich;
+        for (std::size_t j = 0; j <= std::min<std::size_t>(3, musik.size()); ++j) {
+            Zahlen mitMusik = pflicht;
+            for (std::size_t n = 0; n < j; ++n)
+                mitMusik.dazu(musik[n]);
+            Zahlen z = mitMusik;
+            for (std::size_t a = 0; a <= andere.size() && static_cast<Integer>(a + j) <= weitere; ++a) {
+                if (a > 0)
+                    z.dazu(andere[a - 1]);
+                const Rang r = rangVon(s, schnell(z, static_cast<Integer>(j), p.fehlt.empty()));
+                if (hier && r < *hier)
+                    continue;
+                if (!hier || *hier < r)
+                    gleich.clear();
+                hier = r;
+                gleich.push_back({a, j});
+            }
+        }
+        if (!hier || (gefunden && *hier < besterRang))
             return;
+        for (const auto& [a, j] : gleich) {
+            Auswahl aus{w, p.kurse, p.doppelt};
+            for (std::size_t n = 0; n < a; ++n)
+                aus.kurse(andere[n].zeile, andere[n].halbjahr) = true;
+            for (std::size_t n = 0; n < j; ++n)
+                aus.kurse(musik[n].zeile, musik[n].halbjahr) = true;
+            nimm(aus, *hier);
+        }
+    }
+
+    Ergebnis ergebnis() const { return best; }
+
+private:
+    // The figures of the obligatory courses and the further ones added so far.
+    struct Zahlen {
+        Integer kurse = 0;
+        Integer doppelt = 0;
+        Integer punkte = 0;
+        Integer Z = 0;
+        void dazu(const Kurs& c)
+        {
+            ++kurse;
+            punkte += c.punkte;
+            Z += c.punkte < 5 ? 1 : 0;
+        }
+    };
+
+    const Schueler& s;
+    const std::vector<Integer> rang;
+    std::vector<Kurs> alle;
+    bool gefunden = false;
+    Rang besterRang{};
+    std::vector<Integer> besterInhalt;
+    Ergebnis best;
+
+    // What the judge would say of these figures, as far as ranking needs it.
+    Urteil schnell(const Zahlen& z, Integer musik, bool fehltNichts) const
+    {
+        Urteil u;
+        u.kurse = z.kurse;
+        u.doppelt = z.doppelt;
+        u.P = s.lernleistung ? text::toInteger(static_cast<double>(z.punkte) + s.lernleistungPunkte) : z.punkte;
+        u.S = u.kurse + u.doppelt;
+        u.E = RundeE(u.P, u.S);
+        u.Z = z.Z;
+        u.ohneMusikpraxis = u.kurse - musik;
+        u.anzahlReicht = u.ohneMusikpraxis >= s.minimum();
+        u.defiziteReichen = 5 * u.Z <= u.kurse;
+        u.bestanden = fehltNichts && u.anzahlReicht && u.defiziteReichen && u.E > 199;
+        return u;
+    }
+
+    // A candidate that ranks with the best is taken when it ranks higher or its content comes
+    // first; the judge then gives the figures and sentences shown.
+    void nimm(const Auswahl& a, const Rang& r)
+    {
         std::vector<Integer> i = inhalt(a, rang);
         if (gefunden && r == besterRang && !(i < besterInhalt))
             return;
+        const Urteil u = beurteile(s, a);
+        if (!u.haeltRegeln || rangVon(s, u) != r)
+            return; // the figures above and the judge's agree for every selection built here
         gefunden = true;
         besterRang = r;
         besterInhalt = std::move(i);

@@ -80,8 +80,8 @@ struct Pflicht {
 Pflicht pflichtKurse(const Schueler& s, const Wahl& w);
 
 // Every choice the rules leave open, keinFach alone where there is none. Of several core or
-// profile subjects only those with the highest sum are offered: doubling another gives fewer
-// points with the same courses.
+// profile subjects only the one with the highest sum is offered (of equal sums the first code in
+// the alphabet): doubling another gives no more points with the same courses.
 struct Optionen {
     std::vector<Integer> kernfach;
     std::vector<Integer> profilfach;

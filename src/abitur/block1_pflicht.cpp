@@ -102,34 +102,11 @@ public:
     }
 
     // What is left to choose once the examination subjects stand (they decide what is covered).
-    std::vector<Integer> kernfachOptionen() const
-    {
-        std::vector<Integer> q = qualifizierteKernfaecher();
-        if (q.empty())
-            return {keinFach};
-        Integer best = -1;
-        for (Integer r : q)
-            best = std::max(best, summe(r));
-        std::vector<Integer> o;
-        for (Integer r : q)
-            if (summe(r) == best)
-                o.push_back(r);
-        return o;
-    }
-    std::vector<Integer> profilfachOptionen() const
-    {
-        const std::vector<Integer> k = profilKandidaten();
-        if (k.empty())
-            return {keinFach};
-        Integer best = -1000;
-        for (Integer r : k)
-            best = std::max(best, summe(r));
-        std::vector<Integer> o;
-        for (Integer r : k)
-            if (summe(r) == best)
-                o.push_back(r);
-        return o;
-    }
+    // Of several core or profile subjects the one with the highest sum is doubled: another gives
+    // fewer points with the same courses. Of equal sums the first code in the alphabet, as the
+    // search decides everything else that changes no figure.
+    std::vector<Integer> kernfachOptionen() const { return {besteNachSumme(qualifizierteKernfaecher())}; }
+    std::vector<Integer> profilfachOptionen() const { return {besteNachSumme(profilKandidaten())}; }
     // After the examination subjects: the subjects each uncovered area may take, and the owed
     // new languages.
     void nachPruefungen()
@@ -168,6 +145,16 @@ private:
     bool deutsch = false, mathe = false, kernsprache = false;
     bool nw = false, gw = false, ku = false;
     bool neueSpracheOffen = false;
+
+    Integer besteNachSumme(const std::vector<Integer>& zeilen) const
+    {
+        Integer best = keinFach;
+        for (Integer r : zeilen)
+            if (best == keinFach || summe(r) > summe(best) ||
+                (summe(r) == summe(best) && QString::compare(code(r), code(best)) < 0))
+                best = r;
+        return best;
+    }
 
     bool abgedeckt(std::size_t b) const { return b == 0 ? nw : b == 1 ? ku : gw; }
     QString code(Integer r) const { return r >= 0 && r < s.zeilen ? s.code[r] : QString(); }
