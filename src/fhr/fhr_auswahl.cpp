@@ -1,6 +1,7 @@
-// The one judge of a selection of FHR courses, and the search for the best selection.
+// The one judge of a selection of FHR courses, and what it shares with the search.
 
 #include "fhr/fhr_auswahl.h"
+#include "fhr/fhr_auswahl_teile.h"
 
 #include <algorithm>
 #include <tuple>
@@ -45,16 +46,9 @@ Stand Urteil::markenStand(const Regeln& r) const
     return s;
 }
 
-namespace {
 
-constexpr std::uint8_t Erste = 1, Zweite = 2, Beide = 3;
+namespace teile {
 
-bool bit(std::uint8_t bits, int spalte)
-{
-    return (bits >> spalte) & 1;
-}
-
-// Whether row r serves the area of step s in Teil 2.
 bool dient(const Paar& p, Integer r, Schritt s)
 {
     const PaarZeile& z = p.zeilen[std::size_t(r)];
@@ -78,7 +72,6 @@ bool dient(const Paar& p, Integer r, Schritt s)
     return false;
 }
 
-// Whether a Teil 1 subject of area b covers the area of step s, so that Teil 2 skips it.
 bool deckt(Bereich b, Schritt s)
 {
     switch (s) {
@@ -101,19 +94,8 @@ bool deckt(Bereich b, Schritt s)
     return false;
 }
 
-// The ways row r can serve an area of Teil 2, as the columns it gives, where Teil 1 holds the
-// columns teil1: both courses; one course where its courses show only 0 points (either with a
-// grade, the first first); the first course alone where Teil 1 took the second (the Abendgymnasium's single
-// course); at the Hansa-Kolleg beside two raised languages (einKurs) one Deutsch course, the
-// better first. None where the subject is not held or Teil 1 took its first course.
-struct Angebote {
-    std::array<std::uint8_t, 2> kurse{};
-    int anzahl = 0;
-    void add(std::uint8_t k) { kurse[std::size_t(anzahl++)] = k; }
-    const std::uint8_t* begin() const { return kurse.data(); }
-    const std::uint8_t* end() const { return kurse.data() + anzahl; }
-};
-Angebote bereichsKurse(const Paar& p, Integer r, Schritt s, std::uint8_t teil1, bool deutschEinKurs)
+Angebote bereichsKurse(const Paar& p, Integer r, Schritt s, std::uint8_t teil1, bool deutschEinKurs,
+                       bool jedeGleichwertige)
 {
     const PaarZeile& z = p.zeilen[std::size_t(r)];
     Angebote out;
@@ -130,7 +112,7 @@ Angebote bereichsKurse(const Paar& p, Integer r, Schritt s, std::uint8_t teil1, 
                 out.add(std::uint8_t(1 << spalte));
     } else if (z.punkte[0] + z.punkte[1] == 0) {
         // Either course with a grade, the first first.
-        for (int spalte = 0; spalte < 2; ++spalte)
+        for (int spalte = 0; spalte < 2 && (jedeGleichwertige || out.anzahl == 0); ++spalte)
             if (z.note[std::size_t(spalte)])
                 out.add(std::uint8_t(1 << spalte));
     } else {
@@ -139,7 +121,6 @@ Angebote bereichsKurse(const Paar& p, Integer r, Schritt s, std::uint8_t teil1, 
     return out;
 }
 
-// The columns of row r where the marking holds part t (Zwei also takes the doubled course).
 std::uint8_t spalten(const Markierung& m, Integer r, Teil t)
 {
     std::uint8_t bits = 0;
@@ -151,14 +132,11 @@ std::uint8_t spalten(const Markierung& m, Integer r, Teil t)
     return bits;
 }
 
-int anzahl(std::uint8_t bits)
-{
-    return bit(bits, 0) + bit(bits, 1);
-}
-
-} // namespace
+} // namespace teile
 
 namespace {
+
+using namespace teile;
 
 // The judge's work on one selection, part by part.
 class Richter {
@@ -264,27 +242,33 @@ private:
 
     // A required area not covered by Teil 1: one subject whose courses the marking holds.
     // Only an area's subject gives a course without a grade (the fill takes graded courses), so
-    // a subject with one serves its area first; then the one that gives more courses.
+    // a subject with one serves its area first; then one whose courses have points, so that a
+    // course without points is the area's only where no subject of it held there has points;
+    // then the one that gives more courses, one not doubled, the higher points (what the subjects
+    // show decides, not their rows).
     Befund pruefeBereich(Schritt s)
     {
         const bool deutschEinKurs = p.deutschEinKurs();
         bool angeboten = false, markiert = false;
         Integer besteZeile = -1;
         std::uint8_t besteBits = 0;
-        std::tuple<bool, int, bool> besteWertung{};
+        std::tuple<bool, bool, int, bool, Integer> besteWertung{};
         for (Integer r = 0; r < n; ++r) {
             if (!dient(p, r, s))
                 continue;
             const std::uint8_t zwei = spalten(m, r, Teil::Zwei);
             const std::uint8_t doppelt = spalten(m, r, Teil::Doppelt);
             const PaarZeile& z = p.zeilen[std::size_t(r)];
-            for (const std::uint8_t k : bereichsKurse(p, r, s, spalten(m, r, Teil::Eins), deutschEinKurs)) {
+            for (const std::uint8_t k : bereichsKurse(p, r, s, spalten(m, r, Teil::Eins), deutschEinKurs, true)) {
                 angeboten = true;
                 markiert = markiert || (zwei & k) != 0;
                 if ((zwei & k) != k)
                     continue;
                 const bool ohneNote = (bit(k, 0) && !z.note[0]) || (bit(k, 1) && !z.note[1]);
-                const std::tuple<bool, int, bool> wertung{ohneNote, anzahl(k), (doppelt & k) == 0};
+                const bool mitPunkten = (!bit(k, 0) || !z.ohnePunkte(0)) && (!bit(k, 1) || !z.ohnePunkte(1));
+                const Integer punkte = (bit(k, 0) ? z.punkte[0] : 0) + (bit(k, 1) ? z.punkte[1] : 0);
+                const std::tuple<bool, bool, int, bool, Integer> wertung{ohneNote, mitPunkten, anzahl(k),
+                                                                         (doppelt & k) == 0, punkte};
                 if (besteZeile < 0 || wertung > besteWertung) {
                     besteZeile = r;
                     besteBits = k;
@@ -350,361 +334,6 @@ private:
 Urteil beurteile(const Paar& p, const Markierung& m)
 {
     return Richter(p, m).urteil();
-}
-
-namespace {
-
-// The order of the keys of two selections: one that passes, else one that reaches both
-// minimums, else any; the higher total, the higher Teil 1, fewer courses below 5 points, fewer
-// without points.
-using Rang = std::tuple<int, Integer, Integer, Integer, Integer>;
-Rang rang(const Urteil& u)
-{
-    return {u.besteht    ? 2
-            : u.erreicht ? 1
-                         : 0,
-            u.gesamt, u.stand.punkte1, -(u.stand.unterkurse1 + u.stand.unterkurse2), -u.ohnePunkte};
-}
-
-int ordnung(Teil t)
-{
-    switch (t) {
-    case Teil::Eins:
-        return 0;
-    case Teil::Doppelt:
-        return 1;
-    case Teil::Zwei:
-        return 2;
-    case Teil::Keiner:
-        break;
-    }
-    return 3;
-}
-
-// The first in row order: Teil 1's courses compared first, then all; where the two first differ,
-// the course marked wins, Teil 1 before the doubled course before Teil 2. Negative when a comes
-// first.
-int zeilenfolge(const Markierung& ma, const Markierung& mb, bool nurTeil1)
-{
-    const std::size_t n = std::min(ma.teil.size(), mb.teil.size());
-    for (std::size_t r = 0; r < n; ++r)
-        for (std::size_t s = 0; s < 2; ++s) {
-            Teil x = ma.teil[r][s], y = mb.teil[r][s];
-            if (nurTeil1) {
-                x = x == Teil::Eins ? x : Teil::Keiner;
-                y = y == Teil::Eins ? y : Teil::Keiner;
-            }
-            if (ordnung(x) != ordnung(y))
-                return ordnung(x) - ordnung(y);
-        }
-    return 0;
-}
-
-int zeilenfolge(const Markierung& ma, const Markierung& mb)
-{
-    const int teil1 = zeilenfolge(ma, mb, true);
-    return teil1 != 0 ? teil1 : zeilenfolge(ma, mb, false);
-}
-
-} // namespace
-
-bool besser(const Urteil& a, const Markierung& ma, const Urteil& b, const Markierung& mb)
-{
-    const Rang ra = rang(a), rb = rang(b);
-    if (ra != rb)
-        return ra > rb;
-    return zeilenfolge(ma, mb) < 0;
-}
-
-namespace {
-
-struct Kurs {
-    Integer zeile = 0;
-    int spalte = 0;
-    Integer punkte = 0;
-};
-
-// The search: every Teil 1 the rules allow, every subject of every area Teil 1 leaves, at the
-// Hansa-Kolleg the doubled course inside Teil 2 or beside it; the fill takes the best graded
-// courses left, which no other choice of fill beats. A choice is dropped as soon as it cannot
-// beat the best selection found: a Teil 1 by the most its selections can reach (whether they can
-// pass or reach the minimums, their highest total, Teil 1 and the fewest courses below 5 points),
-// a complete selection by its own figures before it is judged.
-class Suche {
-public:
-    explicit Suche(const Paar& p)
-        : p(p), n(Integer(p.zeilen.size())), m(p.zeilen.size()), schritte(p.schritte()),
-          deutschEinKurs(p.deutschEinKurs())
-    {
-        for (Integer r = 0; r < n; ++r)
-            for (int s = 0; s < 2; ++s)
-                if (p.zeilen[std::size_t(r)].note[std::size_t(s)])
-                    kurse.push_back({r, s, p.zeilen[std::size_t(r)].punkte[std::size_t(s)]});
-        // Best first; among equal points the first in row order.
-        std::stable_sort(kurse.begin(), kurse.end(), [](const Kurs& a, const Kurs& b) { return a.punkte > b.punkte; });
-    }
-
-    Wahl finde()
-    {
-        struct Teil1 {
-            std::vector<std::pair<Integer, std::uint8_t>> kurse;
-            Rang hoechstens{};
-        };
-        std::vector<Teil1> teil1e;
-        for (const auto& t : teil1Wahlen())
-            teil1e.push_back({t, hoechstens(t)});
-        if (teil1e.empty())
-            teil1e.push_back({{}, hoechstens({})});
-        std::stable_sort(teil1e.begin(), teil1e.end(),
-                         [](const Teil1& a, const Teil1& b) { return a.hoechstens > b.hoechstens; });
-        for (const Teil1& t : teil1e) {
-            for (const auto& [zeile, bits] : t.kurse)
-                setze(zeile, bits, Teil::Eins);
-            const bool chance = !beste.gefunden || t.hoechstens > besterRang ||
-                                (t.hoechstens == besterRang && zeilenfolge(m, beste.markierung, true) < 0);
-            if (chance)
-                bereiche(0, false);
-            for (const auto& [zeile, bits] : t.kurse)
-                setze(zeile, bits, Teil::Keiner);
-        }
-        return beste;
-    }
-
-private:
-    const Paar& p;
-    const Integer n;
-    Markierung m;
-    const std::vector<Schritt>& schritte;
-    const bool deutschEinKurs;
-    std::vector<Kurs> kurse;
-    Wahl beste;
-    Rang besterRang{};
-
-    void setze(Integer zeile, std::uint8_t bits, Teil t)
-    {
-        for (int s = 0; s < 2; ++s)
-            if (bit(bits, s))
-                m.teil[std::size_t(zeile)][std::size_t(s)] = t;
-    }
-    Teil& feld(const Kurs& k) { return m.teil[std::size_t(k.zeile)][std::size_t(k.spalte)]; }
-
-    // Teil 1 choices: two subjects held on the raised level (fewer where there are fewer); at the
-    // Abendgymnasium both courses of one and the graded second course of another, or, where no
-    // other has one, one subject alone.
-    std::vector<std::vector<std::pair<Integer, std::uint8_t>>> teil1Wahlen() const
-    {
-        std::vector<Integer> hoch;
-        for (Integer r = 0; r < n; ++r)
-            if (p.zeilen[std::size_t(r)].erhoehtBelegt())
-                hoch.push_back(r);
-        std::vector<std::vector<std::pair<Integer, std::uint8_t>>> out;
-        if (p.form == Schulform::Abend) {
-            for (Integer a : hoch)
-                for (Integer b : hoch)
-                    if (a != b && p.zeilen[std::size_t(b)].note[1])
-                        out.push_back({{a, Beide}, {b, Zweite}});
-            if (out.empty())
-                for (Integer a : hoch)
-                    out.push_back({{a, Beide}});
-            return out;
-        }
-        if (hoch.size() < 2) {
-            for (Integer a : hoch)
-                out.push_back({{a, Beide}});
-            return out;
-        }
-        for (std::size_t i = 0; i < hoch.size(); ++i)
-            for (std::size_t j = i + 1; j < hoch.size(); ++j)
-                out.push_back({{hoch[i], Beide}, {hoch[j], Beide}});
-        return out;
-    }
-
-    // The most the selections with Teil 1 t can reach, key by key: whether they can pass or reach
-    // the minimums, their highest total (Teil 2 as the best graded courses left, as many as it can
-    // hold, the best of them twice at the Hansa-Kolleg), Teil 1, the fewest courses below 5
-    // points (Teil 2 needs its courses, and only so many left have 5 points or more) and without
-    // points.
-    Rang hoechstens(const std::vector<std::pair<Integer, std::uint8_t>>& t) const
-    {
-        const Regeln& regel = p.regeln;
-        auto inTeil1 = [&](Integer zeile, int spalte) {
-            return std::any_of(t.begin(), t.end(),
-                               [&](const auto& e) { return e.first == zeile && bit(e.second, spalte); });
-        };
-        Integer summe1 = 0, kurse1 = 0, unter1 = 0, ohne1 = 0;
-        for (const auto& [zeile, bits] : t)
-            for (int s = 0; s < 2; ++s)
-                if (bit(bits, s)) {
-                    const PaarZeile& z = p.zeilen[std::size_t(zeile)];
-                    summe1 += z.punkte[std::size_t(s)];
-                    ++kurse1;
-                    unter1 += z.punkte[std::size_t(s)] < 5 ? 1 : 0;
-                    ohne1 += z.ohnePunkte(s) ? 1 : 0;
-                }
-        const Integer platz = std::max(kurseTeil2(regel), regel.hoechstKurseTeil2 + regel.doppelteKurse);
-        Integer summe2 = 0, genommen = 0, frei = 0, ab5 = 0;
-        for (const Kurs& k : kurse) {
-            if (inTeil1(k.zeile, k.spalte))
-                continue;
-            ++frei;
-            ab5 += k.punkte >= 5 ? 1 : 0;
-            if (genommen < platz) {
-                summe2 += (genommen == 0 && regel.doppelteKurse > 0 ? 2 : 1) * k.punkte;
-                ++genommen;
-            }
-        }
-        const Integer punkte1 = p.gewicht1 * summe1, punkte2 = p.gewicht2 * summe2;
-        const Integer unter2 = std::max<Integer>(0, std::min(kurseTeil2(regel), frei) - ab5);
-        int klasse = 0;
-        if (punkte1 >= regel.mindestTeil1 && punkte2 >= regel.mindestTeil2) {
-            const bool kannBestehen = ohne1 == 0 && kurse1 >= regel.kurseTeil1 && unter1 <= regel.hoechstUnter5Teil1 &&
-                                      unter2 <= regel.hoechstUnter5Teil2;
-            klasse = kannBestehen ? 2 : 1;
-        }
-        return {klasse, punkte1 + punkte2, punkte1, -(unter1 + unter2), -ohne1};
-    }
-
-    bool gedeckt(Schritt s) const
-    {
-        for (Integer r = 0; r < n; ++r)
-            if (spalten(m, r, Teil::Eins) != 0 && deckt(p.zeilen[std::size_t(r)].bereich, s))
-                return true;
-        return false;
-    }
-
-    // Every subject of every area step from step i on; an area without an offer takes none, and
-    // its selections cannot pass (ohneKurs).
-    void bereiche(std::size_t i, bool ohneKurs)
-    {
-        if (i == schritte.size()) {
-            fuelle(ohneKurs);
-            return;
-        }
-        const Schritt s = schritte[i];
-        if (s == Schritt::Teil1 || s == Schritt::Rest || gedeckt(s)) {
-            bereiche(i + 1, ohneKurs);
-            return;
-        }
-        bool angeboten = false;
-        for (Integer r = 0; r < n; ++r) {
-            if (!dient(p, r, s))
-                continue;
-            const std::uint8_t eins = spalten(m, r, Teil::Eins);
-            for (const std::uint8_t k : bereichsKurse(p, r, s, eins, deutschEinKurs)) {
-                angeboten = true;
-                setze(r, k, Teil::Zwei);
-                bereiche(i + 1, ohneKurs);
-                setze(r, k, Teil::Keiner);
-            }
-        }
-        if (!angeboten)
-            bereiche(i + 1, true);
-    }
-
-    // Teil 2 filled up with the best graded courses left; at the Hansa-Kolleg its best course
-    // doubled, or, where the areas fill it already, the best course left beside them.
-    void fuelle(bool ohneKurs)
-    {
-        Integer imTeil2 = 0;
-        for (Integer r = 0; r < n; ++r)
-            imTeil2 += anzahl(spalten(m, r, Teil::Zwei));
-        std::vector<const Kurs*> gefuellt;
-        for (const Kurs& k : kurse) {
-            if (imTeil2 >= kurseTeil2(p.regeln))
-                break;
-            if (feld(k) != Teil::Keiner)
-                continue;
-            feld(k) = Teil::Zwei;
-            gefuellt.push_back(&k);
-            ++imTeil2;
-        }
-        if (p.regeln.doppelteKurse == 0) {
-            pruefe(ohneKurs);
-        } else {
-            // The best graded course that stands as wo, doubled for one check; false where there is none.
-            auto verdopple = [&](Teil wo) {
-                const auto k = std::find_if(kurse.begin(), kurse.end(), [&](const Kurs& x) { return feld(x) == wo; });
-                if (k == kurse.end())
-                    return false;
-                feld(*k) = Teil::Doppelt;
-                pruefe(ohneKurs);
-                feld(*k) = wo;
-                return true;
-            };
-            // The doubled course: the best graded course of Teil 2; beside areas that fill Teil 2
-            // already, also the best course left beside them.
-            bool geprueft = verdopple(Teil::Zwei);
-            if (gefuellt.empty())
-                geprueft = verdopple(Teil::Keiner) || geprueft;
-            // No graded course left to double: the selection without one.
-            if (!geprueft)
-                pruefe(ohneKurs);
-        }
-        for (const Kurs* k : gefuellt)
-            feld(*k) = Teil::Keiner;
-    }
-
-    // The key of the marking as it stands, from its own figures: what the judge gives a
-    // selection the search built, or more.
-    Rang schaetze(bool ohneKurs) const
-    {
-        const Regeln& regel = p.regeln;
-        Integer summe1 = 0, summe2 = 0, kurse1 = 0, kurse2 = 0, doppelte = 0, unter1 = 0, unter2 = 0, ohne = 0;
-        for (Integer r = 0; r < n; ++r)
-            for (std::size_t s = 0; s < 2; ++s) {
-                const Teil t = m.teil[std::size_t(r)][s];
-                if (t == Teil::Keiner)
-                    continue;
-                const PaarZeile& z = p.zeilen[std::size_t(r)];
-                const Integer punkte = z.punkte[s];
-                const bool unter = punkte < 5;
-                ohne += z.ohnePunkte(int(s)) ? 1 : 0;
-                if (t == Teil::Eins) {
-                    summe1 += punkte;
-                    ++kurse1;
-                    unter1 += unter;
-                } else {
-                    summe2 += t == Teil::Doppelt ? 2 * punkte : punkte;
-                    ++kurse2;
-                    unter2 += unter;
-                    doppelte += t == Teil::Doppelt ? 1 : 0;
-                }
-            }
-        Urteil u;
-        u.stand = {kurse1, kurse2, unter1, unter2, p.gewicht1 * summe1, p.gewicht2 * summe2};
-        u.teil1Kurse = kurse1;
-        u.doppelte = doppelte;
-        u.grauKurse = kurse2 - doppelte;
-        u.gesamt = u.stand.punkte1 + u.stand.punkte2;
-        u.ohnePunkte = ohne;
-        u.erreicht = u.stand.punkte1 >= regel.mindestTeil1 && u.stand.punkte2 >= regel.mindestTeil2;
-        u.besteht = !ohneKurs && ohne == 0 && doppelte == regel.doppelteKurse &&
-                    verletzteRegeln(u.markenStand(regel), regel).empty();
-        return rang(u);
-    }
-
-    void pruefe(bool ohneKurs)
-    {
-        if (beste.gefunden) {
-            const Rang geschaetzt = schaetze(ohneKurs);
-            if (geschaetzt < besterRang || (geschaetzt == besterRang && zeilenfolge(m, beste.markierung) >= 0))
-                return;
-        }
-        Urteil u = beurteile(p, m);
-        if (!beste.gefunden || besser(u, m, beste.urteil, beste.markierung)) {
-            beste.markierung = m;
-            beste.urteil = std::move(u);
-            beste.gefunden = true;
-            besterRang = rang(beste.urteil);
-        }
-    }
-};
-
-} // namespace
-
-Wahl besteAuswahl(const Paar& paar)
-{
-    return Suche(paar).finde();
 }
 
 } // namespace fhr

@@ -118,17 +118,18 @@ struct Urteil {
 
 Urteil beurteile(const Paar& paar, const Markierung& markierung);
 
-// Whether a is a better selection than b: one that passes, else one that reaches both minimums,
-// else any; then the higher total, the higher Teil 1, fewer courses below 5 points and fewer
-// without points; then the first in row order.
-bool besser(const Urteil& a, const Markierung& ma, const Urteil& b, const Markierung& mb);
-
 struct Wahl {
     Markierung markierung;
     Urteil urteil;
     bool gefunden = false; // false: no selection at all (an empty list)
 };
-// The best selection the rules allow in the pair.
+// The best selection the rules allow in the pair: one that passes, else one that reaches both
+// minimums, else any; then the higher total, the higher Teil 1, fewer courses below 5 points and
+// fewer without points; then fewer steps that find a course without points or none (so that a
+// failing selection names what no other choice of subject would mend). Of equal keys, the first
+// Teil 1 in row order, then the areas' subjects in row order, where subjects that every rule treats
+// alike are ordered by what they show (courses with points, then the higher sum) before their rows:
+// the marks and sentences do not depend on the order of two such subjects in the list.
 Wahl besteAuswahl(const Paar& paar);
 
 } // namespace fhr

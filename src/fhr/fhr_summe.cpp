@@ -105,7 +105,7 @@ bool liegtImPaar(Integer semester, Integer paarNr)
 
 fhr::Markierung FHRRechnung::markierung(Integer paarNr) const
 {
-    fhr::Markierung m(std::size_t(fhr::zeilen()));
+    fhr::Markierung m{std::size_t(fhr::zeilen())};
     for (Integer r = 0; r <= 29; ++r) {
         for (Integer semester = 1; semester <= 6; ++semester) {
             const FHRAnteil a = anteil(r, semester);

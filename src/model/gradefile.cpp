@@ -321,7 +321,7 @@ QStringList NotendateiZeilen()
                  (g.whl ? QStringLiteral("w") : QString());
     using Feld = AbgewieseneEingabe::Feld;
     // A cell that holds what the grade file held as no value is written back as it stood.
-    const auto zelle = [&g](Feld feld, Integer zeile, Integer spalte, Integer wert) {
+    const auto zelle = [&](Feld feld, Integer zeile, Integer spalte, Integer wert) {
         const auto datei = g.dateiTexte.find(Zelle{feld, zeile, spalte});
         return datei != g.dateiTexte.end() ? datei->second : text::str(wert);
     };

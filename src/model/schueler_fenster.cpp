@@ -319,7 +319,7 @@ struct EingabenJetzt {
 bool abweichendAbgewiesen()
 {
     const GlobalsModule& g = globalsModule;
-    const auto gehalten = [&g](const AbgewieseneEingabe& a) -> QString {
+    const auto gehalten = [&](const AbgewieseneEingabe& a) -> QString {
         using Feld = AbgewieseneEingabe::Feld;
         const Zelle z{a.feld, a.zeile, a.spalte};
         switch (a.feld) {

@@ -120,13 +120,21 @@ INSTANTIATE_TEST_SUITE_P(
               "Teil 2 "
               "nicht erreicht. Anzahl der Unterkurse ist > 4. " +
               Keine}},
-        // A 0-point course in the chosen science stops the pass: no later step, "-" in the sums.
+        // A 0-point course in the only science stops the pass: no later step, "-" in the sums.
         Fall{"zeroPointScience",
              "Gy",
-             {{"Deu", 9, 8}, {"Eng", 12, 13, true}, {"Fra", 11, 12, true}, {"Mat", 6, 7}, {"Bio", 8, 0}, {"Phy", 3, 2}},
+             {{"Deu", 9, 8}, {"Eng", 12, 13, true}, {"Fra", 11, 12, true}, {"Mat", 6, 7}, {"Bio", 8, 0}},
              {"-", "-", "-", "---"},
              "Deu1g Deu2g Eng1r Eng2r Fra1r Fra2r Mat1g Mat2g Bio1g Bio2g",
              {"Fehlende Note oder 0-Punkte-Kurs in der Naturwissenschaft = FHR nicht erreicht. ", "! " + Keine}},
+        // Beside it a science with points serves the area, though the row with the 0 comes first:
+        // the pass stops at what no other subject mends, the missing social science.
+        Fall{"zeroPointScienceBesideOneWithPoints",
+             "Gy",
+             {{"Deu", 9, 8}, {"Eng", 12, 13, true}, {"Fra", 11, 12, true}, {"Mat", 6, 7}, {"Bio", 8, 0}, {"Phy", 3, 2}},
+             {"-", "-", "-", "---"},
+             "Deu1g Deu2g Eng1r Eng2r Fra1r Fra2r Mat1g Mat2g Phy1g Phy2g",
+             {"Kein Kurs mit Note im gesellschaftsw. Fach = FHR nicht erreicht. ", "! " + Keine}},
         // No science at all: the step counts two 0-point courses and stops the pass.
         Fall{"noScience",
              "Gy",

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <map>
+#include <set>
 #include <random>
 #include <utility>
 
@@ -381,6 +382,78 @@ TEST_F(Generiert, TheCalculationIsTheBestSelectionTheRulesAllow)
     EXPECT_GT(auswahlen, 100000);
     for (const auto& [formPaar, zahl] : je)
         EXPECT_GT(zahl, 300) << formPaar.first << " " << formPaar.second;
+}
+
+// Two subjects of one area swapped in the list: the same figures and sentences, and every mark
+// stays with its course. Only among the area's subjects held alike (the same level in the pair)
+// may a mark move between two courses of equal points (or both without a grade).
+TEST_F(Generiert, TwoSubjectsOfOneAreaSwappedChangeNoFigureSentenceOrMark)
+{
+    // Subjects of one area, in the sense of every rule, and the rows of that area.
+    struct Tausch {
+        Integer a, b, von, bis;
+    };
+    const Tausch tausch[] = {{1, 2, 1, 2},   {4, 5, 4, 5},    {6, 7, 6, 8},    {7, 8, 6, 8},
+                             {6, 8, 6, 8},   {10, 11, 10, 12}, {11, 12, 10, 12}, {10, 12, 10, 12}};
+    auto vertausche = [&](Integer a, Integer b) {
+        for (BoundedArray<Kursfeld, 29>* s : {&f.NS1, &f.NS2, &f.NS3, &f.NS4, &f.SW1, &f.SW2})
+            std::swap((*s)[a], (*s)[b]);
+        std::swap(f.niv[a], f.niv[b]);
+        std::swap(f.niv[a + 30], f.niv[b + 30]);
+        std::swap(f.nivW[a], f.nivW[b]);
+    };
+    // The courses of the pair in rows von to bis as (points, level in the pair, mark), in any order.
+    auto kurse = [](const FHRRechnung& r, Integer von, Integer bis) {
+        std::multiset<std::tuple<QString, bool, int>> out;
+        const Integer s = r.sem1 == 5 ? 5 : r.sem1;
+        for (Integer z = von; z <= bis; ++z)
+            for (Integer sem = s; sem <= s + 1; ++sem)
+                out.insert({r.kurs(z, sem)->Text.trimmed(), r.noten(z, 0) == 1, int(r.kurs(z, sem)->Auswahl)});
+        return out;
+    };
+    std::mt19937 zufall(41);
+    std::map<std::pair<std::string, Integer>, int> je;
+    int gescheitert = 0, verschoben = 0;
+    for (int lauf = 0; lauf < 3000; ++lauf)
+        for (const char* form : {"Gy", "AGy", "HaK"}) {
+            globalsModule.Schulform = QString::fromLatin1(form);
+            erzeuge(zufall);
+            const Tausch t = tausch[zufall() % std::size(tausch)];
+            f.BerFHR_Action();
+            const FHRRechnung vorher = f;
+            SCOPED_TRACE(std::string(form) + " " + std::to_string(lauf) + " pair " + std::to_string(f.sem1) +
+                         " rows " + std::to_string(t.a) + " and " + std::to_string(t.b) + " " +
+                         marken().toStdString() + " " + f.Meldungen.join(QLatin1Char('/')).toStdString());
+            ++je[{form, f.sem1}];
+            gescheitert += f.FHRErg == QLatin1String("---") ? 1 : 0;
+
+            vertausche(t.a, t.b);
+            f.BerFHR_Action();
+            EXPECT_EQ(ergebnis(), (QStringList{vorher.Kurse1, vorher.Kurse2, vorher.FHRSum, vorher.FHRErg}));
+            EXPECT_EQ(f.Meldungen, vorher.Meldungen);
+            // The marks back in the rows they came from: outside the area every one as it was.
+            vertausche(t.a, t.b);
+            bool gleich = true;
+            for (Integer r = 0; r < 16; ++r)
+                for (Integer sem = 1; sem <= 6; ++sem) {
+                    const bool bleibt = f.kurs(r, sem)->Auswahl == vorher.kurs(r, sem)->Auswahl;
+                    gleich = gleich && bleibt;
+                    if (r < t.von || r > t.bis) {
+                        EXPECT_TRUE(bleibt) << "row " << r << " semester " << sem;
+                    }
+                }
+            if (gleich)
+                continue;
+            ++verschoben;
+            f.noten = vorher.noten;
+            EXPECT_EQ(kurse(f, t.von, t.bis), kurse(vorher, t.von, t.bis))
+                << "a mark moved between courses of different points or levels";
+        }
+    EXPECT_GT(gescheitert, 2000);
+    for (const auto& [formPaar, zahl] : je)
+        EXPECT_GT(zahl, 500) << formPaar.first << " " << formPaar.second;
+    // Marks did move between courses of equal points, and that is all they did.
+    EXPECT_GT(verschoben, 0);
 }
 
 // No marking of the pair passes the own sum with more than the calculation gives, nor passes

@@ -404,9 +404,11 @@ TEST_F(EigeneArbeit, ARefusedEntryAFileBroughtIsNoChange)
         else
             oeffneFhr(Fensterwege::Weg::Startfenster);
         BevelButton& laden = imAbitur ? abitur().LadeDaten() : fhr().LadeDaten();
+        // A named copy: a structured binding is no variable a lambda may capture in every compiler.
+        const bool abiturFenster = imAbitur;
         const auto deutsch = [&] {
             const int z = zeile(QStringLiteral("Deu"));
-            return imAbitur ? abitur().N(z, 1).text() : fhr().NS1(z).caption();
+            return abiturFenster ? abitur().N(z, 1).text() : fhr().NS1(z).caption();
         };
         lade(laden, pfad);
         ASSERT_EQ(deutsch(), QStringLiteral("17"));

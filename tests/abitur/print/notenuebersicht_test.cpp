@@ -194,7 +194,7 @@ TEST_F(Notenuebersicht, Findings)
     // Examinations in task fields 1 and 3, German and Mathematics raised, grades in semesters 1
     // and 2 with the hours each group needs, but for Mathematics (3 hours) and no religion or
     // philosophy at all.
-    auto belegt = [this](AHRDaten& w) {
+    auto belegt = [](AHRDaten& w) {
         pruefungsfaecher(w);
         klick(w.Niv(zeile(QStringLiteral("Deu"))));
         klick(w.Niv(zeile(QStringLiteral("Mat"))));

@@ -162,7 +162,7 @@ TEST_F(PruefProbleme, SentencesOnWhatIsMissing)
         int gewinnZeile;                   // 0: no gain table
     } faelle[] = {
         {"NothingChosenWithTheLearningAchievementInBlock2",
-         [this](AHRDaten& w) {
+         [](AHRDaten& w) {
              tippe(w.BLLPunkte(), QStringLiteral("12"));
              klick(w.BLLBl2());
          },

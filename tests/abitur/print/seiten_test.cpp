@@ -408,8 +408,8 @@ TEST_F(Seiten, ExaminationProblemsStayOnThePaper)
 TEST_F(Seiten, EveryPageOfEverySheetNamesTheStudentAndTheDate)
 {
     const QString name = QStringLiteral("Anna Beispiel");
-    auto dispatched = [this](std::function<void(AHRDaten&, DrawTarget*, Integer, Integer)> blatt) {
-        return [this, blatt](AHRDaten& w, RecordingTarget& r) {
+    auto dispatched = [](std::function<void(AHRDaten&, DrawTarget*, Integer, Integer)> blatt) {
+        return [blatt](AHRDaten& w, RecordingTarget& r) {
             w.LeseDaten();
             globalsModule.gPrintOkay = true;
             blatt(w, &r, Integer(r.pageWidth()), Integer(r.pageHeight()));
@@ -425,7 +425,7 @@ TEST_F(Seiten, EveryPageOfEverySheetNamesTheStudentAndTheDate)
         globalsModule.gPrintOkay = true;
         ZulassProbleme(w, &r, Integer(r.pageWidth()), Integer(r.pageHeight()));
     };
-    const auto pruefung = [this](AHRDaten& w, int j, const char* code, const char* schrift, const char* muendlich) {
+    const auto pruefung = [](AHRDaten& w, int j, const char* code, const char* schrift, const char* muendlich) {
         waehle(w.PFFach(j - 1), QString::fromUtf8(code));
         tippe(w.Ps(j - 1), QString::fromLatin1(schrift));
         tippe(w.Pm(j - 1), QString::fromLatin1(muendlich));
@@ -446,7 +446,7 @@ TEST_F(Seiten, EveryPageOfEverySheetNamesTheStudentAndTheDate)
          uebersicht, 2},
         {"result sheet", false, 842, 10, [this](AHRDaten& w) { vollesRaster(w); }, ergebnis, 1},
         {"examination problems", false, 842, 10,
-         [&, this](AHRDaten& w) {
+         [&](AHRDaten& w) {
              noten(w, QStringLiteral("Deu"), {10, 10, 10, 10});
              noten(w, QStringLiteral("Mat"), {8, 8, 8, 8});
              pruefung(w, 1, "Deu", "6", "9");
@@ -455,7 +455,7 @@ TEST_F(Seiten, EveryPageOfEverySheetNamesTheStudentAndTheDate)
          },
          probleme, 1},
         {"no problem case", false, 842, 10,
-         [&, this](AHRDaten& w) {
+         [&](AHRDaten& w) {
              klick(w.Niv(zeile(QStringLiteral("Deu"))));
              noten(w, QStringLiteral("Deu"), {10, 10, 10, 10});
              noten(w, QStringLiteral("Mat"), {8, 8, 8, 8});

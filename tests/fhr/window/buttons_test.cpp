@@ -63,7 +63,7 @@ TEST_F(Buttons, TheCalculationsMessagesComeInOrderAndStopAtAZeroPointCourse)
 {
     FHRDaten& w = open();
     enter(w,
-          {{"Deu", 9, 8}, {"Eng", 12, 13, true}, {"Fra", 11, 12, true}, {"Mat", 6, 7}, {"Bio", 8, 0}, {"Phy", 3, 2}});
+          {{"Deu", 9, 8}, {"Eng", 12, 13, true}, {"Fra", 11, 12, true}, {"Mat", 6, 7}, {"Bio", 8, 0}});
     clickBox(w.FHRSem(0));
     click(w.BerFHR());
     EXPECT_EQ(results(w), (QStringList{"-", "-", "-", "---"}));

@@ -189,6 +189,45 @@ TEST_F(Reasons, TheResultAndItsReasonStandOnTheCoursesTheWindowShows)
     }
 }
 
+// Gymnasium, S1 + S2: Kunst and Musik raised, Englisch 15/0 beside Französisch 6/9, no social
+// science. Whichever language the list puts first, Französisch, whose courses have points, serves
+// the language, and the window names what no choice of subject mends: the social science. The
+// same marks, sentences and figures in both orders; the own sum of the marks says it too.
+TEST_F(Reasons, AFailingCalculationSaysTheSameWhateverTheOrderOfTheLanguages)
+{
+    const std::vector<Note> notes = {{"Deu", 10, 10}, {"Eng", 15, 0},       {"Fra", 6, 9},    {"Kun", 12, 12, true},
+                                     {"Mus", 12, 12, true}, {"Mat", 10, 10}, {"Bio", 10, 10}};
+    for (const bool swapped : {false, true}) {
+        SCOPED_TRACE(swapped ? "Französisch above Englisch" : "Englisch above Französisch");
+        QStringList codes;
+        for (const SubjectRow& f : kFaecher)
+            codes << f.code;
+        if (swapped)
+            codes.swapItemsAt(1, 2);
+        liste(codes, 3, 4, 6, 9, 14);
+        globalsModule.Schulform = QStringLiteral("Gy");
+        FHRDaten& w = open();
+        enterNotes(w, 1, notes);
+        clickBox(w.FHRSem(0));
+        ui.clear();
+        click(w.BerFHR());
+        EXPECT_EQ(results(w), (QStringList{"-", "-", "-", "---"}));
+        QStringList marked = marks(w).split(QLatin1Char(' '));
+        marked.sort();
+        EXPECT_EQ(marked.join(QLatin1Char(' ')),
+                  QStringLiteral("Bio1g Bio2g Deu1g Deu2g Fra1g Fra2g Kun1r Kun2r Mat1g Mat2g Mus1r Mus2r"));
+        EXPECT_EQ(ui.messages(), (std::vector<QString>{"Kein Kurs mit Note im gesellschaftsw. Fach = FHR nicht erreicht. ",
+                                                       "! " + Keine}));
+        ui.clear();
+        click(w.FHRSumme());
+        ASSERT_EQ(ui.messages().size(), 1u);
+        EXPECT_TRUE(ui.messages()[0].contains(QStringLiteral("Es ist kein Kurs in einem gesellschaftsw. Fach ausgewählt.")))
+            << ui.messages()[0].toStdString();
+        EXPECT_FALSE(ui.messages()[0].contains(QStringLiteral("0 Punkten"))) << ui.messages()[0].toStdString();
+        closeWindows();
+    }
+}
+
 // The help (i) beside „FHR-Abschluss“ names the number of grey courses as the calculation marks
 // them: at the Abendgymnasium Deutsch, Mathematik, a language and a social science give eight
 // when Teil 1 serves none of them, at the Hansa-Kolleg its five areas ten beside the doubled
