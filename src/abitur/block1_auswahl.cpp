@@ -259,15 +259,9 @@ Urteil beurteile(const Schueler& s, const Auswahl& a)
 
 Ergebnis besteAuswahl(const Schueler& s)
 {
-    const Optionen o = optionen(s);
     Suche suche(s);
-    for (Integer k : o.kernfach)
-        for (Integer pr : o.profilfach)
-            for (Integer nw : o.bereichsfach[0])
-                for (Integer ku : o.bereichsfach[1])
-                    for (Integer gw : o.bereichsfach[2])
-                        for (Integer sp : o.neueSprache)
-                            suche.versuche(Wahl{k, pr, {nw, ku, gw}, sp});
+    for (const Wahl& w : wahlen(s))
+        suche.versuche(w);
     return suche.ergebnis();
 }
 

@@ -33,11 +33,12 @@ constexpr Integer keinFach = -1;
 
 // The student as Block 1 reads it: the grade matrix of the window and what decides the rules.
 struct Schueler {
-    NotenfeldMatrix M{};               // grades, raised level, role and area per row
-    Integer zeilen = 0;                // rows of the year group (at most 30)
-    BoundedArray<QString, 29> code;    // subject code per row
-    std::array<QString, 4> pruefungen; // examination subjects 1..4
-    QString kernsprache;               // code of the core foreign language
+    NotenfeldMatrix M{};                   // grades, raised level, role and area per row
+    Integer zeilen = 0;                    // rows of the year group (at most 30)
+    BoundedArray<QString, 29> code;        // subject code per row
+    std::array<QString, 4> pruefungen;     // examination subjects 1..4
+    std::array<QString, 4> pruefungsNamen; // their names as the choosers show them
+    QString kernsprache;                   // code of the core foreign language
     bool abendgymnasium = false;
     bool kunstAbgedeckt = false;   // "BIM": the arts count as covered
     bool neueSpracheOffen = false; // "2. Fremdsprache Pflicht"
@@ -79,16 +80,13 @@ struct Pflicht {
 };
 Pflicht pflichtKurse(const Schueler& s, const Wahl& w);
 
-// Every choice the rules leave open, keinFach alone where there is none. Of several core or
-// profile subjects only the one with the highest sum is offered (of equal sums the first code in
-// the alphabet): doubling another gives no more points with the same courses.
-struct Optionen {
-    std::vector<Integer> kernfach;
-    std::vector<Integer> profilfach;
-    std::array<std::vector<Integer>, 3> bereichsfach; // sciences, arts, social sciences
-    std::vector<Integer> neueSprache;
-};
-Optionen optionen(const Schueler& s);
+// Every set of choices the rules allow. The doubled core and profile subjects are chosen
+// together: every raised core subject that is an examination subject with four courses with
+// points may be the core subject, every toggled examination subject the profile subject, never one
+// subject both. Where some pair fills both roles, only such pairs are allowed; where none does, a
+// toggled subject keeps the profile role. With each pair, every subject of each uncovered area and
+// every owed new language.
+std::vector<Wahl> wahlen(const Schueler& s);
 
 // The judgement of a selection.
 struct Urteil {

@@ -2,7 +2,9 @@
 // the rules leave open.
 #include "abitur/block1_auswahl.h"
 
+#include "abitur/block2.h"
 #include "model/globals.h"
+#include "model/pruefungsfaecher.h"
 
 #include <algorithm>
 
@@ -74,10 +76,17 @@ public:
     Schritte(const Schueler& s, Wahl w) : s(s), w(w)
     {
         p.rest = s.M;
+        // A subject that several examinations name is one examination subject, counted once; the
+        // choice is said first, as the entry to correct.
+        for (const std::vector<Integer>& gruppe : mehrfachGewaehlt(s.pruefungen))
+            p.fehlt.push_back(mehrfachSatz(s.pruefungsNamen[static_cast<std::size_t>(gruppe.front() - 1)], gruppe));
         for (std::size_t j = 0; j < 4; ++j)
-            liste[j] = s.pruefungen[j];
+            if (!frueherGewaehlt(s.pruefungen, static_cast<Integer>(j) + 1))
+                liste[j] = s.pruefungen[j];
         ku = s.kunstAbgedeckt && !s.abendgymnasium;
         neueSpracheOffen = s.neueSpracheOffen;
+        kernfaecher = qualifizierteKernfaecher();
+        profilfaecher = profilKandidaten();
     }
 
     Pflicht alle()
@@ -101,12 +110,28 @@ public:
         return p;
     }
 
-    // What is left to choose once the examination subjects stand (they decide what is covered).
-    // Of several core or profile subjects the one with the highest sum is doubled: another gives
-    // fewer points with the same courses. Of equal sums the first code in the alphabet, as the
-    // search decides everything else that changes no figure.
-    std::vector<Integer> kernfachOptionen() const { return {besteNachSumme(qualifizierteKernfaecher())}; }
-    std::vector<Integer> profilfachOptionen() const { return {besteNachSumme(profilKandidaten())}; }
+    // The doubled pairs to try: every core and every profile subject, and none.
+    std::vector<Integer> kernfachOptionen() const { return mitKeinem(kernfaecher); }
+    std::vector<Integer> profilfachOptionen() const { return mitKeinem(profilfaecher); }
+    // Whether the rules allow doubling core subject k and profile subject pr together (keinFach:
+    // the role stays empty). Never one subject in both roles; where some pair fills both roles,
+    // both are filled; where none does, a toggled subject keeps the profile role, as its toggle
+    // says.
+    bool paarGilt(Integer k, Integer pr) const
+    {
+        if ((k != keinFach && !enthalten(kernfaecher, k)) || (pr != keinFach && !enthalten(profilfaecher, pr)) ||
+            (k != keinFach && k == pr))
+            return false;
+        bool beide = false;
+        for (Integer a : kernfaecher)
+            for (Integer b : profilfaecher)
+                beide = beide || a != b;
+        if (beide)
+            return k != keinFach && pr != keinFach;
+        if (!profilfaecher.empty())
+            return k == keinFach && pr != keinFach;
+        return pr == keinFach && (k == keinFach) == kernfaecher.empty();
+    }
     // After the examination subjects: the subjects each uncovered area may take, and the owed
     // new languages.
     void nachPruefungen()
@@ -145,26 +170,26 @@ private:
     bool deutsch = false, mathe = false, kernsprache = false;
     bool nw = false, gw = false, ku = false;
     bool neueSpracheOffen = false;
+    // Before any step: the raised core subjects among the examinations with four courses with
+    // points, and the toggled examination subjects.
+    std::vector<Integer> kernfaecher;
+    std::vector<Integer> profilfaecher;
 
-    Integer besteNachSumme(const std::vector<Integer>& zeilen) const
+    static std::vector<Integer> mitKeinem(std::vector<Integer> v)
     {
-        Integer best = keinFach;
-        for (Integer r : zeilen)
-            if (best == keinFach || summe(r) > summe(best) ||
-                (summe(r) == summe(best) && QString::compare(code(r), code(best)) < 0))
-                best = r;
-        return best;
+        v.push_back(keinFach);
+        return v;
     }
 
     bool abgedeckt(std::size_t b) const { return b == 0 ? nw : b == 1 ? ku : gw; }
     QString code(Integer r) const { return r >= 0 && r < s.zeilen ? s.code[r] : QString(); }
     Integer note(Integer r, Integer k) const { return r >= 0 && r < AbiturZeilen ? p.rest(r, k) : KeinWert; }
-    Integer summe(Integer r) const
+    // German, Mathematics and the core language, whether their examination is toggled or not.
+    bool kernfachCode(Integer r) const
     {
-        Integer n = 0;
-        for (Integer k = 1; k <= 4; ++k)
-            n += s.M(r, k);
-        return n;
+        const QString c = code(r);
+        return text::same(c, kDeutsch) || text::same(c, kMathe) ||
+               (!s.kernsprache.isEmpty() && text::same(c, s.kernsprache));
     }
 
     bool inListe(const QString& c) const
@@ -218,21 +243,19 @@ private:
             p.rest(r, NotenSpalteBereich) = 0;
     }
 
-    std::vector<Integer> kernKandidaten() const
+    // The raised core subjects among the examinations, but ausser (the pair's profile subject).
+    std::vector<Integer> kernKandidaten(Integer ausser = keinFach) const
     {
         std::vector<Integer> c;
-        for (Integer r = 0; r < s.zeilen; ++r) {
-            const Integer rolle = s.M(r, NotenSpalteRolle);
-            if ((rolle == RolleKernfach || rolle == RolleKernfach + RollePruefungsfach) && s.M(r, NotenSpalteEA) == 1 &&
-                inListe(code(r)))
+        for (Integer r = 0; r < s.zeilen; ++r)
+            if (r != ausser && kernfachCode(r) && s.M(r, NotenSpalteEA) == 1 && inListe(code(r)))
                 c.push_back(r);
-        }
         return c;
     }
-    std::vector<Integer> qualifizierteKernfaecher() const
+    std::vector<Integer> qualifizierteKernfaecher(Integer ausser = keinFach) const
     {
         std::vector<Integer> q;
-        for (Integer r : kernKandidaten()) {
+        for (Integer r : kernKandidaten(ausser)) {
             bool alle = true;
             for (Integer k = 1; k <= 4; ++k)
                 alle = alle && s.M(r, k) > 0;
@@ -250,11 +273,13 @@ private:
         return c;
     }
 
+    // The core subject of the pair; a subject the pair doubles as its profile subject is none.
     void kernfach()
     {
-        const std::vector<Integer> kandidaten = kernKandidaten();
-        const std::vector<Integer> q = qualifizierteKernfaecher();
-        pruefeWahl(w.kernfach, q);
+        if (!paarGilt(w.kernfach, w.profilfach))
+            p.wahlGilt = false;
+        const std::vector<Integer> kandidaten = kernKandidaten(w.profilfach);
+        const std::vector<Integer> q = qualifizierteKernfaecher(w.profilfach);
         if (kandidaten.empty()) {
             p.fehlt.push_back(QStringLiteral("Ein Kernfach mit erhöhtem Anforderungsniveau (Prüfungsfach) fehlt."));
             return;
@@ -286,7 +311,6 @@ private:
     void profilfach()
     {
         const std::vector<Integer> kandidaten = profilKandidaten();
-        pruefeWahl(w.profilfach, kandidaten);
         if (kandidaten.empty()) {
             p.fehlt.push_back(QStringLiteral("Ein Profil gebendes Fach (Prüfungsfach) fehlt."));
             return;
@@ -572,8 +596,10 @@ Schueler lies(const AbiturEingabe& ein, bool& eASport)
     s.zeilen = faecherZeilen();
     for (Integer r = 0; r < s.zeilen; ++r)
         s.code[r] = globalsModule.Faechernam[r + 1];
-    for (std::size_t j = 0; j < 4; ++j)
+    for (std::size_t j = 0; j < 4; ++j) {
         s.pruefungen[j] = globalsModule.PF[static_cast<Integer>(j) + 1];
+        s.pruefungsNamen[j] = nameInCaption(ein.PFFach[static_cast<Integer>(j)], s.pruefungen[j]);
+    }
     s.kernsprache = text::left(ein.Fremdspr, 3);
     s.abendgymnasium = text::same(globalsModule.Schulform, QStringLiteral("AGy"));
     s.kunstAbgedeckt = ein.BIM;
@@ -592,21 +618,26 @@ Pflicht pflichtKurse(const Schueler& s, const Wahl& w)
 {
     return Schritte(s, w).alle();
 }
-Optionen optionen(const Schueler& s)
+std::vector<Wahl> wahlen(const Schueler& s)
 {
-    Schritte vorher(s, Wahl{});
-    Optionen o;
-    o.kernfach = vorher.kernfachOptionen();
-    o.profilfach = vorher.profilfachOptionen();
-    Wahl w;
-    w.kernfach = o.kernfach.front();
-    w.profilfach = o.profilfach.front();
-    Schritte nach(s, w);
-    nach.nachPruefungen();
-    for (std::size_t b = 0; b < 3; ++b)
-        o.bereichsfach[b] = nach.bereichsOptionen(b);
-    o.neueSprache = nach.neueSpracheOptionen();
-    return o;
+    const Schritte vorher(s, Wahl{});
+    std::vector<Wahl> alle;
+    for (Integer k : vorher.kernfachOptionen())
+        for (Integer pr : vorher.profilfachOptionen()) {
+            if (!vorher.paarGilt(k, pr))
+                continue;
+            Wahl w;
+            w.kernfach = k;
+            w.profilfach = pr;
+            Schritte nach(s, w);
+            nach.nachPruefungen();
+            for (Integer nw : nach.bereichsOptionen(0))
+                for (Integer ku : nach.bereichsOptionen(1))
+                    for (Integer gw : nach.bereichsOptionen(2))
+                        for (Integer sp : nach.neueSpracheOptionen())
+                            alle.push_back(Wahl{k, pr, {nw, ku, gw}, sp});
+        }
+    return alle;
 }
 
 } // namespace block1

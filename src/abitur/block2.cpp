@@ -1,6 +1,7 @@
 #include "abitur/block2.h"
 
 #include "model/globals.h"
+#include "model/pruefungsfaecher.h"
 
 #include <algorithm>
 
@@ -35,15 +36,6 @@ bool aufErhoehtemNiveau(const QString& code)
     return false;
 }
 
-// The subject's name in a chooser's caption ("Bio: Biologie"); the code where the caption has
-// no name.
-QString nameInCaption(const QString& caption, const QString& code)
-{
-    const qsizetype doppelpunkt = caption.indexOf(QLatin1Char(':'));
-    const QString name = doppelpunkt < 0 ? QString() : text::trim(caption.mid(doppelpunkt + 1));
-    return name.isEmpty() ? code : name;
-}
-
 // An examination is a sport examination when either of its practical fields is shown: a record
 // loaded from a grade file may show only the second one.
 bool istSport(const AbiturEingabe& ein, Integer j)
@@ -52,6 +44,13 @@ bool istSport(const AbiturEingabe& ein, Integer j)
 }
 
 } // namespace
+
+QString nameInCaption(const QString& caption, const QString& code)
+{
+    const qsizetype doppelpunkt = caption.indexOf(QLatin1Char(':'));
+    const QString name = doppelpunkt < 0 ? QString() : text::trim(caption.mid(doppelpunkt + 1));
+    return name.isEmpty() ? code : name;
+}
 
 Pruefungsteile pruefungsteile(Integer j, bool sport, const QString& name)
 {
@@ -68,6 +67,14 @@ Pruefungsteile pruefungsteile(Integer j, bool sport, const QString& name)
     if (g.PF[j].isEmpty()) {
         teile.fehlt << QStringLiteral("Es fehlt ein Prüfungsfach: Beim ") + text::str(j) +
                            QStringLiteral(".PF ist kein Fach gewählt.");
+        return teile;
+    }
+    // A subject an earlier examination names is no examination of its own: it counts nothing.
+    const Pruefungscodes codes = pruefungscodes();
+    if (frueherGewaehlt(codes, j)) {
+        for (const std::vector<Integer>& gruppe : mehrfachGewaehlt(codes))
+            if (std::find(gruppe.begin(), gruppe.end(), j) != gruppe.end())
+                teile.fehlt << QStringLiteral("Es fehlt ein Prüfungsfach: ") + mehrfachSatz(name, {gruppe.front(), j});
         return teile;
     }
     if (j <= 3 && g.PFs[j] < 0)

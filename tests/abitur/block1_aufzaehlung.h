@@ -5,9 +5,10 @@
 // every course that no rule fixes is tried in and out of the selection, every allowed doubled
 // core and profile subject is tried, and each selection is checked against every rule.
 //
-// The rules: the eight doubled courses are the four of a raised core subject (Deu, Mat or the
-// core language) that is an examination subject with four grades of at least 1 point, and the
-// four of a profile-giving examination subject; every examination subject, Deu, Mat and the core
+// The rules: the four examinations are in four different subjects; the eight doubled courses are
+// the four of a raised core subject (Deu, Mat or the core language) that is an examination subject
+// with four grades of at least 1 point, and the four of a profile-giving (toggled) examination
+// subject, two different subjects, whatever else either of them is; every examination subject, Deu, Mat and the core
 // language count with all four semesters, none at 0 points or without a grade; an owed new
 // language counts with semesters 3 and 4 (Abendgymnasium: one semester) of at least 1 point;
 // every area that no examination subject covers has a whole subject of at least 1 point in each
@@ -49,8 +50,10 @@ struct Plan {
 };
 
 struct Bestes {
-    bool moeglich = false; // some selection passes
-    int E = 0;             // the highest E of a passing selection
+    bool moeglich = false;   // some selection passes
+    int E = 0;               // the highest E of a passing selection
+    bool paar = false;       // a core and a profile subject can be doubled together
+    bool verschieden = true; // the four examinations are in four subjects
 };
 
 namespace detail {
@@ -120,6 +123,13 @@ inline Bestes bestesE(const Plan& plan)
         }
     if (plan.lernleistung && *plan.lernleistung <= 0)
         scheitert = true;
+    Bestes best;
+    for (std::size_t a = 0; a < 4; ++a)
+        for (std::size_t b = a + 1; b < 4; ++b)
+            if (!plan.pruefung[a].empty() && plan.pruefung[a] == plan.pruefung[b])
+                best.verschieden = false;
+    if (!best.verschieden)
+        scheitert = true;
 
     // The doubled subjects that may be chosen.
     std::vector<int> kern;
@@ -131,11 +141,9 @@ inline Bestes bestesE(const Plan& plan)
         const bool mitNote = std::any_of(f.noten.begin(), f.noten.end(), [](int g) { return g >= 0; });
         if (istPruefung(plan, i) && istProfil(plan, i))
             profil.push_back(i);
-        else if (istPruefung(plan, i) && kernfach && f.erhoeht && mitNote && alleMitPunkten(f))
+        if (istPruefung(plan, i) && kernfach && f.erhoeht && mitNote && alleMitPunkten(f))
             kern.push_back(i);
     }
-    if (kern.empty() || profil.empty())
-        scheitert = true;
 
     // What the examination subjects cover.
     bool ku = plan.bim && !plan.abendgymnasium, gw = false, nw = false, neu = !plan.neueSprachePflicht;
@@ -173,8 +181,11 @@ inline Bestes bestesE(const Plan& plan)
             long d = 0;
             for (int k = 0; k < 4; ++k)
                 d += note(a, k) + note(b, k);
-            bestesDoppelt = std::max(bestesDoppelt, d);
+            bestesDoppelt = best.paar ? std::max(bestesDoppelt, d) : d;
+            best.paar = true;
         }
+    if (!best.paar)
+        scheitert = true;
 
     // In the Abendgymnasium's social-science and science ranges, how many free courses there are.
     const auto inSpanne = [&](int i, int von, int bis) { return i + 1 >= von && i + 1 <= bis; };
@@ -184,7 +195,6 @@ inline Bestes bestesE(const Plan& plan)
         freiNW += inSpanne(i, plan.GSW + 2, plan.NTW) ? 1 : 0;
     }
 
-    Bestes best;
     if (scheitert)
         return best;
     const int minimum = plan.abendgymnasium ? 20 : 32;
@@ -252,8 +262,10 @@ inline Bestes bestesE(const Plan& plan)
         const int E = runde(Pges, kurse + 8);
         if (E < 200)
             continue;
-        if (!best.moeglich || E > best.E)
-            best = {true, E};
+        if (!best.moeglich || E > best.E) {
+            best.moeglich = true;
+            best.E = E;
+        }
     }
     return best;
 }

@@ -1,11 +1,15 @@
 // Generated students against the exhaustive enumeration of block1_aufzaehlung.h: Block 1 passes
 // exactly where some selection passes, never with less than the best E, and gives the same E,
-// marks and messages whatever the order of the subjects within each area.
+// marks and messages whatever the order of the subjects within each area. No sentence it says is
+// untrue: none calls a subject's graded courses missing, none says a core or profile subject is
+// missing where a pair of them can be doubled, and a subject chosen for two examinations is said.
 
 #include "abitur/block1.h"
 #include "abitur/notenfeld.h"
 #include "block1_aufzaehlung.h"
 #include "block1_fixture.h"
+
+#include <QRegularExpression>
 
 #include <map>
 #include <random>
@@ -41,7 +45,68 @@ private:
     std::mt19937 gen;
 };
 
-Plan erzeuge(Zufall& z, const char* schulform)
+const std::vector<std::string> kPruefbar{"Deu", "Eng", "Frz", "Spn", "Kun", "Mus", "PGW",
+                                         "Ges", "Geo", "Mat", "Bio", "Che", "Phy", "Spo"};
+
+// A core subject as examination 1, a profile-giving one as examination 2 (nearly always toggled),
+// two more; now and then a third toggle on another subject than Deu, Mat and the core language.
+void pruefungenEinfach(Plan& p, Zufall& z, const std::string& kern)
+{
+    std::vector<std::string> pruefungen{z.eins(std::vector<std::string>{"Deu", "Mat", kern})};
+    const std::vector<std::string> profile{"Kun", "Mus", "PGW", "Ges", "Geo", "Bio", "Che", "Phy", "Spo", "Spn"};
+    pruefungen.push_back(z.eins(profile));
+    while (pruefungen.size() < 4) {
+        const std::string& c = z.eins(kPruefbar);
+        if (std::find(pruefungen.begin(), pruefungen.end(), c) == pruefungen.end())
+            pruefungen.push_back(c);
+    }
+    for (std::size_t j = 0; j < 4; ++j)
+        p.pruefung[j] = pruefungen[j];
+    p.profil[1] = z.ja(0.95);
+    p.profil[2] = z.ja(0.06) && pruefungen[2] != "Deu" && pruefungen[2] != "Mat" && pruefungen[2] != kern;
+}
+
+// The levels of pruefungenEinfach's students: the first two examinations raised, German often.
+void niveausEinfach(Plan& p, Zufall& z)
+{
+    p.faecher[0].erhoeht = p.pruefung[0] == "Deu" || z.ja(0.2);
+    for (aufzaehlung::Fach& f : p.faecher)
+        if (f.code == p.pruefung[0] || f.code == p.pruefung[1] || (f.code != "Deu" && z.ja(0.12)))
+            f.erhoeht = true;
+}
+
+// The roles open: one, two or three toggles on any examinations, the core subjects among them;
+// core subjects raised or not; now and then one subject chosen for two examinations.
+void pruefungenMitRollen(Plan& p, Zufall& z, const std::string& kern)
+{
+    const std::vector<std::string> kernfaecher{"Deu", "Mat", kern};
+    std::vector<std::string> pruefungen;
+    if (z.ja(0.8))
+        pruefungen.push_back(z.eins(kernfaecher));
+    while (pruefungen.size() < 4) {
+        const std::string& c = z.ja(0.4) ? z.eins(kernfaecher) : z.eins(kPruefbar);
+        if (std::find(pruefungen.begin(), pruefungen.end(), c) == pruefungen.end())
+            pruefungen.push_back(c);
+    }
+    std::shuffle(pruefungen.begin(), pruefungen.end(), z.motor());
+    if (z.ja(0.04))
+        pruefungen[3] = pruefungen[static_cast<std::size_t>(z.zahl(0, 2))];
+    std::vector<std::size_t> stellen{0, 1, 2, 3};
+    std::shuffle(stellen.begin(), stellen.end(), z.motor());
+    const int toggles = z.zahl(1, 3);
+    for (int n = 0; n < toggles; ++n)
+        p.profil[stellen[static_cast<std::size_t>(n)]] = true;
+    for (std::size_t j = 0; j < 4; ++j)
+        p.pruefung[j] = pruefungen[j];
+    for (aufzaehlung::Fach& f : p.faecher) {
+        const bool pruefung = std::find(pruefungen.begin(), pruefungen.end(), f.code) != pruefungen.end();
+        f.erhoeht = z.ja(pruefung ? 0.75 : 0.1);
+    }
+}
+
+// Roles: the doubled pair and the examinations are left open (pruefungenMitRollen); the free
+// courses are fewer then, for the enumeration over several pairs.
+Plan erzeuge(Zufall& z, const char* schulform, bool rollen = false)
 {
     Plan p;
     for (const auto& [code, bereich] : kFaecher)
@@ -51,22 +116,16 @@ Plan erzeuge(Zufall& z, const char* schulform)
     p.NTW = 14;
     p.abendgymnasium = std::string(schulform) == "AGy";
     p.bim = std::string(schulform) == "HaK" && z.ja(0.3);
-    p.kernsprache = z.ja(0.97) ? (z.ja(0.8) ? "Eng" : "Frz") : "";
+    if (rollen)
+        p.kernsprache = z.ja(0.95) ? (z.ja(0.5) ? "Eng" : "Frz") : "";
+    else
+        p.kernsprache = z.ja(0.97) ? (z.ja(0.8) ? "Eng" : "Frz") : "";
     const std::string kern = p.kernsprache.empty() ? "Eng" : p.kernsprache;
-    std::vector<std::string> pruefungen{z.eins(std::vector<std::string>{"Deu", "Mat", kern})};
-    const std::vector<std::string> profile{"Kun", "Mus", "PGW", "Ges", "Geo", "Bio", "Che", "Phy", "Spo", "Spn"};
-    const std::vector<std::string> alle{"Deu", "Eng", "Frz", "Spn", "Kun", "Mus", "PGW",
-                                        "Ges", "Geo", "Mat", "Bio", "Che", "Phy", "Spo"};
-    pruefungen.push_back(z.eins(profile));
-    while (pruefungen.size() < 4) {
-        const std::string& c = z.eins(alle);
-        if (std::find(pruefungen.begin(), pruefungen.end(), c) == pruefungen.end())
-            pruefungen.push_back(c);
-    }
-    for (std::size_t j = 0; j < 4; ++j)
-        p.pruefung[j] = pruefungen[j];
-    p.profil[1] = z.ja(0.95);
-    p.profil[2] = z.ja(0.06) && pruefungen[2] != "Deu" && pruefungen[2] != "Mat" && pruefungen[2] != kern;
+    if (rollen)
+        pruefungenMitRollen(p, z, kern);
+    else
+        pruefungenEinfach(p, z, kern);
+    const std::vector<std::string> pruefungen(p.pruefung.begin(), p.pruefung.end());
 
     // Grades: the obligatory subjects nearly always complete, the others often partly; some
     // students from few values, so that many sums are equal.
@@ -88,10 +147,8 @@ Plan erzeuge(Zufall& z, const char* schulform)
         for (int& g : f.noten)
             g = (pflicht ? z.ja(0.01) : z.ja(0.12)) ? -1 : note(pflicht);
     }
-    p.faecher[0].erhoeht = pruefungen[0] == "Deu" || z.ja(0.2);
-    for (aufzaehlung::Fach& f : p.faecher)
-        if (f.code == pruefungen[0] || f.code == pruefungen[1] || (f.code != "Deu" && z.ja(0.12)))
-            f.erhoeht = true;
+    if (!rollen)
+        niveausEinfach(p, z);
     p.neueSprachePflicht = z.ja(0.2);
     if (z.ja(0.1))
         p.lernleistung = z.zahl(0, 15);
@@ -124,13 +181,32 @@ Plan erzeuge(Zufall& z, const char* schulform)
         }
         return v;
     };
-    for (auto v = frei(); v.size() + 4 * geschuetzt.size() > 15; v = frei()) {
+    const std::size_t hoechstens = rollen ? 13 : 15;
+    for (auto v = frei(); v.size() + 4 * geschuetzt.size() > hoechstens; v = frei()) {
         if (v.empty())
             break;
         const auto [i, k] = z.eins(v);
         p.faecher[i].noten[k] = -1;
     }
     return p;
+}
+
+// Whether a toggled examination subject could be the doubled core subject while another toggled
+// one is the profile subject: raised Deu, Mat or the core language with four courses with points.
+bool kernfachMitToggle(const Plan& p)
+{
+    int toggles = 0;
+    bool kern = false;
+    for (std::size_t j = 0; j < 4; ++j) {
+        if (!p.profil[j])
+            continue;
+        ++toggles;
+        for (const aufzaehlung::Fach& f : p.faecher)
+            if (f.code == p.pruefung[j] && (f.code == "Deu" || f.code == "Mat" || f.code == p.kernsprache) &&
+                f.erhoeht && std::all_of(f.noten.begin(), f.noten.end(), [](int g) { return g >= 1; }))
+                kern = true;
+    }
+    return kern && toggles > 1;
 }
 
 // The plan with the subjects of each group in another order.
@@ -186,12 +262,46 @@ protected:
         return l;
     }
 
-    static void pruefe(const char* schulform, unsigned seed, int anzahl)
+    // Nothing the messages say is untrue: no subject whose four courses have points is named with
+    // a semester, German or Mathematics with all points is not said to lack any, no core or profile
+    // subject is said to be missing where a pair can be doubled, and a subject chosen for two
+    // examinations is said exactly then.
+    static void nichtsUnwahres(const Plan& p, const aufzaehlung::Bestes& best, const std::vector<QString>& meldungen)
+    {
+        const QString text = QStringList(meldungen.begin(), meldungen.end()).join(u'\n');
+        for (const aufzaehlung::Fach& f : p.faecher) {
+            if (!std::all_of(f.noten.begin(), f.noten.end(), [](int g) { return g >= 1; }))
+                continue;
+            const QString code = QString::fromStdString(f.code);
+            EXPECT_FALSE(text.contains(QRegularExpression(QStringLiteral("\\b") + code + QStringLiteral(", \\d"))))
+                << f.code << ": " << text.toStdString();
+            if (f.code == "Deu" || f.code == "Mat") {
+                EXPECT_FALSE(
+                    text.contains(QStringLiteral("0-Punkte-Kurs in ") +
+                                  (f.code == "Deu" ? QStringLiteral("Deutsch") : QStringLiteral("Mathematik"))))
+                    << text.toStdString();
+            }
+        }
+        if (best.paar) {
+            EXPECT_FALSE(text.contains(QStringLiteral("Ein Kernfach mit erhöhtem Anforderungsniveau")))
+                << text.toStdString();
+            EXPECT_FALSE(text.contains(QStringLiteral("Noten fehlen bzw. 0-Punkte-Kurs in Kernfach")))
+                << text.toStdString();
+            EXPECT_FALSE(text.contains(QStringLiteral("Ein Profil gebendes Fach"))) << text.toStdString();
+        }
+        EXPECT_EQ(
+            text.contains(QStringLiteral(" Prüfungsfach gewählt, kann aber nur in einer Prüfung geprüft werden.")),
+            !best.verschieden)
+            << text.toStdString();
+    }
+
+    static void pruefe(const char* schulform, unsigned seed, int anzahl, bool rollen = false)
     {
         Zufall z(seed);
         int bestanden = 0;
+        int zweiRollen = 0;
         for (int n = 0; n < anzahl; ++n) {
-            const Plan p = erzeuge(z, schulform);
+            const Plan p = erzeuge(z, schulform, rollen);
             SCOPED_TRACE(std::string(schulform) + " student " + std::to_string(n));
             const aufzaehlung::Bestes best = aufzaehlung::bestesE(p);
             const Lauf lauf = rechne(p, schulform);
@@ -205,15 +315,21 @@ protected:
                 ++bestanden;
                 ASSERT_EQ(lauf.erg.E, best.E);
             }
+            nichtsUnwahres(p, best, lauf.erg.fenster.Meldungen);
+            zweiRollen += kernfachMitToggle(p) ? 1 : 0;
             const Lauf anders = rechne(umgestellt(p, z), schulform);
             ASSERT_EQ(anders.erg.E, lauf.erg.E);
             ASSERT_EQ(anders.erg.fenster.lampe, lauf.erg.fenster.lampe);
             ASSERT_EQ(anders.erg.fenster.Meldungen, lauf.erg.fenster.Meldungen);
             ASSERT_EQ(anders.marken, lauf.marken);
         }
-        // The generated students are a mix: many pass, many do not.
-        EXPECT_GT(bestanden, anzahl / 5);
+        // The generated students are a mix: many pass, many do not. With the roles open, fewer
+        // pass, and many have a toggled core subject that a second toggle leaves to the core role.
+        EXPECT_GT(bestanden, anzahl / (rollen ? 10 : 5));
         EXPECT_LT(bestanden, anzahl - anzahl / 10);
+        if (rollen) {
+            EXPECT_GT(zweiRollen, anzahl / 20);
+        }
     }
 };
 
@@ -247,6 +363,23 @@ TEST_F(Block1Zufall, HansaKollegIsTheBestSelectionInEveryOrder)
 TEST_F(Block1Zufall, AbendgymnasiumIsTheBestSelectionInEveryOrder)
 {
     pruefe("AGy", 13, 1000);
+}
+
+// One to three toggles on any examinations, core languages Englisch and Französisch: the doubled
+// core and profile subjects are chosen together.
+TEST_F(Block1Zufall, GymnasiumChoosesTheDoubledPairTogether)
+{
+    pruefe("Gy", 21, 2000, true);
+}
+
+TEST_F(Block1Zufall, HansaKollegChoosesTheDoubledPairTogether)
+{
+    pruefe("HaK", 22, 2000, true);
+}
+
+TEST_F(Block1Zufall, AbendgymnasiumChoosesTheDoubledPairTogether)
+{
+    pruefe("AGy", 23, 2000, true);
 }
 
 } // namespace

@@ -354,13 +354,16 @@ INSTANTIATE_TEST_SUITE_P(
                    135,
                    false,
                    {"Es fehlt die mündliche Note in Spo.\nEs fehlen praktische Noten in Sport."}},
-        // Two sport examinations without a practical part: a sentence each, in order.
+        // Sport chosen for examinations 2 and 3: the second counts as one without a subject, and
+        // what each lacks is said in order.
         Block2Fall{"ZweiMeldungen",
                    sport(sport(mit({10, 9, 8}, {-1, -1, -1, 10}), 2, -1, 5), 3, 5, -1),
                    {50, 0, 0, 50},
                    100,
                    false,
-                   {"Es fehlt eine praktische Note in Sport.\nEs fehlt eine praktische Note in Sport."}}),
+                   {"Es fehlt eine praktische Note in Sport.\nEs fehlt ein Prüfungsfach: Spo ist als 2. und als 3. "
+                    "Prüfungsfach gewählt, kann aber nur in einer Prüfung geprüft werden. Bitte für eine der beiden "
+                    "Prüfungen ein anderes Fach wählen."}}),
     [](const ::testing::TestParamInfo<Block2Fall>& info) { return std::string(info.param.name); });
 
 // A practical part that the other stands for is filled in the calculation only: the student's

@@ -14,6 +14,7 @@
 #include "model/globals.h"
 #include "model/gradefile.h"
 #include "model/print_limits.h"
+#include "model/pruefungsfaecher.h"
 #include "model/schueler_fenster.h"
 #include "platform/ui_service.h"
 #include "printing/printing.h"
@@ -302,6 +303,7 @@ void AHRDaten::LadeDaten_Action(BevelButton&)
     zeigeSchuelerInAnderen(this, key);
     schuelerEingabenFesthalten();
     dateiWerteMelden(path, *this);
+    mehrfachePruefungenMelden(path);
 }
 
 // ---- Help notes

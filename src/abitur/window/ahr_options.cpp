@@ -3,8 +3,10 @@
 
 #include "abitur/window/ahr_daten.h"
 
+#include "abitur/block2.h"
 #include "abitur/highlight.h"
 #include "model/globals.h"
+#include "model/pruefungsfaecher.h"
 #include "platform/ui_service.h"
 
 namespace {
@@ -30,6 +32,11 @@ void AHRDaten::PFFach_Action(BevelButton& button)
     if (code.isEmpty())
         prof(j).setValue(false);
     PFFaerben();
+    // A subject is examined once: a choice that another examination holds already is kept, as the
+    // user may be on the way to swapping two examinations, and said, with what to correct.
+    for (const std::vector<Integer>& gruppe : mehrfachGewaehlt(pruefungscodes()))
+        if (std::find(gruppe.begin(), gruppe.end(), Integer(j) + 1) != gruppe.end())
+            ui().message(mehrfachSatz(nameInCaption(button.caption(), code), gruppe));
 }
 
 void AHRDaten::Fremdspr_Action(BevelButton& button)

@@ -8,6 +8,7 @@
 #include "model/ergebnisse.h"
 #include "model/globals.h"
 #include "model/gradefile.h"
+#include "model/pruefungsfaecher.h"
 #include "platform/ui/pictures.h"
 #include "platform/ui_service.h"
 #include "shell/kursmarken.h"
@@ -391,6 +392,7 @@ void FHRDaten::LadeDaten_Action(BevelButton&)
     zeigeSchuelerInAnderen(this, key);
     schuelerEingabenFesthalten();
     dateiWerteMelden(path, *this);
+    mehrfachePruefungenMelden(path);
 }
 
 void FHRDaten::zurueck1_Action(BevelButton&)

@@ -33,9 +33,14 @@ TEST_F(Options, ChoosingAnExaminationSubjectShowsThePracticalPartsOfSportAndColo
     waehle(w.PFFach(0), QStringLiteral("STh"));
     EXPECT_FALSE(w.prkt1(0).isHidden());
     EXPECT_EQ(w.FA(2).textColor(), QColor(0, 0, 0));
-    // The same subject twice passes without a word.
+    // The same subject twice is kept and said, with what to correct.
     waehle(w.PFFach(1), QStringLiteral("Spo"));
-    EXPECT_TRUE(recorder.calls.empty());
+    EXPECT_EQ(w.PFFach(1).caption(), QStringLiteral("Spo: Sport"));
+    EXPECT_EQ(recorder.messages(),
+              std::vector<QString>{QStringLiteral("Sport ist als 2. und als 4. Prüfungsfach gewählt, kann aber nur in "
+                                                  "einer Prüfung geprüft werden. Bitte für eine der beiden Prüfungen "
+                                                  "ein anderes Fach wählen.")});
+    recorder.clear();
 
     // The empty first row takes the subject away; the practical parts show as in a new window,
     // as they do when the window is filled again with no subject there (after the FHR window).
