@@ -618,25 +618,57 @@ Pflicht pflichtKurse(const Schueler& s, const Wahl& w)
 {
     return Schritte(s, w).alle();
 }
-std::vector<Wahl> wahlen(const Schueler& s)
+namespace {
+
+// The pairs the rules allow that can rank highest. Every pair counts the same courses, the doubled
+// ones among them; of pairs whose eight doubled courses all have grades, one with a lower sum gives
+// less P with the same S and never ranks higher, so only those of the highest sum are kept (all of
+// them, for the content to decide between equals). A pair with a course without a grade doubles
+// fewer courses and is kept.
+std::vector<std::pair<Integer, Integer>> paare(const Schueler& s, const Schritte& vorher)
 {
-    const Schritte vorher(s, Wahl{});
-    std::vector<Wahl> alle;
+    struct Paar {
+        Integer k, pr, summe;
+        bool ganz;
+    };
+    std::vector<Paar> gueltig;
+    Integer hoechste = -1;
     for (Integer k : vorher.kernfachOptionen())
         for (Integer pr : vorher.profilfachOptionen()) {
             if (!vorher.paarGilt(k, pr))
                 continue;
-            Wahl w;
-            w.kernfach = k;
-            w.profilfach = pr;
-            Schritte nach(s, w);
-            nach.nachPruefungen();
-            for (Integer nw : nach.bereichsOptionen(0))
-                for (Integer ku : nach.bereichsOptionen(1))
-                    for (Integer gw : nach.bereichsOptionen(2))
-                        for (Integer sp : nach.neueSpracheOptionen())
-                            alle.push_back(Wahl{k, pr, {nw, ku, gw}, sp});
+            Paar p{k, pr, 0, k != keinFach && pr != keinFach};
+            for (Integer r : {k, pr})
+                for (Integer n = 1; n <= 4 && r != keinFach; ++n) {
+                    p.ganz = p.ganz && s.M(r, n) >= 0;
+                    p.summe += std::max<Integer>(s.M(r, n), 0);
+                }
+            if (p.ganz)
+                hoechste = std::max(hoechste, p.summe);
+            gueltig.push_back(p);
         }
+    std::vector<std::pair<Integer, Integer>> aus;
+    for (const Paar& p : gueltig)
+        if (!p.ganz || p.summe == hoechste)
+            aus.push_back({p.k, p.pr});
+    return aus;
+}
+
+} // namespace
+
+std::vector<Wahl> wahlen(const Schueler& s)
+{
+    const Schritte vorher(s, Wahl{});
+    std::vector<Wahl> alle;
+    for (const auto& [k, pr] : paare(s, vorher)) {
+        Schritte nach(s, Wahl{k, pr, {keinFach, keinFach, keinFach}, keinFach});
+        nach.nachPruefungen();
+        for (Integer nw : nach.bereichsOptionen(0))
+            for (Integer ku : nach.bereichsOptionen(1))
+                for (Integer gw : nach.bereichsOptionen(2))
+                    for (Integer sp : nach.neueSpracheOptionen())
+                        alle.push_back(Wahl{k, pr, {nw, ku, gw}, sp});
+    }
     return alle;
 }
 
