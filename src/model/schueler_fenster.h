@@ -87,8 +87,9 @@ public:
 // handed in where the windows are wired.
 //
 // Where a field is typed: the window, and the box of that window that shows the field, by the
-// label beside it ("Bei Wiederholung: Ergebnisse des 1. Durchgangs anzeigen"), while the student
-// as he stands has it unticked; empty where the window shows the field as it opens with him.
+// label beside it ("Bei Wiederholung: Ergebnisse des 1. Durchgangs anzeigen"), while that box is
+// not ticked (in the open window, or in the window as it would open with the student); empty
+// where the window shows the field without one.
 struct EingabeOrt {
     FensterArt art = FensterArt::Abitur;
     QString ankreuzen;

@@ -234,7 +234,7 @@ std::optional<EingabeOrt> AHRDaten::eingabeRegel(const Zelle& z)
     case Feld::Erstdurchgang:
         break;
     case Feld::Pruefung:
-        // The 4th examination is oral: the window has no written field for it.
+        // The 4th examination has no written part: the window has no field for one.
         nimmt = pruefung && z.zeile <= 3;
         break;
     case Feld::Muendlich:
