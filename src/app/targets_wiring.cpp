@@ -38,6 +38,6 @@ void wireShellTargets(ShellTargets& targets)
     fhrDatenHooks().abiturFenster = [](const QString& schluessel) { AHRDatenUebernehmen(schluessel); };
     fhrDatenHooks().druck = [](FHRDaten& window, bool preview) { Druck(window, preview); };
     // Each window answers which fields take a typed entry, also while it is not open.
-    eingabeRegelSetzen(FensterArt::Abitur, &AHRDaten::nimmtEingabe);
-    eingabeRegelSetzen(FensterArt::FHR, &FHRDaten::nimmtEingabe);
+    eingabeRegelSetzen(FensterArt::Abitur, &AHRDaten::eingabeRegel);
+    eingabeRegelSetzen(FensterArt::FHR, &FHRDaten::eingabeRegel);
 }

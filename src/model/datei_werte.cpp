@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <map>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -78,37 +79,37 @@ QString ersterDurchgangSatz(const std::vector<Zelle>& zellen, bool einer)
 }
 
 // Where values are corrected, window by window, as every refusal names the place (korrekturOrt):
-// each in the window that takes an entry in its field, and where no window's rule takes it, in
-// the window sonst that shows it. With verborgen the values stand in no field an open window
-// shows: in an open window they are corrected once their fields show.
-QString eingabeOrte(const std::vector<Zelle>& zellen, FensterArt sonst, bool verborgen = false)
+// each where its field is typed (eingabeOrt), with what shows the field there, and where no
+// window's rule takes it, in the window sonst that shows it.
+QString eingabeOrte(const std::vector<Zelle>& zellen, FensterArt sonst)
 {
-    QStringList orte;
-    for (const FensterArt art : kArten) {
-        std::vector<Zelle> dort;
-        for (const Zelle& z : zellen)
-            if (eingabeFenster(z).value_or(sonst) == art)
-                dort.push_back(z);
-        if (dort.empty())
-            continue;
-        QString ort = korrekturOrt(art, dort);
-        if (verborgen && offenesFenster(art))
-            ort += dort.size() == 1 ? QStringLiteral(", sobald es angezeigt wird")
-                                    : QStringLiteral(", sobald sie angezeigt werden");
-        orte << ort;
-    }
-    return orte.join(QStringLiteral(", und "));
+    std::vector<std::pair<EingabeOrt, std::vector<Zelle>>> orte;
+    for (const FensterArt art : kArten)
+        for (const Zelle& z : zellen) {
+            const EingabeOrt ort = eingabeOrt(z).value_or(EingabeOrt{sonst, {}});
+            if (ort.art != art)
+                continue;
+            const auto it = std::find_if(orte.begin(), orte.end(), [&ort](const auto& o) { return o.first == ort; });
+            if (it == orte.end())
+                orte.push_back({ort, {z}});
+            else
+                it->second.push_back(z);
+        }
+    QStringList texte;
+    for (const auto& [ort, dort] : orte)
+        texte << korrekturOrt(ort, dort);
+    return texte.join(QStringLiteral(", und "));
 }
 
 // Where the values that no open window shows can be corrected (eingabeOrte; each of those named
-// there has a window that takes it, so none falls to sonst); of a value that no window takes, it
+// there has a window that takes it, so none falls to sonst); of a value that no window shows, it
 // says so.
 QString korrekturOrte(const std::vector<Zelle>& zellen, bool einer)
 {
     std::vector<Zelle> mitFenster;
     QStringList ohneFenster;
     for (const Zelle& z : zellen) {
-        if (eingabeFenster(z))
+        if (eingabeOrt(z))
             mitFenster.push_back(z);
         else
             ohneFenster << QStringLiteral("„") + zellenName(z) + QStringLiteral("“");
@@ -116,7 +117,7 @@ QString korrekturOrte(const std::vector<Zelle>& zellen, bool einer)
     QString text;
     if (!mitFenster.empty())
         text = QStringLiteral(" Korrigieren ") + (einer ? QStringLiteral("lässt er") : QStringLiteral("lassen sie")) +
-               QStringLiteral(" sich ") + eingabeOrte(mitFenster, FensterArt::Abitur, true) + QLatin1Char('.');
+               QStringLiteral(" sich ") + eingabeOrte(mitFenster, FensterArt::Abitur) + QLatin1Char('.');
     if (einer && !ohneFenster.isEmpty())
         text += QStringLiteral(" Kein Fenster zeigt ein Feld für ihn.");
     else if (!ohneFenster.isEmpty())

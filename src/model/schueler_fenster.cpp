@@ -85,15 +85,16 @@ void eingabeRegelSetzen(FensterArt art, EingabeRegel regel)
     eingabeRegeln()[art] = std::move(regel);
 }
 
-std::optional<FensterArt> eingabeFenster(const Zelle& zelle)
+std::optional<EingabeOrt> eingabeOrt(const Zelle& zelle)
 {
     for (const auto& [art, regel] : eingabeRegeln())
-        if (regel && regel(zelle))
-            return art;
+        if (regel)
+            if (const std::optional<EingabeOrt> ort = regel(zelle))
+                return ort;
     return std::nullopt;
 }
 
-QString korrekturOrt(FensterArt art, const std::vector<Zelle>& zellen)
+QString korrekturOrt(const EingabeOrt& ort, const std::vector<Zelle>& zellen)
 {
     QStringList namen;
     for (const Zelle& z : zellen)
@@ -102,10 +103,15 @@ QString korrekturOrt(FensterArt art, const std::vector<Zelle>& zellen)
     const QString felder = namen.isEmpty() ? QStringLiteral("Feld ") + letzter
                                            : QStringLiteral("Felder ") + namen.join(QStringLiteral(", ")) +
                                                  QStringLiteral(" und ") + letzter;
-    const QString oeffnen = offenesFenster(art)
-                                ? QString()
-                                : QStringLiteral(" (zu öffnen mit „") + wechselKnopf(art) + QStringLiteral("“)");
-    return QStringLiteral("im ") + fensterName(art) + QStringLiteral(", ") + felder + oeffnen;
+    // What the teacher does to see the field: open the window, and tick the box that shows it.
+    QStringList schritte;
+    if (!offenesFenster(ort.art))
+        schritte << QStringLiteral("zu öffnen mit „") + wechselKnopf(ort.art) + QStringLiteral("“");
+    if (!ort.ankreuzen.isEmpty())
+        schritte << QStringLiteral("dort „") + ort.ankreuzen + QStringLiteral("“ ankreuzen");
+    const QString klammer =
+        schritte.isEmpty() ? QString() : QStringLiteral(" (") + schritte.join(QStringLiteral(", ")) + QLatin1Char(')');
+    return QStringLiteral("im ") + fensterName(ort.art) + QStringLiteral(", ") + felder + klammer;
 }
 
 QString abweisungsZeile(const AbgewieseneEingabe& a)
@@ -122,7 +128,7 @@ QString abweisungsZeile(const AbgewieseneEingabe& a)
     if (meldung.endsWith(QStringLiteral(" in:")))
         meldung.chop(4);
     const Zelle z{a.feld, a.zeile, a.spalte};
-    return meldung + QStringLiteral(" – ") + korrekturOrt(eingabeFenster(z).value_or((*it)->art()), {z});
+    return meldung + QStringLiteral(" – ") + korrekturOrt(eingabeOrt(z).value_or(EingabeOrt{(*it)->art(), {}}), {z});
 }
 
 namespace {

@@ -80,19 +80,34 @@ public:
 
 // Which window shows a field and which one takes an entry in it are two answers. An open window
 // says what it shows (zeigtFeld): a value refused there stands in its field and stops what reads
-// it. Which window takes a typed entry in a cell's field is each window's rule, answered also
-// while it is not open: the Abitur window takes every field it has, the FHR window its first
-// pass only (its grade buttons show the grades and take none). A refused value is corrected where
-// it can be typed. A window's rule is handed in where the windows are wired.
-using EingabeRegel = std::function<bool(const Zelle&)>;
+// it. Where a cell's field is typed is each window's rule, answered also while it is not open:
+// the Abitur window takes every field it has, the FHR window its first pass only (its grade
+// buttons show the grades and take none). A refused value is corrected where it can be typed, and
+// every message that names that place names what shows the field there. A window's rule is
+// handed in where the windows are wired.
+//
+// Where a field is typed: the window, and the box of that window that shows the field, by the
+// label beside it ("Bei Wiederholung: Ergebnisse des 1. Durchgangs anzeigen"), while that box is
+// not ticked (in the open window, or in the window as it would open with the student); empty
+// where the window shows the field without one.
+struct EingabeOrt {
+    FensterArt art = FensterArt::Abitur;
+    QString ankreuzen;
+    bool operator==(const EingabeOrt&) const = default;
+};
+// A window's rule: the place, where the window takes a typed entry in the cell's field.
+using EingabeRegel = std::function<std::optional<EingabeOrt>(const Zelle&)>;
 void eingabeRegelSetzen(FensterArt art, EingabeRegel regel);
-// The window that takes a typed entry in the cell's field (its rule); none where no window does.
-std::optional<FensterArt> eingabeFenster(const Zelle& zelle);
-// Where the values of zellen, all taken by the window of the kind art, are corrected, as a
-// message names the place: "im Abiturfenster, Feld „Kunst S3“", "Felder „Kunst S3“ und „Kunst
-// S4“" for more than one. While that window is not open, the switch button that opens it follows:
-// " (zu öffnen mit „zur AHR-Berechnung“)".
-QString korrekturOrt(FensterArt art, const std::vector<Zelle>& zellen);
+// Where a typed entry in the cell's field goes (the windows' rules); none where no window shows
+// such a field. The one answer for every message that names a field: the load, the refusals and
+// the switches.
+std::optional<EingabeOrt> eingabeOrt(const Zelle& zelle);
+// Where the values of zellen, all typed at ort, are corrected, as a message names the place:
+// "im Abiturfenster, Feld „Kunst S3“", "Felder „Kunst S3“ und „Kunst S4“" for more than one.
+// While that window is not open, the switch button that opens it follows, and the box that shows
+// the fields there: " (zu öffnen mit „zur FHR-Berechnung“, dort „…“ ankreuzen)"; in an open
+// window the box alone: " (dort „…“ ankreuzen)".
+QString korrekturOrt(const EingabeOrt& ort, const std::vector<Zelle>& zellen);
 // The open window of the kind, or nullptr.
 SchuelerFenster* offenesFenster(FensterArt art);
 
@@ -101,9 +116,9 @@ SchuelerFenster* offenesFenster(FensterArt art);
 QString zellenName(const Zelle& zelle);
 
 // The line of a refused entry in a message: what is wrong, and where it is corrected, the window
-// that takes an entry in its field (korrekturOrt): "Note fehlerhaft in: Kunst – im FHR-Fenster,
-// Feld „Kunst 1. Durchgang S1“". Where no window's rule takes it, the place is eingabe.fenster's
-// field; a line without an open window is the entry's message alone.
+// where its field is typed (eingabeOrt, korrekturOrt): "Note fehlerhaft in: Kunst – im
+// FHR-Fenster, Feld „Kunst 1. Durchgang S1“". Where no window's rule takes it, the place is
+// eingabe.fenster's field; a line without an open window is the entry's message alone.
 QString abweisungsZeile(const AbgewieseneEingabe& eingabe);
 
 void meldeAn(SchuelerFenster& fenster);
@@ -141,7 +156,8 @@ bool eingabeAbgewiesen(const SchuelerFenster& quelle);
 // window shows in a field stop every calculation, print and save until corrected, and the message
 // names the window and the field where each is typed (korrekturOrt); those that no open window
 // shows stop nothing in laedt, which saves them back as the file holds them, and the message names
-// the window where they can be corrected. Nothing is said when there are none.
+// the window, the field and what shows it where they can be corrected (korrekturOrt), or says that
+// no window shows a field for them. Nothing is said when there are none.
 void dateiWerteMelden(const QString& pfad, const SchuelerFenster& laedt);
 
 // Every registered window but ausser shows the student of the shared state, with that key.

@@ -13,6 +13,9 @@
 
 namespace {
 
+// The label beside the FHR window's repeated-year box, by which a message names the box.
+const QString kWiederholung = QStringLiteral("Bei Wiederholung: Ergebnisse des 1. Durchgangs anzeigen");
+
 class StehendeEingabe : public BeideFenster {
 protected:
     // Lena's grade file with one replacement, written into ordner.
@@ -142,7 +145,8 @@ TEST_F(StehendeEingabe, ARefusedEntryOfTheFhrWindowStandsWhenTheAbiturWindowSwit
 TEST_F(StehendeEingabe, TheFhrWindowsSwitchSaysItsRefusedEntryBeforeItGoes)
 {
     // Also where "Wiederholung" hides the first pass again after its pair was ticked: the
-    // calculation still reads the entry and refuses it, and the switch said nothing.
+    // calculation still reads the entry and refuses it, and the switch said nothing. Both name
+    // the box that shows the field again; they named the hidden field alone.
     for (const bool verborgen : {false, true})
         for (const bool beide : {true, false}) {
             SCOPED_TRACE(std::string(beide ? "beside the Abitur window" : "alone") + (verborgen ? ", hidden" : ""));
@@ -160,7 +164,8 @@ TEST_F(StehendeEingabe, TheFhrWindowsSwitchSaysItsRefusedEntryBeforeItGoes)
             const int kun = zeile(QStringLiteral("Kun"));
             tippeTasten(f->SW1(kun), QStringLiteral("19"));
             const std::vector<QString> meldung{
-                QStringLiteral("Fehler:\nNote fehlerhaft in: Kunst – im FHR-Fenster, Feld „Kunst 1. Durchgang S1“")};
+                QStringLiteral("Fehler:\nNote fehlerhaft in: Kunst – im FHR-Fenster, Feld „Kunst 1. Durchgang S1“") +
+                (verborgen ? QStringLiteral(" (dort „") + kWiederholung + QStringLiteral("“ ankreuzen)") : QString())};
             if (verborgen) {
                 kreuze(f->FHRSem(4));
                 kreuze(f->wiederholung());
@@ -510,24 +515,115 @@ TEST_F(StehendeEingabe, ALoadIntoOneWindowAloneNamesTheWindowTheFieldAndTheButto
 
     // Several such values, for both windows, loaded into the FHR window alone, which hides the
     // first pass of a student who repeats no year: each window with its fields, the closed one
-    // with its button. It said „Korrigieren lassen sie sich im FHR-Fenster, sobald ihre Felder
-    // angezeigt werden und im Abiturfenster.“
+    // with its button, the first pass with the box that shows it. It said „Korrigieren lassen
+    // sie sich im FHR-Fenster, sobald ihre Felder angezeigt werden und im Abiturfenster.“
     lenaNeu();
     lade(oeffneFhr(Fensterwege::Weg::Startfenster).LadeDaten(),
          lenaMit({{"\nBio;10;-1;50;P;", "\nBio;16;-1;50;P;"},
                   {"\nEnglisch;9;10;9;10;-100;", "\nEnglisch;9;10;9;10;1o;"},
                   {"\nKunst;12;12;13;12;-100;-100;", "\nKunst;12;12;13;12;-100;16;"}}));
     ASSERT_EQ(ui.messages().size(), 1u);
-    EXPECT_TRUE(ui.messages().front().contains(QStringLiteral(
-        " Korrigieren lassen sie sich im Abiturfenster, Feld „2. Prüfung (Biologie) schriftlich“ (zu öffnen mit "
-        "„zur AHR-Berechnung“), und im FHR-Fenster, Felder „Englisch 1. Durchgang S1“ und „Kunst 1. Durchgang "
-        "S2“, sobald sie angezeigt werden. Die FHR-Rechnung")))
+    EXPECT_TRUE(ui.messages().front().contains(
+        QStringLiteral(" Korrigieren lassen sie sich im Abiturfenster, Feld „2. Prüfung (Biologie) schriftlich“ (zu "
+                       "öffnen mit „zur AHR-Berechnung“), und im FHR-Fenster, Felder „Englisch 1. Durchgang S1“ und "
+                       "„Kunst 1. Durchgang S2“ (dort „") +
+        kWiederholung + QStringLiteral("“ ankreuzen). Die FHR-Rechnung")))
         << ui.messages().front().toStdString();
 }
 
+// Lena's file as it is (she repeated no year) with Kunst's first pass S1 "1o", or with the written
+// mark of her 4th examination (Sport, an oral one) "1o", loaded into each window alone and into
+// each beside the other. The message names only a place the teacher can reach: following it (the
+// button it names, the box it names, which is the repeated-year box by its label) shows the field
+// with the value. The written mark, which no window shows, is said as such. The first pass was
+// named behind „zur FHR-Berechnung“ alone, which opens the FHR window with the field hidden, or
+// with „, sobald es angezeigt wird“ and no word of what shows it; the written mark was named as a
+// field to correct, „sobald es angezeigt wird“ or behind „zur AHR-Berechnung“.
+TEST_F(StehendeEingabe, ALoadNamesOnlyAPlaceThatItsButtonAndBoxShow)
+{
+    using Feld = AbgewieseneEingabe::Feld;
+    enum Laden { AbiturAllein, FhrAllein, AbiturDaneben, FhrDaneben };
+    const QString zaehlt = QStringLiteral(" zeigt diesen Wert in keinem Feld und zählt ihn nicht: Es rechnet, druckt "
+                                          "und speichert ohne ihn und schreibt ihn beim Speichern so zurück, wie die "
+                                          "Datei ihn enthält.");
+    const QString ersterDurchgang = QStringLiteral(" Korrigieren lässt er sich im FHR-Fenster, Feld „Kunst 1. "
+                                                   "Durchgang S1“ (%1dort „") +
+                                    kWiederholung + QStringLiteral("“ ankreuzen).%2");
+    const QString liestIhn = QStringLiteral(" Die FHR-Rechnung und die FHR-Bestätigung mit den Semestern des 1. "
+                                            "Durchgangs lesen ihn aber und weisen ihn zurück, bis er korrigiert ist.");
+    const struct Fall {
+        QByteArray alt;
+        QByteArray neu;
+        const char* zeile;
+        Zelle zelle;
+    } faelle[] = {
+        {"\nKunst;12;12;13;12;-100;",
+         "\nKunst;12;12;13;12;1o;",
+         "Kunst 1. Durchgang S1: „1o“",
+         {Feld::Erstdurchgang, zeile(QStringLiteral("Kun")) + 1, 5}},
+        {"Spo;-1;12;60;;13;11", "Spo;1o;12;60;;13;11", "4. Prüfung (Sport) schriftlich: „1o“", {Feld::Pruefung, 4, 0}},
+    };
+    for (const Fall& fall : faelle)
+        for (const Laden laden : {AbiturAllein, FhrAllein, AbiturDaneben, FhrDaneben}) {
+            SCOPED_TRACE(
+                QStringLiteral("%1, load %2").arg(QString::fromUtf8(fall.zeile)).arg(int(laden)).toStdString());
+            const QString pfad = lenaMit(fall.alt, fall.neu);
+            lenaNeu();
+            const bool insAbitur = laden == AbiturAllein || laden == AbiturDaneben;
+            if (laden != FhrAllein)
+                oeffneAbitur(Fensterwege::Weg::Startfenster);
+            if (laden != AbiturAllein)
+                oeffneFhr(laden == FhrAllein ? Fensterwege::Weg::Startfenster : Fensterwege::Weg::Menue);
+            QApplication::setActiveWindow(insAbitur ? static_cast<QWidget*>(&abitur()) : &fhr());
+            ui.clear();
+            if (insAbitur)
+                lade(abitur().LadeDaten(), pfad);
+            else
+                lade(fhr().LadeDaten(), pfad);
+            const QString satz =
+                (insAbitur ? QStringLiteral("Das Abiturfenster") : QStringLiteral("Das FHR-Fenster")) + zaehlt +
+                (fall.zelle.feld == Feld::Pruefung
+                     ? QStringLiteral(" Kein Fenster zeigt ein Feld für ihn.")
+                     : ersterDurchgang.arg(
+                           laden == AbiturAllein ? QStringLiteral("zu öffnen mit „zur FHR-Berechnung“, ") : QString(),
+                           laden == AbiturAllein ? QString() : liestIhn));
+            EXPECT_EQ(ui.messages(), geladen(fall.zeile, satz));
+
+            // Following the message: the button it names, then the box it names.
+            ASSERT_EQ(ui.messages().size(), 1u);
+            const QString meldung = ui.messages().front();
+            ui.clear();
+            if (meldung.contains(QStringLiteral("(zu öffnen mit „zur FHR-Berechnung“"))) {
+                ASSERT_EQ(abitur().zumAbschl().caption().trimmed(), QStringLiteral("zur FHR-Berechnung"));
+                zumFhr();
+            }
+            if (meldung.contains(QStringLiteral("dort „") + kWiederholung + QStringLiteral("“ ankreuzen"))) {
+                ASSERT_EQ(fhr().StaticText1().text(), kWiederholung);
+                ASSERT_FALSE(fhr().wiederholung().value());
+                kreuze(fhr().wiederholung());
+            }
+            if (fall.zelle.feld == Feld::Erstdurchgang) {
+                EXPECT_TRUE(fhr().zeigtFeld(fall.zelle));
+                EXPECT_FALSE(fhr().SW1(fall.zelle.zeile - 1).isHidden());
+                EXPECT_EQ(fhr().SW1(fall.zelle.zeile - 1).text(), QStringLiteral("1o"));
+            } else {
+                // No window shows it, with both open and whatever the box.
+                if (!AHRDaten::existing())
+                    oeffneAbitur(Fensterwege::Weg::Menue);
+                if (!FHRDaten::existing())
+                    oeffneFhr(Fensterwege::Weg::Menue);
+                kreuze(fhr().wiederholung());
+                EXPECT_FALSE(abitur().zeigtFeld(fall.zelle));
+                EXPECT_TRUE(abitur().Ps(3).isHidden());
+                EXPECT_FALSE(fhr().zeigtFeld(fall.zelle));
+            }
+            EXPECT_EQ(ui.messages(), std::vector<QString>{});
+        }
+}
+
 // Lena's file with a first-pass grade "1o" (Englisch, 1. Durchgang S1), loaded into the Abitur
-// window alone, which has no such field: the message says so and names the FHR window, the field
-// and the button that opens it; the
+// window alone, which has no such field: the message says so and names the FHR window, the field,
+// the button that opens it and the box that shows the field there; the
 // window calculates (445 | 220 | 665 | 1,9), prints and saves, and the save writes "1o" back. It
 // said that nothing would be calculated, printed or saved until the value was corrected in its
 // field.
@@ -540,13 +636,15 @@ TEST_F(StehendeEingabe, AFileValueThatTheLoadingWindowDoesNotShowIsSaidWithTheWi
     AHRDaten& w = oeffneAbitur(Fensterwege::Weg::Startfenster);
     lade(w.LadeDaten(), pfad);
     EXPECT_EQ(ui.messages(),
-              std::vector<QString>{QStringLiteral(
-                  "Die Notendatei „Lena Hoffmann“ enthält Werte, die keine gültigen Eingaben sind:\n"
-                  "Englisch 1. Durchgang S1: „1o“\n"
-                  "Das Abiturfenster zeigt diesen Wert in keinem Feld und zählt ihn nicht: Es rechnet, druckt und "
-                  "speichert ohne ihn und schreibt ihn beim Speichern so zurück, wie die Datei ihn enthält. "
-                  "Korrigieren lässt er sich im FHR-Fenster, Feld „Englisch 1. Durchgang S1“ (zu öffnen mit „zur "
-                  "FHR-Berechnung“).")});
+              std::vector<QString>{
+                  QStringLiteral(
+                      "Die Notendatei „Lena Hoffmann“ enthält Werte, die keine gültigen Eingaben sind:\n"
+                      "Englisch 1. Durchgang S1: „1o“\n"
+                      "Das Abiturfenster zeigt diesen Wert in keinem Feld und zählt ihn nicht: Es rechnet, druckt und "
+                      "speichert ohne ihn und schreibt ihn beim Speichern so zurück, wie die Datei ihn enthält. "
+                      "Korrigieren lässt er sich im FHR-Fenster, Feld „Englisch 1. Durchgang S1“ (zu öffnen mit „zur "
+                      "FHR-Berechnung“, dort „") +
+                  kWiederholung + QStringLiteral("“ ankreuzen).")});
     ui.clear();
     klicke(w.BerMax());
     klicke(w.BerPruef());
@@ -560,8 +658,8 @@ TEST_F(StehendeEingabe, AFileValueThatTheLoadingWindowDoesNotShowIsSaidWithTheWi
     speichere(w.SchSpeichern());
     EXPECT_TRUE(gespeichert().contains(neu));
 
-    // The FHR window alone hides the first pass of a student who repeats no year: it says where
-    // the field shows, and calculates without the value.
+    // The FHR window alone hides the first pass of a student who repeats no year: it says which
+    // box shows the field, and calculates without the value.
     lenaNeu();
     FHRDaten& f = oeffneFhr(Fensterwege::Weg::Startfenster);
     lade(f.LadeDaten(), pfad);
@@ -569,10 +667,10 @@ TEST_F(StehendeEingabe, AFileValueThatTheLoadingWindowDoesNotShowIsSaidWithTheWi
     EXPECT_TRUE(ui.messages().front().endsWith(
         QStringLiteral("\nDas FHR-Fenster zeigt diesen Wert in keinem Feld und zählt ihn nicht: Es rechnet, druckt "
                        "und speichert ohne ihn und schreibt ihn beim Speichern so zurück, wie die Datei ihn enthält. "
-                       "Korrigieren lässt er sich im FHR-Fenster, Feld „Englisch 1. Durchgang S1“, sobald es "
-                       "angezeigt wird. Die "
-                       "FHR-Rechnung und die FHR-Bestätigung mit den Semestern des 1. Durchgangs lesen ihn aber "
-                       "und weisen ihn zurück, bis er korrigiert ist.")))
+                       "Korrigieren lässt er sich im FHR-Fenster, Feld „Englisch 1. Durchgang S1“ (dort „") +
+        kWiederholung +
+        QStringLiteral("“ ankreuzen). Die FHR-Rechnung und die FHR-Bestätigung mit den Semestern des 1. "
+                       "Durchgangs lesen ihn aber und weisen ihn zurück, bis er korrigiert ist.")))
         << ui.messages().front().toStdString();
     kreuze(f.FHRSem(0));
     ui.clear();
@@ -610,9 +708,9 @@ TEST_F(StehendeEingabe, APointsValueAboveFifteenThatNoOpenWindowShowsIsSaidAtThe
         {"\nBio;10;-1;50;P;", "\nBio;16;-1;50;P;", "2. Prüfung (Biologie) schriftlich: „16“",
          "im Abiturfenster, Feld „2. Prüfung (Biologie) schriftlich“ (zu öffnen mit „zur AHR-Berechnung“)"},
         {"\nEnglisch;9;10;9;10;-100;", "\nEnglisch;9;10;9;10;16;", "Englisch 1. Durchgang S1: „16“",
-         "im FHR-Fenster, Feld „Englisch 1. Durchgang S1“, sobald es angezeigt wird. Die FHR-Rechnung und die "
-         "FHR-Bestätigung mit den Semestern des 1. Durchgangs lesen ihn aber und weisen ihn zurück, bis er "
-         "korrigiert ist"},
+         "im FHR-Fenster, Feld „Englisch 1. Durchgang S1“ (dort „Bei Wiederholung: Ergebnisse des 1. "
+         "Durchgangs anzeigen“ ankreuzen). Die FHR-Rechnung und die FHR-Bestätigung mit den Semestern des 1. "
+         "Durchgangs lesen ihn aber und weisen ihn zurück, bis er korrigiert ist"},
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.zeile);

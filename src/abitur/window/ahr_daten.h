@@ -77,10 +77,11 @@ public:
     bool zeigtFeld(const Zelle& zelle) const override;
     // Whether the window, opened now with the shared student, takes a typed entry in the cell's
     // field (the window's rule, see eingabeRegelSetzen): every field it has, the grades and hours
-    // of every row, the examinations' written and oral marks, the practical parts of a sport
-    // examination (of one without a subject, as a new window shows them) and the special learning
-    // achievement; no first pass.
-    static bool nimmtEingabe(const Zelle& zelle);
+    // of every row, the written marks of the first three examinations and the oral marks of all
+    // four, the practical parts of a sport examination (of one without a subject, as a new window
+    // shows them) and the special learning achievement; no first pass. It shows each of them as
+    // it opens: no box to tick.
+    static std::optional<EingabeOrt> eingabeRegel(const Zelle& zelle);
 
     // ---- Properties
     // The admission sheet has something to show (set by Zulassung_Action, cleared by the sheet).

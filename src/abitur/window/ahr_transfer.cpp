@@ -219,27 +219,36 @@ bool AHRDaten::zeigtFeld(const Zelle& z) const
     return false;
 }
 
-bool AHRDaten::nimmtEingabe(const Zelle& z)
+std::optional<EingabeOrt> AHRDaten::eingabeRegel(const Zelle& z)
 {
     const bool zeile = z.zeile >= 1 && z.zeile <= faecherZeilen();
     const bool pruefung = z.zeile >= 1 && z.zeile <= 4;
+    bool nimmt = false;
     switch (z.feld) {
     case Feld::Note:
-        return zeile && z.spalte >= 1 && z.spalte <= 4;
+        nimmt = zeile && z.spalte >= 1 && z.spalte <= 4;
+        break;
     case Feld::Stunden:
-        return zeile;
+        nimmt = zeile;
+        break;
     case Feld::Erstdurchgang:
-        return false;
+        break;
     case Feld::Pruefung:
+        // The 4th examination has no written part: the window has no field for one.
+        nimmt = pruefung && z.zeile <= 3;
+        break;
     case Feld::Muendlich:
-        return pruefung;
+        nimmt = pruefung;
+        break;
     case Feld::Praktisch1:
     case Feld::Praktisch2:
-        return pruefung && praktischGezeigt(globalsModule.PF[z.zeile], true);
+        nimmt = pruefung && praktischGezeigt(globalsModule.PF[z.zeile], true);
+        break;
     case Feld::Lernleistung:
-        return true;
+        nimmt = true;
+        break;
     }
-    return false;
+    return nimmt ? std::optional<EingabeOrt>(EingabeOrt{FensterArt::Abitur, {}}) : std::nullopt;
 }
 
 void AHRDaten::abweisungenEintragen()

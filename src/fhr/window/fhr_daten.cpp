@@ -30,6 +30,9 @@ int rowsInUse()
 
 const QColor& kWhiteMark = kursmarken::kWeiss;
 
+// The label beside the repeated-year box (StaticText1), by which a message names the box.
+const QString kWiederholungKaestchen = QStringLiteral("Bei Wiederholung: Ergebnisse des 1. Durchgangs anzeigen");
+
 Marke markeOfIcon(const Picture* icon)
 {
     if (icon == nullptr)
@@ -549,10 +552,16 @@ bool FHRDaten::zeigtFeld(const Zelle& z) const
     return false;
 }
 
-bool FHRDaten::nimmtEingabe(const Zelle& z)
+std::optional<EingabeOrt> FHRDaten::eingabeRegel(const Zelle& z)
 {
     const bool zeile = z.zeile >= 1 && z.zeile <= rowsInUse();
-    return zeile && z.feld == AbgewieseneEingabe::Feld::Erstdurchgang && (z.spalte == 5 || z.spalte == 6);
+    if (!zeile || z.feld != AbgewieseneEingabe::Feld::Erstdurchgang || (z.spalte != 5 && z.spalte != 6))
+        return std::nullopt;
+    // The first pass shows while the repeated-year box is ticked: in the open window as it
+    // stands, and a window that opens ticks it for a student who repeated a year (whl).
+    const FHRDaten* offen = existing();
+    const bool gezeigt = offen ? offen->wiederholung().value() : globalsModule.whl;
+    return EingabeOrt{FensterArt::FHR, gezeigt ? QString() : kWiederholungKaestchen};
 }
 
 void FHRDaten::LeseDatenFHR()

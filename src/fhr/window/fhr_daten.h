@@ -106,10 +106,12 @@ public:
     FensterArt art() const override { return FensterArt::FHR; }
     bool zeigtFeld(const Zelle& zelle) const override;
     // Whether the window, opened now with the shared student, takes a typed entry in the cell's
-    // field (the window's rule, see eingabeRegelSetzen): the first pass of every row, which
-    // "Wiederholung" shows. Its grade buttons show the four semester grades and take none: a
-    // click steps a button's mark, and the grades are typed in the Abitur window.
-    static bool nimmtEingabe(const Zelle& zelle);
+    // field (the window's rule, see eingabeRegelSetzen): the first pass of every row, which the
+    // repeated-year box shows; while that box is not ticked (in the open window, or for a student
+    // who repeated no year, whl, in the window as it would open), the place names it by its
+    // label. Its grade buttons show the four semester grades and take none: a click steps a
+    // button's mark, and the grades are typed in the Abitur window.
+    static std::optional<EingabeOrt> eingabeRegel(const Zelle& zelle);
     // Whether the window holds anything of a student: it was filled from the shared state, or a
     // name, a grade, a box, a raised level or a result was entered since it opened.
     bool zeigtSchueler() const;
