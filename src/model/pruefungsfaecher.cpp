@@ -79,7 +79,7 @@ void mehrfachePruefungenMelden(const QString& pfad)
         text += QLatin1Char('\n') + mehrfachSatz(inListe ? Fachname(code) : code, gruppe);
     }
     if (!offenesFenster(FensterArt::Abitur))
-        text += QStringLiteral("\nDie Prüfungsfächer werden im Abiturfenster gewählt (zu öffnen mit „zur "
-                               "AHR-Berechnung“).");
+        text += QStringLiteral("\nDie Prüfungsfächer werden im Abiturfenster gewählt (zu öffnen mit „") +
+                wechselKnopf(FensterArt::Abitur) + QStringLiteral("“).");
     ui().message(text);
 }

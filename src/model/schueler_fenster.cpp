@@ -71,14 +71,12 @@ std::map<FensterArt, EingabeRegel>& eingabeRegeln()
     return regeln;
 }
 
-// The button of the other window that opens the window of the kind: only the two windows show a
-// refusal, so while one of them is closed the other, which says it, holds that button.
+} // namespace
+
 QString wechselKnopf(FensterArt art)
 {
     return art == FensterArt::Abitur ? QStringLiteral("zur AHR-Berechnung") : QStringLiteral("zur FHR-Berechnung");
 }
-
-} // namespace
 
 void eingabeRegelSetzen(FensterArt art, EingabeRegel regel)
 {

@@ -110,6 +110,10 @@ std::optional<EingabeOrt> eingabeOrt(const Zelle& zelle);
 QString korrekturOrt(const EingabeOrt& ort, const std::vector<Zelle>& zellen);
 // The open window of the kind, or nullptr.
 SchuelerFenster* offenesFenster(FensterArt art);
+// The button of the other window that opens the window of the kind ("zur AHR-Berechnung"): only
+// the two windows say where something is corrected, so while one of them is closed the other,
+// which says it, holds that button.
+QString wechselKnopf(FensterArt art);
 
 // Where a value stands in the student's record, as the user finds its field: "Religion S1",
 // "Kunst 1. Durchgang S1", "4. Prüfung (Sport) mündlich".

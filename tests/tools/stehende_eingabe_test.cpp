@@ -784,3 +784,46 @@ TEST_F(StehendeEingabe, APasteThatTheFieldCannotHoldWholeIsRefused)
 }
 
 } // namespace
+
+// Lena's file with Sport chosen for her 3rd examination too (her 4th is Sport): loaded into the
+// FHR window alone, into the Abitur window alone and into each beside the other, the whole file
+// loads and the message names Sport with both examinations and what to correct; loaded where the
+// Abitur window is closed, it names the button that opens it, and following it shows both
+// choosers with Sport.
+TEST_F(StehendeEingabe, ASubjectChosenForTwoExaminationsIsSaidAtEveryLoad)
+{
+    enum Laden { AbiturAllein, FhrAllein, AbiturDaneben, FhrDaneben };
+    const QString satz = QStringLiteral("In der Notendatei „Lena Hoffmann“ ist ein Fach für mehr als eine Prüfung "
+                                        "gewählt:\nSport ist als 3. und als 4. Prüfungsfach gewählt, kann aber nur in "
+                                        "einer Prüfung geprüft werden. Bitte für eine der beiden Prüfungen ein "
+                                        "anderes Fach wählen.");
+    for (const Laden laden : {AbiturAllein, FhrAllein, AbiturDaneben, FhrDaneben}) {
+        SCOPED_TRACE(int(laden));
+        const QString pfad = lenaMit("\nPGW;11;-1;55;;-1;-1", "\nSpo;11;-1;55;;-1;-1");
+        lenaNeu();
+        const bool insAbitur = laden == AbiturAllein || laden == AbiturDaneben;
+        if (laden != FhrAllein)
+            oeffneAbitur(Fensterwege::Weg::Startfenster);
+        if (laden != AbiturAllein)
+            oeffneFhr(laden == FhrAllein ? Fensterwege::Weg::Startfenster : Fensterwege::Weg::Menue);
+        QApplication::setActiveWindow(insAbitur ? static_cast<QWidget*>(&abitur()) : &fhr());
+        ui.clear();
+        if (insAbitur)
+            lade(abitur().LadeDaten(), pfad);
+        else
+            lade(fhr().LadeDaten(), pfad);
+        EXPECT_EQ(ui.messages(),
+                  std::vector<QString>{
+                      laden == FhrAllein ? satz + QStringLiteral("\nDie Prüfungsfächer werden im Abiturfenster gewählt "
+                                                                 "(zu öffnen mit „zur AHR-Berechnung“).")
+                                         : satz});
+        if (laden == FhrAllein) {
+            ui.clear();
+            ASSERT_EQ(fhr().zurueck1().caption().trimmed(), QStringLiteral("zur AHR-Berechnung"));
+            zurueck();
+        }
+        EXPECT_EQ(abitur().PFFach(2).caption(), QStringLiteral("Spo: Sport"));
+        EXPECT_EQ(abitur().PFFach(3).caption(), QStringLiteral("Spo: Sport"));
+        EXPECT_EQ(abitur().N1(zeile(QStringLiteral("Spo"))).text(), QStringLiteral("14"));
+    }
+}
