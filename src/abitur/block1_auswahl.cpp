@@ -2,9 +2,9 @@
 #include "abitur/block1_auswahl.h"
 
 #include "abitur/durchschnitt.h"
+#include "model/kuerzel_rang.h"
 
 #include <algorithm>
-#include <numeric>
 #include <optional>
 #include <tuple>
 
@@ -22,13 +22,11 @@ struct Kurs {
 // The order in which equal things are decided: by subject code, never by row.
 std::vector<Integer> codeRang(const Schueler& s)
 {
-    std::vector<Integer> zeilen(static_cast<std::size_t>(s.zeilen));
-    std::iota(zeilen.begin(), zeilen.end(), 0);
-    std::stable_sort(zeilen.begin(), zeilen.end(),
-                     [&](Integer a, Integer b) { return QString::compare(s.code[a], s.code[b]) < 0; });
-    std::vector<Integer> rang(AbiturZeilen, AbiturZeilen);
-    for (std::size_t n = 0; n < zeilen.size(); ++n)
-        rang[static_cast<std::size_t>(zeilen[n])] = static_cast<Integer>(n);
+    QStringList codes;
+    for (Integer r = 0; r < s.zeilen; ++r)
+        codes << s.code[r];
+    std::vector<Integer> rang = kuerzelRang(codes);
+    rang.resize(static_cast<std::size_t>(AbiturZeilen), AbiturZeilen);
     return rang;
 }
 

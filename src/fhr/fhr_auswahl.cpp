@@ -54,7 +54,7 @@ bool dient(const Paar& p, Integer r, Schritt s)
     const PaarZeile& z = p.zeilen[std::size_t(r)];
     switch (s) {
     case Schritt::Deutsch:
-        return r == 0;
+        return r == p.deutsch;
     case Schritt::Mathematik:
         return r == p.mathematik;
     case Schritt::Sprache:
@@ -244,8 +244,9 @@ private:
     // Only an area's subject gives a course without a grade (the fill takes graded courses), so
     // a subject with one serves its area first; then one whose courses have points, so that a
     // course without points is the area's only where no subject of it held there has points;
-    // then the one that gives more courses, one not doubled, the higher points (what the subjects
-    // show decides, not their rows).
+    // then the one that gives more courses, one not doubled, the higher points; of subjects that
+    // show the same, the first by code (what the subjects show and their codes decide, not their
+    // rows, so that no mark of a Gymnasium calculation that stops at a later step moves with a row).
     Befund pruefeBereich(Schritt s)
     {
         const bool deutschEinKurs = p.deutschEinKurs();
@@ -269,7 +270,8 @@ private:
                 const Integer punkte = (bit(k, 0) ? z.punkte[0] : 0) + (bit(k, 1) ? z.punkte[1] : 0);
                 const std::tuple<bool, bool, int, bool, Integer> wertung{ohneNote, mitPunkten, anzahl(k),
                                                                          (doppelt & k) == 0, punkte};
-                if (besteZeile < 0 || wertung > besteWertung) {
+                if (besteZeile < 0 || wertung > besteWertung ||
+                    (wertung == besteWertung && z.rang < p.zeilen[std::size_t(besteZeile)].rang)) {
                     besteZeile = r;
                     besteBits = k;
                     besteWertung = wertung;

@@ -8,7 +8,9 @@
 // one judge of a selection: the calculation ranks its candidates by it, and the sum of the user's
 // own marks fails or passes by it. `besteAuswahl` tries every choice the rules leave open and
 // returns the best candidate by that judge, so that no figure depends on the order of the subject
-// list and „Keine Fachhochschulreife möglich.“ stands only where no selection passes.
+// list and „Keine Fachhochschulreife möglich.“ stands only where no selection passes. Where the
+// judge ranks two selections alike, their courses decide, in the order of the subjects' codes and
+// the semesters, never the rows: no mark depends on where a subject stands in the list.
 //
 // Everything here is plain data: the caller reads the window (or the shared state) into a `Paar`
 // once per press, the catalogue included, and writes the chosen marks back.
@@ -40,6 +42,7 @@ struct PaarZeile {
     Bereich bereich = Bereich::Keiner;      // the area Teil 1 covers when it takes the subject
     bool sprache = false, natur = false, gesellschaft = false; // what it serves in Teil 2
     bool fremdsprache = false; // a continued or newly begun foreign language, barred or not
+    Integer rang = 0;          // the place of the subject's code among the list's (kuerzelRang)
     bool belegt() const { return note[0] || note[1]; }
     bool erhoehtBelegt() const { return erhoeht && belegt(); }
     // A course without points: no grade, or 0 points. School rules count it as not taken.
@@ -52,7 +55,8 @@ struct Paar {
     Regeln regeln;
     Integer gewicht1 = 2, gewicht2 = 1;    // the weights of the two parts
     std::array<Integer, 2> semester{1, 2}; // the semesters of the pair: 1..4, or 5 and 6 (first pass)
-    Integer mathematik = -1;               // the row of Mathematik; Deutsch is row 0
+    Integer deutsch = 0;                   // the row of Deutsch
+    Integer mathematik = -1;               // the row of Mathematik
     std::vector<PaarZeile> zeilen;
     // The steps of the school form in the order it takes and names them.
     const std::vector<Schritt>& schritte() const;
@@ -126,10 +130,11 @@ struct Wahl {
 // The best selection the rules allow in the pair: one that passes, else one that reaches both
 // minimums, else any; then the higher total, the higher Teil 1, fewer courses below 5 points and
 // fewer without points; then fewer steps that find a course without points or none (so that a
-// failing selection names what no other choice of subject would mend). Of equal keys, the first
-// Teil 1 in row order, then the areas' subjects in row order, where subjects that every rule treats
-// alike are ordered by what they show (courses with points, then the higher sum) before their rows:
-// the marks and sentences do not depend on the order of two such subjects in the list.
+// failing selection names what no other choice of subject would mend). Of equal keys, passing and
+// failing selections alike, the one that comes first by its courses: listed in the order of the
+// subjects' codes (PaarZeile::rang) and, within a subject, of the semesters, the first course the
+// two take differently decides; the selection that takes it wins, and of two that both take it, the
+// one that counts it higher: in Teil 1, then as the doubled course, then in Teil 2.
 Wahl besteAuswahl(const Paar& paar);
 
 } // namespace fhr

@@ -7,6 +7,7 @@
 #include "fhr/fhr_rechnung.h"
 
 #include "model/globals.h"
+#include "model/kuerzel_rang.h"
 #include "model/subjects.h"
 
 namespace {
@@ -103,6 +104,10 @@ fhr::Paar FHRRechnung::paar(Integer paarNr) const
     p.gewicht2 = gewicht.teil2;
     p.semester = paarNr == 5 ? std::array<Integer, 2>{5, 6} : std::array<Integer, 2>{paarNr, paarNr + 1};
     p.mathematik = fhr::gueltigeZeile(g.GSW) ? g.GSW : -1;
+    QStringList codes;
+    for (Integer r = 0; r < fhr::zeilen(); ++r)
+        codes << g.Faechernam[r + 1];
+    const std::vector<Integer> rang = kuerzelRang(codes);
     for (Integer r = 0; r < fhr::zeilen(); ++r) {
         fhr::PaarZeile z;
         bool erhoeht = false;
@@ -119,6 +124,7 @@ fhr::Paar FHRRechnung::paar(Integer paarNr) const
         z.natur = fhr::teil2Fach(fhr::Bereich::Natur, r);
         z.gesellschaft = fhr::teil2Fach(fhr::Bereich::Gesellschaft, r);
         z.fremdsprache = r >= 1 && r <= g.NFS - 1;
+        z.rang = rang[std::size_t(r)];
         p.zeilen.push_back(z);
     }
     return p;

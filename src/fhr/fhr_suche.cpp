@@ -32,17 +32,35 @@ Rang rang(const Urteil& u)
             -Integer(schlecht)};
 }
 
-// Whether Teil 1 of a comes before Teil 1 of b in row order: where the two first differ, the
-// course in Teil 1 wins. Negative when a comes first.
-int teil1Folge(const Markierung& ma, const Markierung& mb)
+// Where a course stands in the order of a selection's content: in Teil 1 first, then as the
+// doubled course, then in Teil 2, then not taken.
+int stelle(Teil t)
 {
-    for (std::size_t r = 0; r < std::min(ma.teil.size(), mb.teil.size()); ++r)
+    switch (t) {
+    case Teil::Eins:
+        return 0;
+    case Teil::Doppelt:
+        return 1;
+    case Teil::Zwei:
+        return 2;
+    case Teil::Keiner:
+        break;
+    }
+    return 3;
+}
+
+// Whether selection a comes before selection b by its courses, the rows standing in the order of
+// their codes: at the first course (by row, then semester) the two take differently, the one that
+// counts it higher wins. False for the same courses in the same parts.
+bool vorher(const Markierung& a, const Markierung& b)
+{
+    for (std::size_t r = 0; r < std::min(a.teil.size(), b.teil.size()); ++r)
         for (std::size_t s = 0; s < 2; ++s) {
-            const bool x = ma.teil[r][s] == Teil::Eins, y = mb.teil[r][s] == Teil::Eins;
+            const int x = stelle(a.teil[r][s]), y = stelle(b.teil[r][s]);
             if (x != y)
-                return x ? -1 : 1;
+                return x < y;
         }
-    return 0;
+    return false;
 }
 
 struct Kurs {
@@ -91,20 +109,28 @@ struct Teil1 {
 // selections can reach cannot beat the best found: whether they can pass (Teil 1 free of courses
 // without points, every area left with a subject whose courses have points, enough courses with
 // points and with 5 points or more) or reach the minimums, their highest total and Teil 1, the
-// fewest courses below 5 points and without points they must hold. Of equal keys the first Teil 1
-// in row order wins, and within one Teil 1 the selection found first: areas in the order of the
-// steps, their subjects in row order.
+// fewest courses below 5 points and without points they must hold. Of equal keys the selection
+// that comes first by its courses wins (vorher), wherever it is found; a choice of equal key is
+// dropped only where none of its selections can come before the best found. The rows stand in the
+// order of their codes, so that the search meets the subjects in that order and mostly finds that
+// selection first.
 class Suche {
 public:
     explicit Suche(const Paar& p)
         : p(p), n(Integer(p.zeilen.size())), m(p.zeilen.size()), schritte(p.schritte()),
-          deutschEinKurs(p.deutschEinKurs())
+          deutschEinKurs(p.deutschEinKurs()), nehmbar(p.zeilen.size(), {false, false})
     {
-        for (Integer r = 0; r < n; ++r)
-            for (int s = 0; s < 2; ++s)
-                if (p.zeilen[std::size_t(r)].note[std::size_t(s)])
-                    kurse.push_back({r, s, p.zeilen[std::size_t(r)].punkte[std::size_t(s)]});
-        // Best first; among equal points the first in row order.
+        for (Integer r = 0; r < n; ++r) {
+            const PaarZeile& z = p.zeilen[std::size_t(r)];
+            const bool bereich =
+                z.belegt() && std::any_of(schritte.begin(), schritte.end(), [&](Schritt s) { return dient(p, r, s); });
+            for (int s = 0; s < 2; ++s) {
+                if (z.note[std::size_t(s)])
+                    kurse.push_back({r, s, z.punkte[std::size_t(s)]});
+                nehmbar[std::size_t(r)][std::size_t(s)] = z.note[std::size_t(s)] || bereich;
+            }
+        }
+        // Best first; among equal points the first by code (the rows' order), then semester.
         std::stable_sort(kurse.begin(), kurse.end(), [](const Kurs& a, const Kurs& b) { return a.punkte > b.punkte; });
     }
 
@@ -132,6 +158,9 @@ private:
     Markierung m;
     const std::vector<Schritt>& schritte;
     const bool deutschEinKurs;
+    // The courses Teil 2 can take: those with a grade (the fill) and those of a subject held in
+    // the pair that serves an area.
+    std::vector<std::array<bool, 2>> nehmbar;
     std::vector<Kurs> kurse;
     Wahl beste;
     Rang besterRang{};
@@ -150,11 +179,33 @@ private:
     Teil& feld(const Kurs& k) { return m.teil[std::size_t(k.zeile)][std::size_t(k.spalte)]; }
     Teil feld(const Kurs& k) const { return m.teil[std::size_t(k.zeile)][std::size_t(k.spalte)]; }
 
-    // Whether selections of key r, with the Teil 1 marked now, cannot beat the best found: a
-    // lower key, or an equal one where the best's Teil 1 comes first or is this one.
+    // Whether selections of key r, completed from the marking as it stands, cannot beat the best
+    // found: a lower key, or an equal one where none of them can come before it by its courses.
     bool chancenlos(const Rang& r) const
     {
-        return beste.gefunden && (r < besterRang || (r == besterRang && teil1Folge(m, beste.markierung) >= 0));
+        return beste.gefunden && (r < besterRang || (r == besterRang && !kannVorher()));
+    }
+
+    // Whether a selection completed from the marking as it stands can come before the best found
+    // by its courses. Teil 1 is fixed, and so are the courses of the areas chosen, which at the
+    // Hansa-Kolleg may yet be doubled; any other course Teil 2 can take may yet be taken, at the
+    // Hansa-Kolleg doubled. Course by course in the order of the content: where a completion can
+    // count a course higher than the best, it may come first; where none can count it as high,
+    // none does; where the highest is the best's, those that count it so go on to the next course.
+    bool kannVorher() const
+    {
+        const int zwei = p.regeln.doppelteKurse > 0 ? stelle(Teil::Doppelt) : stelle(Teil::Zwei);
+        for (std::size_t r = 0; r < m.teil.size(); ++r)
+            for (std::size_t s = 0; s < 2; ++s) {
+                const Teil t = m.teil[r][s];
+                const int hoechstens = t == Teil::Eins                      ? stelle(Teil::Eins)
+                                       : t != Teil::Keiner || nehmbar[r][s] ? zwei
+                                                                            : stelle(Teil::Keiner);
+                const int b = stelle(beste.markierung.teil[r][s]);
+                if (hoechstens != b)
+                    return hoechstens < b;
+            }
+        return false;
     }
 
     // Teil 1 choices: two subjects held on the raised level (fewer where there are fewer); at the
@@ -418,11 +469,12 @@ private:
 
     void pruefe(const Teil1& t)
     {
-        if (chancenlos(schaetze(t)))
+        const Rang geschaetzt = schaetze(t);
+        if (beste.gefunden && (geschaetzt < besterRang || (geschaetzt == besterRang && !vorher(m, beste.markierung))))
             return;
         Urteil u = beurteile(p, m);
         const Rang r = rang(u);
-        if (!beste.gefunden || r > besterRang || (r == besterRang && teil1Folge(m, beste.markierung) < 0)) {
+        if (!beste.gefunden || r > besterRang || (r == besterRang && vorher(m, beste.markierung))) {
             beste.markierung = m;
             beste.urteil = std::move(u);
             beste.gefunden = true;
@@ -431,33 +483,14 @@ private:
     }
 };
 
-// The order in which the search meets the rows: where neighbours in the list are treated alike by
-// every rule (same area, same part in Teil 2; Deutsch and Mathematik stand alone), the subject
-// whose courses have points, then the higher sum, comes first among them; every other row keeps
-// its place. Two such subjects swapped in the list so give the same selection: the list's order
-// decides only between subjects that show the same. New place i holds row folge[i].
-std::vector<Integer> gleichwertigeFolge(const Paar& p)
+// The rows in the order of their codes: new place i holds row folge[i].
+std::vector<Integer> kuerzelFolge(const Paar& p)
 {
-    const Integer n = Integer(p.zeilen.size());
-    auto art = [&](Integer r) {
-        const PaarZeile& z = p.zeilen[std::size_t(r)];
-        return std::tuple{r == 0 || r == p.mathematik ? r : Integer(-1), int(z.bereich), z.sprache, z.natur,
-                          z.gesellschaft, z.fremdsprache};
-    };
-    auto vorn = [&](Integer r) {
-        const PaarZeile& z = p.zeilen[std::size_t(r)];
-        return std::tuple{!z.ohnePunkte(0) && !z.ohnePunkte(1), z.punkte[0] + z.punkte[1], z.punkte[0], z.note[0],
-                          z.note[1], z.erhoeht};
-    };
-    std::vector<Integer> folge(static_cast<std::size_t>(n));
+    std::vector<Integer> folge(p.zeilen.size());
     std::iota(folge.begin(), folge.end(), Integer(0));
-    for (Integer r = 0; r < n;) {
-        Integer bis = r + 1;
-        while (bis < n && art(bis) == art(r))
-            ++bis;
-        std::stable_sort(folge.begin() + r, folge.begin() + bis, [&](Integer a, Integer b) { return vorn(a) > vorn(b); });
-        r = bis;
-    }
+    std::stable_sort(folge.begin(), folge.end(), [&](Integer a, Integer b) {
+        return p.zeilen[std::size_t(a)].rang < p.zeilen[std::size_t(b)].rang;
+    });
     return folge;
 }
 
@@ -465,10 +498,17 @@ std::vector<Integer> gleichwertigeFolge(const Paar& p)
 
 Wahl besteAuswahl(const Paar& paar)
 {
-    const std::vector<Integer> folge = gleichwertigeFolge(paar);
+    const std::vector<Integer> folge = kuerzelFolge(paar);
     Paar geordnet = paar;
-    for (std::size_t i = 0; i < folge.size(); ++i)
+    geordnet.deutsch = geordnet.mathematik = -1;
+    for (std::size_t i = 0; i < folge.size(); ++i) {
         geordnet.zeilen[i] = paar.zeilen[std::size_t(folge[i])];
+        geordnet.zeilen[i].rang = Integer(i);
+        if (folge[i] == paar.deutsch)
+            geordnet.deutsch = Integer(i);
+        if (folge[i] == paar.mathematik)
+            geordnet.mathematik = Integer(i);
+    }
     const Wahl wahl = Suche(geordnet).finde();
     if (!wahl.gefunden)
         return wahl;

@@ -19,6 +19,10 @@
 // Abendgymnasium 5); no other fill gives more points, fewer courses below 5 or fewer without
 // points. A selection passes when no course in it lacks points (0 points or no grade), every area
 // has its course, the counts, the courses below 5 and the minimums hold.
+//
+// Of the selections that rank alike, the first by its courses: listed by subject code and
+// semester, at the first course two take differently the one that takes it wins, in Teil 1 before
+// doubled before in Teil 2. The fill takes equal points in that order too.
 
 #include "fhr/fhr_rechnung.h"
 #include "model/globals.h"
@@ -28,6 +32,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <tuple>
 #include <vector>
@@ -50,6 +55,13 @@ struct Ergebnis {
     bool besteht = false, grenzen = false;
     int teil1 = 0, teil2 = 0, unter5 = 0, ohnePunkte = 0;
     bool schrittOhne = false; // a course without points, or an area without a course
+    // Teil 1 and the areas that find a course without points or none, as a judge of the marks
+    // finds them: an area's course is one of its subjects' in Teil 2, with a field without a grade
+    // first (only an area takes one), else one with points where there is one.
+    int schlecht = 0;
+    // Where each course (row, column) stands: 0 Teil 1, 1 doubled, 2 Teil 2, 3 not taken.
+    std::array<std::int8_t, 32> stelle{};
+    QString marken; // of the best: as the window shows them, in row order ("Deu1g Eng1r")
     int gesamt() const { return teil1 + teil2; }
     // As the window shows it.
     QStringList felder(Form form) const
@@ -59,14 +71,24 @@ struct Ergebnis {
         return {QString::number(teil1), QString::number(teil2), QString::number(gesamt()),
                 besteht ? FHRRechnung::FHRBerSchnitt(gesamt()) : QStringLiteral("---")};
     }
-    auto rang() const { return std::make_tuple(besteht ? 2 : grenzen ? 1 : 0, gesamt(), teil1, -unter5, -ohnePunkte); }
+    auto rang() const
+    {
+        return std::make_tuple(besteht ? 2 : grenzen ? 1 : 0, gesamt(), teil1, -unter5, -ohnePunkte, -schlecht);
+    }
 };
 
 class Aufzaehlung {
 public:
     // The pair's grades and levels as the window's controls show them.
-    Aufzaehlung(const FHRRechnung& f, int paar, Form form) : form(form)
+    Aufzaehlung(const FHRRechnung& f, int paar, Form form) : form(form), erstesSemester(paar == 5 ? 5 : paar)
     {
+        for (int r = 0; r < 16; ++r)
+            codes[std::size_t(r)] = globalsModule.Faechernam[r + 1];
+        for (int r = 0; r < 16; ++r)
+            folge[std::size_t(r)] = r;
+        std::stable_sort(folge.begin(), folge.end(), [&](int a, int b) {
+            return QString::compare(codes[std::size_t(a)], codes[std::size_t(b)]) < 0;
+        });
         for (int r = 0; r < 16; ++r) {
             const Kursfeld* k[2];
             bool hoch = false;
@@ -102,18 +124,33 @@ public:
         int n = 0;
         jedeAuswahl([&](const Ergebnis& e) {
             ++n;
-            if (!gefunden || e.rang() > best.rang())
+            if (!gefunden || e.rang() > best.rang() || (e.rang() == best.rang() && vorher(e, best)))
                 best = e;
             gefunden = true;
         });
         if (anzahl)
             *anzahl = n;
+        QStringList marken;
+        for (int r = 0; r < 16; ++r)
+            for (int s = 0; s < 2; ++s)
+                if (const int st = best.stelle[std::size_t(2 * r + s)]; st < 3)
+                    marken << codes[std::size_t(r)] + QString::number(erstesSemester + s) + (st < 2 ? "r" : "g");
+        best.marken = marken.join(QLatin1Char(' '));
         return best;
     }
 
 private:
+    struct Bereich {
+        char name;
+        std::function<bool(int)> zeilen;
+    };
+    using Offen = std::vector<std::vector<std::vector<Kurs>>>;
+
     Form form;
+    int erstesSemester;
     std::array<Zeile, 16> z;
+    std::array<QString, 16> codes;
+    std::array<int, 16> folge{}; // the rows in the order of their codes
 
     static bool sprache(int r) { return r >= 1 && r <= 3; }
     static bool gesellschaft(int r) { return r >= 6 && r <= 8; }
@@ -132,6 +169,17 @@ private:
         if (r >= 10 && r <= 13)
             return 'N';
         return '-';
+    }
+
+    // Whether a comes before b by its courses: by code, then semester, the first course the two
+    // take differently; the one that counts it higher wins.
+    bool vorher(const Ergebnis& a, const Ergebnis& b) const
+    {
+        for (int r : folge)
+            for (std::size_t i = std::size_t(2 * r); i < std::size_t(2 * r + 2); ++i)
+                if (a.stelle[i] != b.stelle[i])
+                    return a.stelle[i] < b.stelle[i];
+        return false;
     }
 
     bool ohnePunkte(const Kurs& k) const { return !z[k.first].note[k.second] || z[k.first].p[k.second] <= 0; }
@@ -165,9 +213,10 @@ private:
         return out;
     }
 
-    // The courses each subject of an area can give it; an empty list: no offer.
+    // The courses each subject of an area can give it; an empty list: no offer. Of a subject with
+    // only 0 points the first graded course, or with jede each (as a judge of marks reads them).
     std::vector<std::vector<Kurs>> angebote(const std::function<bool(int)>& imBereich, bool deutsch,
-                                            const std::vector<Kurs>& teil1) const
+                                            const std::vector<Kurs>& teil1, bool jede = false) const
     {
         int hoheSprachen = 0;
         for (int r = 1; r <= 3; ++r)
@@ -188,7 +237,9 @@ private:
                     if (z[r].note[s])
                         out.push_back({{r, s}});
             } else if (punkte({r, 0}) + punkte({r, 1}) == 0) {
-                out.push_back({{r, z[r].note[0] ? 0 : 1}});
+                for (int s = 0; s < 2; ++s)
+                    if (z[r].note[s] && (jede || out.empty() || out.back().front().first != r))
+                        out.push_back({{r, s}});
             } else {
                 out.push_back({{r, 0}, {r, 1}});
             }
@@ -202,10 +253,6 @@ private:
             std::string gedeckt;
             for (const Kurs& k : teil1)
                 gedeckt += deckt(k.first);
-            struct Bereich {
-                char name;
-                std::function<bool(int)> zeilen;
-            };
             std::vector<Bereich> bereiche = {
                 {'D', [](int r) { return r == 0; }}, {'M', [](int r) { return r == 9; }}, {'S', sprache}};
             if (form == Form::AGy) {
@@ -215,6 +262,7 @@ private:
                 bereiche.push_back({'G', gesellschaft});
             }
             std::vector<std::vector<std::vector<Kurs>>> wahlen;
+            Offen offen; // the offers of the areas Teil 1 leaves, as a judge of marks reads them
             bool ohneKurs = false;
             for (const Bereich& b : bereiche) {
                 const bool ist =
@@ -222,6 +270,7 @@ private:
                                   : gedeckt.find(b.name) != std::string::npos;
                 if (ist)
                     continue;
+                offen.push_back(angebote(b.zeilen, b.name == 'D', teil1, true));
                 auto a = angebote(b.zeilen, b.name == 'D', teil1);
                 if (a.empty())
                     ohneKurs = true;
@@ -235,7 +284,7 @@ private:
                 for (std::size_t b = 0; b < wahlen.size(); ++b)
                     for (const Kurs& k : wahlen[b][i[b]])
                         teil2.push_back(k);
-                mitDoppeltemKurs(teil1, teil2, ohneKurs, melde);
+                mitDoppeltemKurs(teil1, teil2, offen, ohneKurs, melde);
                 std::size_t b = 0;
                 while (b < i.size() && ++i[b] == wahlen[b].size())
                     i[b++] = 0;
@@ -247,11 +296,11 @@ private:
 
     // The Hansa-Kolleg: every graded course beside Teil 1 may be the doubled one, inside the
     // areas' courses or beside them; then the fill.
-    void mitDoppeltemKurs(const std::vector<Kurs>& teil1, const std::vector<Kurs>& bereiche, bool ohneKurs,
-                          const std::function<void(const Ergebnis&)>& melde) const
+    void mitDoppeltemKurs(const std::vector<Kurs>& teil1, const std::vector<Kurs>& bereiche, const Offen& offen,
+                          bool ohneKurs, const std::function<void(const Ergebnis&)>& melde) const
     {
         if (form != Form::HaK) {
-            fuelle(teil1, bereiche, {}, ohneKurs, melde);
+            fuelle(teil1, bereiche, {}, offen, ohneKurs, melde);
             return;
         }
         bool einer = false;
@@ -261,21 +310,21 @@ private:
                 if (!z[r].note[s] || std::count(teil1.begin(), teil1.end(), d))
                     continue;
                 einer = true;
-                fuelle(teil1, bereiche, {d}, ohneKurs, melde);
+                fuelle(teil1, bereiche, {d}, offen, ohneKurs, melde);
             }
         if (!einer)
-            fuelle(teil1, bereiche, {}, ohneKurs, melde);
+            fuelle(teil1, bereiche, {}, offen, ohneKurs, melde);
     }
 
     void fuelle(const std::vector<Kurs>& teil1, std::vector<Kurs> teil2, const std::vector<Kurs>& doppelt,
-                bool ohneKurs, const std::function<void(const Ergebnis&)>& melde) const
+                const Offen& offen, bool ohneKurs, const std::function<void(const Ergebnis&)>& melde) const
     {
         for (const Kurs& d : doppelt)
             if (!std::count(teil2.begin(), teil2.end(), d))
                 teil2.push_back(d);
         const int zahl = form == Form::Gy ? 11 : form == Form::HaK ? 10 : 5;
         std::vector<Kurs> rest;
-        for (int r = 0; r < 16; ++r)
+        for (int r : folge)
             for (int s = 0; s < 2; ++s) {
                 const Kurs k{r, s};
                 if (z[r].note[s] && !std::count(teil1.begin(), teil1.end(), k) &&
@@ -296,6 +345,7 @@ private:
             ohne = ohne || ohnePunkte(k);
             e.ohnePunkte += ohnePunkte(k);
         }
+        const bool ohne1 = ohne;
         for (const Kurs& k : teil2) {
             const bool d = std::count(doppelt.begin(), doppelt.end(), k) > 0;
             summe2 += (d ? 2 : 1) * punkte(k);
@@ -313,7 +363,47 @@ private:
         const int hoechstUnter2 = form == Form::HaK ? 3 : 4;
         e.besteht = !e.schrittOhne && int(teil1.size()) == kurse1 && int(teil2.size()) >= zahl && unter1 <= 2 &&
                     unter2 <= hoechstUnter2 && e.grenzen && (form != Form::HaK || doppelt.size() == 1);
+        inhalt(teil1, teil2, doppelt, e);
+        e.schlecht = (ohne1 ? 1 : 0) + schlechteBereiche(e, offen);
         melde(e);
+    }
+
+    // The areas Teil 1 leaves that find no course or one without points: no subject of the area
+    // whose courses Teil 2 holds has them all with points, or one of them has a field without a
+    // grade, which only an area takes.
+    int schlechteBereiche(const Ergebnis& e, const Offen& offen) const
+    {
+        const auto inTeil2 = [&](const Kurs& k) {
+            const int st = e.stelle[std::size_t(2 * k.first + k.second)];
+            return st == 1 || st == 2;
+        };
+        int schlecht = 0;
+        for (const std::vector<std::vector<Kurs>>& bereich : offen) {
+            bool mitPunkten = false, ohneNote = false;
+            for (const std::vector<Kurs>& a : bereich) {
+                if (!std::all_of(a.begin(), a.end(), inTeil2))
+                    continue;
+                ohneNote = ohneNote ||
+                           std::any_of(a.begin(), a.end(), [&](const Kurs& k) { return !z[k.first].note[k.second]; });
+                mitPunkten =
+                    mitPunkten || std::none_of(a.begin(), a.end(), [&](const Kurs& k) { return ohnePunkte(k); });
+            }
+            schlecht += mitPunkten && !ohneNote ? 0 : 1;
+        }
+        return schlecht;
+    }
+
+    // Where each course of the selection stands.
+    static void inhalt(const std::vector<Kurs>& teil1, const std::vector<Kurs>& teil2, const std::vector<Kurs>& doppelt,
+                       Ergebnis& e)
+    {
+        e.stelle.fill(3);
+        for (const Kurs& k : teil2)
+            e.stelle[std::size_t(2 * k.first + k.second)] = 2;
+        for (const Kurs& k : doppelt)
+            e.stelle[std::size_t(2 * k.first + k.second)] = 1;
+        for (const Kurs& k : teil1)
+            e.stelle[std::size_t(2 * k.first + k.second)] = 0;
     }
 };
 

@@ -3,6 +3,7 @@
 
 #include "fhr_fixture.h"
 
+#include <algorithm>
 #include <functional>
 #include <set>
 #include <vector>
@@ -149,11 +150,14 @@ INSTANTIATE_TEST_SUITE_P(
              {"92", "102", "194", "2,2"},
              "Deu1g Deu2g Eng1r Eng2r Kun1g Kun2g PGW1g PGW2g Mat1g Mat2g Bio1r Bio2r Phy1g Spo1g Spo2g",
              {}},
+        // Englisch with PGW or with Geschichte: the same figures. The courses decide, by code:
+        // Geschichte before PGW in Teil 1, and of the 10-point courses the fill takes Chemie's
+        // before Kunst's and Physik's.
         Fall{"equalTotalsTakeB",
              "Gy",
              mit(Gleich10, {{"Eng", 10, 10, true}, {"PGW", 8, 8, true}, {"Ges", 8, 8, true}}),
              {"72", "110", "182", "2,4"},
-             "Deu1g Deu2g Eng1r Eng2r Fra1g Fra2g Kun1g Kun2g PGW1r PGW2r Mat1g Mat2g Bio1g Bio2g Phy1g",
+             "Deu1g Deu2g Eng1r Eng2r Fra1g Fra2g Kun1g Ges1r Ges2r Mat1g Mat2g Bio1g Bio2g Che1g Che2g",
              {}},
         // Geschichte's 0-point course fails every Teil 1 that takes it, and Englisch with
         // PGW has three courses below 5 points: no selection passes, and the one with the
@@ -162,7 +166,7 @@ INSTANTIATE_TEST_SUITE_P(
              "Gy",
              mit(Gleich10, {{"Eng", 15, 4, true}, {"PGW", 4, 4, true}, {"Ges", 7, 0, true}}),
              {"54", "110", "164", "---"},
-             "Deu1g Deu2g Eng1r Eng2r Fra1g Fra2g Kun1g Kun2g PGW1r PGW2r Mat1g Mat2g Bio1g Bio2g Phy1g",
+             "Deu1g Deu2g Eng1r Eng2r Fra1g Fra2g Kun1g PGW1r PGW2r Mat1g Mat2g Bio1g Bio2g Che1g Che2g",
              {"Anzahl der Unterkurse auf oberem Niveau ist > 2. " + Keine}},
         // Geschichte 15/0 is the only social science held: in Teil 1 or in Teil 2 its 0-point
         // course fails every selection. The best of them stops at it in Teil 1.
@@ -327,8 +331,8 @@ INSTANTIATE_TEST_SUITE_P(
              {"92", "67", "159", "---"},
              "Deu1g Deu2g Eng1r Eng2r Kun1r PGW1g PGW2g Mat1g Mat2g Bio1r Bio2r",
              {"Anzahl der Kurse mit Note in Teil 2 ist < 10. " + Keine}},
-        // Teil 1 exactly 40 and Teil 2 exactly 55; the doubled course (Deutsch, S1) is counted
-        // by the Deutsch step.
+        // Teil 1 exactly 40 and Teil 2 exactly 55; the doubled course, the first by code of the
+        // courses at 5 points (Biologie, S1), is counted by the science step.
         Fall{"limitsExactly",
              "HaK",
              {{"Deu", 5, 5},
@@ -339,7 +343,7 @@ INSTANTIATE_TEST_SUITE_P(
               {"Bio", 5, 5},
               {"Spo", 5, 5}},
              {"40", "55", "95", "4,0"},
-             "Deu1r Deu2g Eng1r Eng2r Kun1r Kun2r PGW1g PGW2g Mat1g Mat2g Bio1g Bio2g Spo1g Spo2g",
+             "Deu1g Deu2g Eng1r Eng2r Kun1r Kun2r PGW1g PGW2g Mat1g Mat2g Bio1r Bio2g Spo1g Spo2g",
              {}},
         Fall{"teil2Short",
              "HaK",
@@ -351,7 +355,7 @@ INSTANTIATE_TEST_SUITE_P(
               {"Bio", 5, 5},
               {"Spo", 5, 4}},
              {"40", "54", "94", "---"},
-             "Deu1r Deu2g Eng1r Eng2r Kun1r Kun2r PGW1g PGW2g Mat1g Mat2g Bio1g Bio2g Spo1g Spo2g",
+             "Deu1g Deu2g Eng1r Eng2r Kun1r Kun2r PGW1g PGW2g Mat1g Mat2g Bio1r Bio2g Spo1g Spo2g",
              {"Punktsumme in Teil 2 nicht erreicht. " + Keine}},
         Fall{"teil1Short",
              "HaK",
@@ -405,19 +409,21 @@ INSTANTIATE_TEST_SUITE_P(
             {"87", "112", "199", "---"},
             "Deu1g Deu2g Eng1g Eng2g Kun1r Kun2r PGW1g PGW2g Mat1g Mat2g Spo2r",
             {"Anzahl der Unterkurse ist > 4. " + Keine}},
-        // Deutsch gives both semesters, Mathematik its second; its first is left for the fill.
+        // Deutsch gives both semesters, Mathematik its second; its first is left for the fill, which
+        // of the 6-point courses takes Biologie's first, the first by code.
         Fall{"deutschAndMathematikInTeil1",
              "AGy",
              {{"Deu", 10, 10, true}, {"Eng", 8, 8}, {"PGW", 7, 7}, {"Mat", 6, 9, true}, {"Bio", 6, 6}},
              {"87", "72", "159", "2,8"},
-             "Deu1r Deu2r Eng1g Eng2g PGW1g PGW2g Mat1g Mat2r",
+             "Deu1r Deu2r Eng1g Eng2g PGW1g PGW2g Mat2r Bio1g",
              {}},
-        // Each arrangement reaches exactly 45 in Teil 1; the one with the best total is taken.
+        // Each arrangement reaches exactly 45 in Teil 1; the one with the best total is taken, of
+        // equal ones the first by code: Biologie both, PGW second.
         Fall{"variantAtTheMinimum",
              "AGy",
              {{"Deu", 5, 5}, {"Eng", 5, 5, true}, {"PGW", 5, 5, true}, {"Mat", 5, 5}, {"Bio", 5, 5, true}},
              {"45", "60", "105", "3,8"},
-             "Deu1g Deu2g Eng1g Eng2g PGW1r PGW2r Mat1g Mat2g Bio2r",
+             "Deu1g Deu2g Eng1g Eng2g PGW2r Mat1g Mat2g Bio1r Bio2r",
              {}},
         // The best total (Sport both, Kunst second: 144) has 42 in Teil 1 and is passed over, so
         // is the 141 before it; of the two arrangements with 125 the first stands.
@@ -529,8 +535,8 @@ INSTANTIATE_TEST_SUITE_P(
              {"60", "134", "194", "2,2"},
              "Deu1g Deu2g Spn1g Spn2r Kun1r Kun2r Mat1g Mat2g Bio1g Bio2g",
              {}},
-        // No arrangement reaches 45 and 50: the one with the highest total stands (PGW both,
-        // Biologie second, 39 + 96, the first of two), and the reason is its Teil 1.
+        // No arrangement reaches 45 and 50: the one with the highest total stands (Biologie both,
+        // PGW second, 39 + 96, the first of two by code), and the reason is its Teil 1.
         Fall{"noVariantAccepted",
              "AGy",
              {{"Deu", 9, 9},
@@ -540,9 +546,43 @@ INSTANTIATE_TEST_SUITE_P(
               {"Mat", 8, 8},
               {"Bio", 5, 4, true}},
              {"39", "96", "135", "---"},
-             "Deu1g Deu2g Fra1g Fra2g PGW1r PGW2r Mat1g Mat2g Bio2r",
+             "Deu1g Deu2g Fra1g Fra2g PGW2r Mat1g Mat2g Bio1r Bio2r",
              {"Punktsumme in Teil 1 nicht erreicht. " + Keine}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The Gymnasium stops at Geschichte's 0-point course and marks the courses up to it. Englisch and
+// Französisch, 12 points each, are both in Teil 2, one for the language and one filling it up:
+// only the language's is marked, and of the two, which show the same, the first by code serves
+// the language, whichever of them the list puts first.
+TEST_F(FhrTest, AStoppedCalculationMarksTheLanguageByCodeWhereverItStands)
+{
+    for (const bool getauscht : {false, true}) {
+        SCOPED_TRACE(getauscht ? "Französisch above Englisch" : "Englisch above Französisch");
+        setzeJahrgang();
+        if (getauscht)
+            std::swap(globalsModule.Faechernam[2], globalsModule.Faechernam[3]);
+        globalsModule.Schulform = QStringLiteral("Gy");
+        f = FHRRechnung{};
+        for (const Note& n : std::vector<Note>{{"Deu", 10, 10},
+                                               {"Eng", 12, 12},
+                                               {"Fra", 12, 12},
+                                               {"Kun", 12, 12, true},
+                                               {"Mus", 12, 12, true},
+                                               {"Ges", 0, 0},
+                                               {"Mat", 10, 10},
+                                               {"Bio", 10, 10}})
+            paar(n.code, n.p1, n.p2, n.erhoeht);
+        rechneS1S2();
+        EXPECT_EQ(ergebnis(), (QStringList{"-", "-", "-", "---"}));
+        QStringList kurse = marken().split(QLatin1Char(' '));
+        kurse.sort();
+        EXPECT_EQ(kurse.join(QLatin1Char(' ')),
+                  QStringLiteral("Bio1g Bio2g Deu1g Deu2g Eng1g Eng2g Ges1g Kun1r Kun2r Mat1g Mat2g Mus1r Mus2r"));
+        EXPECT_EQ(f.Meldungen, (QStringList{"Fehlende Note oder 0-Punkte-Kurs im gesellschaftsw. Fach = FHR nicht "
+                                            "erreicht. ",
+                                            "! " + Keine}));
+    }
+}
 
 // The same worked example in the two semesters of a repeated year's first pass.
 TEST_F(FhrTest, FirstPassSemestersMarkTheFirstPassFields)

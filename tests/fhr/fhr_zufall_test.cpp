@@ -8,9 +8,9 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <array>
 #include <map>
-#include <set>
 #include <random>
 #include <utility>
 
@@ -326,8 +326,11 @@ TEST_F(Generiert, ASubjectNotHeldOrNotTakenChangesNothing)
 }
 
 // The calculation's figures are those of the best of every complete selection, enumerated apart
-// from it: never below it, „Keine Fachhochschulreife möglich.“ only where none passes. Two subjects
-// of one area swapped in the list change no figure, and the own sum of the marks gives them.
+// from it: never below it, „Keine Fachhochschulreife möglich.“ only where none passes. Of the
+// selections that rank alike it marks the first by its courses in the order of codes and semesters
+// (where the Gymnasium stops at a course without points, it marks only the courses up to there).
+// Two subjects of one area swapped in the list change no figure, and the own sum of the marks
+// gives them.
 TEST_F(Generiert, TheCalculationIsTheBestSelectionTheRulesAllow)
 {
     // Subjects of one area, in the sense of every rule: the continued languages, the arts, the
@@ -341,7 +344,7 @@ TEST_F(Generiert, TheCalculationIsTheBestSelectionTheRulesAllow)
         std::swap(f.nivW[a], f.nivW[b]);
     };
     std::mt19937 zufall(23);
-    int bestanden = 0, gescheitert = 0, auswahlen = 0;
+    int bestanden = 0, gescheitert = 0, auswahlen = 0, markiert = 0;
     std::map<std::pair<std::string, Integer>, int> je;
     for (int lauf = 0; lauf < 2000; ++lauf)
         for (const auto& [form, art] :
@@ -359,6 +362,10 @@ TEST_F(Generiert, TheCalculationIsTheBestSelectionTheRulesAllow)
             auswahlen += n;
             ++je[{form, f.sem1}];
             ASSERT_EQ(gerechnet, beste.felder(art));
+            if (art != aufzaehlung::Form::Gy || !beste.schrittOhne) {
+                EXPECT_EQ(marken(), beste.marken);
+                ++markiert;
+            }
             (beste.besteht ? bestanden : gescheitert) += 1;
             EXPECT_EQ(f.Meldungen.join(QString()).contains(QStringLiteral("Keine Fachhochschulreife möglich.")),
                       !beste.besteht);
@@ -380,80 +387,96 @@ TEST_F(Generiert, TheCalculationIsTheBestSelectionTheRulesAllow)
     EXPECT_GT(bestanden, 1500);
     EXPECT_GT(gescheitert, 1500);
     EXPECT_GT(auswahlen, 100000);
+    EXPECT_GT(markiert, 4000);
     for (const auto& [formPaar, zahl] : je)
         EXPECT_GT(zahl, 300) << formPaar.first << " " << formPaar.second;
 }
 
-// Two subjects of one area swapped in the list: the same figures and sentences, and every mark
-// stays with its course. Only among the area's subjects held alike (the same level in the pair)
-// may a mark move between two courses of equal points (or both without a grade).
-TEST_F(Generiert, TwoSubjectsOfOneAreaSwappedChangeNoFigureSentenceOrMark)
+// The subjects of an area may stand in any order in the list. The rows of every area shuffled,
+// each subject with its code, grades and levels, rows without a grade among them: the same figures
+// and sentences, and every mark on the same subject's course of the same semester. Where the judge
+// ranks selections alike, their courses decide by code and semester, never by row. One student in
+// two has a twin in an area, a subject with the same grades or, in the pair, the same two grades
+// the other way round, so that often only the codes tell two choices apart.
+TEST_F(Generiert, TheSubjectsOfAnAreaInAnyOrderGiveTheSameFiguresSentencesAndMarks)
 {
-    // Subjects of one area, in the sense of every rule, and the rows of that area.
-    struct Tausch {
-        Integer a, b, von, bis;
+    // The rows whose subjects every rule treats alike wherever among them they stand: the continued
+    // languages, the arts, the social sciences, the sciences with Informatik, Sport and the seminar.
+    const std::vector<std::vector<Integer>> bereiche = {{1, 2}, {4, 5}, {6, 7, 8}, {10, 11, 12, 13}, {14, 15}};
+    const auto spalten = [this] {
+        return std::array<BoundedArray<Kursfeld, 29>*, 6>{&f.NS1, &f.NS2, &f.NS3, &f.NS4, &f.SW1, &f.SW2};
     };
-    const Tausch tausch[] = {{1, 2, 1, 2},   {4, 5, 4, 5},    {6, 7, 6, 8},    {7, 8, 6, 8},
-                             {6, 8, 6, 8},   {10, 11, 10, 12}, {11, 12, 10, 12}, {10, 12, 10, 12}};
-    auto vertausche = [&](Integer a, Integer b) {
-        for (BoundedArray<Kursfeld, 29>* s : {&f.NS1, &f.NS2, &f.NS3, &f.NS4, &f.SW1, &f.SW2})
-            std::swap((*s)[a], (*s)[b]);
-        std::swap(f.niv[a], f.niv[b]);
-        std::swap(f.niv[a + 30], f.niv[b + 30]);
-        std::swap(f.nivW[a], f.nivW[b]);
+    // Row ziel takes the grades and levels row quelle of the student holds.
+    const auto uebernimm = [&](const FHRRechnung& student, Integer ziel, Integer quelle) {
+        const std::array<const BoundedArray<Kursfeld, 29>*, 6> von = {&student.NS1, &student.NS2, &student.NS3,
+                                                                      &student.NS4, &student.SW1, &student.SW2};
+        for (std::size_t s = 0; s < 6; ++s)
+            (*spalten()[s])[ziel] = (*von[s])[quelle];
+        f.niv[ziel] = student.niv[quelle];
+        f.niv[ziel + 30] = student.niv[quelle + 30];
+        f.nivW[ziel] = student.nivW[quelle];
     };
-    // The courses of the pair in rows von to bis as (points, level in the pair, mark), in any order.
-    auto kurse = [](const FHRRechnung& r, Integer von, Integer bis) {
-        std::multiset<std::tuple<QString, bool, int>> out;
-        const Integer s = r.sem1 == 5 ? 5 : r.sem1;
-        for (Integer z = von; z <= bis; ++z)
-            for (Integer sem = s; sem <= s + 1; ++sem)
-                out.insert({r.kurs(z, sem)->Text.trimmed(), r.noten(z, 0) == 1, int(r.kurs(z, sem)->Auswahl)});
-        return out;
+    struct Stand {
+        QStringList ergebnis, meldungen;
+        QString marken; // by subject and semester
     };
-    std::mt19937 zufall(41);
+    const auto rechne = [&] {
+        f.BerFHR_Action();
+        QStringList kurse = marken().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        kurse.sort();
+        return Stand{ergebnis(), f.Meldungen, kurse.join(QLatin1Char(' '))};
+    };
+    std::mt19937 zufall(53);
     std::map<std::pair<std::string, Integer>, int> je;
-    int gescheitert = 0, verschoben = 0;
-    for (int lauf = 0; lauf < 3000; ++lauf)
+    int gescheitert = 0, zwillinge = 0;
+    for (int lauf = 0; lauf < 1000; ++lauf)
         for (const char* form : {"Gy", "AGy", "HaK"}) {
+            setzeJahrgang();
             globalsModule.Schulform = QString::fromLatin1(form);
             erzeuge(zufall);
-            const Tausch t = tausch[zufall() % std::size(tausch)];
-            f.BerFHR_Action();
-            const FHRRechnung vorher = f;
-            SCOPED_TRACE(std::string(form) + " " + std::to_string(lauf) + " pair " + std::to_string(f.sem1) +
-                         " rows " + std::to_string(t.a) + " and " + std::to_string(t.b) + " " +
-                         marken().toStdString() + " " + f.Meldungen.join(QLatin1Char('/')).toStdString());
-            ++je[{form, f.sem1}];
+            if (zufall() % 2 == 0) {
+                const std::vector<Integer>& b = bereiche[zufall() % bereiche.size()];
+                const std::size_t i = zufall() % b.size(), j = (i + 1 + zufall() % (b.size() - 1)) % b.size();
+                const Integer von = b[i], nach = b[j];
+                const FHRRechnung student = f;
+                uebernimm(student, nach, von);
+                if (zufall() % 2 == 0)
+                    for (std::size_t s = 0; s + 1 < 6; ++s)
+                        if (f.FHRSem[Integer(s)] && f.FHRSem[Integer(s) + 1])
+                            std::swap((*spalten()[s])[nach].Text, (*spalten()[s + 1])[nach].Text);
+                ++zwillinge;
+            }
+            const FHRRechnung student = f;
+            const GlobalsModule jahrgang = globalsModule;
+            const Stand vorher = rechne();
+            const Integer paar = f.sem1;
+            ++je[{form, paar}];
             gescheitert += f.FHRErg == QLatin1String("---") ? 1 : 0;
-
-            vertausche(t.a, t.b);
-            f.BerFHR_Action();
-            EXPECT_EQ(ergebnis(), (QStringList{vorher.Kurse1, vorher.Kurse2, vorher.FHRSum, vorher.FHRErg}));
-            EXPECT_EQ(f.Meldungen, vorher.Meldungen);
-            // The marks back in the rows they came from: outside the area every one as it was.
-            vertausche(t.a, t.b);
-            bool gleich = true;
-            for (Integer r = 0; r < 16; ++r)
-                for (Integer sem = 1; sem <= 6; ++sem) {
-                    const bool bleibt = f.kurs(r, sem)->Auswahl == vorher.kurs(r, sem)->Auswahl;
-                    gleich = gleich && bleibt;
-                    if (r < t.von || r > t.bis) {
-                        EXPECT_TRUE(bleibt) << "row " << r << " semester " << sem;
+            for (int mischung = 0; mischung < 5; ++mischung) {
+                f = student;
+                std::string folge;
+                for (const std::vector<Integer>& b : bereiche) {
+                    std::vector<Integer> neu = b;
+                    std::shuffle(neu.begin(), neu.end(), zufall);
+                    for (std::size_t i = 0; i < b.size(); ++i) {
+                        globalsModule.Faechernam[b[i] + 1] = jahrgang.Faechernam[neu[i] + 1];
+                        uebernimm(student, b[i], neu[i]);
+                        folge += jahrgang.Faechernam[neu[i] + 1].toStdString() + " ";
                     }
                 }
-            if (gleich)
-                continue;
-            ++verschoben;
-            f.noten = vorher.noten;
-            EXPECT_EQ(kurse(f, t.von, t.bis), kurse(vorher, t.von, t.bis))
-                << "a mark moved between courses of different points or levels";
+                SCOPED_TRACE(std::string(form) + " " + std::to_string(lauf) + " pair " + std::to_string(paar) +
+                             ", order " + folge + vorher.marken.toStdString() + " " +
+                             vorher.meldungen.join(QLatin1Char('/')).toStdString());
+                const Stand nachher = rechne();
+                EXPECT_EQ(nachher.ergebnis, vorher.ergebnis);
+                EXPECT_EQ(nachher.meldungen, vorher.meldungen);
+                EXPECT_EQ(nachher.marken, vorher.marken);
+            }
         }
-    EXPECT_GT(gescheitert, 2000);
+    EXPECT_GT(gescheitert, 1000);
+    EXPECT_GT(zwillinge, 1200);
     for (const auto& [formPaar, zahl] : je)
-        EXPECT_GT(zahl, 500) << formPaar.first << " " << formPaar.second;
-    // Marks did move between courses of equal points, and that is all they did.
-    EXPECT_GT(verschoben, 0);
+        EXPECT_GT(zahl, 150) << formPaar.first << " " << formPaar.second;
 }
 
 // No marking of the pair passes the own sum with more than the calculation gives, nor passes

@@ -124,8 +124,8 @@ TEST_F(BesteAuswahl, AGradeMoreFillsTeil2)
         const char* form;
         const char* marken;
     } faelle[] = {
-        {nullptr, "Deu1g Deu2g Eng1g Eng2g Kun1r Kun2r Mus1r Mus2r PGW1g PGW2g Mat1g Mat2g Bio1g Phy1g Phy2g"},
-        {"Hansa", "Deu1g Deu2g Eng1g Eng2g Kun1r Kun2r Mus1r Mus2r PGW1g PGW2g Mat1g Mat2g Bio1r Phy1g Phy2g"},
+        {nullptr, "Deu1g Deu2g Eng1g Eng2g Kun1r Kun2r Mus1r Mus2r Ges1g Ges2g Mat1g Mat2g Bio1g Phy1g Phy2g"},
+        {"Hansa", "Deu1g Deu2g Eng1g Eng2g Kun1r Kun2r Mus1r Mus2r Ges1g Ges2g Mat1g Mat2g Bio1r Phy1g Phy2g"},
     };
     for (const auto& c : faelle) {
         SCOPED_TRACE(c.form ? c.form : "Gy");

@@ -39,20 +39,21 @@ std::vector<Note> mitPhysik()
 
 const Fall kFaelle[] = {
     // A raised subject without a grade is no Teil 1 subject, second or third: Teil 1 holds
-    // Deutsch alone, and Chemie is Teil 2's science.
+    // Deutsch alone, and Chemie is Teil 2's science. Of the courses at 10 points Teil 2 takes them
+    // by code (Geo, Ges, Kun before PGW), and the Hansa-Kolleg doubles Chemie's first.
     {"Gy Biologie empty",
      nullptr,
      1,
      kBioLeer,
      {"60", "110", "170", "---"},
-     "Deu1r Deu2r Eng1g Eng2g Kun1g Kun2g PGW1g PGW2g Ges1g Mat1g Mat2g Che1g Che2g",
+     "Deu1r Deu2r Eng1g Eng2g Kun1g Ges1g Ges2g Geo1g Geo2g Mat1g Mat2g Che1g Che2g",
      {"Anzahl der Kurse in Teil 1 ist < 4. " + Keine}},
     {"Gy Biologie empty and third",
      nullptr,
      1,
      mitPhysik(),
      {"60", "110", "170", "---"},
-     "Deu1r Deu2r Eng1g Eng2g Kun1g Kun2g PGW1g PGW2g Ges1g Mat1g Mat2g Che1g Che2g",
+     "Deu1r Deu2r Eng1g Eng2g Kun1g Ges1g Ges2g Geo1g Geo2g Mat1g Mat2g Che1g Che2g",
      {"Anzahl der Kurse in Teil 1 ist < 4. " + Keine}},
     // Biologie raised at 0 points is a subject with grades, and every selection fails: with
     // Biologie by its 0-point courses, without it by Teil 2's sum. Only a Teil 1 beside Biologie
@@ -78,14 +79,14 @@ const Fall kFaelle[] = {
      1,
      kBioLeer,
      {"60", "110", "170", "---"},
-     "Deu1r Deu2r Eng1r Eng2g Kun1g Kun2g PGW1g PGW2g Mat1g Mat2g Che1g Che2g",
+     "Deu1r Deu2r Eng1g Eng2g Ges1g Ges2g Geo1g Geo2g Mat1g Mat2g Che1r Che2g",
      {"Anzahl der Kurse in Teil 1 ist < 4. " + Keine}},
     {"HaK Biologie empty and third",
      "Hansa",
      1,
      mitPhysik(),
      {"60", "110", "170", "---"},
-     "Deu1r Deu2r Eng1r Eng2g Kun1g Kun2g PGW1g PGW2g Mat1g Mat2g Che1g Che2g",
+     "Deu1r Deu2r Eng1g Eng2g Ges1g Ges2g Geo1g Geo2g Mat1g Mat2g Che1r Che2g",
      {"Anzahl der Kurse in Teil 1 ist < 4. " + Keine}},
     // Lena's grades of semesters 1 and 2 with Englisch and Französisch at 0: every selection takes
     // one of Englisch's 0-point courses for the language; the calculation names and marks it and
@@ -109,7 +110,8 @@ const Fall kFaelle[] = {
      "Deu1r Deu2r Eng1g Mat1g Mat2g Bio1r Bio2r",
      {"Fehlende Note oder 0-Punkte-Kurs in der Sprache = FHR nicht erreicht. ", "! " + Keine}},
     // Jana's grades of semesters 3 and 4 with Englisch and Spanisch at 0: the language area gives
-    // one 0-point course, and the fill takes Kunst's 10 in place of the other.
+    // one 0-point course, and the fill takes Chemie's 10 in place of the other (Chemie before Kunst
+    // by code).
     {"HaK Jana languages at 0",
      "Hansa",
      3,
@@ -125,10 +127,10 @@ const Fall kFaelle[] = {
       {"Phy", 11, 12, true},
       {"Spo", 12, 11}},
      {"96", "106", "202", "---"},
-     "Deu3g Deu4g Eng3g Kun3g Kun4g Ges3g Ges4g Mat3r Mat4r Phy3r Phy4r Che4g Spo3r Spo4g",
+     "Deu3g Deu4g Eng3g Kun4g Ges3g Ges4g Mat3r Mat4r Phy3r Phy4r Che3g Che4g Spo3r Spo4g",
      {"Fehlende Note oder 0-Punkte-Kurs in einer Sprache. " + Keine}},
-    // PGW and Biologie at 0: the social science or science step takes one of PGW's 0-point
-    // courses.
+    // PGW and Biologie at 0: the social science or science step takes one of Biologie's 0-point
+    // courses, Biologie before PGW by code.
     {"AGy social science and science at 0",
      "Abend",
      1,
@@ -140,7 +142,7 @@ const Fall kFaelle[] = {
       {"Bio", 0, 0},
       {"Spo", 9, 9}},
      {"102", "64", "166", "---"},
-     "Deu1g Deu2g Eng2r Kun1r Kun2r PGW1g Mat1g Mat2g",
+     "Deu1g Deu2g Eng2r Kun1r Kun2r Mat1g Mat2g Bio1g",
      {"Fehlende Note oder 0-Punkte-Kurs in einem gesellschaftsw. Fach oder einer Naturwissenschaft. " + Keine}},
     // Three raised subjects at 5: every arrangement gives Teil 1 45 and Teil 2 46; the window
     // shows the first of them, and the reason is Teil 2's sum.
@@ -152,13 +154,14 @@ const Fall kFaelle[] = {
      "Deu1r Deu2r Eng1g Eng2r Ges1g Ges2g Mat1g Mat2g",
      {"Punktsumme in Teil 2 nicht erreicht. " + Keine}},
     // Every grade at 4 and three raised subjects: they are held like any other, and the
-    // arrangement fails by what its figures show, not by a count of courses.
+    // arrangement fails by what its figures show, not by a count of courses. Of the arrangements
+    // alike, Biologie both and Deutsch second, the first by code.
     {"AGy everything at 4",
      "Abend",
      1,
      {{"Deu", 4, 4, true}, {"Eng", 4, 4, true}, {"Kun", 4, 4}, {"PGW", 4, 4}, {"Mat", 4, 4}, {"Bio", 4, 4, true}},
      {"36", "40", "76", "---"},
-     "Deu1r Deu2r Eng1g Eng2r PGW1g PGW2g Mat1g Mat2g",
+     "Deu1g Deu2r Eng1g Eng2g Mat1g Mat2g Bio1r Bio2r",
      {"Anzahl der Unterkurse auf oberem Niveau ist > 2. Punktsumme in Teil 1 nicht erreicht. Punktsumme in Teil 2 "
       "nicht erreicht. Anzahl der Unterkurse ist > 4. " +
       Keine}},

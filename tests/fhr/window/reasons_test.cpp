@@ -104,20 +104,21 @@ const Case kCases[] = {
     // The Abendgymnasium tries both raised subjects each way round: the one without a second
     // grade can only give both semesters, and its empty field is a Teil 1 course without points,
     // which no selection passes with. Both orders give the same figures and the same reason; a
-    // third raised subject with only a first grade changes none of them.
+    // third raised subject with only a first grade changes none of them. Biologie before PGW by
+    // code serves the social science or science.
     {"AGy Deutsch full, Englisch without S2",
      "Abend",
      1,
      {{"Deu", 10, 10, true}, {"Eng", 10, -1, true}, {"Fra", 10, 10}, {"PGW", 10, 10}, {"Mat", 10, 10}, {"Bio", 10, 10}},
      {"60", "100", "160", "---"},
-     "Deu1g Deu2r Eng1r Eng2r PGW1g PGW2g Mat1g Mat2g",
+     "Deu1g Deu2r Eng1r Eng2r Mat1g Mat2g Bio1g Bio2g",
      "Fehlende Note oder 0-Punkte-Kurs auf erhöhtem Niveau. " + Keine},
     {"AGy Deutsch without S2, Englisch full",
      "Abend",
      1,
      {{"Deu", 10, -1, true}, {"Eng", 10, 10, true}, {"Fra", 10, 10}, {"PGW", 10, 10}, {"Mat", 10, 10}, {"Bio", 10, 10}},
      {"60", "100", "160", "---"},
-     "Deu1r Deu2r Eng1g Eng2r PGW1g PGW2g Mat1g Mat2g",
+     "Deu1r Deu2r Eng1g Eng2r Mat1g Mat2g Bio1g Bio2g",
      "Fehlende Note oder 0-Punkte-Kurs auf erhöhtem Niveau. " + Keine},
     {"AGy Geschichte raised with S1 only as well",
      "Abend",
@@ -130,24 +131,25 @@ const Case kCases[] = {
       {"Bio", 10, 10},
       {"Ges", 10, -1, true}},
      {"60", "100", "160", "---"},
-     "Deu1g Deu2r Eng1r Eng2r PGW1g PGW2g Mat1g Mat2g",
+     "Deu1g Deu2r Eng1r Eng2r Mat1g Mat2g Bio1g Bio2g",
      "Fehlende Note oder 0-Punkte-Kurs auf erhöhtem Niveau. " + Keine},
     // Every raised subject takes part, not the first three in row order: Biologie, the fourth,
     // gives the graded second semester, with the same figures as with Musik not raised. The
-    // subject beside it that gives both semesters has no second grade: no FHR.
+    // subject beside it that gives both semesters (Geschichte before Kunst by code) has no second
+    // grade: no FHR.
     {"AGy four raised subjects",
      "Abend",
      1,
      mitMusik(true),
      {"60", "120", "180", "---"},
-     "Deu1g Deu2g Eng1g Eng2g Kun1r Kun2r Mat1g Mat2g Bio2r",
+     "Deu1g Deu2g Eng1g Eng2g Ges1r Ges2r Mat1g Mat2g Bio2r",
      "Fehlende Note oder 0-Punkte-Kurs auf erhöhtem Niveau. " + Keine},
     {"AGy three raised subjects",
      "Abend",
      1,
      mitMusik(false),
      {"60", "120", "180", "---"},
-     "Deu1g Deu2g Eng1g Eng2g Kun1r Kun2r Mat1g Mat2g Bio2r",
+     "Deu1g Deu2g Eng1g Eng2g Ges1r Ges2r Mat1g Mat2g Bio2r",
      "Fehlende Note oder 0-Punkte-Kurs auf erhöhtem Niveau. " + Keine},
 };
 
@@ -224,6 +226,43 @@ TEST_F(Reasons, AFailingCalculationSaysTheSameWhateverTheOrderOfTheLanguages)
         EXPECT_TRUE(ui.messages()[0].contains(QStringLiteral("Es ist kein Kurs in einem gesellschaftsw. Fach ausgewählt.")))
             << ui.messages()[0].toStdString();
         EXPECT_FALSE(ui.messages()[0].contains(QStringLiteral("0 Punkten"))) << ui.messages()[0].toStdString();
+        closeWindows();
+    }
+}
+
+// Gymnasium, S1 + S2, no subject raised: Chemie 11/13 and Physik 14/10 give the science the same
+// 24 points, and the fill has room for neither beside Kunst's 15; Informatik has no grade. In
+// whichever order the list holds the three sciences, the courses decide by code: Chemie serves the
+// science, and the window shows the same marks on the same subjects' courses, the same figures and
+// the same sentences.
+TEST_F(Reasons, TwoSciencesOfEqualPointsAreDecidedByCodeWhereverTheyStand)
+{
+    const std::vector<Note> notes = {{"Deu", 14, 14}, {"Eng", 14, 14}, {"Kun", 15, -1}, {"PGW", 14, 14},
+                                     {"Mat", 13, 13}, {"Che", 11, 13}, {"Phy", 14, 10}};
+    const QStringList orders[] = {{"Che", "Phy", "Inf"}, {"Che", "Inf", "Phy"}, {"Phy", "Che", "Inf"}};
+    std::vector<QString> first;
+    for (const QStringList& order : orders) {
+        SCOPED_TRACE(order.join(QLatin1Char(' ')).toStdString());
+        const QStringList codes = QStringList{"Deu", "Eng", "Fra", "Spn", "Kun", "Mus", "PGW", "Ges", "Geo", "Mat"} +
+                                  order + QStringList{"Spo", "Sem"};
+        globalsModule.Faechernam[16] = QString();
+        liste(codes, 3, 4, 6, 9, 13);
+        globalsModule.Schulform = QStringLiteral("Gy");
+        FHRDaten& w = open();
+        enterNotes(w, 1, notes);
+        clickBox(w.FHRSem(0));
+        ui.clear();
+        click(w.BerFHR());
+        EXPECT_EQ(results(w), (QStringList{"0", "149", "149", "---"}));
+        QStringList marked = marks(w).split(QLatin1Char(' '));
+        marked.sort();
+        EXPECT_EQ(marked.join(QLatin1Char(' ')),
+                  QStringLiteral("Che1g Che2g Deu1g Deu2g Eng1g Eng2g Kun1g Mat1g Mat2g PGW1g PGW2g"));
+        ASSERT_EQ(ui.messages().size(), 1u);
+        EXPECT_TRUE(ui.messages()[0].endsWith(Keine)) << ui.messages()[0].toStdString();
+        if (first.empty())
+            first = ui.messages();
+        EXPECT_EQ(ui.messages(), first);
         closeWindows();
     }
 }
