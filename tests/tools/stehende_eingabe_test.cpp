@@ -47,6 +47,25 @@ protected:
         neuerLauf();
         ui.answers.clear();
     }
+    // Where a file is loaded: into each window alone, or into each beside the other.
+    enum Laden { AbiturAllein, FhrAllein, AbiturDaneben, FhrDaneben };
+    // A new run, the windows of laden open, and the file at pfad loaded, with the messages before
+    // the load cleared.
+    void ladeNeu(Laden laden, const QString& pfad)
+    {
+        lenaNeu();
+        const bool insAbitur = laden == AbiturAllein || laden == AbiturDaneben;
+        if (laden != FhrAllein)
+            oeffneAbitur(Fensterwege::Weg::Startfenster);
+        if (laden != AbiturAllein)
+            oeffneFhr(laden == FhrAllein ? Fensterwege::Weg::Startfenster : Fensterwege::Weg::Menue);
+        QApplication::setActiveWindow(insAbitur ? static_cast<QWidget*>(&abitur()) : &fhr());
+        ui.clear();
+        if (insAbitur)
+            lade(abitur().LadeDaten(), pfad);
+        else
+            lade(fhr().LadeDaten(), pfad);
+    }
 };
 
 // Lena in the Abitur window with Kunst S3 (13) overtyped by "105", or Englisch's hours (4) by
@@ -542,7 +561,6 @@ TEST_F(StehendeEingabe, ALoadIntoOneWindowAloneNamesTheWindowTheFieldAndTheButto
 TEST_F(StehendeEingabe, ALoadNamesOnlyAPlaceThatItsButtonAndBoxShow)
 {
     using Feld = AbgewieseneEingabe::Feld;
-    enum Laden { AbiturAllein, FhrAllein, AbiturDaneben, FhrDaneben };
     const QString zaehlt = QStringLiteral(" zeigt diesen Wert in keinem Feld und zählt ihn nicht: Es rechnet, druckt "
                                           "und speichert ohne ihn und schreibt ihn beim Speichern so zurück, wie die "
                                           "Datei ihn enthält.");
@@ -567,19 +585,8 @@ TEST_F(StehendeEingabe, ALoadNamesOnlyAPlaceThatItsButtonAndBoxShow)
         for (const Laden laden : {AbiturAllein, FhrAllein, AbiturDaneben, FhrDaneben}) {
             SCOPED_TRACE(
                 QStringLiteral("%1, load %2").arg(QString::fromUtf8(fall.zeile)).arg(int(laden)).toStdString());
-            const QString pfad = lenaMit(fall.alt, fall.neu);
-            lenaNeu();
+            ladeNeu(laden, lenaMit(fall.alt, fall.neu));
             const bool insAbitur = laden == AbiturAllein || laden == AbiturDaneben;
-            if (laden != FhrAllein)
-                oeffneAbitur(Fensterwege::Weg::Startfenster);
-            if (laden != AbiturAllein)
-                oeffneFhr(laden == FhrAllein ? Fensterwege::Weg::Startfenster : Fensterwege::Weg::Menue);
-            QApplication::setActiveWindow(insAbitur ? static_cast<QWidget*>(&abitur()) : &fhr());
-            ui.clear();
-            if (insAbitur)
-                lade(abitur().LadeDaten(), pfad);
-            else
-                lade(fhr().LadeDaten(), pfad);
             const QString satz =
                 (insAbitur ? QStringLiteral("Das Abiturfenster") : QStringLiteral("Das FHR-Fenster")) + zaehlt +
                 (fall.zelle.feld == Feld::Pruefung
@@ -792,26 +799,13 @@ TEST_F(StehendeEingabe, APasteThatTheFieldCannotHoldWholeIsRefused)
 // choosers with Sport.
 TEST_F(StehendeEingabe, ASubjectChosenForTwoExaminationsIsSaidAtEveryLoad)
 {
-    enum Laden { AbiturAllein, FhrAllein, AbiturDaneben, FhrDaneben };
     const QString satz = QStringLiteral("In der Notendatei „Lena Hoffmann“ ist ein Fach für mehr als eine Prüfung "
                                         "gewählt:\nSport ist als 3. und als 4. Prüfungsfach gewählt, kann aber nur in "
                                         "einer Prüfung geprüft werden. Bitte für eine der beiden Prüfungen ein "
                                         "anderes Fach wählen.");
     for (const Laden laden : {AbiturAllein, FhrAllein, AbiturDaneben, FhrDaneben}) {
         SCOPED_TRACE(int(laden));
-        const QString pfad = lenaMit("\nPGW;11;-1;55;;-1;-1", "\nSpo;11;-1;55;;-1;-1");
-        lenaNeu();
-        const bool insAbitur = laden == AbiturAllein || laden == AbiturDaneben;
-        if (laden != FhrAllein)
-            oeffneAbitur(Fensterwege::Weg::Startfenster);
-        if (laden != AbiturAllein)
-            oeffneFhr(laden == FhrAllein ? Fensterwege::Weg::Startfenster : Fensterwege::Weg::Menue);
-        QApplication::setActiveWindow(insAbitur ? static_cast<QWidget*>(&abitur()) : &fhr());
-        ui.clear();
-        if (insAbitur)
-            lade(abitur().LadeDaten(), pfad);
-        else
-            lade(fhr().LadeDaten(), pfad);
+        ladeNeu(laden, lenaMit("\nPGW;11;-1;55;;-1;-1", "\nSpo;11;-1;55;;-1;-1"));
         EXPECT_EQ(ui.messages(),
                   std::vector<QString>{
                       laden == FhrAllein ? satz + QStringLiteral("\nDie Prüfungsfächer werden im Abiturfenster gewählt "

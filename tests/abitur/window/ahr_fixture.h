@@ -185,6 +185,9 @@ protected:
         tippe(w.Pm(3), QStringLiteral("7"));
     }
 
+    // The selection marks of a subject's four semesters: "r" rose, "g" grey, "-" white.
+    static QString marken(AHRDaten& w, const char* code);
+
     static bool blau(const Canvas& marker) { return marker.backdrop() == pictures::Kugelblau1(); }
     static ColorValue hinten(const TextField& f) { return fromQColor(f.backgroundColor()); }
     static ColorValue schrift(const TextField& f) { return fromQColor(f.textColor()); }
@@ -218,3 +221,13 @@ inline constexpr const char* kStandardNoten = "Noten\n"
                                               "Physik;0;2;-100;-100;-100;-100;2;0;0;0;0;0\n"
                                               "Sport;15;15;15;15;-100;-100;2;0;0;0;0;0\n"
                                               "Seminar;10;10;-100;-100;-100;-100;2;0;0;0;0;0\n";
+
+inline QString AHRTest::marken(AHRDaten& w, const char* code)
+{
+    QString m;
+    for (int k = 1; k <= 4; ++k) {
+        const ColorValue c = hinten(w.N(zeile(QString::fromLatin1(code)), k));
+        m += c == kGrau ? QLatin1Char('g') : c == kRose ? QLatin1Char('r') : QLatin1Char('-');
+    }
+    return m;
+}

@@ -153,16 +153,6 @@ protected:
                               codes.indexOf(QLatin1String(f.getauscht[1])));
         liste(codes, 2, 2, 4, 6, 10);
     }
-
-    static QString marken(AHRDaten& w, const char* code)
-    {
-        QString m;
-        for (int k = 1; k <= 4; ++k) {
-            const ColorValue c = hinten(w.N(zeile(QString::fromLatin1(code)), k));
-            m += c == kGrau ? QLatin1Char('g') : c == kRose ? QLatin1Char('r') : QLatin1Char('-');
-        }
-        return m;
-    }
 };
 
 TEST_P(Block1Beste, CountsTheBestSelectionInEitherOrder)

@@ -17,18 +17,7 @@
 
 namespace {
 
-class Block1Rollen : public AHRTest, public ::testing::WithParamInterface<std::tuple<bool, bool>> {
-protected:
-    static QString marken(AHRDaten& w, const char* code)
-    {
-        QString m;
-        for (int k = 1; k <= 4; ++k) {
-            const ColorValue c = hinten(w.N(zeile(QString::fromLatin1(code)), k));
-            m += c == kGrau ? QLatin1Char('g') : c == kRose ? QLatin1Char('r') : QLatin1Char('-');
-        }
-        return m;
-    }
-};
+class Block1Rollen : public AHRTest, public ::testing::WithParamInterface<std::tuple<bool, bool>> {};
 
 TEST_P(Block1Rollen, ASecondToggleNeverLowersBlock1)
 {

@@ -58,6 +58,14 @@ inline QString marks(FHRDaten& w)
     return out.join(QLatin1Char(' '));
 }
 
+// The marked courses by subject and semester, as "Deu2g Eng1r": what no row order changes.
+inline QString sortedMarks(FHRDaten& w)
+{
+    QStringList out = marks(w).split(QLatin1Char(' '));
+    out.sort();
+    return out.join(QLatin1Char(' '));
+}
+
 // Teil 1, Teil 2, their sum and the result as the window shows them.
 inline QStringList results(FHRDaten& w)
 {

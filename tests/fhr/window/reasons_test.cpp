@@ -197,7 +197,7 @@ TEST_F(Reasons, TheResultAndItsReasonStandOnTheCoursesTheWindowShows)
 // same marks, sentences and figures in both orders; the own sum of the marks says it too.
 TEST_F(Reasons, AFailingCalculationSaysTheSameWhateverTheOrderOfTheLanguages)
 {
-    const std::vector<Note> notes = {{"Deu", 10, 10}, {"Eng", 15, 0},       {"Fra", 6, 9},    {"Kun", 12, 12, true},
+    const std::vector<Note> notes = {{"Deu", 10, 10},       {"Eng", 15, 0},  {"Fra", 6, 9},  {"Kun", 12, 12, true},
                                      {"Mus", 12, 12, true}, {"Mat", 10, 10}, {"Bio", 10, 10}};
     for (const bool swapped : {false, true}) {
         SCOPED_TRACE(swapped ? "Französisch above Englisch" : "Englisch above Französisch");
@@ -214,16 +214,16 @@ TEST_F(Reasons, AFailingCalculationSaysTheSameWhateverTheOrderOfTheLanguages)
         ui.clear();
         click(w.BerFHR());
         EXPECT_EQ(results(w), (QStringList{"-", "-", "-", "---"}));
-        QStringList marked = marks(w).split(QLatin1Char(' '));
-        marked.sort();
-        EXPECT_EQ(marked.join(QLatin1Char(' ')),
+        EXPECT_EQ(sortedMarks(w),
                   QStringLiteral("Bio1g Bio2g Deu1g Deu2g Fra1g Fra2g Kun1r Kun2r Mat1g Mat2g Mus1r Mus2r"));
-        EXPECT_EQ(ui.messages(), (std::vector<QString>{"Kein Kurs mit Note im gesellschaftsw. Fach = FHR nicht erreicht. ",
-                                                       "! " + Keine}));
+        EXPECT_EQ(
+            ui.messages(),
+            (std::vector<QString>{"Kein Kurs mit Note im gesellschaftsw. Fach = FHR nicht erreicht. ", "! " + Keine}));
         ui.clear();
         click(w.FHRSumme());
         ASSERT_EQ(ui.messages().size(), 1u);
-        EXPECT_TRUE(ui.messages()[0].contains(QStringLiteral("Es ist kein Kurs in einem gesellschaftsw. Fach ausgewählt.")))
+        EXPECT_TRUE(
+            ui.messages()[0].contains(QStringLiteral("Es ist kein Kurs in einem gesellschaftsw. Fach ausgewählt.")))
             << ui.messages()[0].toStdString();
         EXPECT_FALSE(ui.messages()[0].contains(QStringLiteral("0 Punkten"))) << ui.messages()[0].toStdString();
         closeWindows();
@@ -254,10 +254,7 @@ TEST_F(Reasons, TwoSciencesOfEqualPointsAreDecidedByCodeWhereverTheyStand)
         ui.clear();
         click(w.BerFHR());
         EXPECT_EQ(results(w), (QStringList{"0", "149", "149", "---"}));
-        QStringList marked = marks(w).split(QLatin1Char(' '));
-        marked.sort();
-        EXPECT_EQ(marked.join(QLatin1Char(' ')),
-                  QStringLiteral("Che1g Che2g Deu1g Deu2g Eng1g Eng2g Kun1g Mat1g Mat2g PGW1g PGW2g"));
+        EXPECT_EQ(sortedMarks(w), QStringLiteral("Che1g Che2g Deu1g Deu2g Eng1g Eng2g Kun1g Mat1g Mat2g PGW1g PGW2g"));
         ASSERT_EQ(ui.messages().size(), 1u);
         EXPECT_TRUE(ui.messages()[0].endsWith(Keine)) << ui.messages()[0].toStdString();
         if (first.empty())
