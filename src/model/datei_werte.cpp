@@ -14,19 +14,6 @@
 #include <utility>
 #include <vector>
 
-namespace {
-
-// The full name of a subject of the list, quietly: its code where the list does not hold it.
-QString listenFach(const QString& code)
-{
-    for (Integer i = 1; i <= faecherZeilen(); ++i)
-        if (text::same(globalsModule.Faechernam[i], code))
-            return Fachname(globalsModule.Faechernam[i]);
-    return code;
-}
-
-} // namespace
-
 QString zellenName(const Zelle& z)
 {
     using Feld = AbgewieseneEingabe::Feld;

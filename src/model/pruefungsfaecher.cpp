@@ -72,11 +72,7 @@ void mehrfachePruefungenMelden(const QString& pfad)
                    QStringLiteral("“ ist ein Fach für mehr als eine Prüfung gewählt:");
     for (const std::vector<Integer>& gruppe : gruppen) {
         const QString& code = codes[static_cast<std::size_t>(gruppe.front() - 1)];
-        // The subject's name where the list holds it, quietly its code where not.
-        bool inListe = false;
-        for (Integer i = 1; i <= faecherZeilen(); ++i)
-            inListe = inListe || text::same(globalsModule.Faechernam[i], code);
-        text += QLatin1Char('\n') + mehrfachSatz(inListe ? Fachname(code) : code, gruppe);
+        text += QLatin1Char('\n') + mehrfachSatz(listenFach(code), gruppe);
     }
     if (!offenesFenster(FensterArt::Abitur))
         text += QStringLiteral("\nDie Prüfungsfächer werden im Abiturfenster gewählt (zu öffnen mit „") +

@@ -80,6 +80,14 @@ QString Fachname(const QString& code)
     return rs->IdxField(1) + (neu ? QStringLiteral(" (neu)") : QString());
 }
 
+QString listenFach(const QString& code)
+{
+    for (Integer i = 1; i <= faecherZeilen(); ++i)
+        if (text::same(globalsModule.Faechernam[i], code))
+            return Fachname(globalsModule.Faechernam[i]);
+    return code;
+}
+
 QStringList Fachnamen(Integer n)
 {
     const GlobalsModule& g = globalsModule;

@@ -21,6 +21,10 @@
 // A code without a catalogue row shows "Datenfehler" and comes back unchanged.
 QString Fachname(const QString& code);
 
+// The full name of a subject of the current list (Fachname), quietly: its code where the list
+// does not hold it, so that no catalogue lookup can fail and show "Datenfehler".
+QString listenFach(const QString& code);
+
 // Fachname of Faechernam(1..n), in that order, with one catalogue query for all of them; the
 // messages for codes without a row come in list order, one per position, as Fachname shows them.
 QStringList Fachnamen(Integer n);

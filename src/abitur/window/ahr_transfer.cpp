@@ -5,6 +5,7 @@
 #include "abitur/window/ahr_daten.h"
 
 #include "abitur/befund.h"
+#include "abitur/block2.h"
 #include "abitur/durchschnitt.h"
 #include "model/globals.h"
 #include "model/kurswertung.h"
@@ -55,13 +56,10 @@ QString caption(const QString& code)
     return code + QStringLiteral(": ") + Fachname(code);
 }
 
-// The full name in a chooser's caption, what follows the code and its colon; the code where the
-// caption has no name.
+// The full name in a chooser's caption; the code where the caption has no name.
 QString fachname(const QString& caption)
 {
-    const qsizetype doppelpunkt = caption.indexOf(QLatin1Char(':'));
-    const QString name = doppelpunkt < 0 ? QString() : text::trim(caption.mid(doppelpunkt + 1));
-    return name.isEmpty() ? code(caption) : name;
+    return nameInCaption(caption, code(caption));
 }
 
 bool sport(const QString& code)
