@@ -260,7 +260,11 @@ Ergebnis besteAuswahl(const Schueler& s)
     Suche suche(s);
     for (const Wahl& w : wahlen(s))
         suche.versuche(w);
-    return suche.ergebnis();
+    Ergebnis e = suche.ergebnis();
+    const std::vector<QString> mehrfach = mehrfachSaetze(s);
+    e.urteil.fehlt.insert(e.urteil.fehlt.begin(), mehrfach.begin(), mehrfach.end());
+    e.urteil.bestanden = e.urteil.bestanden && mehrfach.empty();
+    return e;
 }
 
 } // namespace block1

@@ -76,13 +76,11 @@ public:
     Schritte(const Schueler& s, Wahl w) : s(s), w(w)
     {
         p.rest = s.M;
-        // A subject that several examinations name is one examination subject, counted once; the
-        // choice is said first, as the entry to correct.
-        for (const std::vector<Integer>& gruppe : mehrfachGewaehlt(s.pruefungen))
-            p.fehlt.push_back(mehrfachSatz(s.pruefungsNamen[static_cast<std::size_t>(gruppe.front() - 1)], gruppe));
+        // A subject that several examinations name is one examination subject, counted once
+        // (mehrfachSaetze says the choice).
+        const Pruefungscodes wirksame = wirksam(s.pruefungen);
         for (std::size_t j = 0; j < 4; ++j)
-            if (!frueherGewaehlt(s.pruefungen, static_cast<Integer>(j) + 1))
-                liste[j] = s.pruefungen[j];
+            liste[j] = wirksame[j];
         ku = s.kunstAbgedeckt && !s.abendgymnasium;
         neueSpracheOffen = s.neueSpracheOffen;
         kernfaecher = qualifizierteKernfaecher();
@@ -588,6 +586,14 @@ private:
 };
 
 } // namespace
+
+std::vector<QString> mehrfachSaetze(const Schueler& s)
+{
+    std::vector<QString> saetze;
+    for (const std::vector<Integer>& gruppe : mehrfachGewaehlt(s.pruefungen))
+        saetze.push_back(mehrfachSatz(s.pruefungsNamen[static_cast<std::size_t>(gruppe.front() - 1)], gruppe));
+    return saetze;
+}
 
 Schueler lies(const AbiturEingabe& ein, bool& eASport)
 {

@@ -69,12 +69,14 @@ Pruefungsteile pruefungsteile(Integer j, bool sport, const QString& name)
                            QStringLiteral(".PF ist kein Fach gewählt.");
         return teile;
     }
-    // A subject an earlier examination names is no examination of its own: it counts nothing.
+    // A subject an earlier examination names is no examination of its own: it counts nothing. Each
+    // of the subject's later examinations says the one sentence that names all of them; the lists
+    // of sentences say it once.
     const Pruefungscodes codes = pruefungscodes();
     if (frueherGewaehlt(codes, j)) {
         for (const std::vector<Integer>& gruppe : mehrfachGewaehlt(codes))
             if (std::find(gruppe.begin(), gruppe.end(), j) != gruppe.end())
-                teile.fehlt << QStringLiteral("Es fehlt ein Prüfungsfach: ") + mehrfachSatz(name, {gruppe.front(), j});
+                teile.fehlt << mehrfachSatz(name, gruppe);
         return teile;
     }
     if (j <= 3 && g.PFs[j] < 0)
@@ -95,6 +97,7 @@ QStringList fehlendePruefungsteile(const AbiturEingabe& ein)
     QStringList fehlt;
     for (Integer j = 1; j <= 4; ++j)
         fehlt << pruefungsteile(j, istSport(ein, j), nameInCaption(ein.PFFach[j - 1], globalsModule.PF[j])).fehlt;
+    fehlt.removeDuplicates();
     return fehlt;
 }
 
@@ -117,10 +120,13 @@ QStringList pruefungsluecken(const AbiturEingabe& ein)
         for (const Integer v : {g.PFs[j], g.PFm[j], g.PFprkt1[j], g.PFprkt2[j]})
             notenBegonnen = notenBegonnen || v >= 0;
     }
+    // A subject chosen for a second examination is said as soon as it is chosen, as an
+    // examination without a subject is.
     QStringList luecken;
     for (Integer j = 1; j <= 4; ++j)
-        if (g.PF[j].isEmpty() ? faecherBegonnen : notenBegonnen)
+        if (pruefungsfach(j).isEmpty() ? faecherBegonnen : notenBegonnen)
             luecken << pruefungsteile(j, istSport(ein, j), nameInCaption(ein.PFFach[j - 1], g.PF[j])).fehlt;
+    luecken.removeDuplicates();
     return luecken;
 }
 
@@ -202,6 +208,8 @@ Block2Ergebnis BerechnePruefSch(const AbiturEingabe& ein, bool eASport)
         if (!t.ergaenzt.isEmpty())
             saetze << t.ergaenzt;
     }
+    aus.fehlt.removeDuplicates();
+    saetze.removeDuplicates();
 
     schriftlichePruefungen(ein, teile, w, aus);
     muendlichePruefung(ein, teile[4], w, eASport, aus);

@@ -48,9 +48,9 @@ struct Block2Ergebnis {
 // practical fields are shown. name: the subject's name for the sentences.
 struct Pruefungsteile {
     // What it lacks to be counted, one sentence each: "Es fehlt ein Prüfungsfach: Beim 2.PF ist
-    // kein Fach gewählt.", for a subject an earlier examination names "Es fehlt ein Prüfungsfach:
-    // Sport ist als 2. und als 4. Prüfungsfach gewählt, …" (model/pruefungsfaecher.h) and nothing
-    // more, "Es fehlt die schriftliche Note in Biologie." (1 to 3), "Es fehlt die
+    // kein Fach gewählt.", for a subject an earlier examination names the sentence that names all
+    // its examinations, "Sport ist als 2. und als 4. Prüfungsfach gewählt, …"
+    // (model/pruefungsfaecher.h), and nothing more, "Es fehlt die schriftliche Note in Biologie." (1 to 3), "Es fehlt die
     // mündliche Note in Sport." (4), and for a sport examination "Es fehlen praktische Noten in
     // Sport." or, in a written one, "Es fehlt eine praktische Note in Sport.". An examination that
     // lacks anything counts nothing.

@@ -1,6 +1,7 @@
 #include "abitur/highlight.h"
 
 #include "model/globals.h"
+#include "model/pruefungsfaecher.h"
 #include "model/subjects.h"
 
 #include <map>
@@ -13,7 +14,8 @@ std::vector<Farbe> PFFaerben(const BoundedArray<QString, 29>& FA)
     // per row or per examination that names it.
     std::map<QString, QString> namen;
     for (Integer j = 1; j <= 4; ++j) {
-        const QString& code = globalsModule.PF[j];
+        // A subject that an earlier examination names keeps that examination's colour.
+        const QString code = pruefungsfach(j);
         auto it = namen.find(code);
         if (it == namen.end())
             it = namen.emplace(code, Fachname(code)).first;

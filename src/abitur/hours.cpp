@@ -112,11 +112,10 @@ QStringList aufgabenfeldBefunde(const BoundedArray<bool, 4>& areaPF)
 
 QStringList fehlendeAufgabenfelder(const AbiturEingabe& ein)
 {
-    for (Integer j = 0; j <= 3; ++j) {
-        const QString code = text::left(ein.PFFach[j], 3);
+    // Judged once all four examinations have a subject of their own.
+    for (const QString& code : wirksamePruefungen(ein))
         if (code.isEmpty() || code.startsWith(QLatin1Char(':')))
             return {};
-    }
     NotenfeldMatrix M{};
     Notenfeld(ein, M);
     BoundedArray<Integer, 11> hours{};

@@ -29,18 +29,19 @@ template <class Matrix> void fuelle(const AbiturEingabe& ein, Matrix& M, bool& e
             M(r, c) = (c == NotenSpalteRolle) ? 0 : -1;
 
     const QString kernsprache = text::left(ein.Fremdspr, 3);
+    // A subject that several choosers name is one examination subject, with the role its first
+    // examination gives it: the later choosers count as empty, their toggles too.
+    const Pruefungscodes pruefungen = wirksamePruefungen(ein);
     for (Integer i = 1; i <= faecherZeilen(); ++i) {
         const Integer r = i - 1;
         const QString s = globalsModule.Faechernam[i];
 
         if (text::same(s, QStringLiteral("Deu")) || text::same(s, QStringLiteral("Mat")) || text::same(s, kernsprache))
             M(r, NotenSpalteRolle) = RolleKernfach;
-        for (Integer j = 0; j <= 3; ++j)
-            if (text::same(s, text::left(ein.PFFach[j], 3)))
-                M(r, NotenSpalteRolle) += RollePruefungsfach;
-        for (Integer j = 0; j <= 3; ++j)
-            if (text::same(s, text::left(ein.PFFach[j], 3)) && ein.prof[j])
-                M(r, NotenSpalteRolle) = RolleProfilfach;
+        for (std::size_t j = 0; j < 4; ++j)
+            if (!pruefungen[j].isEmpty() && text::same(s, pruefungen[j]))
+                M(r, NotenSpalteRolle) =
+                    ein.prof[static_cast<Integer>(j)] ? RolleProfilfach : M(r, NotenSpalteRolle) + RollePruefungsfach;
 
         M(r, NotenSpalteBereich) = bereichVon(s);
 
@@ -62,6 +63,14 @@ template <class Matrix> void fuelle(const AbiturEingabe& ein, Matrix& M, bool& e
 }
 
 } // namespace
+
+Pruefungscodes wirksamePruefungen(const AbiturEingabe& ein)
+{
+    Pruefungscodes gewaehlt;
+    for (std::size_t j = 0; j < 4; ++j)
+        gewaehlt[j] = text::left(ein.PFFach[static_cast<Integer>(j)], 3);
+    return wirksam(gewaehlt);
+}
 
 void Notenfeld(const AbiturEingabe& ein, NotenfeldMatrix& M, bool& eASport)
 {

@@ -5,6 +5,7 @@
 // selection and of the admission and grade-overview sheets.
 
 #include "abitur/abitur_input.h"
+#include "model/pruefungsfaecher.h"
 #include "platform/arrays.h"
 
 // Columns of a NotenfeldMatrix.
@@ -31,6 +32,10 @@ constexpr Integer BereichMusPr = 5; // music practice
 // matrix (rows 0..30, row 30 untouched).
 using NotenfeldMatrix = BoundedMatrix<Integer, 29, 8>;
 using NotenMatrix30 = BoundedMatrix<Integer, 30, 8>;
+
+// The codes of the window's examination choosers (the first three characters of each caption) as
+// every calculation reads them: a chooser that names a subject an earlier one names is empty.
+Pruefungscodes wirksamePruefungen(const AbiturEingabe& ein);
 
 // Fills rows 0..29, columns 0..7 of M from the window's data and the current subject list
 // (Faechernam, fachanzahl; at most 30 subjects). Column 8, and row 30 where it exists, keep

@@ -1,6 +1,7 @@
 #include "abitur/oral.h"
 
 #include "model/globals.h"
+#include "model/pruefungsfaecher.h"
 #include "platform/ui_service.h"
 
 #include <cmath>
@@ -42,8 +43,15 @@ MuendlPruefErgebnis zumAbschl1_Action(const AbiturEingabe& ein)
 
     GlobalsModule& g = globalsModule;
     for (Integer i = 1; i <= 3; ++i) {
+        // An examination without a subject of its own (none chosen, or one an earlier examination
+        // names) is no examination: no additional oral one is possible in it.
+        if (pruefungsfach(i).isEmpty()) {
+            aus.Pm[i - 1] = QStringLiteral("--");
+            g.PFm[i] = ZusatzNichtMoeglich;
+            continue;
+        }
         double summe = 0;
-        const Integer r = zeileVon(g.PF[i]);
+        const Integer r = zeileVon(pruefungsfach(i));
         if (r >= 0) {
             for (Integer k = 1; k <= 4; ++k)
                 summe += text::val(ein.N(r, k));

@@ -2,6 +2,7 @@
 
 #include "abitur/block2.h"
 #include "model/globals.h"
+#include "model/pruefungsfaecher.h"
 
 #include <cmath>
 
@@ -42,15 +43,15 @@ void gewichtFestlegen(PruefProbe& p, bool BLLBl2, const QString& BLLPunkte)
 // The semester points of each written examination's subject, and every examination's level.
 void semesterUndNiveau(PruefProbe& p, const NotenMatrix30& noten)
 {
-    const GlobalsModule& g = globalsModule;
+    // An examination without a subject of its own has no semester average and no level.
     for (Integer i = 1; i <= 3; ++i) {
-        const Integer r = zeileVon(g.PF[i]);
+        const Integer r = zeileVon(pruefungsfach(i));
         for (Integer k = 1; k <= 4; ++k)
             if (noten(r, k) > 0)
                 p.Semestersumme[i] += noten(r, k);
         p.PruefNiveau[i] = noten(r, NotenSpalteEA);
     }
-    p.PruefNiveau[4] = noten(zeileVon(g.PF[4]), NotenSpalteEA);
+    p.PruefNiveau[4] = noten(zeileVon(pruefungsfach(4)), NotenSpalteEA);
 }
 
 // The points of the written examinations and of the oral one.

@@ -45,6 +45,21 @@ bool frueherGewaehlt(const Pruefungscodes& codes, Integer j)
     return false;
 }
 
+Pruefungscodes wirksam(Pruefungscodes codes)
+{
+    for (Integer j = 4; j >= 2; --j)
+        if (frueherGewaehlt(codes, j))
+            codes[static_cast<std::size_t>(j - 1)].clear();
+    return codes;
+}
+
+QString pruefungsfach(Integer j)
+{
+    if (j < 1 || j > 4)
+        return {};
+    return wirksam(pruefungscodes())[static_cast<std::size_t>(j - 1)];
+}
+
 QString mehrfachSatz(const QString& fach, const std::vector<Integer>& pruefungen)
 {
     QString welche;
@@ -62,20 +77,26 @@ QString mehrfachSatz(const QString& fach, const std::vector<Integer>& pruefungen
            korrektur + QStringLiteral(" ein anderes Fach wählen.");
 }
 
-void mehrfachePruefungenMelden(const QString& pfad)
+QStringList mehrfachSaetze()
 {
     const Pruefungscodes codes = pruefungscodes();
-    const std::vector<std::vector<Integer>> gruppen = mehrfachGewaehlt(codes);
-    if (gruppen.empty())
+    QStringList saetze;
+    for (const std::vector<Integer>& gruppe : mehrfachGewaehlt(codes))
+        saetze << mehrfachSatz(listenFach(codes[static_cast<std::size_t>(gruppe.front() - 1)]), gruppe);
+    return saetze;
+}
+
+void mehrfachePruefungenMelden(const QString& pfad)
+{
+    const QStringList saetze = mehrfachSaetze();
+    if (saetze.isEmpty())
         return;
     QString text = QStringLiteral("In der Notendatei „") + QFileInfo(pfad).fileName() +
-                   QStringLiteral("“ ist ein Fach für mehr als eine Prüfung gewählt:");
-    for (const std::vector<Integer>& gruppe : gruppen) {
-        const QString& code = codes[static_cast<std::size_t>(gruppe.front() - 1)];
-        text += QLatin1Char('\n') + mehrfachSatz(listenFach(code), gruppe);
-    }
-    if (!offenesFenster(FensterArt::Abitur))
-        text += QStringLiteral("\nDie Prüfungsfächer werden im Abiturfenster gewählt (zu öffnen mit „") +
-                wechselKnopf(FensterArt::Abitur) + QStringLiteral("“).");
+                   QStringLiteral("“ ist ein Fach für mehr als eine Prüfung gewählt:\n") + saetze.join(u'\n');
+    // The choosers are named in either window: the FHR window has none.
+    text += QStringLiteral("\nDie Prüfungsfächer werden im Abiturfenster gewählt") +
+            (offenesFenster(FensterArt::Abitur)
+                 ? QStringLiteral(".")
+                 : QStringLiteral(" (zu öffnen mit „") + wechselKnopf(FensterArt::Abitur) + QStringLiteral("“)."));
     ui().message(text);
 }

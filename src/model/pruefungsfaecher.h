@@ -9,6 +9,7 @@
 #include "platform/text.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <vector>
@@ -26,10 +27,22 @@ std::vector<std::vector<Integer>> mehrfachGewaehlt(const Pruefungscodes& codes);
 // Whether examination j (1..4) names a subject that an earlier examination names.
 bool frueherGewaehlt(const Pruefungscodes& codes, Integer j);
 
+// The examinations as every calculation and sheet reads them: an examination that names a
+// subject an earlier one names is one without a subject (its code empty).
+Pruefungscodes wirksam(Pruefungscodes codes);
+
+// The subject of examination j (1..4) as every calculation reads it: PF(j), or the empty code
+// where an earlier examination names the same subject.
+QString pruefungsfach(Integer j);
+
 // "Sport ist als 2. und als 4. Prüfungsfach gewählt, kann aber nur in einer Prüfung geprüft
 // werden. Bitte für eine der beiden Prüfungen ein anderes Fach wählen." fach is the subject as
 // the caller names it; pruefungen the examinations that name it (at least two).
 QString mehrfachSatz(const QString& fach, const std::vector<Integer>& pruefungen);
+
+// The sentence of each subject that several examinations of the shared state name, the subject
+// named as the subject list names it; empty where every examination has a subject of its own.
+QStringList mehrfachSaetze();
 
 // After a load from the grade file pfad: each subject that several examinations of the loaded
 // student name is said, with what to correct and, while the Abitur window is closed, where the

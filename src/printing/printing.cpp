@@ -300,6 +300,48 @@ QString passenderText(const DrawTarget& g, const QString& s, double width)
     return t.trimmed().isEmpty() ? QString() : t;
 }
 
+QStringList zeilenVon(const DrawTarget& g, const QString& s, double erste, double weitere)
+{
+    QStringList zeilen;
+    QString rest = s.trimmed();
+    while (!rest.isEmpty()) {
+        const double breite = zeilen.isEmpty() ? erste : weitere;
+        if (g.textWidth(rest) <= breite) {
+            zeilen << rest;
+            break;
+        }
+        qsizetype schnitt = 0;
+        for (qsizetype i = rest.indexOf(QLatin1Char(' ')); i > 0; i = rest.indexOf(QLatin1Char(' '), i + 1)) {
+            if (g.textWidth(rest.left(i)) > breite)
+                break;
+            schnitt = i;
+        }
+        if (schnitt == 0) {
+            QTextBoundaryFinder grenzen(QTextBoundaryFinder::Grapheme, rest);
+            for (qsizetype at = grenzen.toNextBoundary(); at > 0 && at < rest.size(); at = grenzen.toNextBoundary()) {
+                if (g.textWidth(rest.left(at)) > breite)
+                    break;
+                schnitt = at;
+            }
+            if (schnitt == 0 && !zeilen.isEmpty()) {
+                // Not even one character fits a further line: it takes one all the same.
+                grenzen.toStart();
+                schnitt = grenzen.toNextBoundary();
+            }
+        }
+        zeilen << rest.left(schnitt).trimmed();
+        rest = rest.mid(schnitt).trimmed();
+    }
+    return zeilen;
+}
+
+QStringList satzZeilen(const DrawTarget& g, const QString& s, double breite)
+{
+    if (g.textWidth(s) <= breite)
+        return {s};
+    return zeilenVon(g, s, breite, breite);
+}
+
 void FitPrinting(DrawTarget& g, Integer x, Integer xMax, Integer y, const QString& s)
 {
     passendZeichnen(g, s, double(xMax - x), [&](const QString& t) { g.drawText(t, double(x), double(y)); });
@@ -327,18 +369,38 @@ namespace {
 // Draws nothing and keeps nothing but the number of its pages.
 class Seitenzaehler : public RecordingTarget {
 public:
-    using RecordingTarget::RecordingTarget;
+    Seitenzaehler(double w, double h, DrawTarget* vorbild) : RecordingTarget(w, h), vorbild(vorbild) {}
     void drawText(const QString&, double, double) override {}
     void drawLine(double, double, double, double) override {}
     void drawRect(double, double, double, double) override {}
     void drawImage(const QImage&, double, double, double, double) override {}
+    double textWidth(const QString& s) const override
+    {
+        if (!vorbild)
+            return RecordingTarget::textWidth(s);
+        // Measured in this run's style on the model, whose own style is left as it was.
+        const QString schrift = vorbild->textFont();
+        const Integer groesse = vorbild->textSize();
+        const bool fett = vorbild->bold();
+        vorbild->setTextFont(textFont());
+        vorbild->setTextSize(textSize());
+        vorbild->setBold(bold());
+        const double breite = vorbild->textWidth(s);
+        vorbild->setTextFont(schrift);
+        vorbild->setTextSize(groesse);
+        vorbild->setBold(fett);
+        return breite;
+    }
+
+private:
+    DrawTarget* vorbild;
 };
 
 } // namespace
 
-int seitenzahl(Integer w, Integer h, const std::function<void(DrawTarget&)>& zeichnen)
+int seitenzahl(Integer w, Integer h, const std::function<void(DrawTarget&)>& zeichnen, DrawTarget* vorbild)
 {
-    Seitenzaehler zaehler{double(w), double(h)};
+    Seitenzaehler zaehler{double(w), double(h), vorbild};
     zeichnen(zaehler);
     return zaehler.pageCount();
 }

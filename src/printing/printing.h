@@ -39,6 +39,7 @@
 #include <QDate>
 #include <QImage>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
@@ -119,6 +120,14 @@ Integer passendeGroesse(DrawTarget& g, const QString& s, double width);
 // surrogate pair), without the blanks before the cut, and ends in "…". Empty when not even "…"
 // fits.
 QString passenderText(const DrawTarget& g, const QString& s, double width);
+// The lines of s in the target's current style: the first no wider than erste, each further one
+// no wider than weitere, broken after a word, or inside a word longer than the room after a whole
+// character. The first line stays empty when not even one character fits there.
+QStringList zeilenVon(const DrawTarget& g, const QString& s, double erste, double weitere);
+// A sentence of a sheet's running text in the target's current style: whole where it fits in
+// breite, else in lines of breite (zeilenVon), so that no sentence is drawn smaller than the
+// sentences around it.
+QStringList satzZeilen(const DrawTarget& g, const QString& s, double breite);
 // s from x on baseline y, ending at xMax at the latest.
 void FitPrinting(DrawTarget& g, Integer x, Integer xMax, Integer y, const QString& s);
 // s centred between x1 and x2 as CntrPrinting does, no wider than x2 - x1 less pad on each side.
@@ -138,8 +147,10 @@ QString kurzesDatum(const QDate& datum);
 // --- Sheets of more than one page ------------------------------------------------------------
 
 // The number of pages that a drawing fills on pages of w by h points (1 plus its newPage calls),
-// found by letting it draw once where nothing is kept.
-int seitenzahl(Integer w, Integer h, const std::function<void(DrawTarget&)>& zeichnen);
+// found by letting it draw once where nothing is kept. Texts are measured as vorbild, the target
+// the sheet is then drawn on, measures them (in the counting run's text style), so that lines
+// broken by their width break alike in both runs; without vorbild by the font's metrics.
+int seitenzahl(Integer w, Integer h, const std::function<void(DrawTarget&)>& zeichnen, DrawTarget* vorbild = nullptr);
 // The page number "Seite 2 von 3" of a sheet of more than one page, centred between x1 and x2
 // on baseline y and fitted there; a sheet of one page shows none.
 void Seitenangabe(DrawTarget& g, Integer x1, Integer x2, Integer y, int seite, int seiten);

@@ -77,11 +77,13 @@ inline bool istPruefung(const Plan& plan, int i)
            plan.pruefung.end();
 }
 
+// A subject's role is the one its first examination gives it: the toggle of a later examination
+// that names it again gives nothing.
 inline bool istProfil(const Plan& plan, int i)
 {
     for (std::size_t j = 0; j < 4; ++j)
-        if (plan.pruefung[j] == plan.faecher[static_cast<std::size_t>(i)].code && plan.profil[j])
-            return true;
+        if (plan.pruefung[j] == plan.faecher[static_cast<std::size_t>(i)].code)
+            return plan.profil[j];
     return false;
 }
 

@@ -361,7 +361,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {50, 0, 0, 50},
                    100,
                    false,
-                   {"Es fehlt eine praktische Note in Sport.\nEs fehlt ein Prüfungsfach: Spo ist als 2. und als 3. "
+                   {"Es fehlt eine praktische Note in Sport.\nSpo ist als 2. und als 3. "
                     "Prüfungsfach gewählt, kann aber nur in einer Prüfung geprüft werden. Bitte für eine der beiden "
                     "Prüfungen ein anderes Fach wählen."}}),
     [](const ::testing::TestParamInfo<Block2Fall>& info) { return std::string(info.param.name); });

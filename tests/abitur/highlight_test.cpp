@@ -59,9 +59,11 @@ TEST_F(FaerbenTest, WrittenRedOralBlueOthersBlack)
         {{"Deu", "Mth", "Ges", "Bio"}, {R, S, S, R, R, B, S, S}},
         // A new subject for examination 2: the former one turns black again.
         {{"Deu", "Spn", "Ges", "Bio"}, {R, S, R, R, S, B, S, S}},
-        // The same subject twice: the later examination's colour wins.
-        {{"Bio", "Spn", "Ges", "Bio"}, {S, S, R, R, S, B, S, S}},
-        {{"Spo", "", "", "Spo"}, {S, S, S, S, S, S, S, B}},
+        // The same subject twice: the first examination's colour, the later one counting as
+        // one without a subject.
+        {{"Bio", "Spn", "Ges", "Bio"}, {S, S, R, R, S, R, S, S}},
+        {{"Spo", "", "", "Spo"}, {S, S, S, S, S, S, S, R}},
+        {{"", "Spo", "", "Spo"}, {S, S, S, S, S, S, S, R}},
         // No examination subjects: all black.
         {{"", "", "", ""}, {S, S, S, S, S, S, S, S}},
     };
@@ -76,7 +78,7 @@ TEST_F(FaerbenTest, AnUnknownCodeIsReportedOnceAndMatchesTheLabelShowingIt)
 {
     ScopedUi scope(rec);
     pruefungen("Deu", "Xyz", "Ges", "Xyz");
-    EXPECT_EQ(PFFaerben(FA), (std::vector<Farbe>{R, S, S, R, S, S, B, S}));
+    EXPECT_EQ(PFFaerben(FA), (std::vector<Farbe>{R, S, S, R, S, S, R, S}));
     EXPECT_EQ(rec.messages(),
               std::vector<QString>{QStringLiteral("Datenfehler\n\nKonnte den Fachnamen zu 'Xyz' nicht finden.")});
 }

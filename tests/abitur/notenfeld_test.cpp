@@ -102,7 +102,7 @@ TEST_F(NotenfeldTest, RowsCarryGradesLevelRoleAreaAndHours)
     pruefung(ein, 1, "Deu");
     pruefung(ein, 2, "Bio", true);
     pruefung(ein, 3, "Ges");
-    pruefung(ein, 4, "Ges");
+    pruefung(ein, 4, "Ges"); // chosen twice: one examination subject
     noten(ein, "Deu", {10, 11, 12, 13});
     ein.Niv[zeile("Deu")] = true;
     ein.wost[zeile("Deu")] = QStringLiteral("6");
@@ -123,7 +123,7 @@ TEST_F(NotenfeldTest, RowsCarryGradesLevelRoleAreaAndHours)
         {"Deu", {1, 10, 11, 12, 13, 11, -1, 4}},           {"Eng", {-1, -1, -1, -1, -1, 1, -1, -1}},
         {"Spn", {-1, -1, -1, -1, -1, 0, BereichNSpr, -1}}, {"Kun", {-1, 5, 5, 5, 5, 0, BereichKU, 0}},
         {"Mus", {-1, -1, -1, -1, -1, 0, BereichKU, -1}},   {"PGW", {-1, -1, -1, -1, -1, 0, BereichGW, -1}},
-        {"Ges", {-1, -1, -1, -1, -1, 20, BereichGW, -1}},  {"Mat", {-1, -1, -1, -1, -1, 1, -1, -1}},
+        {"Ges", {-1, -1, -1, -1, -1, 10, BereichGW, -1}},  {"Mat", {-1, -1, -1, -1, -1, 1, -1, -1}},
         {"Bio", {1, -1, -1, 7, -1, 12, BereichNW, 3}},     {"Phy", {-1, -1, -1, -1, -1, 0, BereichNW, -1}},
     };
     for (const auto& f : faelle)
@@ -143,8 +143,12 @@ TEST_F(NotenfeldTest, RoleCodes)
     } faelle[] = {
         {{"Deu", "", "", ""}, {false, false, false, false}, "Deu", 11},
         {{"Deu", "", "", ""}, {true, false, false, false}, "Deu", 12},
-        {{"Mat", "Mat", "", ""}, {false, false, false, false}, "Mat", 21},
-        {{"Ges", "Ges", "", ""}, {false, true, false, false}, "Ges", 12},
+        // A subject that several choosers name is one examination subject, with the role its
+        // first examination gives it.
+        {{"Mat", "Mat", "", ""}, {false, false, false, false}, "Mat", 11},
+        {{"Ges", "Ges", "", ""}, {false, true, false, false}, "Ges", 10},
+        {{"", "Ges", "", "Ges"}, {false, true, false, false}, "Ges", 12},
+        {{"Deu", "Deu", "", "Deu"}, {false, false, false, false}, "Deu", 11},
         {{"", "", "", ""}, {true, true, true, true}, "Kun", 0},
         {{"eng", "", "", ""}, {false, false, false, false}, "Eng", 11}, // letter case ignored
     };

@@ -84,9 +84,13 @@ INSTANTIATE_TEST_SUITE_P(Faelle, MuendlAbstand,
                              // An empty written field counts 0.
                              AbstandFall{"LeerSchnittUnter4", {"3", "4", "4", "4"}, "", "Mat", true},
                              AbstandFall{"LeerSchnitt4", {"4", "4", "4", "4"}, "", "Mat", false},
-                             // No subject, or a code outside the list: the average is 0.
+                             // No subject: no examination, so no additional oral one, whatever
+                             // the written field holds. A code outside the list: the average is 0.
                              AbstandFall{"KeinFach", {"10", "10", "10", "10"}, "3", "", true},
-                             AbstandFall{"KeinFachWeit", {"10", "10", "10", "10"}, "4", "", false},
+                             AbstandFall{"KeinFachWeit", {"10", "10", "10", "10"}, "4", "", true},
+                             // Deutsch again, which examination 1 names (average 12, written 4):
+                             // the second examination counts as one without a subject.
+                             AbstandFall{"FachDerErstenPruefung", {"10", "10", "10", "10"}, "4", "Deu", true},
                              AbstandFall{"FachNichtInDerListe", {"10", "10", "10", "10"}, "4", "Lat", false}),
                          [](const ::testing::TestParamInfo<AbstandFall>& info) {
                              return std::string(info.param.name);

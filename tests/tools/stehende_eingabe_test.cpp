@@ -794,9 +794,9 @@ TEST_F(StehendeEingabe, APasteThatTheFieldCannotHoldWholeIsRefused)
 
 // Lena's file with Sport chosen for her 3rd examination too (her 4th is Sport): loaded into the
 // FHR window alone, into the Abitur window alone and into each beside the other, the whole file
-// loads and the message names Sport with both examinations and what to correct; loaded where the
-// Abitur window is closed, it names the button that opens it, and following it shows both
-// choosers with Sport.
+// loads and the message names Sport with both examinations, what to correct and where the
+// examinations are chosen, whichever windows are open; loaded where the Abitur window is closed,
+// it names the button that opens it, and following it shows both choosers with Sport.
 TEST_F(StehendeEingabe, ASubjectChosenForTwoExaminationsIsSaidAtEveryLoad)
 {
     const QString satz = QStringLiteral("In der Notendatei „Lena Hoffmann“ ist ein Fach für mehr als eine Prüfung "
@@ -810,7 +810,7 @@ TEST_F(StehendeEingabe, ASubjectChosenForTwoExaminationsIsSaidAtEveryLoad)
                   std::vector<QString>{
                       laden == FhrAllein ? satz + QStringLiteral("\nDie Prüfungsfächer werden im Abiturfenster gewählt "
                                                                  "(zu öffnen mit „zur AHR-Berechnung“).")
-                                         : satz});
+                                         : satz + QStringLiteral("\nDie Prüfungsfächer werden im Abiturfenster gewählt.")});
         if (laden == FhrAllein) {
             ui.clear();
             ASSERT_EQ(fhr().zurueck1().caption().trimmed(), QStringLiteral("zur AHR-Berechnung"));

@@ -11,10 +11,9 @@
 #include "abitur/window/ahr_daten.h"
 #include "model/ergebnisse.h"
 #include "model/globals.h"
+#include "model/pruefungsfaecher.h"
 #include "model/subjects.h"
 #include "printing/printing.h"
-
-#include <QTextBoundaryFinder>
 
 #include <algorithm>
 #include <cmath>
@@ -35,44 +34,6 @@ struct Umbruch {
     QStringList zeilen;
     Integer groesse = 0;
 };
-
-// The lines of s in the target's current style: the first no wider than erste, each further one
-// no wider than weitere, broken after a word, or inside a word longer than the room after a whole
-// character. The first line stays empty when not even one character fits there.
-QStringList zeilenVon(const DrawTarget& g, const QString& s, double erste, double weitere)
-{
-    QStringList zeilen;
-    QString rest = s.trimmed();
-    while (!rest.isEmpty()) {
-        const double breite = zeilen.isEmpty() ? erste : weitere;
-        if (g.textWidth(rest) <= breite) {
-            zeilen << rest;
-            break;
-        }
-        qsizetype schnitt = 0;
-        for (qsizetype i = rest.indexOf(QLatin1Char(' ')); i > 0; i = rest.indexOf(QLatin1Char(' '), i + 1)) {
-            if (g.textWidth(rest.left(i)) > breite)
-                break;
-            schnitt = i;
-        }
-        if (schnitt == 0) {
-            QTextBoundaryFinder grenzen(QTextBoundaryFinder::Grapheme, rest);
-            for (qsizetype at = grenzen.toNextBoundary(); at > 0 && at < rest.size(); at = grenzen.toNextBoundary()) {
-                if (g.textWidth(rest.left(at)) > breite)
-                    break;
-                schnitt = at;
-            }
-            if (schnitt == 0 && !zeilen.isEmpty()) {
-                // Not even one character fits a further line: it takes one all the same.
-                grenzen.toStart();
-                schnitt = grenzen.toNextBoundary();
-            }
-        }
-        zeilen << rest.left(schnitt).trimmed();
-        rest = rest.mid(schnitt).trimmed();
-    }
-    return zeilen;
-}
 
 // s on one line in the room erste while it fits there at a size that is still read, as
 // FitPrinting draws it; else in lines (zeilenVon), in the largest size from the current one down
@@ -484,9 +445,9 @@ void Kladde::pruefungen()
         ++line;
         g.setTextSize(11);
         const Integer y = zeileY() + 5;
+        const QString fach = pruefungsfach(i);
         textBis(25, 123, y,
-                gm.PF[i].toUpper() == QStringLiteral("PGW") ? QStringLiteral("Pol./Ges./Wirtsch.")
-                                                            : Fachname(gm.PF[i]));
+                fach.toUpper() == QStringLiteral("PGW") ? QStringLiteral("Pol./Ges./Wirtsch.") : Fachname(fach));
         const bool gezeigt = !fenster.prkt1(i - 1).isHidden() || !fenster.prkt2(i - 1).isHidden();
         if (gezeigt && (p1 >= 0 || p2 >= 0)) {
             zentriertIn(125, 275, y,
@@ -509,7 +470,7 @@ void Kladde::pruefungen()
     const Integer y = zeileY() + 5;
     // The full name of a fourth examination subject ("Politik/Gesellschaft/Wirtschaft") is drawn
     // smaller rather than across the column's rule.
-    textBis(25, 123, y, Fachname(gm.PF[4]));
+    textBis(25, 123, y, Fachname(pruefungsfach(4)));
     rechts(205, y, QStringLiteral("- -"));
     const bool gezeigt = !fenster.prkt1(3).isHidden() || !fenster.prkt2(3).isHidden();
     if (gezeigt && (p1 >= 0 || p2 >= 0)) {
@@ -661,5 +622,5 @@ void AbiKladde(AHRDaten& fenster, DrawTarget* g, const QDate& d, Integer w, Inte
         kladde.block2();
     };
     // Each page says which of how many it is: the sheet is laid out once to count them.
-    zeichne(*g, seitenzahl(w, h, [&](DrawTarget& probe) { zeichne(probe, 1); }));
+    zeichne(*g, seitenzahl(w, h, [&](DrawTarget& probe) { zeichne(probe, 1); }, g));
 }

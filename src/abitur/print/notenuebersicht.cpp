@@ -7,6 +7,7 @@
 #include "abitur/hours.h"
 #include "abitur/window/ahr_daten.h"
 #include "model/globals.h"
+#include "model/pruefungsfaecher.h"
 #include "model/subjects.h"
 #include "printing/printing.h"
 
@@ -185,7 +186,7 @@ void Uebersicht::fachzeile(Integer i)
     };
     QString profil;
     for (Integer j = 1; j <= 4; ++j) {
-        if (gm.PF[j].isEmpty() || !text::same(gm.PF[j], code))
+        if (pruefungsfach(j).isEmpty() || !text::same(pruefungsfach(j), code))
             continue;
         profil = gm.PFPro[j];
         CntrFitPrinting(t, H(143), H(160), zy, text::str(j), 1);
@@ -225,19 +226,23 @@ void Uebersicht::zeilenende(bool bereichsEnde, bool letzte)
     }
 }
 
-// A line of the legend or the findings; what the page's foot would cut goes on a new page that
-// begins with the page head.
+// A line of the legend or the findings; a sentence too long for one line goes on in the next
+// ones, a row apart, and what the page's foot would cut goes on a new page that begins with the
+// page head.
 void Uebersicht::fliesstext(const QString& s, Integer danach)
 {
     t.setTextSize(9 * f);
-    if (y + 3 * f > unten) {
-        t.newPage();
-        seitenkopf();
-        t.setTextSize(9 * f);
-        y = V(85);
+    const QStringList teile = satzZeilen(t, s, double(rechts - H(33)));
+    for (qsizetype i = 0; i < teile.size(); ++i) {
+        if (y + 3 * f > unten) {
+            t.newPage();
+            seitenkopf();
+            t.setTextSize(9 * f);
+            y = V(85);
+        }
+        FitPrinting(t, H(33), rechts, y, teile[i]);
+        y += i + 1 == teile.size() ? danach : rowStep;
     }
-    FitPrinting(t, H(33), rechts, y, s);
-    y += danach;
 }
 
 // Legend and findings, one under another, below the table.
@@ -248,10 +253,18 @@ void Uebersicht::legendeUndBefunde()
     fliesstext(QStringLiteral("'*' = Fach mit erhöhtem Anforderungsniveau, 'K' = Kernfach, 'P' = Profil gebendes "
                               "Prüfungsfach"),
                2 * rowStep);
+    // A subject chosen for several examinations is said by its own sentence, which names them;
+    // an examination is missing beyond those.
+    const QStringList mehrfach = mehrfachSaetze();
+    Integer spaetere = 0;
+    for (Integer j = 2; j <= 4; ++j)
+        spaetere += frueherGewaehlt(pruefungscodes(), j) ? 1 : 0;
     if (befunde.profCount == 0)
         befund(QStringLiteral("Es fehlt ein Profil gebendes Prüfungsfach."));
-    else if (befunde.pfCount < 4)
+    else if (befunde.pfCount + spaetere < 4)
         befund(QStringLiteral("Es fehlt ein Prüfungsfach."));
+    for (const QString& satz : mehrfach)
+        befund(satz);
     for (const QString& fehlt : aufgabenfeldBefunde(befunde.areaPF))
         befund(fehlt);
     if (befunde.eACount < 2)
@@ -312,6 +325,7 @@ void Schuelernoten(AHRDaten& fenster, DrawTarget* g, Integer w, Integer h, bool 
     if (!SeiteEinrichten(g, w, h))
         return;
     // Each page says which of how many it is: the sheet is laid out once to count them.
-    const int seiten = seitenzahl(w, h, [&](DrawTarget& probe) { zeichne(fenster, probe, w, h, lastSem, befunde, 1); });
+    const int seiten =
+        seitenzahl(w, h, [&](DrawTarget& probe) { zeichne(fenster, probe, w, h, lastSem, befunde, 1); }, g);
     zeichne(fenster, *g, w, h, lastSem, befunde, seiten);
 }

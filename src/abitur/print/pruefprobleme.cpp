@@ -7,6 +7,7 @@
 #include "abitur/pruef_probe.h"
 #include "abitur/window/ahr_daten.h"
 #include "model/globals.h"
+#include "model/pruefungsfaecher.h"
 #include "model/subjects.h"
 #include "printing/printing.h"
 
@@ -100,14 +101,15 @@ void Blatt::zeichnen()
     seitenkopf(g, w);
     pruefungen();
     // What else keeps the student from passing stands under the sentences and the gains.
+    // A sentence too long for one line goes on in the next ones, in the same size.
     Integer f = gewinne(saetze());
     for (const QString& befund : befunde)
-        textBis(20, rand, zeileY(f++), befund);
+        for (const QString& teil : satzZeilen(g, befund, double(rand - 20)))
+            textBis(20, rand, zeileY(f++), teil);
 }
 
 void Blatt::pruefungen()
 {
-    const GlobalsModule& gm = globalsModule;
     const Integer y1 = zeileY(1);
     text(20, y1, QStringLiteral("Prüfungsfächer"));
     // The last column holds nothing: it has no head either.
@@ -133,7 +135,7 @@ void Blatt::pruefungen()
     for (Integer i = 1; i <= 3; ++i) {
         const auto n = std::size_t(i);
         const Integer y = zeileY(2 + i);
-        textBis(20, kSpalte[0] - 2, y, FachKurz(Fachname(gm.PF[i])));
+        textBis(20, kSpalte[0] - 2, y, FachKurz(Fachname(pruefungsfach(i))));
         spalte(0, y, note2(p.SchriftPunkte[n]));
         if (p.Semestersumme[n] != 0)
             spalte(1, y, p.ZusatzMoeglich[n] ? QStringLiteral("ja") : QStringLiteral("nein"));
@@ -148,7 +150,7 @@ void Blatt::pruefungen()
         spalte(6, y, str(p.PruefErgebnis[n]));
     }
     const Integer y4 = zeileY(6);
-    textBis(20, kSpalte[0] - 2, y4, FachKurz(Fachname(gm.PF[4])));
+    textBis(20, kSpalte[0] - 2, y4, FachKurz(Fachname(pruefungsfach(4))));
     spalte(0, y4, striche);
     spalte(1, y4, striche);
     spalte(2, y4, striche);
@@ -197,7 +199,6 @@ Integer Blatt::saetze()
 
 Integer Blatt::gewinne(Integer f)
 {
-    const GlobalsModule& gm = globalsModule;
     Integer c = 0;
     for (Integer i = 1; i <= 3; ++i)
         if (p.ZusatzMoeglich[std::size_t(i)])
@@ -224,8 +225,9 @@ Integer Blatt::gewinne(Integer f)
         if (!p.ZusatzMoeglich[j])
             continue;
         const Integer y = zeileY(n);
-        const QString name = gm.PF[i].toUpper() == QStringLiteral("PGW") ? QStringLiteral("Pol./Ges./Wirtsch.")
-                                                                         : FachKurz(Fachname(gm.PF[i]));
+        const QString fach = pruefungsfach(i);
+        const QString name = fach.toUpper() == QStringLiteral("PGW") ? QStringLiteral("Pol./Ges./Wirtsch.")
+                                                                    : FachKurz(Fachname(fach));
         textBis(20, 98, y, name);
         zentriert(100, 135, y, note2(p.SchriftPunkte[j]));
         for (Integer k = 0; k <= 15; ++k)

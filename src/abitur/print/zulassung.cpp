@@ -115,20 +115,26 @@ void ZulassDruck(DrawTarget& g, const std::vector<QString>& Zeilen, const QStrin
         };
         seitenkopf();
         // Index 0 is always empty: on every page the first line stands one step below the start.
+        // A sentence too long for one line goes on in the next ones, in the same size.
         Integer zeile = 0;
-        for (std::size_t i = 0; i < Zeilen.size(); ++i, ++zeile) {
-            if (Zeilen[i].isEmpty())
+        for (std::size_t i = 0; i < Zeilen.size(); ++i) {
+            if (Zeilen[i].isEmpty()) {
+                ++zeile;
                 continue;
-            Integer y = oben + zeile * step;
-            if (y + gm.FontSize / 3 > druckUnten(h) && zeile > 1) {
-                t.newPage();
-                seitenkopf();
-                zeile = 1;
-                y = oben + step;
             }
-            FitPrinting(t, x, druckRechts(w), y, Zeilen[i]);
+            for (const QString& teil : satzZeilen(t, Zeilen[i], double(druckRechts(w) - x))) {
+                Integer y = oben + zeile * step;
+                if (y + gm.FontSize / 3 > druckUnten(h) && zeile > 1) {
+                    t.newPage();
+                    seitenkopf();
+                    zeile = 1;
+                    y = oben + step;
+                }
+                FitPrinting(t, x, druckRechts(w), y, teil);
+                ++zeile;
+            }
         }
     };
     // Each page says which of how many it is: the list is laid out once to count them.
-    zeichne(g, seitenzahl(w, h, [&](DrawTarget& probe) { zeichne(probe, 1); }));
+    zeichne(g, seitenzahl(w, h, [&](DrawTarget& probe) { zeichne(probe, 1); }, &g));
 }

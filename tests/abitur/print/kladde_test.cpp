@@ -406,7 +406,7 @@ TEST_F(Kladde, OralCodesSubjectNamesAndTheLearningAchievementInBlock2)
     waehle(w.PFFach(0), QStringLiteral("PGW"));
     waehle(w.PFFach(1), QStringLiteral("Deu"));
     waehle(w.PFFach(2), QStringLiteral("Mat"));
-    waehle(w.PFFach(3), QStringLiteral("PGW"));
+    waehle(w.PFFach(3), QStringLiteral("Ges"));
     tippe(w.Ps(0), QStringLiteral("9"));
     w.Pm(0).setText(QStringLiteral("--"));
     w.Pm(1).setText(QStringLiteral("-"));
@@ -422,7 +422,8 @@ TEST_F(Kladde, OralCodesSubjectNamesAndTheLearningAchievementInBlock2)
     EXPECT_TRUE(hatText(QStringLiteral("vierfache")));
     const double y1 = gridTop + 215, y2 = gridTop + 225, y3 = gridTop + 235, y4 = gridTop + 245;
     EXPECT_EQ(text(QStringLiteral("Pol./Ges./Wirtsch.")).y, y1);
-    EXPECT_EQ(text(QStringLiteral("Politik")).y, y4);
+    // The fourth examination's subject by its full name.
+    EXPECT_EQ(text(QStringLiteral("Geschichte")).y, y4);
     EXPECT_EQ(endetBei(205, y1), QStringLiteral("9"));
     EXPECT_EQ(endetBei(355, y1), QStringLiteral("- -"));
     EXPECT_EQ(endetBei(355, y2), QStringLiteral("-"));

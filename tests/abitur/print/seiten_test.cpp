@@ -467,7 +467,8 @@ TEST_F(Seiten, EveryPageOfEverySheetNamesTheStudentAndTheDate)
          },
          probleme, 1},
         {"admission problems", false, 842, 10, nullPunkte, zulassung, 1},
-        {"admission problems of two pages", false, 200, 24, nullPunkte, zulassung, 2},
+        // Each sentence too long for the line goes on in the next one, in the same size.
+        {"admission problems of four pages", false, 200, 24, nullPunkte, zulassung, 4},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.blatt);
@@ -548,8 +549,16 @@ TEST_F(Seiten, AdmissionList)
                 if (op.text != QStringLiteral("Anna Beispiel") && !op.text.startsWith(QStringLiteral("Stand: ")) &&
                     !op.text.startsWith(QStringLiteral("Seite ")))
                     zeilen << op.text;
-            EXPECT_EQ(zeilen.size(), 4);
-            EXPECT_EQ(seite.pageCount() > 1, hoehe == 200 && groesse == 24);
+            // The four sentences, a sentence too long for one line going on in the next ones.
+            QStringList saetze;
+            for (const QString& z : ZulassZeilen(w))
+                if (!z.isEmpty())
+                    saetze << z.trimmed();
+            for (QString& z : zeilen)
+                z = z.trimmed();
+            EXPECT_EQ(saetze.size(), 4);
+            EXPECT_EQ(zeilen.join(QLatin1Char(' ')), saetze.join(QLatin1Char(' ')));
+            EXPECT_EQ(seite.pageCount() > 1, hoehe == 200);
         }
     }
 }
@@ -570,16 +579,17 @@ TEST_F(Seiten, TwoPageAdmissionListOnPaper)
     druckdialoge.printerAnswers.push_back(true);
     klick(w.Zulassung());
     const QStringList seiten = pdfText(pdf()).split(QLatin1Char('\f'), Qt::SkipEmptyParts);
-    ASSERT_EQ(seiten.size(), 2);
+    // Each sentence wider than the page goes on in the next line, in the same size.
+    ASSERT_EQ(seiten.size(), 4);
     const QString stand = QStringLiteral("Stand: ") + kurzesDatum(QDate::currentDate());
-    for (int p = 0; p < 2; ++p) {
+    for (int p = 0; p < 4; ++p) {
         SCOPED_TRACE(p + 1);
         EXPECT_TRUE(seiten[p].contains(QStringLiteral("Anna Beispiel"))) << seiten[p].toStdString();
         EXPECT_TRUE(seiten[p].contains(stand)) << seiten[p].toStdString();
-        EXPECT_TRUE(seiten[p].contains(QStringLiteral("Seite %1 von 2").arg(p + 1))) << seiten[p].toStdString();
+        EXPECT_TRUE(seiten[p].contains(QStringLiteral("Seite %1 von 4").arg(p + 1))) << seiten[p].toStdString();
     }
     EXPECT_TRUE(seiten[0].contains(QStringLiteral("Kernfach mit 0 Punkten")));
-    EXPECT_TRUE(seiten[1].contains(QStringLiteral("Unterkurse")));
+    EXPECT_TRUE(seiten[3].contains(QStringLiteral("Unterkurse")));
 }
 
 } // namespace

@@ -158,9 +158,9 @@ TEST_F(Zulassung, OnlyTheChosenSemestersAreChecked)
     EXPECT_EQ(recorder.messages(), std::vector<QString>{QStringLiteral("Keine Probleme erkannt.")});
 }
 
-// In size 24 the lines stand 27 points apart; a line too long for the paper is drawn smaller,
-// and what the page's foot would cut goes on the next page, from the first line's place, under
-// the page head, which numbers the pages.
+// In size 24 the lines stand 27 points apart; a sentence too long for the paper goes on in the
+// next lines in the same size, broken after a word, and what the page's foot would cut goes on
+// the next page, from the first line's place, under the page head, which numbers the pages.
 TEST_F(Zulassung, LargePrintSizeAndThePageFoot)
 {
     globalsModule.FontSize = 24;
@@ -173,25 +173,39 @@ TEST_F(Zulassung, LargePrintSizeAndThePageFoot)
     setze(w, QStringLiteral("Bio"), {0, -1, -1, -1});
     setze(w, QStringLiteral("Spo"), {0, -1, -1, -1});
     w.Seme().setListIndex(1);
+    // core, profile, sport and the share of low courses
+    const QStringList saetze{(QStringLiteral("Kernfach") + kAus).trimmed(),
+                             (QStringLiteral("Prüfungsfach") + kAus).trimmed(),
+                             (QStringLiteral("Pflichtfach Sport") + kAus).trimmed(), kMehrAlsFuenftel};
+    const auto zusammen = [&] {
+        QStringList t;
+        for (const auto& op : zeilen())
+            t << op.text.trimmed();
+        return t.join(QLatin1Char(' '));
+    };
     blatt(w, 842);
-    EXPECT_EQ(zeilen().size(), 4u); // core, profile, sport and the share of low courses
-    EXPECT_EQ(zeilen()[3].y, 30 + 85 + 4 * 27);
-    // 12 points per character in size 24: each line is drawn in the largest size in which it
-    // ends inside the printable area (577).
-    for (const auto& t : zeilen()) {
+    const std::size_t n = zeilen().size();
+    EXPECT_GT(n, 4u);
+    EXPECT_EQ(zusammen(), saetze.join(QLatin1Char(' ')));
+    // 12 points per character in size 24: every line in the sheet's size, inside the printable
+    // area (577).
+    for (std::size_t i = 0; i < n; ++i) {
+        const auto& t = zeilen()[i];
+        EXPECT_EQ(t.size, 24);
+        EXPECT_EQ(t.y, 30 + 85 + double(i + 1) * 27);
         EXPECT_LE(t.x + 0.5 * double(t.size) * double(DrawTarget::splitLines(t.text).first().size()), 577);
-        EXPECT_GT(t.x + 0.5 * double(t.size + 1) * double(DrawTarget::splitLines(t.text).first().size()), 577);
     }
     EXPECT_EQ(rec.pageCount(), 1);
     kopfAufJederSeite(rec, QStringLiteral("Anna Beispiel"));
     // On a page 200 high the foot lies at 182: two lines on each page, from the first line's place.
     blatt(w, 200);
-    ASSERT_EQ(zeilen().size(), 4u);
-    for (int i = 0; i < 4; ++i) {
-        EXPECT_EQ(zeilen()[std::size_t(i)].page, 1 + i / 2) << i;
-        EXPECT_EQ(zeilen()[std::size_t(i)].y, 30 + 85 + (1 + i % 2) * 27) << i;
+    ASSERT_EQ(zeilen().size(), n);
+    EXPECT_EQ(zusammen(), saetze.join(QLatin1Char(' ')));
+    for (std::size_t i = 0; i < n; ++i) {
+        EXPECT_EQ(zeilen()[i].page, 1 + int(i) / 2) << i;
+        EXPECT_EQ(zeilen()[i].y, 30 + 85 + double(1 + i % 2) * 27) << i;
     }
-    EXPECT_EQ(rec.pageCount(), 2);
+    EXPECT_EQ(rec.pageCount(), int(n + 1) / 2);
     kopfAufJederSeite(rec, QStringLiteral("Anna Beispiel"));
 }
 

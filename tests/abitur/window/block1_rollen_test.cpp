@@ -118,9 +118,7 @@ TEST_F(ZweimalGewaehlt, IsSaidWhereItIsChosenAndCountedOnce)
     recorder.clear();
     klick(w.BerPruef());
     ASSERT_FALSE(recorder.messages().empty());
-    EXPECT_TRUE(recorder.messages().front().startsWith(QStringLiteral("Es fehlt ein Prüfungsfach: Sport ist als 2. "
-                                                                      "und als 4. Prüfungsfach gewählt")))
-        << recorder.messages().front().toStdString();
+    EXPECT_TRUE(recorder.messages().front().startsWith(kSportZweimal)) << recorder.messages().front().toStdString();
 }
 
 // A grade file that holds such a choice loads whole, says what to correct, and is saved back as it
@@ -150,7 +148,9 @@ TEST_F(ZweimalGewaehlt, AGradeFileWithItLoadsWholeAndSavesUnchanged)
     klick(w.LadeDaten());
     ASSERT_EQ(recorder.messages(), std::vector<QString>{QStringLiteral("In der Notendatei „Ada.txt“ ist ein Fach für "
                                                                        "mehr als eine Prüfung gewählt:\n") +
-                                                        kSportZweimal});
+                                                        kSportZweimal +
+                                                        QStringLiteral("\nDie Prüfungsfächer werden im Abiturfenster "
+                                                                       "gewählt.")});
     EXPECT_EQ(w.PFFach(1).caption(), QStringLiteral("Spo: Sport"));
     EXPECT_EQ(w.PFFach(3).caption(), QStringLiteral("Spo: Sport"));
     EXPECT_EQ(w.N1(zeile(QStringLiteral("Spo"))).text(), QStringLiteral("15"));
