@@ -243,3 +243,154 @@ TEST_F(Fehlendes, AnEmptiedPracticalOrWrittenMarkIsNamedAndCountsNothing)
 }
 
 } // namespace
+
+namespace {
+
+// A subject chosen for two or three examinations is one examination subject: the later
+// examinations count as ones without a subject in the admission, the oral offers and every sheet,
+// and one sentence names the subject with all its examinations, wherever it is said.
+class Mehrfach : public Fehlendes {
+protected:
+    // Gymnasium, core language English, German and Biology raised; ten subjects at 10, 11, 12
+    // and 9 points; examinations German, Biology (profile), politics and sport unless told.
+    void schueler(AHRDaten& w, std::array<const char*, 4> pruefungen)
+    {
+        waehle(w.Fremdspr(), QStringLiteral("Eng"));
+        for (int j = 0; j < 4; ++j)
+            waehle(w.PFFach(j), QString::fromLatin1(pruefungen[std::size_t(j)]));
+        klick(w.prof(1));
+        ASSERT_TRUE(w.prof(1).Value());
+        klick(w.Niv(zeile(QStringLiteral("Deu"))));
+        klick(w.Niv(zeile(QStringLiteral("Bio"))));
+        for (const char* c : {"Deu", "Eng", "Mat", "Kun", "PGW", "Ges", "Bio", "Phy", "Spo", "Sem"})
+            noten(w, QString::fromLatin1(c), {10, 11, 12, 9});
+        recorder.clear();
+    }
+    // The sheet's texts as one text: a sentence that goes on in the next line reads as one.
+    static QString zusammen(const QStringList& texte) { return texte.join(QLatin1Char(' ')); }
+    static QString satz(const char* fach, const char* pruefungen, const char* welche)
+    {
+        return QString::fromUtf8(fach) + QStringLiteral(" ist als ") + QString::fromUtf8(pruefungen) +
+               QStringLiteral(" Prüfungsfach gewählt, kann aber nur in einer Prüfung geprüft werden. Bitte für ") +
+               QString::fromUtf8(welche) + QStringLiteral(" ein anderes Fach wählen.");
+    }
+};
+
+// German S1 0: the admission names the 0-point core course whether German is chosen once or
+// also as the 4th examination; chosen twice, the admission says that too, without any mark.
+TEST_F(Mehrfach, TheAdmissionNamesACoreZeroAndTheChoiceBeforeAnyMark)
+{
+    const QString kern = QStringLiteral("Kernfach mit 0 Punkten: Eine Zulassung zum Abitur ist ausgeschlossen.");
+    const QString deutsch = satz("Deutsch", "1. und als 4.", "eine der beiden Prüfungen");
+    for (const auto& pruefungen : {std::array<const char*, 4>{"Deu", "Bio", "PGW", "Spo"},
+                                   std::array<const char*, 4>{"Deu", "Bio", "PGW", "Deu"}}) {
+        SCOPED_TRACE(pruefungen[3]);
+        AHRDaten& w = oeffnen();
+        schueler(w, pruefungen);
+        leere(w.N1(zeile(QStringLiteral("Deu"))));
+        tippe(w.N1(zeile(QStringLiteral("Deu"))), QStringLiteral("0"));
+        zulassungKnopf(w);
+        EXPECT_TRUE(recorder.messages().empty()) << recorder.messages().front().toStdString();
+        const QString blatt = zusammen(zulassungsblatt(w));
+        EXPECT_TRUE(blatt.contains(kern)) << blatt.toStdString();
+        EXPECT_EQ(blatt.contains(deutsch), pruefungen[3] == std::string("Deu")) << blatt.toStdString();
+        schliessen();
+    }
+}
+
+// All grades, no examination mark: with Biology as the 4th examination too, Block 1 and the
+// admission say it, where the same student with sport as the 4th has no problem.
+TEST_F(Mehrfach, TheAdmissionSaysTheChoiceWithoutExaminationMarks)
+{
+    const QString biologie = satz("Biologie", "2. und als 4.", "eine der beiden Prüfungen");
+    for (const char* vierte : {"Spo", "Bio"}) {
+        SCOPED_TRACE(vierte);
+        AHRDaten& w = oeffnen();
+        schueler(w, {"Deu", "Bio", "PGW", vierte});
+        klick(w.BerMax());
+        const bool doppelt = std::string(vierte) == "Bio";
+        EXPECT_EQ(recorder.messages().empty(), !doppelt);
+        if (doppelt) {
+            EXPECT_EQ(recorder.messages().front(), QStringLiteral("Fehler:\n") + biologie);
+        }
+        zulassungKnopf(w);
+        if (doppelt) {
+            EXPECT_TRUE(recorder.messages().empty()) << recorder.messages().front().toStdString();
+            EXPECT_TRUE(zusammen(zulassungsblatt(w)).contains(biologie));
+        } else {
+            EXPECT_EQ(recorder.messages(), std::vector<QString>{QStringLiteral("Keine Probleme erkannt.")});
+        }
+        schliessen();
+    }
+}
+
+// Biology as the 3rd examination too, written 2 against its average of 10.5: the oral button
+// closes its oral field, and with 15 typed there the problems sheet offers no additional oral
+// examination and no gain. Politics in its place (average 10.5, written 2) is offered one.
+TEST_F(Mehrfach, TheExaminationThatCountsNoneIsOfferedNoOralExamination)
+{
+    for (const char* dritte : {"PGW", "Bio"}) {
+        SCOPED_TRACE(dritte);
+        const bool doppelt = std::string(dritte) == "Bio";
+        AHRDaten& w = oeffnen();
+        schueler(w, {"Deu", "Bio", dritte, "Spo"});
+        tippe(w.Ps(0), QStringLiteral("10"));
+        tippe(w.Ps(1), QStringLiteral("10"));
+        tippe(w.Ps(2), QStringLiteral("2"));
+        tippe(w.Pm(3), QStringLiteral("10"));
+        tippe(w.prkt1(3), QStringLiteral("10"));
+        tippe(w.prkt2(3), QStringLiteral("10"));
+        klick(w.zumAbschl1());
+        EXPECT_EQ(w.Pm(2).text(), doppelt ? QStringLiteral("--") : QString());
+        ersetze(w.Pm(2), QStringLiteral("15"));
+        const QStringList probleme = problemblatt(w);
+        EXPECT_EQ(probleme.contains(QStringLiteral("Gewinn durch eine zusätzliche Prüfung")), !doppelt)
+            << probleme.join(u'|').toStdString();
+        EXPECT_EQ(probleme.contains(QStringLiteral("+22")), !doppelt);
+        if (doppelt) {
+            EXPECT_TRUE(zusammen(probleme).contains(satz("Biologie", "2. und als 3.", "eine der beiden Prüfungen")));
+            // The row of the 3rd examination names no subject: Biology stands once.
+            EXPECT_EQ(probleme.count(QStringLiteral("Biologie")), 1);
+        }
+        schliessen();
+    }
+}
+
+// Sport chosen three times: one sentence, naming all three examinations, in the chooser, Block 1,
+// Block 2 and on every sheet.
+TEST_F(Mehrfach, ASubjectChosenThreeTimesIsOneSentenceEverywhere)
+{
+    const QString sport = satz("Sport", "2., als 3. und als 4.", "zwei dieser Prüfungen");
+    AHRDaten& w = oeffnen();
+    schueler(w, {"Deu", "Bio", "Spo", "Spo"});
+    waehle(w.PFFach(1), QStringLiteral("Spo"));
+    EXPECT_EQ(recorder.messages(), std::vector<QString>{sport});
+    for (int j = 0; j < 3; ++j)
+        tippe(w.Ps(j), QStringLiteral("10"));
+    tippe(w.Pm(3), QStringLiteral("10"));
+
+    const auto einmal = [&](const QString& text) {
+        EXPECT_EQ(text.count(sport), 1) << text.toStdString();
+        EXPECT_FALSE(text.contains(QStringLiteral("eine der beiden"))) << text.toStdString();
+    };
+    recorder.clear();
+    klick(w.BerMax());
+    ASSERT_FALSE(recorder.messages().empty());
+    einmal(recorder.messages().front());
+    recorder.clear();
+    klick(w.BerPruef());
+    ASSERT_FALSE(recorder.messages().empty());
+    einmal(recorder.messages().front());
+
+    w.Seme().setListIndex(4);
+    einmal(zusammen(zulassungsblatt(w)));
+    einmal(zusammen(notenuebersicht(w)));
+    // The problems sheet says Block 1's reasons and what the examinations lack, the sentence once.
+    einmal(zusammen(problemblatt(w)));
+    // The result sheet names each failed block with its reasons: the sentence under each.
+    const QString gesamt = gesamtergebnis(w).at(2);
+    EXPECT_EQ(gesamt.count(sport), 2) << gesamt.toStdString();
+    EXPECT_FALSE(gesamt.contains(QStringLiteral("eine der beiden")));
+}
+
+} // namespace
