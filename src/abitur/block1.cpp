@@ -42,9 +42,9 @@ GezaehlteKurse gezaehlteKurse(const AbiturEingabe& ein, const MarkenRaster& mark
 Block1Zahlen zahlenVon(const AbiturEingabe& ein, const GezaehlteKurse& z)
 {
     if (!ein.BLLBl1)
-        return {z.kurse, z.punkte, z.kurse + z.doppelt};
+        return {z.kurse, z.punkte, block1::teiler(z.kurse, z.doppelt)};
     return {z.kurse, text::toInteger(static_cast<double>(z.punkte) + text::val(ein.BLLPunkte)),
-            z.kurse + z.doppelt + 1};
+            block1::teiler(z.kurse + 1, z.doppelt)};
 }
 
 } // namespace
@@ -104,16 +104,20 @@ Block1Ergebnis Block1(const AbiturEingabe& ein)
     return erg;
 }
 
+Integer eigeneAuswahlMinimum(const QString& schulform)
+{
+    return text::same(schulform, QStringLiteral("AGy"))   ? 20
+           : text::same(schulform, QStringLiteral("HaK")) ? 28
+                                                          : 32;
+}
+
 AbiturAusgabe BevelButton1_Action(const AbiturEingabe& ein)
 {
     AbiturAusgabe aus;
     const GezaehlteKurse gezaehlt = gezaehlteKurse(ein, ein.Auswahl);
     const Integer kurse = gezaehlt.kurse;
 
-    const QString form = globalsModule.Schulform;
-    const Integer minimum = text::same(form, QStringLiteral("AGy"))   ? 20
-                            : text::same(form, QStringLiteral("HaK")) ? 28
-                                                                      : 32;
+    const Integer minimum = eigeneAuswahlMinimum(globalsModule.Schulform);
     auto kursText = [](Integer n) { return QStringLiteral("Block 1 (") + text::str(n) + QStringLiteral(" Kurse)"); };
 
     if (kurse < minimum) {

@@ -44,3 +44,7 @@ Block1Ergebnis Block1(const AbiturEingabe& ein);
 // courses (AGy 20, HaK 28, otherwise 32); leaves the lamp. Its points count as no failure: the
 // total takes them as they are.
 AbiturAusgabe BevelButton1_Action(const AbiturEingabe& ein);
+
+// The fewest courses the sum over one's own marks asks for at a school form: "AGy" 20, "HaK" 28,
+// otherwise 32. The Block 1 note names it.
+Integer eigeneAuswahlMinimum(const QString& schulform);

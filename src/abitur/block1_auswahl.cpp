@@ -158,7 +158,7 @@ private:
         u.kurse = z.kurse;
         u.doppelt = z.doppelt;
         u.P = s.lernleistung ? text::toInteger(static_cast<double>(z.punkte) + s.lernleistungPunkte) : z.punkte;
-        u.S = u.kurse + u.doppelt;
+        u.S = teiler(u.kurse, u.doppelt);
         u.E = RundeE(u.P, u.S);
         u.Z = z.Z;
         u.ohneMusikpraxis = u.kurse - musik;
@@ -231,7 +231,7 @@ Urteil beurteile(const Schueler& s, const Auswahl& a)
     }
     if (weitere > 0 && s.maximum() && u.kurse > *s.maximum())
         u.haeltRegeln = false;
-    u.S = u.kurse + u.doppelt;
+    u.S = teiler(u.kurse, u.doppelt);
     u.E = RundeE(u.P, u.S);
     u.ohneMusikpraxis = u.kurse - musik;
     u.anzahlReicht = u.ohneMusikpraxis >= s.minimum();

@@ -31,6 +31,12 @@ namespace block1 {
 
 constexpr Integer keinFach = -1;
 
+// The courses a complete selection doubles: the four semesters of the core subject and the four of
+// the profile subject, at every school form.
+constexpr Integer doppelteKurse = 8;
+// S of E = Round(40 · P / S): the courses, the doubled ones twice.
+constexpr Integer teiler(Integer kurse, Integer doppelt) { return kurse + doppelt; }
+
 // The student as Block 1 reads it: the grade matrix of the window and what decides the rules.
 struct Schueler {
     NotenfeldMatrix M{};                   // grades, raised level, role and area per row
@@ -84,8 +90,9 @@ Pflicht pflichtKurse(const Schueler& s, const Wahl& w);
 // together: every raised core subject that is an examination subject with four courses with
 // points may be the core subject, every toggled examination subject the profile subject, never one
 // subject both. Where some pair fills both roles, only such pairs are allowed; where none does, a
-// toggled subject keeps the profile role. With each pair, every subject of each uncovered area and
-// every owed new language.
+// toggled subject keeps the profile role, one that leaves a raised core examination subject beside
+// it where there is such a one. With each pair, every subject of each uncovered area and every
+// owed new language.
 std::vector<Wahl> wahlen(const Schueler& s);
 
 // The judgement of a selection.

@@ -114,7 +114,9 @@ public:
     // Whether the rules allow doubling core subject k and profile subject pr together (keinFach:
     // the role stays empty). Never one subject in both roles; where some pair fills both roles,
     // both are filled; where none does, a toggled subject keeps the profile role, as its toggle
-    // says.
+    // says, and of the toggled subjects one that leaves a raised core subject beside it: a raised
+    // core subject whose courses lack points stays the core subject, whose missing courses are
+    // named, and gives the profile only where no other toggled subject can.
     bool paarGilt(Integer k, Integer pr) const
     {
         if ((k != keinFach && !enthalten(kernfaecher, k)) || (pr != keinFach && !enthalten(profilfaecher, pr)) ||
@@ -127,7 +129,7 @@ public:
         if (beide)
             return k != keinFach && pr != keinFach;
         if (!profilfaecher.empty())
-            return k == keinFach && pr != keinFach;
+            return k == keinFach && pr != keinFach && (laesstKernfach(pr) || !irgendeinesLaesstKernfach());
         return pr == keinFach && (k == keinFach) == kernfaecher.empty();
     }
     // After the examination subjects: the subjects each uncovered area may take, and the owed
@@ -262,6 +264,20 @@ private:
         }
         return q;
     }
+    // Whether a raised core subject among the examinations stays beside profile subject pr.
+    bool laesstKernfach(Integer pr) const { return !kernKandidaten(pr).empty(); }
+    bool irgendeinesLaesstKernfach() const
+    {
+        return std::any_of(profilfaecher.begin(), profilfaecher.end(), [&](Integer r) { return laesstKernfach(r); });
+    }
+    // The name of the examination subject in row r, as its chooser shows it.
+    QString pruefungsName(Integer r) const
+    {
+        for (std::size_t j = 0; j < 4; ++j)
+            if (text::same(s.pruefungen[j], code(r)))
+                return s.pruefungsNamen[j];
+        return code(r);
+    }
     std::vector<Integer> profilKandidaten() const
     {
         std::vector<Integer> c;
@@ -269,6 +285,18 @@ private:
             if (s.M(r, NotenSpalteRolle) == RolleProfilfach && inListe(code(r)))
                 c.push_back(r);
         return c;
+    }
+
+    // No raised core subject among the examinations but, perhaps, the profile subject: then it is
+    // the only one that gives the profile (paarGilt), and the sentence says why it is not both.
+    QString keinKernfach() const
+    {
+        const QString satz = QStringLiteral("Ein Kernfach mit erhöhtem Anforderungsniveau (Prüfungsfach) fehlt");
+        if (kernKandidaten().empty())
+            return satz + QLatin1Char('.');
+        return satz + QStringLiteral(": ") + pruefungsName(w.profilfach) +
+               QStringLiteral(" gibt als einziges Prüfungsfach das Profil und kann nicht zugleich das doppelt "
+                              "gewertete Kernfach sein.");
     }
 
     // The core subject of the pair; a subject the pair doubles as its profile subject is none.
@@ -279,7 +307,7 @@ private:
         const std::vector<Integer> kandidaten = kernKandidaten(w.profilfach);
         const std::vector<Integer> q = qualifizierteKernfaecher(w.profilfach);
         if (kandidaten.empty()) {
-            p.fehlt.push_back(QStringLiteral("Ein Kernfach mit erhöhtem Anforderungsniveau (Prüfungsfach) fehlt."));
+            p.fehlt.push_back(keinKernfach());
             return;
         }
         if (q.empty()) {
@@ -627,10 +655,10 @@ Pflicht pflichtKurse(const Schueler& s, const Wahl& w)
 namespace {
 
 // The pairs the rules allow that can rank highest. Every pair counts the same courses, the doubled
-// ones among them; of pairs whose eight doubled courses all have grades, one with a lower sum gives
-// less P with the same S and never ranks higher, so only those of the highest sum are kept (all of
-// them, for the content to decide between equals). A pair with a course without a grade doubles
-// fewer courses and is kept.
+// ones among them; of pairs whose doubled courses all have grades, one with a lower sum gives less P
+// with the same S and never ranks higher, so only those of the highest sum are kept (all of them,
+// for the content to decide between equals). A pair with a course without a grade, or with a role
+// left empty, doubles fewer courses and is kept.
 std::vector<std::pair<Integer, Integer>> paare(const Schueler& s, const Schritte& vorher)
 {
     struct Paar {
@@ -643,12 +671,14 @@ std::vector<std::pair<Integer, Integer>> paare(const Schueler& s, const Schritte
         for (Integer pr : vorher.profilfachOptionen()) {
             if (!vorher.paarGilt(k, pr))
                 continue;
-            Paar p{k, pr, 0, k != keinFach && pr != keinFach};
+            Paar p{k, pr, 0, false};
+            Integer mitNote = 0;
             for (Integer r : {k, pr})
                 for (Integer n = 1; n <= 4 && r != keinFach; ++n) {
-                    p.ganz = p.ganz && s.M(r, n) >= 0;
+                    mitNote += s.M(r, n) >= 0 ? 1 : 0;
                     p.summe += std::max<Integer>(s.M(r, n), 0);
                 }
+            p.ganz = mitNote == doppelteKurse;
             if (p.ganz)
                 hoechste = std::max(hoechste, p.summe);
             gueltig.push_back(p);

@@ -94,6 +94,37 @@ inline bool alleMitPunkten(const Fach& f)
 
 } // namespace detail
 
+// What Block 1 may call missing of its doubled subjects, by the rules: a raised core subject is
+// missing where no raised core examination subject (Deu, Mat, the core language) stands beside the
+// one subject that alone can give the profile; a profile subject where no examination is toggled.
+struct Rollen {
+    bool kernfachFehlt = false;
+    bool profilfachFehlt = false;
+    std::string beideRollen; // the one subject that alone could fill both roles, if any
+};
+
+inline Rollen rollen(const Plan& plan)
+{
+    std::vector<int> kern;
+    std::vector<int> profil;
+    for (int i = 0; i < static_cast<int>(plan.faecher.size()); ++i) {
+        const Fach& f = plan.faecher[static_cast<std::size_t>(i)];
+        if (!detail::istPruefung(plan, i))
+            continue;
+        if (f.erhoeht && (f.code == "Deu" || f.code == "Mat" || f.code == plan.kernsprache))
+            kern.push_back(i);
+        if (detail::istProfil(plan, i))
+            profil.push_back(i);
+    }
+    Rollen r;
+    r.profilfachFehlt = profil.empty();
+    const bool einesFuerBeide = kern.size() == 1 && profil.size() == 1 && kern.front() == profil.front();
+    r.kernfachFehlt = kern.empty() || einesFuerBeide;
+    if (einesFuerBeide)
+        r.beideRollen = plan.faecher[static_cast<std::size_t>(kern.front())].code;
+    return r;
+}
+
 inline Bestes bestesE(const Plan& plan)
 {
     using namespace detail;

@@ -3,6 +3,8 @@
 // marks and messages whatever the order of the subjects within each area. No sentence it says is
 // untrue: none calls a subject's graded courses missing, none says a core or profile subject is
 // missing where a pair of them can be doubled, and a subject chosen for two examinations is said.
+// A failed one says a core or profile subject is missing exactly where the rules say so (the
+// enumeration's rollen), and every course it names has no points.
 
 #include "abitur/block1.h"
 #include "abitur/notenfeld.h"
@@ -105,8 +107,9 @@ void pruefungenMitRollen(Plan& p, Zufall& z, const std::string& kern)
 }
 
 // Roles: the doubled pair and the examinations are left open (pruefungenMitRollen); the free
-// courses are fewer then, for the enumeration over several pairs.
-Plan erzeuge(Zufall& z, const char* schulform, bool rollen = false)
+// courses are fewer then, for the enumeration over several pairs. Nullen: the obligatory subjects
+// have a course without points more often.
+Plan erzeuge(Zufall& z, const char* schulform, bool rollen = false, bool nullen = false)
 {
     Plan p;
     for (const auto& [code, bereich] : kFaecher)
@@ -131,7 +134,7 @@ Plan erzeuge(Zufall& z, const char* schulform, bool rollen = false)
     // students from few values, so that many sums are equal.
     const bool wenigeWerte = z.ja(0.3);
     const auto note = [&](bool pflicht) {
-        if (z.ja(pflicht ? 0.01 : 0.04))
+        if (z.ja(pflicht ? (nullen ? 0.05 : 0.01) : 0.04))
             return 0;
         if (wenigeWerte)
             return z.eins(std::vector<int>{4, 5, 10, 10, 12});
@@ -207,6 +210,24 @@ bool kernfachMitToggle(const Plan& p)
                 kern = true;
     }
     return kern && toggles > 1;
+}
+
+// Whether a toggled raised core examination subject has a course without points while another
+// examination is toggled: the core subject's courses are missing, not the core subject.
+bool nullImToggeltenKernfach(const Plan& p)
+{
+    int toggles = 0;
+    bool null = false;
+    for (std::size_t j = 0; j < 4; ++j) {
+        if (!p.profil[j])
+            continue;
+        ++toggles;
+        for (const aufzaehlung::Fach& f : p.faecher)
+            if (f.code == p.pruefung[j] && (f.code == "Deu" || f.code == "Mat" || f.code == p.kernsprache) &&
+                f.erhoeht && std::any_of(f.noten.begin(), f.noten.end(), [](int g) { return g < 1; }))
+                null = true;
+    }
+    return null && toggles > 1;
 }
 
 // The plan with the subjects of each group in another order.
@@ -295,13 +316,60 @@ protected:
             << text.toStdString();
     }
 
-    static void pruefe(const char* schulform, unsigned seed, int anzahl, bool rollen = false)
+    // A failed Block 1 says a core or profile subject is missing exactly where the rules say so,
+    // and why where one subject would fill both roles; every course it names has no points. Gives
+    // the number of courses named.
+    static int sagtNurWasFehlt(const Plan& p, const std::vector<QString>& meldungen)
+    {
+        const QString text = QStringList(meldungen.begin(), meldungen.end()).join(u'\n');
+        const aufzaehlung::Rollen r = aufzaehlung::rollen(p);
+        const QString kern = QStringLiteral("Ein Kernfach mit erhöhtem Anforderungsniveau (Prüfungsfach) fehlt");
+        EXPECT_EQ(text.contains(kern), r.kernfachFehlt) << text.toStdString();
+        EXPECT_EQ(text.contains(QStringLiteral("Ein Profil gebendes Fach (Prüfungsfach) fehlt.")), r.profilfachFehlt)
+            << text.toStdString();
+        if (!r.beideRollen.empty()) {
+            EXPECT_TRUE(text.contains(kern + QStringLiteral(": ") + QString::fromStdString(r.beideRollen) +
+                                      QStringLiteral(" gibt als einziges Prüfungsfach das Profil")))
+                << text.toStdString();
+        }
+        int genannt = 0;
+        const auto keinePunkte = [&](const QString& code, const QString& semester) {
+            for (const aufzaehlung::Fach& f : p.faecher)
+                if (QString::fromStdString(f.code) == code) {
+                    for (const QString& k : semester.split(QRegularExpression(QStringLiteral("\\.(, | und )?")),
+                                                           Qt::SkipEmptyParts)) {
+                        EXPECT_LT(f.noten[static_cast<std::size_t>(k.toInt() - 1)], 1)
+                            << code.toStdString() << " " << k.toStdString() << ": " << text.toStdString();
+                        ++genannt;
+                    }
+                    return;
+                }
+            ADD_FAILURE() << "no subject " << code.toStdString() << ": " << text.toStdString();
+        };
+        const QString semester = QStringLiteral("((?:\\d\\., )*\\d\\.(?: und \\d\\.)?) Semester");
+        auto mitFach = QRegularExpression(QStringLiteral("(\\w+), ") + semester).globalMatch(text);
+        while (mitFach.hasNext()) {
+            const QRegularExpressionMatch m = mitFach.next();
+            keinePunkte(m.captured(1), m.captured(2));
+        }
+        auto ohneFach = QRegularExpression(QStringLiteral("in (Deutsch|Mathematik): ") + semester).globalMatch(text);
+        while (ohneFach.hasNext()) {
+            const QRegularExpressionMatch m = ohneFach.next();
+            keinePunkte(m.captured(1) == QStringLiteral("Deutsch") ? QStringLiteral("Deu") : QStringLiteral("Mat"),
+                        m.captured(2));
+        }
+        return genannt;
+    }
+
+    static void pruefe(const char* schulform, unsigned seed, int anzahl, bool rollen = false, bool nullen = false)
     {
         Zufall z(seed);
         int bestanden = 0;
         int zweiRollen = 0;
+        int nullImKern = 0;
+        int genannt = 0;
         for (int n = 0; n < anzahl; ++n) {
-            const Plan p = erzeuge(z, schulform, rollen);
+            const Plan p = erzeuge(z, schulform, rollen, nullen);
             SCOPED_TRACE(std::string(schulform) + " student " + std::to_string(n));
             const aufzaehlung::Bestes best = aufzaehlung::bestesE(p);
             const Lauf lauf = rechne(p, schulform);
@@ -316,7 +384,10 @@ protected:
                 ASSERT_EQ(lauf.erg.E, best.E);
             }
             nichtsUnwahres(p, best, lauf.erg.fenster.Meldungen);
+            if (!gruen)
+                genannt += sagtNurWasFehlt(p, lauf.erg.fenster.Meldungen);
             zweiRollen += kernfachMitToggle(p) ? 1 : 0;
+            nullImKern += nullImToggeltenKernfach(p) ? 1 : 0;
             const Lauf anders = rechne(umgestellt(p, z), schulform);
             ASSERT_EQ(anders.erg.E, lauf.erg.E);
             ASSERT_EQ(anders.erg.fenster.lampe, lauf.erg.fenster.lampe);
@@ -325,10 +396,15 @@ protected:
         }
         // The generated students are a mix: many pass, many do not. With the roles open, fewer
         // pass, and many have a toggled core subject that a second toggle leaves to the core role.
-        EXPECT_GT(bestanden, anzahl / (rollen ? 10 : 5));
+        EXPECT_GT(bestanden, anzahl / (nullen ? 20 : rollen ? 10 : 5));
         EXPECT_LT(bestanden, anzahl - anzahl / 10);
         if (rollen) {
             EXPECT_GT(zweiRollen, anzahl / 20);
+        }
+        // With more courses without points, many a toggled raised core subject lacks points.
+        if (nullen) {
+            EXPECT_GT(nullImKern, anzahl / 50) << nullImKern;
+            EXPECT_GT(genannt, anzahl / 10) << genannt;
         }
     }
 };
@@ -380,6 +456,24 @@ TEST_F(Block1Zufall, HansaKollegChoosesTheDoubledPairTogether)
 TEST_F(Block1Zufall, AbendgymnasiumChoosesTheDoubledPairTogether)
 {
     pruefe("AGy", 23, 2000, true);
+}
+
+// The same with more courses without points in the obligatory subjects: a failed Block 1 says a
+// core or profile subject is missing only where the rules say so, and names only courses without
+// points.
+TEST_F(Block1Zufall, GymnasiumNamesWhatIsMissing)
+{
+    pruefe("Gy", 31, 1500, true, true);
+}
+
+TEST_F(Block1Zufall, HansaKollegNamesWhatIsMissing)
+{
+    pruefe("HaK", 32, 1500, true, true);
+}
+
+TEST_F(Block1Zufall, AbendgymnasiumNamesWhatIsMissing)
+{
+    pruefe("AGy", 33, 1500, true, true);
 }
 
 } // namespace

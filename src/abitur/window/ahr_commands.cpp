@@ -310,18 +310,15 @@ void AHRDaten::LadeDaten_Action(BevelButton&)
 
 bool AHRDaten::Vermerke_MouseDown(Canvas&, int, int)
 {
-    QString schule = QStringLiteral("an Gymnasium/Stadtteilschule:");
-    QString kurse = QStringLiteral("32");
-    QString s = QStringLiteral("44.");
-    if (text::same(globalsModule.Schulform, QStringLiteral("AGy"))) {
-        schule = QStringLiteral("am Abendgymnasium:");
-        kurse = QStringLiteral("20");
-        s = QStringLiteral("32.");
-    } else if (text::same(globalsModule.Schulform, QStringLiteral("HaK"))) {
-        schule = QStringLiteral("am Hansa-Kolleg:");
-        kurse = QStringLiteral("28");
-        s = QStringLiteral("40.");
-    }
+    const QString form = globalsModule.Schulform;
+    const QString schule = text::same(form, QStringLiteral("AGy"))   ? QStringLiteral("am Abendgymnasium:")
+                           : text::same(form, QStringLiteral("HaK")) ? QStringLiteral("am Hansa-Kolleg:")
+                                                                     : QStringLiteral("an Gymnasium/Stadtteilschule:");
+    // The figures are the calculation's: its minimum of one's own courses, its doubled courses and
+    // its divisor.
+    const Integer minimum = eigeneAuswahlMinimum(form);
+    const QString kurse = text::str(minimum);
+    const QString s = text::str(block1::teiler(minimum, block1::doppelteKurse)) + QLatin1Char('.');
     const QStringList zeilen{
         QString(),
         QStringLiteral("Berechnung für Block 1 (mindestens 200 Punkte): ") + schule,
@@ -332,7 +329,7 @@ bool AHRDaten::Vermerke_MouseDown(Canvas&, int, int)
         QStringLiteral("P = Punktsumme, S = Anzahl der Kurse, wobei doppelt gewertete Kurse doppelt zählen."),
         QString(),
         kurse + QStringLiteral(" Kursergebnisse müssen als Minimum eingebracht werden, "),
-        QStringLiteral("davon werden 12 doppelt gezählt."),
+        QStringLiteral("davon werden ") + text::str(block1::doppelteKurse) + QStringLiteral(" doppelt gezählt."),
         QString(),
         QStringLiteral("Das ergibt z.B. bei ") + kurse + QStringLiteral(" Kursergebnissen S = ") + s,
         QString(),

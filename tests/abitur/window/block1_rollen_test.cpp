@@ -65,6 +65,72 @@ INSTANTIATE_TEST_SUITE_P(Toggles, Block1Rollen, ::testing::Combine(::testing::Bo
                                     (std::get<1>(info.param) ? "_DeutschErhoeht" : "_DeutschGrundlegend");
                          });
 
+// The same student with Französisch 15, 0, 15, 15 and every other subject 10. Französisch is the
+// only raised core examination subject; with Geschichte toggled, a toggle on Französisch too leaves
+// the profile to Geschichte, and what Block 1 lacks is the one course of Französisch, said the same
+// with one toggle and with two. With the toggle on Französisch alone, no core subject stays beside
+// it, and the sentence says why.
+class Block1Gruende : public AHRTest {
+protected:
+    static void schueler(AHRDaten& w, bool geschichte, bool franzoesisch)
+    {
+        waehle(w.Fremdspr(), QStringLiteral("Frz"));
+        waehle(w.PFFach(0), QStringLiteral("Deu"));
+        waehle(w.PFFach(1), QStringLiteral("Frz"));
+        waehle(w.PFFach(2), QStringLiteral("Ges"));
+        waehle(w.PFFach(3), QStringLiteral("Mat"));
+        if (geschichte)
+            klick(w.prof(2));
+        if (franzoesisch)
+            klick(w.prof(1));
+        klick(w.Niv(zeile(QStringLiteral("Frz"))));
+        klick(w.Niv(zeile(QStringLiteral("Ges"))));
+        for (const char* code : {"Deu", "Ges", "Mat", "Kun", "Bio", "Spo", "Sem"})
+            noten(w, QString::fromLatin1(code), {10, 10, 10, 10});
+    }
+};
+
+TEST_F(Block1Gruende, AZeroInTheCoreLanguageIsNamedWithOneToggleAndWithTwo)
+{
+    const QString fehler = QStringLiteral(
+        "Fehler:\n"
+        "Noten fehlen bzw. 0-Punkte-Kurs in Kernfach mit erhöhtem Anforderungsniveau (Prüfungsfach): Frz, 2. "
+        "Semester.\n"
+        "Fehlende Note oder 0-Punkte-Kurs in einem Prüfungsfach: Frz, 2. Semester.");
+    for (bool zweiToggles : {false, true}) {
+        SCOPED_TRACE(zweiToggles ? "Geschichte and Französisch" : "Geschichte");
+        AHRDaten& w = oeffnen();
+        schueler(w, true, zweiToggles);
+        noten(w, QStringLiteral("Frz"), {15, 0, 15, 15});
+        recorder.clear();
+        klick(w.BerMax());
+        EXPECT_EQ(AHRDaten::lampe(w.Canvas22()), LampeRot);
+        ASSERT_FALSE(recorder.messages().empty());
+        EXPECT_EQ(recorder.messages().front(), fehler);
+        for (const QString& m : recorder.messages())
+            EXPECT_FALSE(m.contains(QStringLiteral("Ein Kernfach"))) << m.toStdString();
+        // Geschichte is doubled, Französisch counted once.
+        EXPECT_EQ(marken(w, "Ges"), QStringLiteral("rrrr"));
+        EXPECT_EQ(marken(w, "Frz"), QStringLiteral("gggg"));
+        schliessen();
+    }
+}
+
+TEST_F(Block1Gruende, OneSubjectForBothRolesIsNamedWithWhy)
+{
+    AHRDaten& w = oeffnen();
+    schueler(w, false, true);
+    noten(w, QStringLiteral("Frz"), {15, 15, 15, 15});
+    recorder.clear();
+    klick(w.BerMax());
+    EXPECT_EQ(AHRDaten::lampe(w.Canvas22()), LampeRot);
+    ASSERT_FALSE(recorder.messages().empty());
+    EXPECT_EQ(recorder.messages().front(),
+              QStringLiteral("Fehler:\nEin Kernfach mit erhöhtem Anforderungsniveau (Prüfungsfach) fehlt: Französisch "
+                             "gibt als einziges Prüfungsfach das Profil und kann nicht zugleich das doppelt gewertete "
+                             "Kernfach sein."));
+}
+
 const QString kSportZweimal = QStringLiteral("Sport ist als 2. und als 4. Prüfungsfach gewählt, kann aber nur in "
                                              "einer Prüfung geprüft werden. Bitte für eine der beiden Prüfungen ein "
                                              "anderes Fach wählen.");

@@ -787,7 +787,7 @@ TEST_P(CommandsNote, TheBlock1NoteFollowsTheSchoolForm)
                        "P = Punktsumme, S = Anzahl der Kurse, wobei doppelt gewertete Kurse doppelt zählen.\n\n") +
         n +
         QStringLiteral(
-            " Kursergebnisse müssen als Minimum eingebracht werden, \ndavon werden 12 doppelt gezählt.\n\n") +
+            " Kursergebnisse müssen als Minimum eingebracht werden, \ndavon werden 8 doppelt gezählt.\n\n") +
         QStringLiteral("Das ergibt z.B. bei ") + n + QStringLiteral(" Kursergebnissen S = ") +
         QString::fromUtf8(GetParam().s) +
         QStringLiteral("\n\nDie genaue Rechnung ist beim Druck des Gesamtergebnisses zu sehen.\n\n"
@@ -801,9 +801,9 @@ TEST_P(CommandsNote, TheBlock1NoteFollowsTheSchoolForm)
 }
 
 INSTANTIATE_TEST_SUITE_P(Schulformen, CommandsNote,
-                         ::testing::Values(Vermerk{"", "an Gymnasium/Stadtteilschule:", "32", "44."},
-                                           Vermerk{"AGy", "am Abendgymnasium:", "20", "32."},
-                                           Vermerk{"HaK", "am Hansa-Kolleg:", "28", "40."}));
+                         ::testing::Values(Vermerk{"", "an Gymnasium/Stadtteilschule:", "32", "40."},
+                                           Vermerk{"AGy", "am Abendgymnasium:", "20", "28."},
+                                           Vermerk{"HaK", "am Hansa-Kolleg:", "28", "36."}));
 
 TEST_F(Commands, TheSecondLanguageNoteAndTheFallbackWithoutMessageWindow)
 {
