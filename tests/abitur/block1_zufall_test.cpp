@@ -194,9 +194,9 @@ Plan erzeuge(Zufall& z, const char* schulform, bool rollen = false, bool nullen 
     return p;
 }
 
-// Whether a toggled examination subject could be the doubled core subject while another toggled
-// one is the profile subject: raised Deu, Mat or the core language with four courses with points.
-bool kernfachMitToggle(const Plan& p)
+// Whether a toggled raised core examination subject (Deu, Mat or the core language) whose four
+// semesters satisfy noten stands beside another toggle.
+template <class Pred> bool toggeltesKernfach(const Plan& p, Pred noten)
 {
     int toggles = 0;
     bool kern = false;
@@ -206,28 +206,26 @@ bool kernfachMitToggle(const Plan& p)
         ++toggles;
         for (const aufzaehlung::Fach& f : p.faecher)
             if (f.code == p.pruefung[j] && (f.code == "Deu" || f.code == "Mat" || f.code == p.kernsprache) &&
-                f.erhoeht && std::all_of(f.noten.begin(), f.noten.end(), [](int g) { return g >= 1; }))
+                f.erhoeht && noten(f.noten))
                 kern = true;
     }
     return kern && toggles > 1;
+}
+
+// Whether a toggled examination subject could be the doubled core subject while another toggled
+// one is the profile subject: raised Deu, Mat or the core language with four courses with points.
+bool kernfachMitToggle(const Plan& p)
+{
+    return toggeltesKernfach(
+        p, [](const auto& n) { return std::all_of(n.begin(), n.end(), [](int g) { return g >= 1; }); });
 }
 
 // Whether a toggled raised core examination subject has a course without points while another
 // examination is toggled: the core subject's courses are missing, not the core subject.
 bool nullImToggeltenKernfach(const Plan& p)
 {
-    int toggles = 0;
-    bool null = false;
-    for (std::size_t j = 0; j < 4; ++j) {
-        if (!p.profil[j])
-            continue;
-        ++toggles;
-        for (const aufzaehlung::Fach& f : p.faecher)
-            if (f.code == p.pruefung[j] && (f.code == "Deu" || f.code == "Mat" || f.code == p.kernsprache) &&
-                f.erhoeht && std::any_of(f.noten.begin(), f.noten.end(), [](int g) { return g < 1; }))
-                null = true;
-    }
-    return null && toggles > 1;
+    return toggeltesKernfach(
+        p, [](const auto& n) { return std::any_of(n.begin(), n.end(), [](int g) { return g < 1; }); });
 }
 
 // The plan with the subjects of each group in another order.
@@ -336,8 +334,8 @@ protected:
         const auto keinePunkte = [&](const QString& code, const QString& semester) {
             for (const aufzaehlung::Fach& f : p.faecher)
                 if (QString::fromStdString(f.code) == code) {
-                    for (const QString& k : semester.split(QRegularExpression(QStringLiteral("\\.(, | und )?")),
-                                                           Qt::SkipEmptyParts)) {
+                    for (const QString& k :
+                         semester.split(QRegularExpression(QStringLiteral("\\.(, | und )?")), Qt::SkipEmptyParts)) {
                         EXPECT_LT(f.noten[static_cast<std::size_t>(k.toInt() - 1)], 1)
                             << code.toStdString() << " " << k.toStdString() << ": " << text.toStdString();
                         ++genannt;
