@@ -8,6 +8,8 @@
 
 #include <vector>
 
-// The place of each code among the codes sorted (exact comparison, letter case included): member
-// i for codes[i]. Equal codes keep their order in the list.
+// The place of each code among the codes sorted: member i for codes[i]. Codes compare character
+// by character by the characters' Unicode values, not as a dictionary does: digits before capitals,
+// capitals before small letters, and umlauts and "ß" after every plain letter ("Phi" before "Päd").
+// The manual states this order. Equal codes keep their order in the list.
 std::vector<Integer> kuerzelRang(const QStringList& codes);

@@ -65,6 +65,30 @@ SchuelerFenster* offenesFenster(FensterArt art)
 
 namespace {
 
+// The kind of window a switch in progress closes, if any.
+std::optional<FensterArt> g_wechselSchliesst;
+
+} // namespace
+
+Fensterwechsel::Fensterwechsel(FensterArt schliesst) : m_vorher(g_wechselSchliesst)
+{
+    g_wechselSchliesst = schliesst;
+}
+
+Fensterwechsel::~Fensterwechsel()
+{
+    g_wechselSchliesst = m_vorher;
+}
+
+bool offenBeimLesen(FensterArt art)
+{
+    if (g_wechselSchliesst)
+        return art != *g_wechselSchliesst;
+    return offenesFenster(art) != nullptr;
+}
+
+namespace {
+
 std::map<FensterArt, EingabeRegel>& eingabeRegeln()
 {
     static std::map<FensterArt, EingabeRegel> regeln;
@@ -101,12 +125,15 @@ QString korrekturOrt(const EingabeOrt& ort, const std::vector<Zelle>& zellen)
     const QString felder = namen.isEmpty() ? QStringLiteral("Feld ") + letzter
                                            : QStringLiteral("Felder ") + namen.join(QStringLiteral(", ")) +
                                                  QStringLiteral(" und ") + letzter;
-    // What the teacher does to see the field: open the window, and tick the box that shows it.
+    // What the teacher does to see the field: open the window, and tick the box that shows it;
+    // the tick is the student's state, which a save keeps, so it goes again once the value is
+    // corrected.
     QStringList schritte;
-    if (!offenesFenster(ort.art))
+    if (!offenBeimLesen(ort.art))
         schritte << QStringLiteral("zu öffnen mit „") + wechselKnopf(ort.art) + QStringLiteral("“");
     if (!ort.ankreuzen.isEmpty())
-        schritte << QStringLiteral("dort „") + ort.ankreuzen + QStringLiteral("“ ankreuzen");
+        schritte << QStringLiteral("dort „") + ort.ankreuzen + QStringLiteral("“ ankreuzen")
+                 << QStringLiteral("nach der Korrektur das Kreuz wieder entfernen");
     const QString klammer =
         schritte.isEmpty() ? QString() : QStringLiteral(" (") + schritte.join(QStringLiteral(", ")) + QLatin1Char(')');
     return QStringLiteral("im ") + fensterName(ort.art) + QStringLiteral(", ") + felder + klammer;

@@ -104,12 +104,32 @@ void eingabeRegelSetzen(FensterArt art, EingabeRegel regel);
 std::optional<EingabeOrt> eingabeOrt(const Zelle& zelle);
 // Where the values of zellen, all typed at ort, are corrected, as a message names the place:
 // "im Abiturfenster, Feld „Kunst S3“", "Felder „Kunst S3“ und „Kunst S4“" for more than one.
-// While that window is not open, the switch button that opens it follows, and the box that shows
-// the fields there: " (zu öffnen mit „zur FHR-Berechnung“, dort „…“ ankreuzen)"; in an open
-// window the box alone: " (dort „…“ ankreuzen)".
+// While that window is not open when the message is read (offenBeimLesen), the switch button that
+// opens it follows, and the box that shows the fields there: " (zu öffnen mit „zur
+// FHR-Berechnung“, dort „…“ ankreuzen, nach der Korrektur das Kreuz wieder entfernen)"; in an
+// open window the box alone: " (dort „…“ ankreuzen, …)". The box is named only while it is not
+// ticked, and its tick is the student's own state (the repeated year, which a save writes): the
+// teacher who ticks it only to reach a field takes the tick back, so that following the message
+// changes nothing but the value it names.
 QString korrekturOrt(const EingabeOrt& ort, const std::vector<Zelle>& zellen);
 // The open window of the kind, or nullptr.
 SchuelerFenster* offenesFenster(FensterArt art);
+// A switch closes its window and opens the other, and what it says on the way is read once the
+// switch is done. While one lives, a message names the places as they will be then: the window of
+// the kind schliesst closed, so that the button that opens it again is named, and the other open.
+class Fensterwechsel {
+public:
+    explicit Fensterwechsel(FensterArt schliesst);
+    ~Fensterwechsel();
+    Fensterwechsel(const Fensterwechsel&) = delete;
+    Fensterwechsel& operator=(const Fensterwechsel&) = delete;
+
+private:
+    std::optional<FensterArt> m_vorher;
+};
+// Whether the window of the kind is open when the teacher reads a message said now: the open
+// window, or during a switch (Fensterwechsel) the one it opens.
+bool offenBeimLesen(FensterArt art);
 // The button of the other window that opens the window of the kind ("zur AHR-Berechnung"): only
 // the two windows say where something is corrected, so while one of them is closed the other,
 // which says it, holds that button.

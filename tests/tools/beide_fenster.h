@@ -971,9 +971,12 @@ protected:
                     const SchuelerFenster* verlassen = wo == Wo::Abitur
                                                            ? static_cast<const SchuelerFenster*>(AHRDaten::existing())
                                                            : static_cast<const SchuelerFenster*>(FHRDaten::existing());
-                    const QStringList abgewiesen =
-                        verlassen ? verlassen->abgewiesen().split(QLatin1Char('\n'), Qt::SkipEmptyParts)
-                                  : QStringList();
+                    // Each line names its place as the teacher finds it after the switch.
+                    QStringList abgewiesen;
+                    if (verlassen) {
+                        const Fensterwechsel nachher(verlassen->art());
+                        abgewiesen = verlassen->abgewiesen().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+                    }
                     if (wo == Wo::Abitur)
                         zumFhr();
                     else

@@ -15,6 +15,8 @@ namespace {
 
 // The label beside the FHR window's repeated-year box, by which a message names the box.
 const QString kWiederholung = QStringLiteral("Bei Wiederholung: Ergebnisse des 1. Durchgangs anzeigen");
+// What a message says after the box's label: tick it, and take the tick back once corrected.
+const QString kAnkreuzen = QStringLiteral("“ ankreuzen, nach der Korrektur das Kreuz wieder entfernen");
 
 class StehendeEingabe : public BeideFenster {
 protected:
@@ -22,16 +24,20 @@ protected:
     QString lenaMit(const QByteArray& alt, const QByteArray& neu) { return lenaMit({{alt, neu}}); }
     QString lenaMit(const std::vector<std::pair<QByteArray, QByteArray>>& ersetzt)
     {
+        const QString pfad = ordner.filePath(QStringLiteral("Lena Hoffmann"));
+        QFile datei(pfad);
+        EXPECT_TRUE(datei.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        datei.write(lenaBytes(ersetzt));
+        return pfad;
+    }
+    static QByteArray lenaBytes(const std::vector<std::pair<QByteArray, QByteArray>>& ersetzt)
+    {
         QByteArray bytes = eigenwillig(kLena.datei, 0);
         for (const auto& [alt, neu] : ersetzt) {
             EXPECT_TRUE(bytes.contains(alt)) << alt.toStdString();
             bytes.replace(alt, neu);
         }
-        const QString pfad = ordner.filePath(QStringLiteral("Lena Hoffmann"));
-        QFile datei(pfad);
-        EXPECT_TRUE(datei.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        datei.write(bytes);
-        return pfad;
+        return bytes;
     }
     // The load's message for Lena's file with one value that is no valid entry: its line, then
     // what the loading window says of it.
@@ -161,6 +167,8 @@ TEST_F(StehendeEingabe, ARefusedEntryOfTheFhrWindowStandsWhenTheAbiturWindowSwit
 // Lena as a repeater, "19" typed over Kunst's first pass S1 in the FHR window, beside the Abitur
 // window and alone: „zur AHR-Berechnung“ says the refused entry before the window goes, and the
 // FHR window, opened again, shows the value from before it (none). The switch went without a word.
+// The switch's message is read once the window has gone: it names the button that opens it again;
+// it named the place as in the open window.
 TEST_F(StehendeEingabe, TheFhrWindowsSwitchSaysItsRefusedEntryBeforeItGoes)
 {
     // Also where "Wiederholung" hides the first pass again after its pair was ticked: the
@@ -182,19 +190,23 @@ TEST_F(StehendeEingabe, TheFhrWindowsSwitchSaysItsRefusedEntryBeforeItGoes)
             kreuze(f->wiederholung());
             const int kun = zeile(QStringLiteral("Kun"));
             tippeTasten(f->SW1(kun), QStringLiteral("19"));
-            const std::vector<QString> meldung{
-                QStringLiteral("Fehler:\nNote fehlerhaft in: Kunst – im FHR-Fenster, Feld „Kunst 1. Durchgang S1“") +
-                (verborgen ? QStringLiteral(" (dort „") + kWiederholung + QStringLiteral("“ ankreuzen)") : QString())};
+            const QString zeile =
+                QStringLiteral("Fehler:\nNote fehlerhaft in: Kunst – im FHR-Fenster, Feld „Kunst 1. Durchgang S1“");
+            const QString kaestchen = QStringLiteral("dort „") + kWiederholung + kAnkreuzen;
             if (verborgen) {
                 kreuze(f->FHRSem(4));
                 kreuze(f->wiederholung());
                 ui.clear();
                 klicke(f->BerFHR());
-                ASSERT_EQ(ui.messages(), meldung);
+                ASSERT_EQ(ui.messages(), std::vector<QString>{zeile + QStringLiteral(" (") + kaestchen + u')'});
             }
             ui.clear();
             zurueck();
-            EXPECT_EQ(ui.messages(), meldung);
+            // Read once the window has gone: the button that opens it again comes first.
+            const QString oeffnen = QStringLiteral(" (zu öffnen mit „zur FHR-Berechnung“");
+            EXPECT_EQ(ui.messages(),
+                      std::vector<QString>{zeile + oeffnen +
+                                           (verborgen ? QStringLiteral(", ") + kaestchen : QString()) + u')'});
             ASSERT_EQ(FHRDaten::existing(), nullptr);
             zumFhr();
             EXPECT_EQ(fhr().SW1(kun).text(), QString());
@@ -262,8 +274,9 @@ TEST_F(StehendeEingabe, TheValueBeforeARefusedEntryIsTheLastOneTheFieldTook)
 // window. The FHR window shows the value as the file holds it and refuses to calculate with it;
 // its grade buttons take no typed grade, so the load's message, the refusal after „FHR-Abschluss“
 // and the switch name the Abitur window's field „Kunst S3“, and while that window is closed, the
-// button that opens it. Corrected there, the FHR window calculates. All three sent the teacher to
-// the FHR window, where a click on a grade button only steps its mark.
+// button that opens it (not at the switch, which opens it). Corrected there, the FHR window
+// calculates. All three sent the teacher to the FHR window, where a click on a grade button only
+// steps its mark.
 TEST_F(StehendeEingabe, AGradeTheFhrWindowRefusesIsCorrectedInTheAbiturWindow)
 {
     const int kun = zeile(QStringLiteral("Kun"));
@@ -300,7 +313,9 @@ TEST_F(StehendeEingabe, AGradeTheFhrWindowRefusesIsCorrectedInTheAbiturWindow)
 
             ui.clear();
             zurueck();
-            EXPECT_EQ(ui.messages(), abgewiesen);
+            // The switch's message is read with the Abitur window open.
+            EXPECT_EQ(ui.messages(), std::vector<QString>{QStringLiteral("Fehler:\nNote fehlerhaft in: Kunst – im "
+                                                                         "Abiturfenster, Feld „Kunst S3“")});
             ASSERT_EQ(abitur().N(kun, 3).text(), wert);
             tippeTasten(abitur().N(kun, 3), QStringLiteral("13"));
             ui.clear();
@@ -546,7 +561,7 @@ TEST_F(StehendeEingabe, ALoadIntoOneWindowAloneNamesTheWindowTheFieldAndTheButto
         QStringLiteral(" Korrigieren lassen sie sich im Abiturfenster, Feld „2. Prüfung (Biologie) schriftlich“ (zu "
                        "öffnen mit „zur AHR-Berechnung“), und im FHR-Fenster, Felder „Englisch 1. Durchgang S1“ und "
                        "„Kunst 1. Durchgang S2“ (dort „") +
-        kWiederholung + QStringLiteral("“ ankreuzen). Die FHR-Rechnung")))
+        kWiederholung + kAnkreuzen + QStringLiteral("). Die FHR-Rechnung")))
         << ui.messages().front().toStdString();
 }
 
@@ -566,7 +581,7 @@ TEST_F(StehendeEingabe, ALoadNamesOnlyAPlaceThatItsButtonAndBoxShow)
                                           "Datei ihn enthält.");
     const QString ersterDurchgang = QStringLiteral(" Korrigieren lässt er sich im FHR-Fenster, Feld „Kunst 1. "
                                                    "Durchgang S1“ (%1dort „") +
-                                    kWiederholung + QStringLiteral("“ ankreuzen).%2");
+                                    kWiederholung + kAnkreuzen + QStringLiteral(").%2");
     const QString liestIhn = QStringLiteral(" Die FHR-Rechnung und die FHR-Bestätigung mit den Semestern des 1. "
                                             "Durchgangs lesen ihn aber und weisen ihn zurück, bis er korrigiert ist.");
     const struct Fall {
@@ -651,7 +666,7 @@ TEST_F(StehendeEingabe, AFileValueThatTheLoadingWindowDoesNotShowIsSaidWithTheWi
                       "speichert ohne ihn und schreibt ihn beim Speichern so zurück, wie die Datei ihn enthält. "
                       "Korrigieren lässt er sich im FHR-Fenster, Feld „Englisch 1. Durchgang S1“ (zu öffnen mit „zur "
                       "FHR-Berechnung“, dort „") +
-                  kWiederholung + QStringLiteral("“ ankreuzen).")});
+                  kWiederholung + kAnkreuzen + QStringLiteral(").")});
     ui.clear();
     klicke(w.BerMax());
     klicke(w.BerPruef());
@@ -675,8 +690,8 @@ TEST_F(StehendeEingabe, AFileValueThatTheLoadingWindowDoesNotShowIsSaidWithTheWi
         QStringLiteral("\nDas FHR-Fenster zeigt diesen Wert in keinem Feld und zählt ihn nicht: Es rechnet, druckt "
                        "und speichert ohne ihn und schreibt ihn beim Speichern so zurück, wie die Datei ihn enthält. "
                        "Korrigieren lässt er sich im FHR-Fenster, Feld „Englisch 1. Durchgang S1“ (dort „") +
-        kWiederholung +
-        QStringLiteral("“ ankreuzen). Die FHR-Rechnung und die FHR-Bestätigung mit den Semestern des 1. "
+        kWiederholung + kAnkreuzen +
+        QStringLiteral("). Die FHR-Rechnung und die FHR-Bestätigung mit den Semestern des 1. "
                        "Durchgangs lesen ihn aber und weisen ihn zurück, bis er korrigiert ist.")))
         << ui.messages().front().toStdString();
     kreuze(f.FHRSem(0));
@@ -716,8 +731,9 @@ TEST_F(StehendeEingabe, APointsValueAboveFifteenThatNoOpenWindowShowsIsSaidAtThe
          "im Abiturfenster, Feld „2. Prüfung (Biologie) schriftlich“ (zu öffnen mit „zur AHR-Berechnung“)"},
         {"\nEnglisch;9;10;9;10;-100;", "\nEnglisch;9;10;9;10;16;", "Englisch 1. Durchgang S1: „16“",
          "im FHR-Fenster, Feld „Englisch 1. Durchgang S1“ (dort „Bei Wiederholung: Ergebnisse des 1. "
-         "Durchgangs anzeigen“ ankreuzen). Die FHR-Rechnung und die FHR-Bestätigung mit den Semestern des 1. "
-         "Durchgangs lesen ihn aber und weisen ihn zurück, bis er korrigiert ist"},
+         "Durchgangs anzeigen“ ankreuzen, nach der Korrektur das Kreuz wieder entfernen). Die FHR-Rechnung "
+         "und die FHR-Bestätigung mit den Semestern des 1. Durchgangs lesen ihn aber und weisen ihn zurück, "
+         "bis er korrigiert ist"},
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.zeile);
@@ -820,4 +836,93 @@ TEST_F(StehendeEingabe, ASubjectChosenForTwoExaminationsIsSaidAtEveryLoad)
         EXPECT_EQ(abitur().PFFach(3).caption(), QStringLiteral("Spo: Sport"));
         EXPECT_EQ(abitur().N1(zeile(QStringLiteral("Spo"))).text(), QStringLiteral("14"));
     }
+}
+
+// A switch closes its window: its message is read with that window gone and the other open, and
+// names each place as the teacher then reaches it. (a) The FHR window alone, Lena's file (she
+// repeated no year) with Kunst's first pass S1 "1o" loaded; „zur AHR-Berechnung“ names the button
+// that opens the FHR window again, and the box; following it shows the value. (b) The Abitur
+// window, alone or beside the FHR window, with "105" typed over Kunst S3; „zur FHR-Berechnung“
+// names „zur AHR-Berechnung“. Both named the place as in the window still open ("dort „…“
+// ankreuzen", no button at all).
+TEST_F(StehendeEingabe, ASwitchNamesThePlaceAsTheTeacherFindsItAfterTheSwitch)
+{
+    const int kun = zeile(QStringLiteral("Kun"));
+    ladeNeu(FhrAllein, lenaMit("\nKunst;12;12;13;12;-100;", "\nKunst;12;12;13;12;1o;"));
+    ASSERT_EQ(ui.messages().size(), 1u);
+    ui.clear();
+    zurueck();
+    EXPECT_EQ(ui.messages(),
+              std::vector<QString>{QStringLiteral("Fehler:\nNote fehlerhaft in: Kunst – im FHR-Fenster, Feld „Kunst "
+                                                  "1. Durchgang S1“ (zu öffnen mit „zur FHR-Berechnung“, dort „") +
+                                   kWiederholung + kAnkreuzen + u')'});
+    ASSERT_EQ(FHRDaten::existing(), nullptr);
+    ASSERT_EQ(abitur().zumAbschl().caption().trimmed(), QStringLiteral("zur FHR-Berechnung"));
+    zumFhr();
+    ASSERT_FALSE(fhr().wiederholung().value());
+    kreuze(fhr().wiederholung());
+    EXPECT_FALSE(fhr().SW1(kun).isHidden());
+    EXPECT_EQ(fhr().SW1(kun).text(), QStringLiteral("1o"));
+
+    for (const bool beide : {false, true}) {
+        SCOPED_TRACE(beide ? "Abitur window beside the FHR window" : "Abitur window alone");
+        ladeNeu(beide ? AbiturDaneben : AbiturAllein, kLena.datei);
+        QApplication::setActiveWindow(&abitur());
+        tippeTasten(abitur().N(kun, 3), QStringLiteral("105"));
+        ui.clear();
+        zumFhr();
+        EXPECT_EQ(ui.messages(), std::vector<QString>{QStringLiteral("Fehler:\nNote fehlerhaft in: Kunst – im "
+                                                                     "Abiturfenster, Feld „Kunst S3“ (zu öffnen mit "
+                                                                     "„zur AHR-Berechnung“)")});
+        ASSERT_EQ(AHRDaten::existing(), nullptr);
+        EXPECT_EQ(fhr().zurueck1().caption().trimmed(), QStringLiteral("zur AHR-Berechnung"));
+    }
+}
+
+// Following a load's message to the letter (the button it names, the box it names, the value
+// corrected, whatever it says to do afterwards) and saving in the FHR window changes nothing in
+// the file but that value: Lena's file with Kunst's first pass S1 "1o", corrected to nothing or to
+// 10, loaded into each window alone and beside the other. She repeated no year, and the file
+// stays so; the file of a repeater keeps its mark. (The file's FHR result, which reads the value,
+// goes as after any change of a grade.) The message said nothing of the tick that showed the
+// field; it stayed, and the save made her one who repeated a year (";;w").
+TEST_F(StehendeEingabe, FollowingAMessageToTheLetterChangesOnlyTheValueItNames)
+{
+    const int kun = zeile(QStringLiteral("Kun"));
+    for (const QByteArray& kopf : {QByteArray("Prüfungsfächer;Gy;;\n"), QByteArray("Prüfungsfächer;Gy;;w\n")})
+        for (const Laden laden : {AbiturAllein, FhrAllein, AbiturDaneben, FhrDaneben})
+            for (const QByteArray& korrektur : {QByteArray("-100"), QByteArray("10")}) {
+                SCOPED_TRACE(QStringLiteral("%1, load %2, corrected to %3")
+                                 .arg(QString::fromUtf8(kopf.trimmed()))
+                                 .arg(int(laden))
+                                 .arg(QString::fromLatin1(korrektur))
+                                 .toStdString());
+                const auto datei = [&kopf](const QByteArray& wert) {
+                    return std::vector<std::pair<QByteArray, QByteArray>>{
+                        {"Prüfungsfächer;Gy;;\n", kopf},
+                        {"\nKunst;12;12;13;12;-100;", "\nKunst;12;12;13;12;" + wert + ';'}};
+                };
+                ladeNeu(laden, lenaMit(datei("1o")));
+                ASSERT_EQ(ui.messages().size(), 1u);
+                const QString meldung = ui.messages().front();
+                if (meldung.contains(QStringLiteral("(zu öffnen mit „zur FHR-Berechnung“")))
+                    zumFhr();
+                QApplication::setActiveWindow(&fhr());
+                if (meldung.contains(QStringLiteral("dort „") + kWiederholung + QStringLiteral("“ ankreuzen")))
+                    kreuze(fhr().wiederholung());
+                ASSERT_FALSE(fhr().SW1(kun).isHidden());
+                tippeTasten(fhr().SW1(kun), korrektur == "10" ? QStringLiteral("10") : QString());
+                if (meldung.contains(QStringLiteral("nach der Korrektur das Kreuz wieder entfernen")))
+                    kreuze(fhr().wiederholung());
+                ui.clear();
+                speichere(fhr().sichern1());
+                EXPECT_EQ(ui.messages(), std::vector<QString>{});
+                // The file's FHR result read the refused value, an input of it, and goes with it.
+                std::vector<std::pair<QByteArray, QByteArray>> erwartet = datei(korrektur);
+                erwartet.push_back({"\nFHR\nFHR2,0;88;120\n", "\nFHR\n;0;0\n"});
+                // As lines, for a readable difference, and as bytes.
+                const auto zeilen = [](const QByteArray& b) { return QString::fromUtf8(b).split(u'\n'); };
+                EXPECT_EQ(zeilen(gespeichert()), zeilen(lenaBytes(erwartet)));
+                EXPECT_EQ(gespeichert(), lenaBytes(erwartet));
+            }
 }

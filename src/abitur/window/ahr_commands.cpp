@@ -245,7 +245,11 @@ void AHRDaten::zumAbschl_Action(BevelButton&)
     if (!zeigen)
         return;
     const QString schluessel = Schluessel().text();
-    LeseDaten();
+    {
+        // What LeseDaten says of the entries refused here is read once this window has closed.
+        const Fensterwechsel wechsel(FensterArt::Abitur);
+        LeseDaten();
+    }
     close();
     globalsModule.zurueck = true;
     zeigen(schluessel);

@@ -409,14 +409,18 @@ void FHRDaten::zurueck1_Action(BevelButton&)
     }
     // An entry refused here goes with this window, and the Abitur window shows the value from
     // before it: the teacher hears of it before it goes, as the Abitur window's switch says its own,
-    // a first pass that "Wiederholung" hides among them.
-    QString abgewiesen;
-    for (AbgewieseneEingabe a : abweisungen(true)) {
-        a.fenster = static_cast<const SchuelerFenster*>(this);
-        abgewiesen += QLatin1Char('\n') + abweisungsZeile(a);
+    // a first pass that "Wiederholung" hides among them. The message is read with this window
+    // closed and the Abitur window open.
+    {
+        const Fensterwechsel wechsel(FensterArt::FHR);
+        QString abgewiesen;
+        for (AbgewieseneEingabe a : abweisungen(true)) {
+            a.fenster = static_cast<const SchuelerFenster*>(this);
+            abgewiesen += QLatin1Char('\n') + abweisungsZeile(a);
+        }
+        if (!abgewiesen.isEmpty())
+            ui().message(QStringLiteral("Fehler:") + abgewiesen);
     }
-    if (!abgewiesen.isEmpty())
-        ui().message(QStringLiteral("Fehler:") + abgewiesen);
     close();
     abiturFenster(schluessel);
     // The hand-over is for that window alone: it is not left pending for a later one.
