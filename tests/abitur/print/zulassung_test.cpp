@@ -184,13 +184,14 @@ TEST_F(Zulassung, LargePrintSizeAndThePageFoot)
         return t.join(QLatin1Char(' '));
     };
     blatt(w, 842);
-    const std::size_t n = zeilen().size();
+    const std::vector<RecordingTarget::Op> linien = zeilen();
+    const std::size_t n = linien.size();
     EXPECT_GT(n, 4u);
     EXPECT_EQ(zusammen(), saetze.join(QLatin1Char(' ')));
     // 12 points per character in size 24: every line in the sheet's size, inside the printable
     // area (577).
     for (std::size_t i = 0; i < n; ++i) {
-        const auto& t = zeilen()[i];
+        const auto& t = linien[i];
         EXPECT_EQ(t.size, 24);
         EXPECT_EQ(t.y, 30 + 85 + double(i + 1) * 27);
         EXPECT_LE(t.x + 0.5 * double(t.size) * double(DrawTarget::splitLines(t.text).first().size()), 577);
