@@ -3,6 +3,7 @@
 
 #include "abitur/durchschnitt.h"
 #include "model/kuerzel_rang.h"
+#include "model/pruefungsfaecher.h"
 
 #include <algorithm>
 #include <optional>
@@ -261,7 +262,8 @@ Ergebnis besteAuswahl(const Schueler& s)
     for (const Wahl& w : wahlen(s))
         suche.versuche(w);
     Ergebnis e = suche.ergebnis();
-    const std::vector<QString> mehrfach = mehrfachSaetze(s);
+    // The choice is said with the subject's name as its first chooser shows it.
+    const QStringList mehrfach = mehrfachSaetze(s.pruefungen, s.pruefungsNamen);
     e.urteil.fehlt.insert(e.urteil.fehlt.begin(), mehrfach.begin(), mehrfach.end());
     e.urteil.bestanden = e.urteil.bestanden && mehrfach.empty();
     return e;

@@ -113,10 +113,6 @@ struct Urteil {
 };
 Urteil beurteile(const Schueler& s, const Auswahl& a);
 
-// For each subject that several examinations name, the sentence that names them
-// (model/pruefungsfaecher.h), with the subject's name as its first chooser shows it.
-std::vector<QString> mehrfachSaetze(const Schueler& s);
-
 // The selection that ranks highest among all the rules allow, and its judgement. A subject that
 // several examinations name is one examination subject: the selection is the one of the
 // examinations as every calculation reads them, and its judgement says the choice first and fails.

@@ -615,14 +615,6 @@ private:
 
 } // namespace
 
-std::vector<QString> mehrfachSaetze(const Schueler& s)
-{
-    std::vector<QString> saetze;
-    for (const std::vector<Integer>& gruppe : mehrfachGewaehlt(s.pruefungen))
-        saetze.push_back(mehrfachSatz(s.pruefungsNamen[static_cast<std::size_t>(gruppe.front() - 1)], gruppe));
-    return saetze;
-}
-
 Schueler lies(const AbiturEingabe& ein, bool& eASport)
 {
     Schueler s;

@@ -77,13 +77,21 @@ QString mehrfachSatz(const QString& fach, const std::vector<Integer>& pruefungen
            korrektur + QStringLiteral(" ein anderes Fach wählen.");
 }
 
+QStringList mehrfachSaetze(const Pruefungscodes& codes, const Pruefungscodes& namen)
+{
+    QStringList saetze;
+    for (const std::vector<Integer>& gruppe : mehrfachGewaehlt(codes))
+        saetze << mehrfachSatz(namen[static_cast<std::size_t>(gruppe.front() - 1)], gruppe);
+    return saetze;
+}
+
 QStringList mehrfachSaetze()
 {
     const Pruefungscodes codes = pruefungscodes();
-    QStringList saetze;
-    for (const std::vector<Integer>& gruppe : mehrfachGewaehlt(codes))
-        saetze << mehrfachSatz(listenFach(codes[static_cast<std::size_t>(gruppe.front() - 1)]), gruppe);
-    return saetze;
+    Pruefungscodes namen;
+    for (std::size_t j = 0; j < 4; ++j)
+        namen[j] = listenFach(codes[j]);
+    return mehrfachSaetze(codes, namen);
 }
 
 void mehrfachePruefungenMelden(const QString& pfad)
@@ -95,7 +103,7 @@ void mehrfachePruefungenMelden(const QString& pfad)
                    QStringLiteral("“ ist ein Fach für mehr als eine Prüfung gewählt:\n") + saetze.join(u'\n');
     // The choosers are named in either window: the FHR window has none.
     text += QStringLiteral("\nDie Prüfungsfächer werden im Abiturfenster gewählt") +
-            (offenesFenster(FensterArt::Abitur)
+            (offenBeimLesen(FensterArt::Abitur)
                  ? QStringLiteral(".")
                  : QStringLiteral(" (zu öffnen mit „") + wechselKnopf(FensterArt::Abitur) + QStringLiteral("“)."));
     ui().message(text);

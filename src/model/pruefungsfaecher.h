@@ -40,11 +40,14 @@ QString pruefungsfach(Integer j);
 // the caller names it; pruefungen the examinations that name it (at least two).
 QString mehrfachSatz(const QString& fach, const std::vector<Integer>& pruefungen);
 
-// The sentence of each subject that several examinations of the shared state name, the subject
-// named as the subject list names it; empty where every examination has a subject of its own.
+// The sentence of each subject that several of codes name, the subject named as namen names its
+// first examination (member j - 1 for examination j); empty where every examination has a subject
+// of its own.
+QStringList mehrfachSaetze(const Pruefungscodes& codes, const Pruefungscodes& namen);
+// The same for the examinations of the shared state, the subject named as the subject list names it.
 QStringList mehrfachSaetze();
 
 // After a load from the grade file pfad: each subject that several examinations of the loaded
-// student name is said, with what to correct and, while the Abitur window is closed, where the
-// examinations are chosen. The choice stays as the file holds it. Nothing is said without one.
+// student name is said, with what to correct and where the examinations are chosen (with the
+// button that opens the Abitur window while it is closed). The choice stays as the file holds it. Nothing is said without one.
 void mehrfachePruefungenMelden(const QString& pfad);

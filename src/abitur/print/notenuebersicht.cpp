@@ -255,15 +255,14 @@ void Uebersicht::legendeUndBefunde()
                2 * rowStep);
     // A subject chosen for several examinations is said by its own sentence, which names them;
     // an examination is missing beyond those.
-    const QStringList mehrfach = mehrfachSaetze();
     Integer spaetere = 0;
-    for (Integer j = 2; j <= 4; ++j)
-        spaetere += frueherGewaehlt(pruefungscodes(), j) ? 1 : 0;
+    for (const std::vector<Integer>& gruppe : mehrfachGewaehlt(pruefungscodes()))
+        spaetere += Integer(gruppe.size()) - 1;
     if (befunde.profCount == 0)
         befund(QStringLiteral("Es fehlt ein Profil gebendes Prüfungsfach."));
     else if (befunde.pfCount + spaetere < 4)
         befund(QStringLiteral("Es fehlt ein Prüfungsfach."));
-    for (const QString& satz : mehrfach)
+    for (const QString& satz : mehrfachSaetze())
         befund(satz);
     for (const QString& fehlt : aufgabenfeldBefunde(befunde.areaPF))
         befund(fehlt);
